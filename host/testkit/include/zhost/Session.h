@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "object/ZORHostExport.h"
+#include "zhost/Errors.h"
+
+namespace zhost {
+
+// Base of the per-session state of one host area (documents, settings,
+// catalogs, frame, ...). Each area declares
+//   struct FooState : zhost::SessionState { static constexpr const char* kName = "foo"; ... };
+// and reaches it with Session::Current()->State<FooState>(). States are made on
+// first use and destroyed, newest first, when the session closes.
+struct ZOR_HOST_EXPORT SessionState {
+  virtual ~SessionState();
+};
+
+// One host session. Everything that is not process-lifetime (documents, frame,
+// settings, catalogs, clock, login, environment overrides, injections, log,
+// error counters, idle queue) belongs to it. A second open session is refused
+// with ZORError. Host calls need an open session.
+class ZOR_HOST_EXPORT Session {
+ public:
+  Session();
+  ~Session();  // closes: runs the close hooks, then destroys the area states
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // The open session, or null.
+  static Session* Current();
+  // The open session; raises ZORError("no host session") when none is open.
+  static Session& Require();
+
+  template <class T>
+  T& State() {
+    SessionState*& slot = Slot(T::kName);
+    if (!slot) {
+      slot = new T();
+      Adopt(T::kName);
+    }
+    return *static_cast<T*>(slot);
+  }
+
+  // Hooks run when the session closes, newest first, before the states go.
+  // Areas use them to close documents and drain the idle queue.
+  void AddCloseHook(const std::string& name, std::function<void()> hook);
+
+  ErrorCounts& ErrorCounters() { return errors_; }
+
+ private:
+  SessionState*& Slot(const char* name);
+  void Adopt(const char* name);
+
+  std::map<std::string, SessionState*> states_;
+  std::vector<std::string> stateOrder_;
+  std::vector<std::pair<std::string, std::function<void()>>> closeHooks_;
+  ErrorCounts errors_;
+};
+
+}  // namespace zhost

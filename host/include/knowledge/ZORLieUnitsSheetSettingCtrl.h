@@ -4,7 +4,7 @@
 
 // The units-sheet settings controller: the user's decimals per magnitude.
 class ZOR_HOST_EXPORT ZORLieUnitsSheetSettingCtrl {
- public:
+public:
   // The decimals for `magnitudeName` (any name, "SCALAR" and "BOOL" included):
   // 3 unless a test set another value. Answers 0, or E_FAIL with 0 for a null
   // name.

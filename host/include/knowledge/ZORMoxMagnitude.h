@@ -12,7 +12,7 @@
 // current unit the one the user chose for display (per session). Process
 // lifetime (part of the unit dictionary).
 class ZOR_HOST_EXPORT ZORMoxMagnitude : public ZORMoxType {
- public:
+public:
   // `units` with the storage unit first.
   ZORMoxMagnitude(const std::string& name, const ZORMoxType* parent,
                   std::vector<std::unique_ptr<ZORMoxUnit>> units);
@@ -23,6 +23,6 @@ class ZOR_HOST_EXPORT ZORMoxMagnitude : public ZORMoxType {
   // The unit of this magnitude with `symbol`, or null.
   const ZORMoxUnit* FindUnit(const std::string& symbol) const;
 
- private:
+private:
   std::vector<std::unique_ptr<ZORMoxUnit>> units_;
 };

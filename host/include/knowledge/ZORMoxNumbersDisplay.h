@@ -4,7 +4,7 @@
 
 // The number display of the knowledge services: how the host shows a real.
 class ZOR_HOST_EXPORT ZORMoxNumbersDisplay {
- public:
+public:
   // `value` with `decimals` decimals (clamped to 0..15), in the C locale:
   //  - NaN gives "nan", +inf "inf", -inf "-inf"; a zero (also -0.0) prints as +0;
   //  - "%.<n>e" when value != 0 and (|value| < 10^-n or |value| >= 1e15),
@@ -13,7 +13,8 @@ class ZOR_HOST_EXPORT ZORMoxNumbersDisplay {
   //    fraction (of the mantissa in the exponent form) are removed, then a
   //    bare decimal point.
   // `reserved1` and `reserved2` are ignored.
-  static ZORUnicodeString DoubleToUString(double value, int decimals, int reserved1 = 0, int reserved2 = 0);
+  static ZORUnicodeString DoubleToUString(double value, int decimals, int reserved1 = 0,
+                                          int reserved2 = 0);
   // The same text in UTF-8, in a new buffer the caller frees with delete[].
   static char* DoubleToString(double value, int decimals, int reserved1 = 0, int reserved2 = 0);
 

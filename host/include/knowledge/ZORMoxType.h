@@ -8,8 +8,9 @@
 // magnitude). Types form a tree: a type is a sort of itself and of every type
 // above it. Process lifetime (part of the unit dictionary).
 class ZOR_HOST_EXPORT ZORMoxType {
- public:
-  ZORMoxType(std::string name, const ZORMoxType* parent) : name_(std::move(name)), parent_(parent) {}
+public:
+  ZORMoxType(std::string name, const ZORMoxType* parent)
+      : name_(std::move(name)), parent_(parent) {}
   virtual ~ZORMoxType() = default;
   ZORMoxType(const ZORMoxType&) = delete;
   ZORMoxType& operator=(const ZORMoxType&) = delete;
@@ -18,7 +19,7 @@ class ZOR_HOST_EXPORT ZORMoxType {
   // True when `type` is this type or one above it; False for null.
   ZORMox::Boolean IsaSortOf(const ZORMoxType* type) const;
 
- private:
+private:
   std::string name_;
   const ZORMoxType* parent_;
 };

@@ -8,7 +8,7 @@
 // A unit of one magnitude: a symbol and its factor to SI (value in SI =
 // value in the unit x factor). Process lifetime (part of the unit dictionary).
 class ZOR_HOST_EXPORT ZORMoxUnit {
- public:
+public:
   ZORMoxUnit(std::string magnitudeName, std::string symbol, double factorToSI)
       : magnitude_(std::move(magnitudeName)), symbol_(std::move(symbol)), factor_(factorToSI) {}
   ZORMoxUnit(const ZORMoxUnit&) = delete;
@@ -33,7 +33,7 @@ class ZOR_HOST_EXPORT ZORMoxUnit {
   // number was read.
   ZORResult TextToValue(const ZORUnicodeString& text, double& valueSI) const;
 
- private:
+private:
   std::string magnitude_;
   std::string symbol_;
   double factor_;

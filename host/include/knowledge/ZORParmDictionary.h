@@ -17,7 +17,7 @@
 //   INERTIAMOMENT kgxm2
 //   INERTIA       m4, mm4 (1e-12)
 class ZOR_HOST_EXPORT ZORParmDictionary {
- public:
+public:
   // The magnitude `name`, or null (there is no "SCALAR" nor "BOOL").
   static const ZORMoxMagnitude* FindMagnitude(const char* name);
 

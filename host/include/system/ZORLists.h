@@ -16,18 +16,16 @@
 
 #include "object/ZORError.h"
 
-template <class T, class Enable = void>
-struct ZORListIdentity {
+template <class T, class Enable = void> struct ZORListIdentity {
   static const void* Of(const T* p) { return static_cast<const void*>(p); }
 };
 
 namespace zorlists_detail {
 [[noreturn]] inline void OutOfRange() { throw ZORError("list index out of range"); }
-}  // namespace zorlists_detail
+} // namespace zorlists_detail
 
-template <class T>
-class ZORListPtr {
- public:
+template <class T> class ZORListPtr {
+public:
   int Size() const { return static_cast<int>(items_.size()); }
   void Append(T* p) { items_.push_back(p); }
   // Position (1-based) of the first entry that is the same object as p at or
@@ -55,14 +53,13 @@ class ZORListPtr {
     return items_[position - 1];
   }
 
- private:
+private:
   std::vector<T*> items_;
 };
 
 // How ZORListVal reaches the raw interface pointer of a smart pointer V: by
 // default V converts to the pointer type of its operator->.
-template <class V>
-struct ZORListValTraits {
+template <class V> struct ZORListValTraits {
   using Pointer = decltype(std::declval<const V&>().operator->());
   using Interface = std::remove_pointer_t<Pointer>;
   static const void* Identity(const V& v) {
@@ -70,9 +67,8 @@ struct ZORListValTraits {
   }
 };
 
-template <class V>
-class ZORListVal {
- public:
+template <class V> class ZORListVal {
+public:
   int Size() const { return static_cast<int>(items_.size()); }
   // Keeps a copy of v (the smart pointer adds the reference the entry holds).
   void Append(const V& v) { items_.push_back(v); }
@@ -99,13 +95,12 @@ class ZORListVal {
     return items_[position - 1];
   }
 
- private:
+private:
   std::vector<V> items_;
 };
 
-template <class T>
-class ZORRawColl {
- public:
+template <class T> class ZORRawColl {
+public:
   ZORRawColl() = default;
   int Size() const { return static_cast<int>(items_.size()); }
   void Append(const T& v) { items_.push_back(v); }
@@ -134,7 +129,7 @@ class ZORRawColl {
     return items_[position - 1];
   }
 
- private:
+private:
   std::vector<T> items_;
 };
 

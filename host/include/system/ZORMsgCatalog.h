@@ -8,13 +8,13 @@
 
 // One message of a catalog, ready to be built.
 class ZOR_HOST_EXPORT ZORMsg {
- public:
+public:
   ZORMsg() = default;
   explicit ZORMsg(ZORUnicodeString text) : text_(std::move(text)) {}
   // The text of the message (messages take no parameters).
   ZORUnicodeString BuildMessage() const { return text_; }
 
- private:
+private:
   ZORUnicodeString text_;
 };
 
@@ -24,7 +24,7 @@ class ZOR_HOST_EXPORT ZORMsg {
 // duplicate keys wins), together with the entries a test set, which win over
 // the file. A value type.
 class ZOR_HOST_EXPORT ZORMsgCatalog {
- public:
+public:
   // (Re-)reads the catalog `name`; `reserved` must be null. Every call reads
   // the file again. Answers 0 when the catalog exists, E_FAIL when it does not
   // (also for a name that is not [A-Za-z0-9_.]+ or holds ".."), in which case
@@ -35,7 +35,7 @@ class ZOR_HOST_EXPORT ZORMsgCatalog {
   // the catalog, or any key of a missing catalog, gives "<catalog>:<key>".
   ZORMsg GetCatalogMsg(const char* key) const;
 
- private:
+private:
   std::string name_;
   bool valid_ = false;
   std::map<std::string, ZORUnicodeString> entries_;

@@ -10,7 +10,7 @@
 // <catalog directory>/<name>.zrsc, in the form of the message catalogs,
 // together with the entries a test set, which win over the file.
 class ZOR_HOST_EXPORT ZORRscCatalog {
- public:
+public:
   // (Re-)reads the catalog `name`. Answers 0 when it exists, else E_FAIL
   // (also for a name that is not [A-Za-z0-9_.]+ or holds "..").
   ZORResult LoadRscCatalog(const char* name);
@@ -18,7 +18,7 @@ class ZOR_HOST_EXPORT ZORRscCatalog {
   // Sets `text` to the resource of `key`: 0 when found, else E_FAIL with "".
   ZORResult GetCatalogRsc(const char* key, ZORUnicodeString& text) const;
 
- private:
+private:
   std::string name_;
   std::map<std::string, ZORUnicodeString> entries_;
 };

@@ -15,7 +15,7 @@ class ZORBaseUnknown;
 // pointer GetRepository gives stays valid until the session closes, and the
 // caller does not delete it.
 class ZOR_HOST_EXPORT ZORSettingRepository {
- public:
+public:
   // Read codes (negative) of ReadSetting.
   static constexpr int kMissingKey = -1;
   static constexpr int kOtherType = -2;
@@ -58,14 +58,13 @@ class ZOR_HOST_EXPORT ZORSettingRepository {
   enum class Type { Int, UInt, Double, String };
   struct Entry {
     Type type = Type::Int;
-    std::vector<std::string> values;  // C-locale text of numbers; UTF-8 of strings
+    std::vector<std::string> values; // C-locale text of numbers; UTF-8 of strings
   };
   explicit ZORSettingRepository(std::string name) : name_(std::move(name)) {}
   std::map<std::string, Entry>& Entries() { return entries_; }
 
- private:
-  template <class T>
-  int Read(const char* key, T* values, int n, Type type);
+private:
+  template <class T> int Read(const char* key, T* values, int n, Type type);
   ZORResult Write(const char* key, int n, Type type, std::vector<std::string> texts);
 
   std::string name_;

@@ -6,11 +6,11 @@
 // The host's 8-bit string: a sequence of bytes, UTF-8 by convention. Lengths
 // and indices count bytes. A value type (not a counted host object).
 class ZOR_HOST_EXPORT ZORString {
- public:
+public:
   enum SearchDirection { Forward, Backward };
 
   ZORString() = default;
-  ZORString(const char* text);  // null gives the empty string
+  ZORString(const char* text); // null gives the empty string
   ZORString(const char* bytes, int length);
   explicit ZORString(std::string bytes) : bytes_(std::move(bytes)) {}
 
@@ -25,7 +25,8 @@ class ZOR_HOST_EXPORT ZORString {
   void Resize(int n, char filler = ' ');
   // Index of `sub` at or after `start` (Forward), or at or before `start`
   // (Backward; start < 0 means from the end); -1 when absent.
-  int SearchSubString(const ZORString& sub, int start = 0, SearchDirection direction = Forward) const;
+  int SearchSubString(const ZORString& sub, int start = 0,
+                      SearchDirection direction = Forward) const;
 
   ZORString& operator+=(const ZORString& other) {
     bytes_ += other.bytes_;
@@ -37,6 +38,6 @@ class ZOR_HOST_EXPORT ZORString {
   // Byte order.
   friend bool operator<(const ZORString& a, const ZORString& b) { return a.bytes_ < b.bytes_; }
 
- private:
+private:
   std::string bytes_;
 };

@@ -4,7 +4,7 @@
 
 // A local date and time, to the second. A value type.
 class ZOR_HOST_EXPORT ZORTime {
- public:
+public:
   ZORTime() = default;
   ZORTime(int year, int month, int day, int hour, int minute, int second);
 
@@ -19,13 +19,13 @@ class ZOR_HOST_EXPORT ZORTime {
   ZORUnicodeString ConvertToString(const ZORUnicodeString& format, int reserved = 0) const;
 
   int GetYear() const { return year_; }
-  int GetMonth() const { return month_; }    // 1-12
-  int GetDay() const { return day_; }        // 1-31
-  int GetHour() const { return hour_; }      // 0-23
-  int GetMinute() const { return minute_; }  // 0-59
-  int GetSecond() const { return second_; }  // 0-59
-  int GetDayOfWeek() const;                  // 0 Sunday .. 6 Saturday
+  int GetMonth() const { return month_; }   // 1-12
+  int GetDay() const { return day_; }       // 1-31
+  int GetHour() const { return hour_; }     // 0-23
+  int GetMinute() const { return minute_; } // 0-59
+  int GetSecond() const { return second_; } // 0-59
+  int GetDayOfWeek() const;                 // 0 Sunday .. 6 Saturday
 
- private:
+private:
   int year_ = 1970, month_ = 1, day_ = 1, hour_ = 0, minute_ = 0, second_ = 0;
 };

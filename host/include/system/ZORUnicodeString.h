@@ -9,7 +9,7 @@
 // count code points. Its 8-bit form is UTF-8. A value type (not a counted host
 // object).
 class ZOR_HOST_EXPORT ZORUnicodeString {
- public:
+public:
   enum SearchDirection { Forward, Backward };
 
   ZORUnicodeString() = default;
@@ -55,7 +55,9 @@ class ZOR_HOST_EXPORT ZORUnicodeString {
     cache_.clear();
     return *this;
   }
-  friend ZORUnicodeString operator+(ZORUnicodeString a, const ZORUnicodeString& b) { return a += b; }
+  friend ZORUnicodeString operator+(ZORUnicodeString a, const ZORUnicodeString& b) {
+    return a += b;
+  }
   friend bool operator==(const ZORUnicodeString& a, const ZORUnicodeString& b) {
     return a.text_ == b.text_;
   }
@@ -67,7 +69,7 @@ class ZOR_HOST_EXPORT ZORUnicodeString {
     return a.text_ < b.text_;
   }
 
- private:
+private:
   std::u32string text_;
-  mutable std::string cache_;  // UTF-8 form given out by ConvertToChar
+  mutable std::string cache_; // UTF-8 form given out by ConvertToChar
 };

@@ -4,7 +4,7 @@
 
 namespace zorhost {
 KnowledgeState& Knowledge() { return zhost::Session::Require().State<KnowledgeState>(); }
-}  // namespace zorhost
+} // namespace zorhost
 
 ZORMoxMagnitude::ZORMoxMagnitude(const std::string& name, const ZORMoxType* parent,
                                  std::vector<std::unique_ptr<ZORMoxUnit>> units)

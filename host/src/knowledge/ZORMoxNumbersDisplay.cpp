@@ -17,7 +17,8 @@ std::string TrimTrailingZeros(const std::string& text) {
   std::size_t exponent = text.find('e');
   std::string mantissa = text.substr(0, exponent);
   std::string tail = exponent == std::string::npos ? std::string() : text.substr(exponent);
-  while (mantissa.size() > point + 1 && mantissa.back() == '0') mantissa.pop_back();
+  while (mantissa.size() > point + 1 && mantissa.back() == '0')
+    mantissa.pop_back();
   if (mantissa.back() == '.') mantissa.pop_back();
   return mantissa + tail;
 }
@@ -26,7 +27,7 @@ std::string Display(double value, int decimals) {
   int n = decimals < 0 ? 0 : decimals > 15 ? 15 : decimals;
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  if (value == 0.0) value = 0.0;  // -0.0 prints as +0
+  if (value == 0.0) value = 0.0; // -0.0 prints as +0
   double a = std::fabs(value);
   bool exponentForm = value != 0.0 && (a < std::pow(10.0, -n) || a >= 1e15);
   std::string format = "%." + std::to_string(n) + (exponentForm ? "e" : "f");
@@ -35,7 +36,7 @@ std::string Display(double value, int decimals) {
   return text;
 }
 
-}  // namespace
+} // namespace
 
 ZORUnicodeString ZORMoxNumbersDisplay::DoubleToUString(double value, int decimals, int, int) {
   return ZORUnicodeString(Display(value, decimals).c_str());
@@ -50,4 +51,6 @@ char* ZORMoxNumbersDisplay::DoubleToString(double value, int decimals, int, int)
 
 int ZORMoxNumbersDisplay::GetRWDecimalsNbProperty() { return zorhost::Knowledge().rwDecimals; }
 
-int ZORMoxNumbersDisplay::GetShowTrailingZerosProperty() { return zorhost::Knowledge().showTrailingZeros; }
+int ZORMoxNumbersDisplay::GetShowTrailingZerosProperty() {
+  return zorhost::Knowledge().showTrailingZeros;
+}

@@ -6,7 +6,8 @@
 ZORUnicodeString ZORMoxUnit::ValueToText(double valueSI, int decimals) const {
   int d = decimals;
   if (d < 1) ZORLieUnitsSheetSettingCtrl().GetDecimals(magnitude_.c_str(), d);
-  return ZORMoxNumbersDisplay::DoubleToUString(FromSI(valueSI), d) + ZORUnicodeString(" ") + GetSymbol();
+  return ZORMoxNumbersDisplay::DoubleToUString(FromSI(valueSI), d) + ZORUnicodeString(" ") +
+         GetSymbol();
 }
 
 ZORResult ZORMoxUnit::TextToValue(const ZORUnicodeString& text, double& valueSI) const {

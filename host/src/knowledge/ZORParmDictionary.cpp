@@ -31,7 +31,8 @@ struct Dictionary {
 
   void Add(const char* name, const ZORMoxType* parent, std::initializer_list<UnitRow> rows) {
     std::vector<std::unique_ptr<ZORMoxUnit>> units;
-    for (const UnitRow& r : rows) units.push_back(std::make_unique<ZORMoxUnit>(name, r.symbol, r.factor));
+    for (const UnitRow& r : rows)
+      units.push_back(std::make_unique<ZORMoxUnit>(name, r.symbol, r.factor));
     magnitudes.push_back(std::make_unique<ZORMoxMagnitude>(name, parent, std::move(units)));
   }
 };
@@ -42,7 +43,7 @@ Dictionary& TheDictionary() {
   return *d;
 }
 
-}  // namespace
+} // namespace
 
 const ZORMoxMagnitude* ZORParmDictionary::FindMagnitude(const char* name) {
   if (!name) return nullptr;

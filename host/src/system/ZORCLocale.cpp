@@ -18,17 +18,17 @@ locale_t CLocale() {
 
 // Switches the calling thread to the C locale for the lifetime of the guard.
 class CLocaleScope {
- public:
+public:
   CLocaleScope() : previous_(uselocale(CLocale())) {}
   ~CLocaleScope() { uselocale(previous_); }
   CLocaleScope(const CLocaleScope&) = delete;
   CLocaleScope& operator=(const CLocaleScope&) = delete;
 
- private:
+private:
   locale_t previous_;
 };
 
-}  // namespace
+} // namespace
 
 std::string CFormatDouble(const char* format, double value) {
   CLocaleScope scope;
@@ -50,4 +50,4 @@ double CReadDouble(const char* text, std::size_t& consumed) {
   return consumed ? v : 0.0;
 }
 
-}  // namespace zorhost
+} // namespace zorhost

@@ -14,4 +14,4 @@ std::string CFormatDouble(const char* format, double value);
 // bytes read, 0 when no number was read.
 double CReadDouble(const char* text, std::size_t& consumed);
 
-}  // namespace zorhost
+} // namespace zorhost

@@ -8,7 +8,7 @@ namespace zorhost {
 
 namespace {
 
-constexpr std::size_t kMaxLine = 1 << 16;  // longest catalog line read, in bytes
+constexpr std::size_t kMaxLine = 1 << 16; // longest catalog line read, in bytes
 
 std::string Trim(const std::string& s) {
   std::size_t b = s.find_first_not_of(" \t");
@@ -34,7 +34,7 @@ std::string Unescape(const std::string& s) {
   return out;
 }
 
-}  // namespace
+} // namespace
 
 CatalogState::CatalogState() : directory(ZOR_DEFAULT_RESOURCES_DIR) {}
 
@@ -80,9 +80,10 @@ bool LoadCatalog(const std::string& name, const char* extension,
   auto it = overrides.find(name);
   if (it != overrides.end()) {
     found = true;
-    for (const auto& [key, text] : it->second) entries[key] = text;
+    for (const auto& [key, text] : it->second)
+      entries[key] = text;
   }
   return found;
 }
 
-}  // namespace zorhost
+} // namespace zorhost

@@ -21,7 +21,7 @@ struct CatalogState : zhost::SessionState {
   std::map<std::string, int> resourceLoads;
 };
 
-CatalogState& Catalogs();  // of the current session; raises ZORError without one
+CatalogState& Catalogs(); // of the current session; raises ZORError without one
 
 // Reads the catalog file `path` into `entries` (replacing them). False when
 // the file cannot be opened.
@@ -33,4 +33,4 @@ bool ReadCatalogFile(const std::string& path, CatalogEntries& entries);
 bool LoadCatalog(const std::string& name, const char* extension,
                  const std::map<std::string, CatalogEntries>& overrides, CatalogEntries& entries);
 
-}  // namespace zorhost
+} // namespace zorhost

@@ -11,7 +11,8 @@
 int ZORFileAccess(const char* path, int mode) {
   std::string p = path ? path : "";
   zhost::detail::SystemFault f = zhost::detail::SystemFaultAt("file.access", p);
-  if (f.kind == zhost::detail::SystemFaultKind::Throw) throw ZORError("injected fault: file.access");
+  if (f.kind == zhost::detail::SystemFaultKind::Throw)
+    throw ZORError("injected fault: file.access");
   if (f.kind == zhost::detail::SystemFaultKind::Code) return f.code;
   if (f.kind != zhost::detail::SystemFaultKind::None) return -1;
   if (p.empty()) return -1;

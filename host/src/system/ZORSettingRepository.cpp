@@ -19,14 +19,14 @@ SettingsState& Settings() { return zhost::Session::Require().State<SettingsState
 bool IsSafeFileName(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos) return false;
   for (char c : name) {
-    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-              c == '.';
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '.';
     if (!ok) return false;
   }
   return true;
 }
 
-}  // namespace zorhost
+} // namespace zorhost
 
 namespace {
 
@@ -55,7 +55,9 @@ bool IsValidKey(const char* key) {
 }
 
 // Conversions between stored texts and values.
-void FromText(const std::string& t, int& v) { v = static_cast<int>(std::strtol(t.c_str(), nullptr, 10)); }
+void FromText(const std::string& t, int& v) {
+  v = static_cast<int>(std::strtol(t.c_str(), nullptr, 10));
+}
 void FromText(const std::string& t, unsigned int& v) {
   v = static_cast<unsigned int>(std::strtoul(t.c_str(), nullptr, 10));
 }
@@ -72,16 +74,17 @@ std::string ToText(double v) { return zorhost::CFormatDouble("%.17g", v); }
 std::string ToText(const ZORString& v) { return v.Bytes(); }
 std::string ToText(const ZORUnicodeString& v) { return v.ConvertToChar(); }
 
-template <class T>
-std::vector<std::string> Texts(const T* values, int n) {
+template <class T> std::vector<std::string> Texts(const T* values, int n) {
   std::vector<std::string> out;
-  for (int i = 0; i < n; ++i) out.push_back(ToText(values[i]));
+  for (int i = 0; i < n; ++i)
+    out.push_back(ToText(values[i]));
   return out;
 }
 
-}  // namespace
+} // namespace
 
-ZORSettingRepository* ZORSettingRepository::GetRepository(const char* name, int, int, ZORBaseUnknown*) {
+ZORSettingRepository* ZORSettingRepository::GetRepository(const char* name, int, int,
+                                                          ZORBaseUnknown*) {
   zorhost::SettingsState& state = zorhost::Settings();
   std::string n = name ? name : "";
   SystemFault f = Fault("settings.open", n);
@@ -99,8 +102,7 @@ ZORSettingRepository* ZORSettingRepository::GetRepository(const char* name, int,
   return p;
 }
 
-template <class T>
-int ZORSettingRepository::Read(const char* key, T* values, int n, Type type) {
+template <class T> int ZORSettingRepository::Read(const char* key, T* values, int n, Type type) {
   if (!key || (n > 0 && !values)) return kBadArgument;
   SystemFault f = Fault("settings.read", name_ + "/" + key);
   if (f.kind == SystemFaultKind::Code) return f.code;
@@ -116,7 +118,9 @@ int ZORSettingRepository::Read(const char* key, T* values, int n, Type type) {
   return count;
 }
 
-int ZORSettingRepository::ReadSetting(const char* key, int* values, int n) { return Read(key, values, n, Type::Int); }
+int ZORSettingRepository::ReadSetting(const char* key, int* values, int n) {
+  return Read(key, values, n, Type::Int);
+}
 int ZORSettingRepository::ReadSetting(const char* key, unsigned int* values, int n) {
   return Read(key, values, n, Type::UInt);
 }
@@ -130,7 +134,8 @@ int ZORSettingRepository::ReadSetting(const char* key, ZORUnicodeString* values,
   return Read(key, values, n, Type::String);
 }
 
-ZORResult ZORSettingRepository::Write(const char* key, int n, Type type, std::vector<std::string> texts) {
+ZORResult ZORSettingRepository::Write(const char* key, int n, Type type,
+                                      std::vector<std::string> texts) {
   SystemFault f = Fault("settings.write", name_ + "/" + (key ? key : ""));
   if (f.kind == SystemFaultKind::Code) return f.code;
   if (f.kind != SystemFaultKind::None) return E_FAIL;
@@ -145,7 +150,8 @@ ZORResult ZORSettingRepository::WriteSetting(const char* key, const int* values,
   if (n < 0 || (n > 0 && !values)) return E_FAIL;
   return Write(key, n, Type::Int, Texts(values, n));
 }
-ZORResult ZORSettingRepository::WriteSetting(const char* key, const unsigned int* values, int n, int) {
+ZORResult ZORSettingRepository::WriteSetting(const char* key, const unsigned int* values, int n,
+                                             int) {
   if (n < 0 || (n > 0 && !values)) return E_FAIL;
   return Write(key, n, Type::UInt, Texts(values, n));
 }
@@ -157,7 +163,8 @@ ZORResult ZORSettingRepository::WriteSetting(const char* key, const ZORString* v
   if (n < 0 || (n > 0 && !values)) return E_FAIL;
   return Write(key, n, Type::String, Texts(values, n));
 }
-ZORResult ZORSettingRepository::WriteSetting(const char* key, const ZORUnicodeString* values, int n, int) {
+ZORResult ZORSettingRepository::WriteSetting(const char* key, const ZORUnicodeString* values, int n,
+                                             int) {
   if (n < 0 || (n > 0 && !values)) return E_FAIL;
   return Write(key, n, Type::String, Texts(values, n));
 }

@@ -11,8 +11,8 @@ namespace zorhost {
 
 namespace {
 
-constexpr std::size_t kMaxLine = 1 << 20;  // longest line read, in bytes
-constexpr long kMaxCount = 1 << 16;        // most values on one line
+constexpr std::size_t kMaxLine = 1 << 20; // longest line read, in bytes
+constexpr long kMaxCount = 1 << 16;       // most values on one line
 
 using Type = ZORSettingRepository::Type;
 
@@ -36,10 +36,11 @@ bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
 }
 
 class LineReader {
- public:
+public:
   explicit LineReader(const std::string& s) : s_(s) {}
   void SkipSpaces() {
-    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t')) ++i_;
+    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t'))
+      ++i_;
   }
   bool AtEnd() {
     SkipSpaces();
@@ -49,7 +50,8 @@ class LineReader {
   bool Token(std::string& out) {
     SkipSpaces();
     std::size_t start = i_;
-    while (i_ < s_.size() && s_[i_] != ' ' && s_[i_] != '\t') ++i_;
+    while (i_ < s_.size() && s_[i_] != ' ' && s_[i_] != '\t')
+      ++i_;
     out = s_.substr(start, i_ - start);
     return !out.empty();
   }
@@ -67,11 +69,20 @@ class LineReader {
       if (c == '\\') {
         if (++i_ >= s_.size()) return false;
         switch (s_[i_]) {
-          case '"': out += '"'; break;
-          case '\\': out += '\\'; break;
-          case 'n': out += '\n'; break;
-          case 'r': out += '\r'; break;
-          default: return false;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        default:
+          return false;
         }
       } else {
         out += c;
@@ -80,26 +91,35 @@ class LineReader {
     return false;
   }
 
- private:
+private:
   const std::string& s_;
   std::size_t i_ = 0;
 };
 
 bool ParseType(const std::string& t, Type& type) {
-  if (t == "int") type = Type::Int;
-  else if (t == "uint") type = Type::UInt;
-  else if (t == "double") type = Type::Double;
-  else if (t == "string") type = Type::String;
-  else return false;
+  if (t == "int")
+    type = Type::Int;
+  else if (t == "uint")
+    type = Type::UInt;
+  else if (t == "double")
+    type = Type::Double;
+  else if (t == "string")
+    type = Type::String;
+  else
+    return false;
   return true;
 }
 
 const char* TypeName(Type type) {
   switch (type) {
-    case Type::Int: return "int";
-    case Type::UInt: return "uint";
-    case Type::Double: return "double";
-    case Type::String: return "string";
+  case Type::Int:
+    return "int";
+  case Type::UInt:
+    return "uint";
+  case Type::Double:
+    return "double";
+  case Type::String:
+    return "string";
   }
   return "int";
 }
@@ -147,17 +167,26 @@ std::string Quote(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+    case '"':
+      out += "\\\"";
+      break;
+    case '\\':
+      out += "\\\\";
+      break;
+    case '\n':
+      out += "\\n";
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    default:
+      out += c;
     }
   }
   return out + "\"";
 }
 
-}  // namespace
+} // namespace
 
 void ParseSettingsFile(std::istream& in, ZORSettingRepository& repository) {
   std::string line;
@@ -176,10 +205,11 @@ std::string FormatSettingsFile(ZORSettingRepository& repository) {
   std::ostringstream out;
   for (auto& [key, entry] : repository.Entries()) {
     out << key << ' ' << TypeName(entry.type) << ' ' << entry.values.size();
-    for (const std::string& v : entry.values) out << ' ' << (entry.type == Type::String ? Quote(v) : v);
+    for (const std::string& v : entry.values)
+      out << ' ' << (entry.type == Type::String ? Quote(v) : v);
     out << '\n';
   }
   return out.str();
 }
 
-}  // namespace zorhost
+} // namespace zorhost

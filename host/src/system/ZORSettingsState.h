@@ -17,7 +17,7 @@ struct SettingsState : zhost::SessionState {
   std::map<std::string, int> saves;
 };
 
-SettingsState& Settings();  // of the current session; raises ZORError without one
+SettingsState& Settings(); // of the current session; raises ZORError without one
 
 // True when `name` can name a file of the host's data directories:
 // [A-Za-z0-9_.]+ without "..".
@@ -28,4 +28,4 @@ void ParseSettingsFile(std::istream& in, ZORSettingRepository& repository);
 // The file text of `repository`.
 std::string FormatSettingsFile(ZORSettingRepository& repository);
 
-}  // namespace zorhost
+} // namespace zorhost

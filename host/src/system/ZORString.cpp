@@ -6,7 +6,9 @@ ZORString::ZORString(const char* bytes, int length) {
   if (bytes && length > 0) bytes_.assign(bytes, static_cast<std::size_t>(length));
 }
 
-void ZORString::Resize(int n, char filler) { bytes_.resize(n < 0 ? 0 : static_cast<std::size_t>(n), filler); }
+void ZORString::Resize(int n, char filler) {
+  bytes_.resize(n < 0 ? 0 : static_cast<std::size_t>(n), filler);
+}
 
 int ZORString::SearchSubString(const ZORString& sub, int start, SearchDirection direction) const {
   std::size_t pos;

@@ -8,4 +8,4 @@ SystemFault SystemFaultAt(const char*, const std::string&) { return SystemFault{
 // HOOK: replaced by the session log.
 void SystemLog(const char*, const char*, const std::string&, const std::string&) {}
 
-}  // namespace zhost::detail
+} // namespace zhost::detail

@@ -16,7 +16,7 @@ enum class SystemFaultKind { None, Fail, Throw, Null, Code };
 
 struct SystemFault {
   SystemFaultKind kind = SystemFaultKind::None;
-  ZORResult code = 0;  // for Code
+  ZORResult code = 0; // for Code
 };
 
 // Called once per call of an injectable operation, before any effect; counts
@@ -28,4 +28,4 @@ SystemFault SystemFaultAt(const char* point, const std::string& target);
 void SystemLog(const char* area, const char* operation, const std::string& target,
                const std::string& detail);
 
-}  // namespace zhost::detail
+} // namespace zhost::detail

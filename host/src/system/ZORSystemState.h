@@ -10,11 +10,11 @@ namespace zorhost {
 // Clock, login name and measure options of one session.
 struct SystemState : zhost::SessionState {
   static constexpr const char* kName = "system";
-  std::optional<ZORTime> fixedClock;      // unset: the real clock
-  std::optional<std::string> loginName;   // unset: read from the environment
+  std::optional<ZORTime> fixedClock;    // unset: the real clock
+  std::optional<std::string> loginName; // unset: read from the environment
   unsigned char onlyShownElements = 0;
 };
 
-SystemState& System();  // of the current session; raises ZORError without one
+SystemState& System(); // of the current session; raises ZORError without one
 
-}  // namespace zorhost
+} // namespace zorhost

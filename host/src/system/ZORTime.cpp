@@ -7,20 +7,22 @@
 
 namespace zorhost {
 SystemState& System() { return zhost::Session::Require().State<SystemState>(); }
-}  // namespace zorhost
+} // namespace zorhost
 
 namespace {
 
-const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
+const char* const kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                             "Thursday", "Friday", "Saturday"};
+const char* const kMonths[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
 
 std::string TwoDigits(int v) {
   std::string s = std::to_string(v < 0 ? -v : v);
   return s.size() < 2 ? "0" + s : s;
 }
 
-}  // namespace
+} // namespace
 
 ZORTime::ZORTime(int year, int month, int day, int hour, int minute, int second)
     : year_(year), month_(month), day_(day), hour_(hour), minute_(minute), second_(second) {}
@@ -54,21 +56,45 @@ ZORUnicodeString ZORTime::ConvertToString(const ZORUnicodeString& format, int) c
     }
     char c = f[++i];
     switch (c) {
-      case 'A': out += kDays[GetDayOfWeek()]; break;
-      case 'a': out += std::string(kDays[GetDayOfWeek()], 3); break;
-      case 'B': out += kMonths[monthIndex]; break;
-      case 'b': out += std::string(kMonths[monthIndex], 3); break;
-      case 'd': out += TwoDigits(day_); break;
-      case 'H': out += TwoDigits(hour_); break;
-      case 'M': out += TwoDigits(minute_); break;
-      case 'S': out += TwoDigits(second_); break;
-      case 'Y': out += std::to_string(year_); break;
-      case 'm': out += TwoDigits(month_); break;
-      case 'y': out += TwoDigits(((year_ % 100) + 100) % 100); break;
-      case '%': out += '%'; break;
-      default:
-        out += '%';
-        out += c;
+    case 'A':
+      out += kDays[GetDayOfWeek()];
+      break;
+    case 'a':
+      out += std::string(kDays[GetDayOfWeek()], 3);
+      break;
+    case 'B':
+      out += kMonths[monthIndex];
+      break;
+    case 'b':
+      out += std::string(kMonths[monthIndex], 3);
+      break;
+    case 'd':
+      out += TwoDigits(day_);
+      break;
+    case 'H':
+      out += TwoDigits(hour_);
+      break;
+    case 'M':
+      out += TwoDigits(minute_);
+      break;
+    case 'S':
+      out += TwoDigits(second_);
+      break;
+    case 'Y':
+      out += std::to_string(year_);
+      break;
+    case 'm':
+      out += TwoDigits(month_);
+      break;
+    case 'y':
+      out += TwoDigits(((year_ % 100) + 100) % 100);
+      break;
+    case '%':
+      out += '%';
+      break;
+    default:
+      out += '%';
+      out += c;
     }
   }
   return ZORUnicodeString(out.c_str());

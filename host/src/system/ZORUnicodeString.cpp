@@ -59,13 +59,14 @@ void EncodeOne(char32_t cp, std::string& out) {
 // Checks that `format` holds exactly one %e/%f/%g conversion (with optional
 // flags, width, precision and the letter l) besides literal text and "%%".
 bool IsOneFloatConversion(const char* format) {
-  constexpr long kMaxDigits = 1000;  // bound on width and precision
+  constexpr long kMaxDigits = 1000; // bound on width and precision
   int conversions = 0;
   for (const char* p = format; *p; ++p) {
     if (*p != '%') continue;
     ++p;
     if (*p == '%') continue;
-    while (*p && std::strchr("-+ #0", *p)) ++p;
+    while (*p && std::strchr("-+ #0", *p))
+      ++p;
     long width = 0;
     while (*p >= '0' && *p <= '9') {
       width = width * 10 + (*p++ - '0');
@@ -86,7 +87,7 @@ bool IsOneFloatConversion(const char* format) {
   return conversions == 1;
 }
 
-}  // namespace
+} // namespace
 
 ZORUnicodeString::ZORUnicodeString(const char* utf8) { BuildFromChar(utf8); }
 
@@ -113,7 +114,8 @@ void ZORUnicodeString::BuildFromChar(const char* utf8) {
 const char* ZORUnicodeString::ConvertToChar() const {
   std::string out;
   out.reserve(text_.size());
-  for (char32_t cp : text_) EncodeOne(cp, out);
+  for (char32_t cp : text_)
+    EncodeOne(cp, out);
   cache_ = std::move(out);
   return cache_.c_str();
 }
@@ -131,7 +133,8 @@ int ZORUnicodeString::ConvertToNum(double& value, const char* format) const {
   if (!format) return 0;
   static const char* const kFormats[] = {"%le", "%lf", "%lg", "%e", "%f", "%g"};
   bool known = false;
-  for (const char* f : kFormats) known = known || std::strcmp(f, format) == 0;
+  for (const char* f : kFormats)
+    known = known || std::strcmp(f, format) == 0;
   if (!known) return 0;
   std::size_t consumed = 0;
   double v = zorhost::CReadDouble(ConvertToChar(), consumed);
@@ -151,7 +154,8 @@ int ZORUnicodeString::SearchSubString(const ZORUnicodeString& sub, int start,
     if (start < 0) start = 0;
     pos = text_.find(sub.text_, static_cast<std::size_t>(start));
   } else {
-    pos = text_.rfind(sub.text_, start < 0 ? std::u32string::npos : static_cast<std::size_t>(start));
+    pos =
+        text_.rfind(sub.text_, start < 0 ? std::u32string::npos : static_cast<std::size_t>(start));
   }
   return pos == std::u32string::npos ? -1 : static_cast<int>(pos);
 }

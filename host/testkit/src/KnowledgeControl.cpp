@@ -20,4 +20,4 @@ void SetRWDecimalsNb(int decimals) { zorhost::Knowledge().rwDecimals = decimals;
 
 void SetShowTrailingZeros(int show) { zorhost::Knowledge().showTrailingZeros = show; }
 
-}  // namespace zhost
+} // namespace zhost

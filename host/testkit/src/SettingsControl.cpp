@@ -10,7 +10,9 @@ ZORSettingRepository* SettingsControl::Create(const std::string& name) {
   return slot.get();
 }
 
-void SettingsControl::SetDirectory(const std::string& directory) { zorhost::Settings().directory = directory; }
+void SettingsControl::SetDirectory(const std::string& directory) {
+  zorhost::Settings().directory = directory;
+}
 
 std::string SettingsControl::Directory() const { return zorhost::Settings().directory; }
 
@@ -22,8 +24,8 @@ int SettingsControl::Saves(const std::string& name) const {
 
 SettingsControl& Settings() {
   Session::Require();
-  static SettingsControl control;  // stateless: every call reaches the open session
+  static SettingsControl control; // stateless: every call reaches the open session
   return control;
 }
 
-}  // namespace zhost
+} // namespace zhost

@@ -21,15 +21,19 @@ void SetLoginName(const std::string& name) { zorhost::System().loginName = name;
 
 void SetOnlyShownElements(unsigned char value) { zorhost::System().onlyShownElements = value; }
 
-void SetCatalogDirectory(const std::string& directory) { zorhost::Catalogs().directory = directory; }
+void SetCatalogDirectory(const std::string& directory) {
+  zorhost::Catalogs().directory = directory;
+}
 
 std::string CatalogDirectory() { return zorhost::Catalogs().directory; }
 
-void SetCatalogEntry(const std::string& catalog, const std::string& key, const std::string& utf8Text) {
+void SetCatalogEntry(const std::string& catalog, const std::string& key,
+                     const std::string& utf8Text) {
   zorhost::Catalogs().messageOverrides[catalog][key] = ZORUnicodeString(utf8Text.c_str());
 }
 
-void SetResourceEntry(const std::string& catalog, const std::string& key, const std::string& utf8Text) {
+void SetResourceEntry(const std::string& catalog, const std::string& key,
+                      const std::string& utf8Text) {
   zorhost::Catalogs().resourceOverrides[catalog][key] = ZORUnicodeString(utf8Text.c_str());
 }
 
@@ -74,9 +78,10 @@ std::string CaptureStdout(const std::function<void()>& body) {
   std::rewind(sink);
   char chunk[4096];
   std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, sink)) > 0) text.append(chunk, n);
+  while ((n = std::fread(chunk, 1, sizeof chunk, sink)) > 0)
+    text.append(chunk, n);
   std::fclose(sink);
   return text;
 }
 
-}  // namespace zhost
+} // namespace zhost

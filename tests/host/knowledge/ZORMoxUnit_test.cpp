@@ -21,9 +21,15 @@ TEST(ZORParmDictionary, MagnitudesHaveTheirStorageUnits) {
     const char* magnitude;
     const char* storage;
   };
-  const Case cases[] = {{"LENGTH", "mm"},       {"ANGLE", "deg"},         {"AREA", "m2"},
-                        {"VOLUME", "m3"},       {"MASS", "kg"},           {"DENSITY", "kg_m3"},
-                        {"SURFACICMASS", "kg_m2"}, {"INERTIAMOMENT", "kgxm2"}, {"INERTIA", "m4"}};
+  const Case cases[] = {{"LENGTH", "mm"},
+                        {"ANGLE", "deg"},
+                        {"AREA", "m2"},
+                        {"VOLUME", "m3"},
+                        {"MASS", "kg"},
+                        {"DENSITY", "kg_m3"},
+                        {"SURFACICMASS", "kg_m2"},
+                        {"INERTIAMOMENT", "kgxm2"},
+                        {"INERTIA", "m4"}};
   for (const Case& c : cases) {
     const ZORMoxMagnitude* m = ZORParmDictionary::FindMagnitude(c.magnitude);
     ASSERT_NE(m, nullptr) << c.magnitude;
@@ -56,11 +62,19 @@ TEST(ZORMoxUnit, ConvertsToAndFromSI) {
     double si;
   };
   const Case cases[] = {
-      {"LENGTH", "mm", 25.0, 0.025},   {"LENGTH", "m", 2.0, 2.0},          {"LENGTH", "cm", 3.0, 0.03},
-      {"LENGTH", "in", 2.0, 0.0508},   {"ANGLE", "deg", 180.0, std::numbers::pi},
-      {"ANGLE", "rad", 1.5, 1.5},      {"AREA", "mm2", 2e6, 2.0},          {"VOLUME", "mm3", 3e9, 3.0},
-      {"MASS", "g", 1500.0, 1.5},      {"DENSITY", "g_cm3", 7.8, 7800.0},  {"INERTIA", "mm4", 1e12, 1.0},
-      {"SURFACICMASS", "kg_m2", 10.0, 10.0}, {"INERTIAMOMENT", "kgxm2", 0.25, 0.25},
+      {"LENGTH", "mm", 25.0, 0.025},
+      {"LENGTH", "m", 2.0, 2.0},
+      {"LENGTH", "cm", 3.0, 0.03},
+      {"LENGTH", "in", 2.0, 0.0508},
+      {"ANGLE", "deg", 180.0, std::numbers::pi},
+      {"ANGLE", "rad", 1.5, 1.5},
+      {"AREA", "mm2", 2e6, 2.0},
+      {"VOLUME", "mm3", 3e9, 3.0},
+      {"MASS", "g", 1500.0, 1.5},
+      {"DENSITY", "g_cm3", 7.8, 7800.0},
+      {"INERTIA", "mm4", 1e12, 1.0},
+      {"SURFACICMASS", "kg_m2", 10.0, 10.0},
+      {"INERTIAMOMENT", "kgxm2", 0.25, 0.25},
   };
   for (const Case& c : cases) {
     const ZORMoxUnit* u = Unit(c.magnitude, c.symbol);
@@ -74,9 +88,11 @@ TEST(ZORMoxUnit, ValueToTextUsesTheDecimalsOrTheUnitsSheet) {
   zhost::Session session;
   const ZORMoxUnit* mm = Unit("LENGTH", "mm");
   const ZORMoxUnit* gcm3 = Unit("DENSITY", "g_cm3");
-  auto text = [](const ZORMoxUnit* u, double si, int d) { return std::string(u->ValueToText(si, d).ConvertToChar()); };
+  auto text = [](const ZORMoxUnit* u, double si, int d) {
+    return std::string(u->ValueToText(si, d).ConvertToChar());
+  };
   EXPECT_EQ(text(mm, 0.0125, 2), "12.50 mm");
-  EXPECT_EQ(text(mm, 0.0125, 0), "12.500 mm");   // units-sheet default 3
+  EXPECT_EQ(text(mm, 0.0125, 0), "12.500 mm"); // units-sheet default 3
   EXPECT_EQ(text(gcm3, 7800.0, -1), "7.800 g_cm3");
   EXPECT_EQ(text(mm, 1e-16, 3), "1.000e-13 mm");
   zhost::SetUnitsSheetDecimals("LENGTH", 1);
@@ -99,7 +115,7 @@ TEST(ZORMoxUnit, TextToValueReadsTheLeadingNumberInTheUnit) {
       {"LENGTH", "mm", "12.5 mm", S_OK, 0.0125},
       {"LENGTH", "mm", "  -3", S_OK, -0.003},
       {"LENGTH", "mm", "1e3mm", S_OK, 1.0},
-      {"LENGTH", "m", "12.5 mm", S_OK, 12.5},  // the symbol written is ignored
+      {"LENGTH", "m", "12.5 mm", S_OK, 12.5}, // the symbol written is ignored
       {"ANGLE", "deg", "90 deg", S_OK, std::numbers::pi / 2.0},
       {"MASS", "g", "250", S_OK, 0.25},
       {"LENGTH", "mm", "mm 12", E_FAIL, 0.0},
@@ -142,15 +158,16 @@ TEST(ZORMoxType, SortsFollowTheTypeTree) {
     ZORMox::Boolean expected;
   };
   const Case cases[] = {
-      {length, lengthType, ZORMox::True},   {length, dimension, ZORMox::True},
-      {length, angleType, ZORMox::False},   {length, boolean, ZORMox::False},
-      {angle, angleType, ZORMox::True},     {angle, lengthType, ZORMox::False},
-      {area, dimension, ZORMox::True},      {area, lengthType, ZORMox::False},
+      {length, lengthType, ZORMox::True},    {length, dimension, ZORMox::True},
+      {length, angleType, ZORMox::False},    {length, boolean, ZORMox::False},
+      {angle, angleType, ZORMox::True},      {angle, lengthType, ZORMox::False},
+      {area, dimension, ZORMox::True},       {area, lengthType, ZORMox::False},
       {lengthType, dimension, ZORMox::True}, {dimension, lengthType, ZORMox::False},
-      {boolean, dimension, ZORMox::False},  {boolean, boolean, ZORMox::True},
-      {length, length, ZORMox::True},       {length, nullptr, ZORMox::False},
+      {boolean, dimension, ZORMox::False},   {boolean, boolean, ZORMox::True},
+      {length, length, ZORMox::True},        {length, nullptr, ZORMox::False},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.type->IsaSortOf(c.of), c.expected) << c.type->Name();
+  for (const Case& c : cases)
+    EXPECT_EQ(c.type->IsaSortOf(c.of), c.expected) << c.type->Name();
 }
 
-}  // namespace
+} // namespace

@@ -42,7 +42,7 @@ TEST(ZORGetLoginName, CopiesTheSessionNameCutToTheBuffer) {
 
 // Sets an environment variable for the scope of the guard.
 class EnvGuard {
- public:
+public:
   EnvGuard(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
     if (value)
@@ -57,7 +57,7 @@ class EnvGuard {
       unsetenv(name_);
   }
 
- private:
+private:
   const char* name_;
   std::optional<std::string> old_;
 };
@@ -68,7 +68,8 @@ TEST(ZORGetLoginName, DefaultsToUserThenLognameThenUser) {
     const char* logname;
     const char* expected;
   };
-  const Case cases[] = {{"alice", "bob", "alice"}, {nullptr, "bob", "bob"}, {nullptr, nullptr, "user"}};
+  const Case cases[] = {
+      {"alice", "bob", "alice"}, {nullptr, "bob", "bob"}, {nullptr, nullptr, "user"}};
   for (const Case& c : cases) {
     EnvGuard user("USER", c.user);
     EnvGuard logname("LOGNAME", c.logname);
@@ -95,7 +96,7 @@ TEST(ZORFileAccess, TestsExistenceAndWritability) {
   EXPECT_EQ(ZORFileAccess(file.c_str(), 4), -1);
   EXPECT_EQ(ZORFileAccess(nullptr, 0), -1);
   EXPECT_EQ(ZORFileAccess("", 0), -1);
-  if (geteuid() != 0) {  // root writes whatever the mode bits say
+  if (geteuid() != 0) { // root writes whatever the mode bits say
     chmod(file.c_str(), 0444);
     EXPECT_EQ(ZORFileAccess(file.c_str(), 2), -1);
   }
@@ -112,7 +113,7 @@ TEST(CaptureStdout, ReturnsWhatDescriptorOneReceived) {
   EXPECT_EQ(text, "printf 1\ncout 2\nraw\n");
   EXPECT_EQ(zhost::CaptureStdout([] {}), "");
   EXPECT_THROW(zhost::CaptureStdout([] { throw std::runtime_error("out"); }), std::runtime_error);
-  EXPECT_EQ(zhost::CaptureStdout([] { std::printf("after"); }), "after");  // restored and reusable
+  EXPECT_EQ(zhost::CaptureStdout([] { std::printf("after"); }), "after"); // restored and reusable
 }
 
 TEST(ZORQELMeasureSettingCtrl, AnswersTheSessionOption) {
@@ -126,4 +127,4 @@ TEST(ZORQELMeasureSettingCtrl, AnswersTheSessionOption) {
   EXPECT_EQ(value, 1);
 }
 
-}  // namespace
+} // namespace

@@ -16,10 +16,9 @@ struct Object {
   Facet second{this};
 };
 
-}  // namespace
+} // namespace
 
-template <>
-struct ZORListIdentity<Facet> {
+template <> struct ZORListIdentity<Facet> {
   static const void* Of(const Facet* f) { return f ? f->owner : nullptr; }
 };
 
@@ -33,7 +32,7 @@ TEST(ZORListPtr, IsOneBasedAndComparesByIdentity) {
   list.Append(&a.second);
   ASSERT_EQ(list.Size(), 3);
   EXPECT_EQ(list[1], &a.first);
-  EXPECT_EQ(list.Locate(&a.second), 1);    // same object as entry 1
+  EXPECT_EQ(list.Locate(&a.second), 1); // same object as entry 1
   EXPECT_EQ(list.Locate(&a.second, 2), 3);
   EXPECT_EQ(list.Locate(&b.second), 2);
   EXPECT_EQ(list.Locate(nullptr), 0);
@@ -57,7 +56,7 @@ struct Counted {
   int refs = 0;
 };
 class TestVar {
- public:
+public:
   TestVar(Counted* p = nullptr) : p_(p) {
     if (p_) ++p_->refs;
   }
@@ -73,7 +72,7 @@ class TestVar {
   Counted* operator->() const { return p_; }
   operator Counted*() const { return p_; }
 
- private:
+private:
   Counted* p_;
 };
 
@@ -99,7 +98,7 @@ TEST(ZORListVal, HoldsOneReferencePerEntry) {
     EXPECT_EQ(list.Size(), 1);
     EXPECT_THROW(list[2], ZORError);
   }
-  EXPECT_EQ(x.refs, 0);  // the list released what it still held
+  EXPECT_EQ(x.refs, 0); // the list released what it still held
 }
 
 TEST(ZORRawColl, StoresValuesOneBased) {
@@ -126,4 +125,4 @@ TEST(ZORRawColl, StoresValuesOneBased) {
   EXPECT_THROW(ints[1], ZORError);
 }
 
-}  // namespace
+} // namespace

@@ -17,22 +17,21 @@ namespace fs = std::filesystem;
 // A session whose catalog directory is a fresh folder holding Cat.zcat and
 // Icons.zrsc.
 class CatalogTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = fs::path(ZOR_TEST_BINARY_DIR) / "catalogs" / info->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    Write("Cat.zcat",
-          "# a comment = not an entry\n"
-          "Title = Inertia  \n"
-          "Escapes = line1\\nline2\\ttab\\\\end\\q\n"
-          "Dup = first\n"
-          "Dup = second\n"
-          "   Spaced   =   value with = sign\r\n"
-          "NoEquals line\n"
-          "Euro = Masse \xE2\x82\xAC\n"
-          "Bad = x\xFFy\n");
+    Write("Cat.zcat", "# a comment = not an entry\n"
+                      "Title = Inertia  \n"
+                      "Escapes = line1\\nline2\\ttab\\\\end\\q\n"
+                      "Dup = first\n"
+                      "Dup = second\n"
+                      "   Spaced   =   value with = sign\r\n"
+                      "NoEquals line\n"
+                      "Euro = Masse \xE2\x82\xAC\n"
+                      "Bad = x\xFFy\n");
     Write("Icons.zrsc", "Measure = I_Measure\n");
     session_ = std::make_unique<zhost::Session>();
     zhost::SetCatalogDirectory(dir_.string());
@@ -66,7 +65,8 @@ TEST_F(CatalogTest, MessagesComeFromTheFile) {
       {"#", "Cat:#"},
       {"", ""},
   };
-  for (const Case& k : cases) EXPECT_EQ(Text(c, k.key), k.text) << k.key;
+  for (const Case& k : cases)
+    EXPECT_EQ(Text(c, k.key), k.text) << k.key;
   EXPECT_EQ(Text(c, nullptr), "");
 }
 
@@ -74,7 +74,8 @@ TEST_F(CatalogTest, MissingAndBadlyNamedCatalogsGiveTheMarker) {
   fs::create_directories(dir_ / "sub");
   Write("sub/Inner.zcat", "Title = Inner\n");
   Write("Cat..x.zcat", "Title = Dots\n");
-  for (const char* name : {"Nope", "sub/Inner", "../catalogs/Cat", "Cat..x", "Cat/", "Cat name", ""}) {
+  for (const char* name :
+       {"Nope", "sub/Inner", "../catalogs/Cat", "Cat..x", "Cat/", "Cat name", ""}) {
     ZORMsgCatalog c;
     EXPECT_EQ(c.LoadMsgCatalog(name, nullptr), E_FAIL) << name;
     EXPECT_EQ(Text(c, "Title"), std::string(name) + ":Title") << name;
@@ -130,4 +131,4 @@ TEST(CatalogDirectory, DefaultsToTheProjectResources) {
   EXPECT_EQ(fs::path(zhost::CatalogDirectory()), fs::path(ZOR_RESOURCES_DIR));
 }
 
-}  // namespace
+} // namespace

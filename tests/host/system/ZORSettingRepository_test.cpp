@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // A session whose settings directory is a fresh folder of its own.
 class SettingsTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = fs::path(ZOR_TEST_BINARY_DIR) / "settings" / info->name();
@@ -59,7 +59,8 @@ TEST_F(SettingsTest, SavedValuesReadBackThroughTheFile) {
   const int ints[] = {1, -2, 2147483647};
   const unsigned int uints[] = {4294967295u};
   const double doubles[] = {0.1, -1e-300, 1.0 / 3.0};
-  const ZORUnicodeString strings[] = {"a b", "quote\" back\\", "Masse \xE2\x82\xAC", "two\nlines", ""};
+  const ZORUnicodeString strings[] = {"a b", "quote\" back\\", "Masse \xE2\x82\xAC", "two\nlines",
+                                      ""};
   EXPECT_EQ(r->WriteSetting("Ints", ints, 3, 0), S_OK);
   EXPECT_EQ(r->WriteSetting("UInts", uints, 1, 0), S_OK);
   EXPECT_EQ(r->WriteSetting("Doubles", doubles, 3, 0), S_OK);
@@ -76,37 +77,37 @@ TEST_F(SettingsTest, SavedValuesReadBackThroughTheFile) {
   EXPECT_EQ(i[0], 1);
   EXPECT_EQ(i[1], -2);
   EXPECT_EQ(i[2], 2147483647);
-  EXPECT_EQ(r->ReadSetting("Ints", i, 2), 2);  // at most n
+  EXPECT_EQ(r->ReadSetting("Ints", i, 2), 2); // at most n
   unsigned int u = 0;
   EXPECT_EQ(r->ReadSetting("UInts", &u, 1), 1);
   EXPECT_EQ(u, 4294967295u);
   double d[3] = {};
   EXPECT_EQ(r->ReadSetting("Doubles", d, 3), 3);
-  EXPECT_EQ(d[0], 0.1);  // exact round trip
+  EXPECT_EQ(d[0], 0.1); // exact round trip
   EXPECT_EQ(d[1], -1e-300);
   EXPECT_EQ(d[2], 1.0 / 3.0);
   ZORUnicodeString s[5];
   EXPECT_EQ(r->ReadSetting("Strings", s, 5), 5);
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(s[k], strings[k]) << k;
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(s[k], strings[k]) << k;
   ZORString bytes;
   EXPECT_EQ(r->ReadSetting("Strings", &bytes, 1), 1);
   EXPECT_EQ(bytes, ZORString("a b"));
-  EXPECT_EQ(zhost::Settings().Saves("MeasureSettings"), 0);  // counts are per session
+  EXPECT_EQ(zhost::Settings().Saves("MeasureSettings"), 0); // counts are per session
 }
 
 TEST_F(SettingsTest, BadLinesAreSkippedAndMissingKeysAnswerNegative) {
-  WriteFile("Wendrix",
-            "Good int 2 5 6\n"
-            "CountTooBig int 3 1 2\n"
-            "CountTooSmall int 1 1 2\n"
-            "NotANumber double 1 abc\n"
-            "Unterminated string 1 \"abc\n"
-            "TooLarge int 1 99999999999\n"
-            "NegativeUInt uint 1 -4\n"
-            "OtherKind float 1 2\n"
-            "NoValues\n"
-            "Float double 1 2.5\r\n"
-            "Text string 1 \"x y\"\n");
+  WriteFile("Wendrix", "Good int 2 5 6\n"
+                       "CountTooBig int 3 1 2\n"
+                       "CountTooSmall int 1 1 2\n"
+                       "NotANumber double 1 abc\n"
+                       "Unterminated string 1 \"abc\n"
+                       "TooLarge int 1 99999999999\n"
+                       "NegativeUInt uint 1 -4\n"
+                       "OtherKind float 1 2\n"
+                       "NoValues\n"
+                       "Float double 1 2.5\r\n"
+                       "Text string 1 \"x y\"\n");
   ZORSettingRepository* r = ZORSettingRepository::GetRepository("Wendrix");
   ASSERT_NE(r, nullptr);
   int i[2] = {};
@@ -118,14 +119,16 @@ TEST_F(SettingsTest, BadLinesAreSkippedAndMissingKeysAnswerNegative) {
   ZORString t;
   EXPECT_EQ(r->ReadSetting("Text", &t, 1), 1);
   EXPECT_EQ(t, ZORString("x y"));
-  for (const char* key : {"CountTooBig", "CountTooSmall", "TooLarge", "OtherKind", "NoValues", "Missing"})
+  for (const char* key :
+       {"CountTooBig", "CountTooSmall", "TooLarge", "OtherKind", "NoValues", "Missing"})
     EXPECT_EQ(r->ReadSetting(key, i, 2), ZORSettingRepository::kMissingKey) << key;
   EXPECT_EQ(r->ReadSetting("NotANumber", &f, 1), ZORSettingRepository::kMissingKey);
   EXPECT_EQ(r->ReadSetting("Unterminated", &t, 1), ZORSettingRepository::kMissingKey);
   unsigned int u = 0;
   EXPECT_EQ(r->ReadSetting("NegativeUInt", &u, 1), ZORSettingRepository::kMissingKey);
   EXPECT_EQ(r->ReadSetting("Good", &f, 1), ZORSettingRepository::kOtherType);
-  EXPECT_EQ(r->ReadSetting("Good", static_cast<int*>(nullptr), 1), ZORSettingRepository::kBadArgument);
+  EXPECT_EQ(r->ReadSetting("Good", static_cast<int*>(nullptr), 1),
+            ZORSettingRepository::kBadArgument);
 }
 
 TEST_F(SettingsTest, BadWritesFailAndAreNotStored) {
@@ -162,4 +165,4 @@ TEST_F(SettingsTest, UnwritableDirectoryFailsTheSave) {
   EXPECT_EQ(zhost::Settings().Saves("MeasureSettings"), 1);
 }
 
-}  // namespace
+} // namespace

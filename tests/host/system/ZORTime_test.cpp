@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Format(const ZORTime& t, const char* format) { return t.ConvertToString(format, 0).ConvertToChar(); }
+std::string Format(const ZORTime& t, const char* format) {
+  return t.ConvertToString(format, 0).ConvertToChar();
+}
 
 TEST(ZORTime, FixedClockPrintsEnglishNames) {
   zhost::Session session;
@@ -18,7 +20,7 @@ TEST(ZORTime, FixedClockPrintsEnglishNames) {
   // 1 March 2024 was a Friday.
   EXPECT_EQ(Format(now, "%A %a %B %b %d %H:%M:%S %Y %m %y %%"),
             "Friday Fri March Mar 01 09:05:07 2024 03 24 %");
-  EXPECT_EQ(Format(now, "at %H%Q%"), "at 09%Q%");  // unknown conversions are copied
+  EXPECT_EQ(Format(now, "at %H%Q%"), "at 09%Q%"); // unknown conversions are copied
 }
 
 TEST(ZORTime, WeekdaysAndMonthsOfKnownDates) {
@@ -33,7 +35,8 @@ TEST(ZORTime, WeekdaysAndMonthsOfKnownDates) {
       {ZORTime(2023, 12, 31, 0, 0, 0), "Sunday December 23"},
       {ZORTime(2100, 3, 1, 0, 0, 0), "Monday March 00"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Format(c.time, "%A %B %y"), c.expected);
+  for (const Case& c : cases)
+    EXPECT_EQ(Format(c.time, "%A %B %y"), c.expected);
 }
 
 TEST(ZORTime, RealClockAnswersWithoutAFixedTime) {
@@ -46,4 +49,4 @@ TEST(ZORTime, RealClockAnswersWithoutAFixedTime) {
   EXPECT_LE(now.GetMonth(), 12);
 }
 
-}  // namespace
+} // namespace

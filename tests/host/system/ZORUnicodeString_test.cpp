@@ -26,7 +26,7 @@ TEST(ZORUnicodeString, Utf8RoundTripCountsCodePoints) {
   EXPECT_EQ(s.GetLengthInChar(), 4);
   EXPECT_EQ(s.CodePoints(), std::u32string(U"a\u00E9\u20AC\U0001D11E"));
   EXPECT_EQ(std::string(s.ConvertToChar()), text);
-  EXPECT_EQ(ZORString(text.c_str()).GetLengthInChar(), 10);  // bytes: 1 + 2 + 3 + 4
+  EXPECT_EQ(ZORString(text.c_str()).GetLengthInChar(), 10); // bytes: 1 + 2 + 3 + 4
 }
 
 TEST(ZORUnicodeString, InvalidBytesBecomeReplacementCharacters) {
@@ -35,12 +35,16 @@ TEST(ZORUnicodeString, InvalidBytesBecomeReplacementCharacters) {
     std::u32string expected;
   };
   const Case cases[] = {
-      {"a\xFF" "b", U"a\uFFFDb"},                         // byte that never starts a sequence
-      {"\xC3", U"\uFFFD"},                                 // truncated two-byte sequence
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},                       // overlong form of '/'
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},             // a surrogate
-      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},   // above U+10FFFF
-      {"\xE2\x82" "x", U"\uFFFD\uFFFDx"},                  // cut three-byte sequence
+      {"a\xFF"
+       "b",
+       U"a\uFFFDb"},                                     // byte that never starts a sequence
+      {"\xC3", U"\uFFFD"},                               // truncated two-byte sequence
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                     // overlong form of '/'
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},           // a surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}, // above U+10FFFF
+      {"\xE2\x82"
+       "x",
+       U"\uFFFD\uFFFDx"}, // cut three-byte sequence
   };
   for (const Case& c : cases) {
     ZORUnicodeString s;
@@ -55,10 +59,10 @@ TEST(ZORUnicodeString, InvalidBytesBecomeReplacementCharacters) {
 
 TEST(ZORUnicodeString, ConcatenationOrderResizeAndSearch) {
   ZORUnicodeString ae = ZORUnicodeString("a") + ZORUnicodeString(kEAcute);
-  ZORUnicodeString text = ae + ZORUnicodeString(kEuro) + ae;  // a é € a é
+  ZORUnicodeString text = ae + ZORUnicodeString(kEuro) + ae; // a é € a é
   EXPECT_EQ(text.GetLengthInChar(), 5);
   EXPECT_TRUE(ae == ZORUnicodeString((std::string("a") + kEAcute).c_str()));
-  EXPECT_TRUE(ZORUnicodeString("z") < ZORUnicodeString(kEAcute));  // U+007A < U+00E9
+  EXPECT_TRUE(ZORUnicodeString("z") < ZORUnicodeString(kEAcute)); // U+007A < U+00E9
   EXPECT_FALSE(ZORUnicodeString("b") < ZORUnicodeString("a"));
 
   EXPECT_EQ(text.SearchSubString(ae), 0);
@@ -116,9 +120,8 @@ TEST(ZORUnicodeString, BuildFromNumPrintsOneFloatingConversion) {
 }
 
 TEST(ZORUnicodeString, BuildFromNumRejectsOtherFormats) {
-  const char* const rejected[] = {"",     "abc",  "%d",    "%s",   "%f %f", "%",     "%*f",
-                                  "%.*f", "%Lf",  "%n",    "%x",   "%5",    "%.1001f", "%2000f",
-                                  "%G",   "%E"};
+  const char* const rejected[] = {"",    "abc", "%d", "%s", "%f %f",   "%",      "%*f", "%.*f",
+                                  "%Lf", "%n",  "%x", "%5", "%.1001f", "%2000f", "%G",  "%E"};
   for (const char* format : rejected) {
     ZORUnicodeString s("previous");
     EXPECT_EQ(s.BuildFromNum(1.5, format), E_FAIL) << format;
@@ -136,8 +139,8 @@ TEST(ZORUnicodeString, ConvertToNumReadsTheLeadingNumber) {
     double value;
   };
   const Case cases[] = {
-      {"12.5", 1, 12.5},   {"  -3e2 mm", 1, -300.0}, {"1,5", 1, 1.0},     {"0x10", 1, 16.0},
-      {"+.25deg", 1, 0.25}, {"abc", 0, 0.0},         {"", 0, 0.0},         {",5", 0, 0.0},
+      {"12.5", 1, 12.5},    {"  -3e2 mm", 1, -300.0}, {"1,5", 1, 1.0}, {"0x10", 1, 16.0},
+      {"+.25deg", 1, 0.25}, {"abc", 0, 0.0},          {"", 0, 0.0},    {",5", 0, 0.0},
   };
   for (const Case& c : cases) {
     double v = 99.0;
@@ -160,13 +163,13 @@ std::string UseCommaLocale() {
     if (std::setlocale(LC_NUMERIC, name)) return name;
   std::string dir = std::string(ZOR_TEST_BINARY_DIR) + "/locales";
   std::string name = "zor_de_" + std::to_string(getpid());
-  std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir + "/" + name +
-                        "' >/dev/null 2>&1";
+  std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir + "/" +
+                        name + "' >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0) return std::string();
   setenv("LOCPATH", dir.c_str(), 1);
   bool made = std::setlocale(LC_NUMERIC, name.c_str()) != nullptr;
   std::error_code ec;
-  std::filesystem::remove_all(std::filesystem::path(dir) / name, ec);  // loaded; the files can go
+  std::filesystem::remove_all(std::filesystem::path(dir) / name, ec); // loaded; the files can go
   unsetenv("LOCPATH");
   return made ? name : std::string();
 }
@@ -174,7 +177,7 @@ std::string UseCommaLocale() {
 TEST(ZORUnicodeString, NumbersUseTheCLocaleWhateverTheProcessLocale) {
   std::string locale = UseCommaLocale();
   if (locale.empty()) GTEST_SKIP() << "no locale with a decimal comma can be made here";
-  ASSERT_EQ(*std::localeconv()->decimal_point, ',');  // the process really prints commas now
+  ASSERT_EQ(*std::localeconv()->decimal_point, ','); // the process really prints commas now
 
   ZORUnicodeString s;
   EXPECT_EQ(s.BuildFromNum(1.5, "%.2f"), S_OK);
@@ -186,9 +189,10 @@ TEST(ZORUnicodeString, NumbersUseTheCLocaleWhateverTheProcessLocale) {
   EXPECT_EQ(v, 2.25);
   {
     zhost::Session session;
-    EXPECT_EQ(std::string(ZORMoxNumbersDisplay::DoubleToUString(12.5, 3).ConvertToChar()), "12.500");
+    EXPECT_EQ(std::string(ZORMoxNumbersDisplay::DoubleToUString(12.5, 3).ConvertToChar()),
+              "12.500");
   }
   std::setlocale(LC_NUMERIC, "C");
 }
 
-}  // namespace
+} // namespace

@@ -16,4 +16,4 @@ ZOR_HOST_EXPORT void SetUnitsSheetDecimals(const std::string& magnitude, int dec
 ZOR_HOST_EXPORT void SetRWDecimalsNb(int decimals);
 ZOR_HOST_EXPORT void SetShowTrailingZeros(int show);
 
-}  // namespace zhost
+} // namespace zhost

@@ -9,7 +9,7 @@ namespace zhost {
 
 // Test control of the session's settings repositories.
 class ZOR_HOST_EXPORT SettingsControl {
- public:
+public:
   // Makes the repository `name` in the session (empty), or returns the one
   // that exists; it is then found by GetRepository.
   ZORSettingRepository* Create(const std::string& name);
@@ -24,4 +24,4 @@ class ZOR_HOST_EXPORT SettingsControl {
 // The settings control of the open session (raises ZORError without one).
 ZOR_HOST_EXPORT SettingsControl& Settings();
 
-}  // namespace zhost
+} // namespace zhost

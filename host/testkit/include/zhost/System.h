@@ -27,8 +27,8 @@ ZOR_HOST_EXPORT void SetCatalogEntry(const std::string& catalog, const std::stri
                                      const std::string& utf8Text);
 ZOR_HOST_EXPORT void SetResourceEntry(const std::string& catalog, const std::string& key,
                                       const std::string& utf8Text);
-ZOR_HOST_EXPORT int CatalogLoads(const std::string& catalog);   // LoadMsgCatalog calls
-ZOR_HOST_EXPORT int ResourceLoads(const std::string& catalog);  // LoadRscCatalog calls
+ZOR_HOST_EXPORT int CatalogLoads(const std::string& catalog);  // LoadMsgCatalog calls
+ZOR_HOST_EXPORT int ResourceLoads(const std::string& catalog); // LoadRscCatalog calls
 
 // Runs `body` with file descriptor 1 sent to a temporary file and returns what
 // was written there (std::cout and C stdout are flushed before and after).
@@ -36,4 +36,4 @@ ZOR_HOST_EXPORT int ResourceLoads(const std::string& catalog);  // LoadRscCatalo
 // descriptor 1 is restored.
 ZOR_HOST_EXPORT std::string CaptureStdout(const std::function<void()>& body);
 
-}  // namespace zhost
+} // namespace zhost

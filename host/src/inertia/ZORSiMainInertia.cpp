@@ -66,9 +66,8 @@ void CanonicalBasis(ZORMathVector axes[3], int first, int last) {
     if (found == size) break;
     ZORMathVector p;
     for (int i = 0; i < size; ++i) p += span[i] * span[i].Dot(e);
-    if (p.Norm() < kShortProjection) continue;
     for (int i = 0; i < found; ++i) p -= axes[first + i] * p.Dot(axes[first + i]);
-    const double length = p.Norm();
+    const double length = p.Norm();  // at most the projection's length
     if (length < kShortProjection) continue;
     axes[first + found++] = p / length;
   }

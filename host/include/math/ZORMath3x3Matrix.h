@@ -10,7 +10,7 @@
 // Storage order of the nine-value form: row-major, a11 a12 a13 a21 ... a33.
 // A default matrix is all zeros.
 class ZOR_HOST_EXPORT ZORMath3x3Matrix {
- public:
+public:
   // Creation
   ZORMath3x3Matrix() = default;
   // From nine coefficients, row-major; a null pointer gives the zero matrix.
@@ -50,8 +50,8 @@ class ZOR_HOST_EXPORT ZORMath3x3Matrix {
   ZORMath3x3Matrix operator-(const ZORMath3x3Matrix& m) const;
   ZORMath3x3Matrix& operator+=(const ZORMath3x3Matrix& m);
 
- private:
-  double a_[3][3] = {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};  // a_[row][column]
+private:
+  double a_[3][3] = {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}}; // a_[row][column]
 };
 
 inline ZORMath3x3Matrix operator*(double s, const ZORMath3x3Matrix& m) { return m * s; }

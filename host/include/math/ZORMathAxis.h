@@ -8,7 +8,7 @@
 // from host geometry, metres in the module's results. The default is the
 // canonical frame: origin (0, 0, 0), directions x, y, z.
 class ZOR_HOST_EXPORT ZORMathAxis {
- public:
+public:
   ZORMathAxis() = default;
   ZORMathAxis(const ZORMathPoint& origin, const ZORMathVector& first, const ZORMathVector& second,
               const ZORMathVector& third)
@@ -23,7 +23,7 @@ class ZOR_HOST_EXPORT ZORMathAxis {
   void SetSecondDirection(const ZORMathVector& v) { second_ = v; }
   void SetThirdDirection(const ZORMathVector& v) { third_ = v; }
 
- private:
+private:
   ZORMathPoint origin_;
   ZORMathVector first_{1.0, 0.0, 0.0};
   ZORMathVector second_{0.0, 1.0, 0.0};

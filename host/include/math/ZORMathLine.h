@@ -8,7 +8,7 @@
 // metres in the module's results. The default line has its origin at (0, 0, 0)
 // and a zero direction, which every service that needs a direction refuses.
 class ZOR_HOST_EXPORT ZORMathLine {
- public:
+public:
   ZORMathLine() = default;
   ZORMathLine(const ZORMathPoint& origin, const ZORMathVector& direction)
       : origin_(origin), direction_(direction) {}
@@ -18,7 +18,7 @@ class ZOR_HOST_EXPORT ZORMathLine {
   void SetOrigin(const ZORMathPoint& origin) { origin_ = origin; }
   void SetDirection(const ZORMathVector& direction) { direction_ = direction; }
 
- private:
+private:
   ZORMathPoint origin_;
   ZORMathVector direction_;
 };

@@ -7,7 +7,7 @@
 // caller's (mm from host geometry). The default is the XY plane: origin
 // (0, 0, 0), first direction x, second direction y.
 class ZOR_HOST_EXPORT ZORMathPlane {
- public:
+public:
   ZORMathPlane() = default;
   ZORMathPlane(const ZORMathPoint& origin, const ZORMathVector& first, const ZORMathVector& second)
       : origin_(origin), first_(first), second_(second) {}
@@ -18,7 +18,7 @@ class ZOR_HOST_EXPORT ZORMathPlane {
   // first × second, not normalised (zero for parallel directions).
   ZORMathVector GetNormal() const { return first_.Cross(second_); }
 
- private:
+private:
   ZORMathPoint origin_;
   ZORMathVector first_{1.0, 0.0, 0.0};
   ZORMathVector second_{0.0, 1.0, 0.0};

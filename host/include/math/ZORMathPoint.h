@@ -10,7 +10,7 @@
 // the weighted sums the mass-property code needs (Σ m·G / Σ m): point + point,
 // point × double and point ÷ double act on the coordinates.
 class ZOR_HOST_EXPORT ZORMathPoint {
- public:
+public:
   // Creation
   ZORMathPoint() = default;
   ZORMathPoint(double x, double y, double z) : x_(x), y_(y), z_(z) {}
@@ -48,7 +48,7 @@ class ZOR_HOST_EXPORT ZORMathPoint {
   // Distance to p, in the unit of the coordinates.
   double DistanceTo(const ZORMathPoint& p) const;
 
- private:
+private:
   double x_ = 0.0;
   double y_ = 0.0;
   double z_ = 0.0;

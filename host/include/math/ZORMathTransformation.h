@@ -15,7 +15,7 @@
 // r31 r32 r33 tx ty tz, that is R row-major, then t.
 // A default transformation is the identity.
 class ZOR_HOST_EXPORT ZORMathTransformation {
- public:
+public:
   // Creation
   ZORMathTransformation() = default;
   // From the twelve-value form; a null pointer gives the identity.
@@ -56,7 +56,7 @@ class ZOR_HOST_EXPORT ZORMathTransformation {
   // Origin as a point, the three directions as vectors.
   ZORMathAxis operator*(const ZORMathAxis& axis) const;
 
- private:
+private:
   ZORMath3x3Matrix r_ = ZORMath3x3Matrix::Identity();
   ZORMathVector t_;
 };

@@ -7,7 +7,7 @@ class ZORMathPoint;
 // The type carries no unit: vectors made from host geometry are in mm, the
 // module's results hold metres. A default vector is (0, 0, 0).
 class ZOR_HOST_EXPORT ZORMathVector {
- public:
+public:
   // Creation
   ZORMathVector() = default;
   ZORMathVector(double x, double y, double z) : x_(x), y_(y), z_(z) {}
@@ -29,8 +29,12 @@ class ZOR_HOST_EXPORT ZORMathVector {
   void SetCoord(const double coord[3]);
 
   // Arithmetic
-  ZORMathVector operator+(const ZORMathVector& v) const { return {x_ + v.x_, y_ + v.y_, z_ + v.z_}; }
-  ZORMathVector operator-(const ZORMathVector& v) const { return {x_ - v.x_, y_ - v.y_, z_ - v.z_}; }
+  ZORMathVector operator+(const ZORMathVector& v) const {
+    return {x_ + v.x_, y_ + v.y_, z_ + v.z_};
+  }
+  ZORMathVector operator-(const ZORMathVector& v) const {
+    return {x_ - v.x_, y_ - v.y_, z_ - v.z_};
+  }
   ZORMathVector operator-() const { return {-x_, -y_, -z_}; }
   ZORMathVector operator*(double s) const { return {x_ * s, y_ * s, z_ * s}; }
   // Division by zero follows IEEE arithmetic (infinite or NaN coordinates).
@@ -47,7 +51,7 @@ class ZOR_HOST_EXPORT ZORMathVector {
   double Norm() const;
   double SquareNorm() const { return Dot(*this); }
 
- private:
+private:
   double x_ = 0.0;
   double y_ = 0.0;
   double z_ = 0.0;

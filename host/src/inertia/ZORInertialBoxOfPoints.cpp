@@ -20,7 +20,7 @@ bool Orthonormal(const ZORMathVector axes[3]) {
   }
   return true;
 }
-}  // namespace
+} // namespace
 
 int ZORInertialBoxOfPoints(std::span<const ZORMathPoint> points, const ZORMathPoint& G,
                            const ZORMathVector& e1, const ZORMathVector& e2,
@@ -35,7 +35,7 @@ int ZORInertialBoxOfPoints(std::span<const ZORMathPoint> points, const ZORMathPo
     if (!Finite(p)) return 0;
     const ZORMathVector r = p - G;
     for (int k = 0; k < 3; ++k) {
-      const double c = r.Dot(axes[k]);  // principal coordinate of p
+      const double c = r.Dot(axes[k]); // principal coordinate of p
       if (!std::isfinite(c)) return 0;
       lo[k] = first ? c : std::min(lo[k], c);
       hi[k] = first ? c : std::max(hi[k], c);
@@ -45,7 +45,7 @@ int ZORInertialBoxOfPoints(std::span<const ZORMathPoint> points, const ZORMathPo
 
   const ZORMathPoint low = G + axes[0] * lo[0] + axes[1] * lo[1] + axes[2] * lo[2];
   const double length[3] = {hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
-  if (!Finite(low) || !Finite(length[0], length[1], length[2])) return 0;  // overflow
+  if (!Finite(low) || !Finite(length[0], length[1], length[2])) return 0; // overflow
   low.GetCoord(corner);
   std::copy(length, length + 3, lengths);
   return 1;

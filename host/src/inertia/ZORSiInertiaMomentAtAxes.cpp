@@ -6,7 +6,7 @@ namespace {
 bool Finite(const ZORMathVector& v) {
   return std::isfinite(v.GetX()) && std::isfinite(v.GetY()) && std::isfinite(v.GetZ());
 }
-}  // namespace
+} // namespace
 
 int ZORSiInertiaMomentAtAxes(const ZORMathPoint& G, const double moments[3],
                              const ZORMathVector& e1, const ZORMathVector& e2,
@@ -15,7 +15,7 @@ int ZORSiInertiaMomentAtAxes(const ZORMathPoint& G, const double moments[3],
   if (!moments) return 0;
   const ZORMathVector& direction = line.GetDirection();
   const double length = direction.Norm();
-  if (!(length >= 1e-12)) return 0;  // also refuses a NaN direction
+  if (!(length >= 1e-12)) return 0; // also refuses a NaN direction
 
   const ZORMathVector u = direction / length;
   const ZORMathVector arm = G - line.GetOrigin();
@@ -28,8 +28,7 @@ int ZORSiInertiaMomentAtAxes(const ZORMathPoint& G, const double moments[3],
   }
   moment += w * arm.Cross(u).SquareNorm();
 
-  if (!std::isfinite(moment) || !Finite(arm) || !Finite(e1) || !Finite(e2) || !Finite(e3))
-    return 0;
+  if (!std::isfinite(moment) || !Finite(arm) || !Finite(e1) || !Finite(e2) || !Finite(e3)) return 0;
   out = moment;
   return 1;
 }

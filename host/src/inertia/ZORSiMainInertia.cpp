@@ -6,10 +6,10 @@
 namespace {
 
 constexpr int kMaxSweeps = 100;
-constexpr double kOffDiagonalRatio = 1e-15;  // stop when every |a_pq| < this × ‖A‖
-constexpr double kTieRatio = 1e-9;           // equal moments: within this × max|λ|
-constexpr double kShortProjection = 1e-6;    // projections skipped in a degenerate eigenspace
-constexpr double kSignTie = 1e-9;            // component magnitudes that count as equal
+constexpr double kOffDiagonalRatio = 1e-15; // stop when every |a_pq| < this × ‖A‖
+constexpr double kTieRatio = 1e-9;          // equal moments: within this × max|λ|
+constexpr double kShortProjection = 1e-6;   // projections skipped in a degenerate eigenspace
+constexpr double kSignTie = 1e-9;           // component magnitudes that count as equal
 
 using Mat = double[3][3];
 
@@ -35,7 +35,7 @@ void Jacobi(Mat a, Mat v) {
         const double t = (tau >= 0.0 ? 1.0 : -1.0) / (std::fabs(tau) + std::hypot(1.0, tau));
         const double c = 1.0 / std::hypot(1.0, t);
         const double s = t * c;
-        for (int k = 0; k < 3; ++k) {  // A·J and V·J: columns p and q
+        for (int k = 0; k < 3; ++k) { // A·J and V·J: columns p and q
           const double akp = a[k][p], akq = a[k][q];
           a[k][p] = c * akp - s * akq;
           a[k][q] = s * akp + c * akq;
@@ -43,7 +43,7 @@ void Jacobi(Mat a, Mat v) {
           v[k][p] = c * vkp - s * vkq;
           v[k][q] = s * vkp + c * vkq;
         }
-        for (int k = 0; k < 3; ++k) {  // Jᵀ·(A·J): rows p and q
+        for (int k = 0; k < 3; ++k) { // Jᵀ·(A·J): rows p and q
           const double apk = a[p][k], aqk = a[q][k];
           a[p][k] = c * apk - s * aqk;
           a[q][k] = s * apk + c * aqk;
@@ -59,15 +59,18 @@ void Jacobi(Mat a, Mat v) {
 void CanonicalBasis(ZORMathVector axes[3], int first, int last) {
   const int size = last - first + 1;
   ZORMathVector span[3];
-  for (int i = 0; i < size; ++i) span[i] = axes[first + i];
+  for (int i = 0; i < size; ++i)
+    span[i] = axes[first + i];
   const ZORMathVector canonical[3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
   int found = 0;
   for (const ZORMathVector& e : canonical) {
     if (found == size) break;
     ZORMathVector p;
-    for (int i = 0; i < size; ++i) p += span[i] * span[i].Dot(e);
-    for (int i = 0; i < found; ++i) p -= axes[first + i] * p.Dot(axes[first + i]);
-    const double length = p.Norm();  // at most the projection's length
+    for (int i = 0; i < size; ++i)
+      p += span[i] * span[i].Dot(e);
+    for (int i = 0; i < found; ++i)
+      p -= axes[first + i] * p.Dot(axes[first + i]);
+    const double length = p.Norm(); // at most the projection's length
     if (length < kShortProjection) continue;
     axes[first + found++] = p / length;
   }
@@ -83,7 +86,7 @@ ZORMathVector WithSignRule(const ZORMathVector& v) {
   return v;
 }
 
-}  // namespace
+} // namespace
 
 int ZORSiMainInertia(const ZORMath3x3Matrix& M, double moments[3], ZORMathVector& v1,
                      ZORMathVector& v2, ZORMathVector& v3) {
@@ -106,7 +109,8 @@ int ZORSiMainInertia(const ZORMath3x3Matrix& M, double moments[3], ZORMathVector
   Mat v = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
   if (scale > 0.0) {
     for (auto& row : a)
-      for (double& c : row) c /= scale;
+      for (double& c : row)
+        c /= scale;
     Jacobi(a, v);
   }
 
@@ -126,7 +130,8 @@ int ZORSiMainInertia(const ZORMath3x3Matrix& M, double moments[3], ZORMathVector
       kTieRatio * std::max({std::fabs(lambda[0]), std::fabs(lambda[1]), std::fabs(lambda[2])});
   for (int first = 0; first < 3;) {
     int last = first;
-    while (last < 2 && lambda[last + 1] - lambda[last] <= tie) ++last;
+    while (last < 2 && lambda[last + 1] - lambda[last] <= tie)
+      ++last;
     if (last > first) CanonicalBasis(axes, first, last);
     first = last + 1;
   }
@@ -135,6 +140,7 @@ int ZORSiMainInertia(const ZORMath3x3Matrix& M, double moments[3], ZORMathVector
   v2 = WithSignRule(axes[1]);
   const ZORMathVector normal = v1.Cross(v2);
   v3 = normal / normal.Norm();
-  for (int k = 0; k < 3; ++k) moments[k] = lambda[k] * scale;
+  for (int k = 0; k < 3; ++k)
+    moments[k] = lambda[k] * scale;
   return 1;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 bool InRange(int i) { return i >= 1 && i <= 3; }
-}  // namespace
+} // namespace
 
 ZORMath3x3Matrix::ZORMath3x3Matrix(const double coef[9]) { SetCoef(coef); }
 
@@ -15,7 +15,8 @@ ZORMath3x3Matrix::ZORMath3x3Matrix(const ZORMathVector& c1, const ZORMathVector&
 
 ZORMath3x3Matrix ZORMath3x3Matrix::Identity() {
   ZORMath3x3Matrix m;
-  for (int i = 0; i < 3; ++i) m.a_[i][i] = 1.0;
+  for (int i = 0; i < 3; ++i)
+    m.a_[i][i] = 1.0;
   return m;
 }
 
@@ -42,13 +43,15 @@ void ZORMath3x3Matrix::SetCoef(int i, int j, double value) {
 void ZORMath3x3Matrix::GetCoef(double coef[9]) const {
   if (!coef) return;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) coef[3 * i + j] = a_[i][j];
+    for (int j = 0; j < 3; ++j)
+      coef[3 * i + j] = a_[i][j];
 }
 
 void ZORMath3x3Matrix::SetCoef(const double coef[9]) {
   if (!coef) return;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a_[i][j] = coef[3 * i + j];
+    for (int j = 0; j < 3; ++j)
+      a_[i][j] = coef[3 * i + j];
 }
 
 ZORMathVector ZORMath3x3Matrix::GetColumn(int k) const {
@@ -63,7 +66,7 @@ double ZORMath3x3Matrix::Determinant() const {
 }
 
 int ZORMath3x3Matrix::IsScaling(double tol) const {
-  const double eps = tol > 1e-12 ? tol : 1e-12;  // a NaN tolerance takes the floor
+  const double eps = tol > 1e-12 ? tol : 1e-12; // a NaN tolerance takes the floor
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       if (i != j && !(std::fabs(a_[i][j]) <= eps)) return 0;
@@ -75,7 +78,8 @@ int ZORMath3x3Matrix::IsScaling(double tol) const {
 ZORMath3x3Matrix ZORMath3x3Matrix::Transpose() const {
   ZORMath3x3Matrix t;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) t.a_[i][j] = a_[j][i];
+    for (int j = 0; j < 3; ++j)
+      t.a_[i][j] = a_[j][i];
   return t;
 }
 
@@ -96,14 +100,16 @@ ZORMathVector ZORMath3x3Matrix::operator*(const ZORMathVector& v) const {
 ZORMath3x3Matrix ZORMath3x3Matrix::operator*(double s) const {
   ZORMath3x3Matrix p(*this);
   for (auto& row : p.a_)
-    for (double& c : row) c *= s;
+    for (double& c : row)
+      c *= s;
   return p;
 }
 
 ZORMath3x3Matrix ZORMath3x3Matrix::operator/(double s) const {
   ZORMath3x3Matrix p(*this);
   for (auto& row : p.a_)
-    for (double& c : row) c /= s;
+    for (double& c : row)
+      c /= s;
   return p;
 }
 
@@ -116,12 +122,14 @@ ZORMath3x3Matrix ZORMath3x3Matrix::operator+(const ZORMath3x3Matrix& m) const {
 ZORMath3x3Matrix ZORMath3x3Matrix::operator-(const ZORMath3x3Matrix& m) const {
   ZORMath3x3Matrix p(*this);
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) p.a_[i][j] -= m.a_[i][j];
+    for (int j = 0; j < 3; ++j)
+      p.a_[i][j] -= m.a_[i][j];
   return p;
 }
 
 ZORMath3x3Matrix& ZORMath3x3Matrix::operator+=(const ZORMath3x3Matrix& m) {
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a_[i][j] += m.a_[i][j];
+    for (int j = 0; j < 3; ++j)
+      a_[i][j] += m.a_[i][j];
   return *this;
 }

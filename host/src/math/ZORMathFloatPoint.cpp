@@ -13,7 +13,7 @@ float ToFloat(double d) {
   if (d < -FLT_MAX) return -std::numeric_limits<float>::infinity();
   return static_cast<float>(d);
 }
-}  // namespace
+} // namespace
 
 void ZORMathToFloat(const ZORMathPoint& p, float out[3]) {
   if (!out) return;

@@ -47,7 +47,7 @@ ZORResult ZORMathTransformation::Inverse(ZORMathTransformation& out) const {
 int ZORMathTransformation::IsRotation(double& angle, ZORMathLine& line, double tol) const {
   angle = 0.0;
   line = ZORMathLine();
-  const double eps = tol > 1e-9 ? tol : 1e-9;  // a NaN tolerance takes the floor
+  const double eps = tol > 1e-9 ? tol : 1e-9; // a NaN tolerance takes the floor
 
   const ZORMath3x3Matrix gram = r_.Transpose() * r_;
   bool nearIdentity = true;
@@ -68,7 +68,7 @@ int ZORMathTransformation::IsRotation(double& angle, ZORMathLine& line, double t
 
   ZORMathVector u;
   if (cosTheta > 0.0 && axial.Norm() > 0.0) {
-    u = axial / axial.Norm();  // θ < π/2: sinθ is large enough to carry the axis
+    u = axial / axial.Norm(); // θ < π/2: sinθ is large enough to carry the axis
   } else {
     // (R + Rᵀ)/2 − cosθ·E = (1 − cosθ)·u·uᵀ: take its column of largest diagonal.
     int k = 1;
@@ -81,9 +81,9 @@ int ZORMathTransformation::IsRotation(double& angle, ZORMathLine& line, double t
       if (i == 2) column.SetY(b);
       if (i == 3) column.SetZ(b);
     }
-    if (!(column.Norm() > 0.0)) return 0;  // only with a tolerance far beyond a rotation's
+    if (!(column.Norm() > 0.0)) return 0; // only with a tolerance far beyond a rotation's
     u = column / column.Norm();
-    if (u.Dot(axial) < 0.0) u = -u;  // turn by +θ about u
+    if (u.Dot(axial) < 0.0) u = -u; // turn by +θ about u
   }
 
   // Point Q of the axis nearest the origin: (E − R)·Q = t⊥ with Q ⊥ u, whose

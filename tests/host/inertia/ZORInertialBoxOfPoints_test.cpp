@@ -16,10 +16,11 @@ std::vector<ZORMathPoint> BoxCorners(double x0, double x1, double y0, double y1,
   std::vector<ZORMathPoint> p;
   for (double x : {x0, x1})
     for (double y : {y0, y1})
-      for (double z : {z0, z1}) p.emplace_back(x, y, z);
+      for (double z : {z0, z1})
+        p.emplace_back(x, y, z);
   return p;
 }
-}  // namespace
+} // namespace
 
 TEST(ZORInertialBoxOfPoints, CornerAndLengthsAlongTheAxes) {
   struct Case {
@@ -31,21 +32,57 @@ TEST(ZORInertialBoxOfPoints, CornerAndLengthsAlongTheAxes) {
   };
   const double h = std::sqrt(0.5), r2 = std::sqrt(2.0);
   const Case cases[] = {
-      {"box 0..10 x 0..20 x 0..30", BoxCorners(0, 10, 0, 20, 0, 30), {5, 10, 15}, {1, 0, 0},
-       {0, 1, 0}, {0, 0, 1}, {0, 0, 0}, {10, 20, 30}},
+      {"box 0..10 x 0..20 x 0..30",
+       BoxCorners(0, 10, 0, 20, 0, 30),
+       {5, 10, 15},
+       {1, 0, 0},
+       {0, 1, 0},
+       {0, 0, 1},
+       {0, 0, 0},
+       {10, 20, 30}},
       // The box turned 90° about z and moved by (100, 0, 0): x 80..100, y 0..10.
       // Along e1 = y: −5..5; along e2 = −x: −10..10; corner G − 5·y + 10·x − 15·z.
-      {"turned and moved box", BoxCorners(80, 100, 0, 10, 0, 30), {90, 5, 15}, {0, 1, 0},
-       {-1, 0, 0}, {0, 0, 1}, {100, 0, 0}, {10, 20, 30}},
+      {"turned and moved box",
+       BoxCorners(80, 100, 0, 10, 0, 30),
+       {90, 5, 15},
+       {0, 1, 0},
+       {-1, 0, 0},
+       {0, 0, 1},
+       {100, 0, 0},
+       {10, 20, 30}},
       // Unit square, axes at 45°: both half-diagonals √2/2; corner G − ½(1,1,0) − ½(−1,1,0).
-      {"square in diagonal axes", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {0.5, 0.5, 0},
-       {h, h, 0}, {-h, h, 0}, {0, 0, 1}, {0.5, -0.5, 0}, {r2, r2, 0}},
-      {"left-handed axes", BoxCorners(0, 10, 0, 20, 0, 30), {5, 10, 15}, {1, 0, 0}, {0, 1, 0},
-       {0, 0, -1}, {0, 0, 30}, {10, 20, 30}},
-      {"single point", {{3, 4, 5}}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {3, 4, 5},
+      {"square in diagonal axes",
+       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}},
+       {0.5, 0.5, 0},
+       {h, h, 0},
+       {-h, h, 0},
+       {0, 0, 1},
+       {0.5, -0.5, 0},
+       {r2, r2, 0}},
+      {"left-handed axes",
+       BoxCorners(0, 10, 0, 20, 0, 30),
+       {5, 10, 15},
+       {1, 0, 0},
+       {0, 1, 0},
+       {0, 0, -1},
+       {0, 0, 30},
+       {10, 20, 30}},
+      {"single point",
+       {{3, 4, 5}},
+       {0, 0, 0},
+       {1, 0, 0},
+       {0, 1, 0},
+       {0, 0, 1},
+       {3, 4, 5},
        {0, 0, 0}},
-      {"axes within 1e-6 of unit", BoxCorners(0, 10, 0, 20, 0, 30), {5, 10, 15},
-       {1 + 5e-7, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}, {10, 20, 30}},
+      {"axes within 1e-6 of unit",
+       BoxCorners(0, 10, 0, 20, 0, 30),
+       {5, 10, 15},
+       {1 + 5e-7, 0, 0},
+       {0, 1, 0},
+       {0, 0, 1},
+       {0, 0, 0},
+       {10, 20, 30}},
   };
   for (const Case& c : cases) {
     double corner[3] = {-1, -1, -1}, lengths[3] = {-1, -1, -1};

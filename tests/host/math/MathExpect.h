@@ -15,9 +15,9 @@ inline ::testing::AssertionResult Near3(const char* what, double x, double y, do
                                         double ey, double ez, double tol) {
   if (std::fabs(x - ex) <= tol && std::fabs(y - ey) <= tol && std::fabs(z - ez) <= tol)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << what << " (" << x << ", " << y << ", " << z
-                                       << ") expected (" << ex << ", " << ey << ", " << ez
-                                       << ") within " << tol;
+  return ::testing::AssertionFailure()
+         << what << " (" << x << ", " << y << ", " << z << ") expected (" << ex << ", " << ey
+         << ", " << ez << ") within " << tol;
 }
 
 inline ::testing::AssertionResult VectorNear(const ZORMathVector& v, const ZORMathVector& e,
@@ -44,4 +44,4 @@ inline ::testing::AssertionResult MatrixNear(const ZORMath3x3Matrix& m,
   return ::testing::AssertionSuccess();
 }
 
-}  // namespace mathtest
+} // namespace mathtest

@@ -22,9 +22,10 @@ TEST(ZORMath3x3Matrix, VectorsBecomeColumns) {
   EXPECT_TRUE(VectorNear(m.GetColumn(3), c3, 0.0));
 
   double nine[9];
-  m.GetCoef(nine);  // row-major
+  m.GetCoef(nine); // row-major
   const double rowMajor[9] = {1, 4, 7, 2, 5, 8, 3, 6, 9};
-  for (int k = 0; k < 9; ++k) EXPECT_EQ(nine[k], rowMajor[k]) << k;
+  for (int k = 0; k < 9; ++k)
+    EXPECT_EQ(nine[k], rowMajor[k]) << k;
 
   ZORMath3x3Matrix set;
   set.SetMatrix(c1, c2, c3);
@@ -35,7 +36,8 @@ TEST(ZORMath3x3Matrix, RowMajorFormAndIndexBounds) {
   const double coef[9] = {11, 12, 13, 21, 22, 23, 31, 32, 33};
   ZORMath3x3Matrix m(coef);
   for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j) EXPECT_EQ(m.GetCoef(i, j), 10 * i + j);
+    for (int j = 1; j <= 3; ++j)
+      EXPECT_EQ(m.GetCoef(i, j), 10 * i + j);
 
   EXPECT_TRUE(MatrixNear(ZORMath3x3Matrix(), {0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0));
   // Indices outside 1..3 read 0 and writes to them change nothing.
@@ -99,5 +101,6 @@ TEST(ZORMath3x3Matrix, IsScalingMeansAMultipleOfTheIdentity) {
       {"NaN tolerance takes the floor", {2, 0, 0, 0, 2, 0, 0, 0, 2.1}, nan, 0},
       {"NaN coefficient", {nan, 0, 0, 0, 1, 0, 0, 0, 1}, 0.0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(ZORMath3x3Matrix(c.coef).IsScaling(c.tol), c.expected) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(ZORMath3x3Matrix(c.coef).IsScaling(c.tol), c.expected) << c.name;
 }

@@ -18,7 +18,8 @@ constexpr double kPi = std::numbers::pi;
 ZORMathTransformation Make(std::initializer_list<double> rowMajorR, ZORMathVector t) {
   double coef[12];
   int k = 0;
-  for (double r : rowMajorR) coef[k++] = r;
+  for (double r : rowMajorR)
+    coef[k++] = r;
   t.GetCoord(coef + 9);
   return ZORMathTransformation(coef);
 }
@@ -38,7 +39,7 @@ ZORMathTransformation RotY(double a) {
   const double c = std::cos(a), s = std::sin(a);
   return Make({c, 0, s, 0, 1, 0, -s, 0, c}, {0, 0, 0});
 }
-}  // namespace
+} // namespace
 
 TEST(ZORMathTransformation, TwelveValueFormIsRotationRowsThenTranslation) {
   const double coef[12] = {0, -1, 0, 1, 0, 0, 0, 0, 1, 10, 20, 30};
@@ -50,7 +51,8 @@ TEST(ZORMathTransformation, TwelveValueFormIsRotationRowsThenTranslation) {
   EXPECT_TRUE(VectorNear(T.GetVector(), {10, 20, 30}, 0.0));
   double back[12];
   T.GetCoef(back);
-  for (int k = 0; k < 12; ++k) EXPECT_EQ(back[k], coef[k]) << k;
+  for (int k = 0; k < 12; ++k)
+    EXPECT_EQ(back[k], coef[k]) << k;
 
   const ZORMathTransformation fromParts(T.GetMatrix(), T.GetVector());
   EXPECT_TRUE(PointNear(fromParts * ZORMathPoint(1, 2, 3), {8, 21, 33}, 0.0));
@@ -60,8 +62,8 @@ TEST(ZORMathTransformation, TwelveValueFormIsRotationRowsThenTranslation) {
 TEST(ZORMathTransformation, RightHandFactorAppliesFirst) {
   const ZORMathTransformation R = RotZ(kPi / 2), T = Translation(1, 0, 0);
   const ZORMathPoint O;
-  EXPECT_TRUE(PointNear((R * T) * O, {0, 1, 0}, 1e-15));  // moved to (1,0,0), then turned
-  EXPECT_TRUE(PointNear((T * R) * O, {1, 0, 0}, 1e-15));  // turned in place, then moved
+  EXPECT_TRUE(PointNear((R * T) * O, {0, 1, 0}, 1e-15)); // moved to (1,0,0), then turned
+  EXPECT_TRUE(PointNear((T * R) * O, {1, 0, 0}, 1e-15)); // turned in place, then moved
   const ZORMathTransformation A = Make({2, 1, 0, 0, 1, 3, 1, 0, 1}, {1, -2, 5});
   const ZORMathPoint p(0.5, -1.5, 2.0);
   EXPECT_TRUE(PointNear((A * R) * p, A * (R * p), 1e-14));
@@ -76,7 +78,7 @@ TEST(ZORMathTransformation, AppliesToLinesAndAxisSystems) {
   EXPECT_TRUE(VectorNear(moved.GetThirdDirection(), {0, 0, 1}, 1e-15));
   const ZORMathLine line = T * ZORMathLine({1, 0, 0}, {2, 0, 0});
   EXPECT_TRUE(PointNear(line.GetOrigin(), {5, 7, 7}, 1e-15));
-  EXPECT_TRUE(VectorNear(line.GetDirection(), {0, 2, 0}, 1e-15));  // not normalised
+  EXPECT_TRUE(VectorNear(line.GetDirection(), {0, 2, 0}, 1e-15)); // not normalised
 }
 
 TEST(ZORMathTransformation, IsIdentityIsExact) {
@@ -90,8 +92,8 @@ TEST(ZORMathTransformation, InverseUndoesThePlacement) {
   const ZORMathTransformation cases[] = {
       Translation(100, 0, 0) * RotZ(kPi / 2),
       Translation(1, 2, 3) * RotX(0.3) * RotY(-1.1) * RotZ(2.0),
-      Make({2, 0, 0, 0, 3, 0, 0, 0, 4}, {1, 1, 1}),       // scaling
-      Make({1, 0.5, 0, 0, 1, 0, 0, 0, 1}, {0, -4, 2}),     // shear
+      Make({2, 0, 0, 0, 3, 0, 0, 0, 4}, {1, 1, 1}),    // scaling
+      Make({1, 0.5, 0, 0, 1, 0, 0, 0, 1}, {0, -4, 2}), // shear
   };
   const ZORMathPoint points[] = {{0, 0, 0}, {1, -2, 3}, {-50, 20, 7}};
   for (const ZORMathTransformation& T : cases) {
@@ -112,8 +114,8 @@ TEST(ZORMathTransformation, InverseUndoesThePlacement) {
 TEST(ZORMathTransformation, InverseOfASingularPlacementFailsAndLeavesTheOutput) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const ZORMathTransformation cases[] = {
-      Make({1, 0, 0, 0, 1, 0, 0, 0, 0}, {1, 2, 3}),         // flat: det 0
-      Make({1e-4, 0, 0, 0, 1e-4, 0, 0, 0, 1e-5}, {0, 0, 0}),  // det 1e-13 <= 1e-12
+      Make({1, 0, 0, 0, 1, 0, 0, 0, 0}, {1, 2, 3}),          // flat: det 0
+      Make({1e-4, 0, 0, 0, 1e-4, 0, 0, 0, 1e-5}, {0, 0, 0}), // det 1e-13 <= 1e-12
       Make({nan, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0}),
   };
   for (const ZORMathTransformation& T : cases) {
@@ -140,18 +142,50 @@ TEST(ZORMathTransformation, IsRotationFindsAngleAndAxis) {
       {"-90 deg about z turns +90 about -z", RotZ(-kPi / 2), 0.0, 1, kPi / 2, {0, 0, -1}, {}},
       {"180 deg about x", RotX(kPi), 0.0, 1, kPi, {1, 0, 0}, {0, 0, 0}},
       {"170 deg about y", RotY(170.0 * kPi / 180.0), 0.0, 1, 170.0 * kPi / 180.0, {0, 1, 0}, {}},
+      {"-170 deg about y turns +170 about -y",
+       RotY(-170.0 * kPi / 180.0),
+       0.0,
+       1,
+       170.0 * kPi / 180.0,
+       {0, -1, 0},
+       {}},
       // x → y → z → x: 120° about (1, 1, 1).
-      {"axis permutation", Make({0, 0, 1, 1, 0, 0, 0, 1, 0}, {}), 0.0, 1, 2 * kPi / 3,
-       {r3, r3, r3}, {}},
+      {"axis permutation",
+       Make({0, 0, 1, 1, 0, 0, 0, 1, 0}, {}),
+       0.0,
+       1,
+       2 * kPi / 3,
+       {r3, r3, r3},
+       {}},
       // Turning about the vertical line through (1, 0, 0): t = (1,0,0) − R·(1,0,0).
-      {"90 deg about a line off the origin", Translation(1, 0, 0) * RotZ(kPi / 2) *
-       Translation(-1, 0, 0), 0.0, 1, kPi / 2, {0, 0, 1}, {1, 0, 0}},
-      {"screw: the slide along the axis is ignored", Make({0, -1, 0, 1, 0, 0, 0, 0, 1}, {1, -1, 5}),
-       0.0, 1, kPi / 2, {0, 0, 1}, {1, 0, 0}},
+      {"90 deg about a line off the origin",
+       Translation(1, 0, 0) * RotZ(kPi / 2) * Translation(-1, 0, 0),
+       0.0,
+       1,
+       kPi / 2,
+       {0, 0, 1},
+       {1, 0, 0}},
+      {"screw: the slide along the axis is ignored",
+       Make({0, -1, 0, 1, 0, 0, 0, 0, 1}, {1, -1, 5}),
+       0.0,
+       1,
+       kPi / 2,
+       {0, 0, 1},
+       {1, 0, 0}},
       {"near-orthonormal within the 1e-9 floor",
-       Make({0, -1 + 1e-10, 0, 1, 0, 0, 0, 0, 1}, {}), 0.0, 1, kPi / 2, {0, 0, 1}, {}},
-      {"1e-6 off within a given tolerance", Make({0, -1 + 1e-6, 0, 1, 0, 0, 0, 0, 1}, {}), 1e-5,
-       1, kPi / 2, {0, 0, 1}, {}},
+       Make({0, -1 + 1e-10, 0, 1, 0, 0, 0, 0, 1}, {}),
+       0.0,
+       1,
+       kPi / 2,
+       {0, 0, 1},
+       {}},
+      {"1e-6 off within a given tolerance",
+       Make({0, -1 + 1e-6, 0, 1, 0, 0, 0, 0, 1}, {}),
+       1e-5,
+       1,
+       kPi / 2,
+       {0, 0, 1},
+       {}},
   };
   for (const Case& c : cases) {
     double angle = -1.0;
@@ -185,7 +219,7 @@ TEST(ZORMathTransformation, IsRotationRefusesWhatIsNoProperRotation) {
     double angle = -1.0;
     ZORMathLine line({9, 9, 9}, {9, 9, 9});
     EXPECT_EQ(c.T.IsRotation(angle, line, c.tol), 0) << c.name;
-    EXPECT_EQ(angle, 0.0) << c.name;  // outputs start over
+    EXPECT_EQ(angle, 0.0) << c.name; // outputs start over
     EXPECT_TRUE(PointNear(line.GetOrigin(), {0, 0, 0}, 0.0)) << c.name;
     EXPECT_TRUE(VectorNear(line.GetDirection(), {0, 0, 0}, 0.0)) << c.name;
   }

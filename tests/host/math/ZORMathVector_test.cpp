@@ -26,18 +26,19 @@ TEST(ZORMathVector, CrossProductIsRightHanded) {
       // (2·6 − 3·5, 3·4 − 1·6, 1·5 − 2·4)
       {{1, 2, 3}, {4, 5, 6}, {-3, 6, -3}},
   };
-  for (const Case& c : cases) EXPECT_TRUE(VectorNear(c.a.Cross(c.b), c.expected, 0.0));
+  for (const Case& c : cases)
+    EXPECT_TRUE(VectorNear(c.a.Cross(c.b), c.expected, 0.0));
 }
 
 TEST(ZORMathVector, DotNormAndDistance) {
   const long start = zhost::LiveObjects();
-  EXPECT_EQ(ZORMathVector(1, 2, 3).Dot(ZORMathVector(4, 5, 6)), 32.0);  // 4 + 10 + 18
+  EXPECT_EQ(ZORMathVector(1, 2, 3).Dot(ZORMathVector(4, 5, 6)), 32.0); // 4 + 10 + 18
   EXPECT_DOUBLE_EQ(ZORMathVector(3, 4, 12).Norm(), 13.0);
   EXPECT_DOUBLE_EQ(ZORMathVector(3, 4, 12).SquareNorm(), 169.0);
   EXPECT_DOUBLE_EQ(ZORMathPoint(1, 1, 1).DistanceTo(ZORMathPoint(4, 5, 13)), 13.0);
   // The length of a vector whose squared length overflows is still finite.
   EXPECT_DOUBLE_EQ(ZORMathVector(3e200, 4e200, 0).Norm(), 5e200);
-  EXPECT_EQ(zhost::LiveObjects(), start);  // plain values, nothing counted
+  EXPECT_EQ(zhost::LiveObjects(), start); // plain values, nothing counted
 }
 
 TEST(ZORMathPoint, AffineAndWeightedArithmetic) {

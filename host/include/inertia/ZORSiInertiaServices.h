@@ -1,0 +1,46 @@
+#pragma once
+#include "math/ZORMath3x3Matrix.h"
+#include "math/ZORMathLine.h"
+#include "math/ZORMathPoint.h"
+#include "math/ZORMathVector.h"
+#include "object/ZORHostExport.h"
+
+// The host's inertia arithmetic. Matrices follow ZORInertiaConventions.h
+// (I = ∫(|r|²E − rrᵀ) dm, off-diagonals the negated products of inertia). The
+// functions take any consistent units: SI in (kg, m, kg·m²), or mm and unit
+// density; each result is in the units of its inputs.
+
+// Parallel-axis transfer: out = M − s·(|d|²·E − d·dᵀ). Returns 1.
+// With d = G − P and s = −m it moves a matrix taken at the centre of gravity G
+// to the point P; with the same d and s = +m it moves the matrix at P back to
+// G. M and out may be the same matrix.
+ZOR_HOST_EXPORT int ZORSiTransformInertia(const ZORMath3x3Matrix& M, const ZORMathVector& d,
+                                          double s, ZORMath3x3Matrix& out);
+
+// Principal moments and axes of the symmetric part (M + Mᵀ)/2 of M.
+// - moments: the three eigenvalues in ascending order (the normal of a lamina
+//   comes third).
+// - v1, v2, v3: unit eigenvectors of moments[0..2], right-handed
+//   (v3 = v1 × v2). In v1 and in v2 the component of largest magnitude is
+//   positive; when magnitudes tie (within 1e-9) the first of x, y, z decides.
+// - Equal moments (within 1e-9·max|λ| of their neighbour in the sorted order)
+//   share one eigenspace, whose basis is the Gram–Schmidt orthonormalisation of
+//   the projections of x, y, z onto it, in that order, skipping those shorter
+//   than 1e-6. A diagonal M therefore gives the absolute axes in sorted order,
+//   and a spherical one x, y, z.
+// Returns 1; 0 with the moments and the three vectors all zero when moments is
+// null or a coefficient of M is not finite.
+ZOR_HOST_EXPORT int ZORSiMainInertia(const ZORMath3x3Matrix& M, double moments[3],
+                                     ZORMathVector& v1, ZORMathVector& v2, ZORMathVector& v3);
+
+// Moment of inertia about a line, from the principal values at the centre G:
+//     out = Σk λk·(u·ek)² + w·|(G − Q) × u|²   (parallel-axis theorem)
+// where λk = moments[k], ek the principal axes, Q the line's origin and u its
+// normalised direction. w is the weight of the transfer term (the mass, or the
+// area / volume for a unit-density moment). G and the line in one length unit.
+// Returns 1; 0 with out untouched when moments is null, |direction| < 1e-12,
+// or an input (and so the result) is not finite.
+ZOR_HOST_EXPORT int ZORSiInertiaMomentAtAxes(const ZORMathPoint& G, const double moments[3],
+                                             const ZORMathVector& e1, const ZORMathVector& e2,
+                                             const ZORMathVector& e3, double w,
+                                             const ZORMathLine& line, double& out);

@@ -35,23 +35,33 @@ struct Sums {
   double Total(int k) const { return s[k] + c[k]; }
 };
 
+// Four lanes of doubles (two SSE2 registers where nothing wider exists): the
+// kernel runs four triangles per step.
+typedef double Lanes __attribute__((vector_size(32)));
+
+double Sum(Lanes x) { return (x[0] + x[1]) + (x[2] + x[3]); }
+
 // Sums over each triangle of det(a, b, c) * (1, s, aa^T + bb^T + cc^T + ss^T),
-// s = a + b + c, all points relative to the reference.
-void AddVolume(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref,
+// s = a + b + c, all points relative to the reference. Built twice, for AVX2
+// (one register per four lanes) and for the baseline, and picked at load time;
+// without contraction into fused multiply-adds both give the same bits.
+__attribute__((target_clones("avx2", "default"))) void AddVolume(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref,
                Sums& sums) {
   const double rx = ref.x, ry = ref.y, rz = ref.z;
   for (std::size_t begin = 0; begin < count; begin += kBlock) {
     const std::size_t end = begin + kBlock < count ? begin + kBlock : count;
-    double v = 0, fx = 0, fy = 0, fz = 0, xx = 0, yy = 0, zz = 0, xy = 0, xz = 0, yz = 0;
-    for (std::size_t i = begin; i < end; ++i) {
-      const Vec3& A = P[tris[i].v[0]];
-      const Vec3& B = P[tris[i].v[1]];
-      const Vec3& C = P[tris[i].v[2]];
-      const double ax = A.x - rx, ay = A.y - ry, az = A.z - rz;
-      const double bx = B.x - rx, by = B.y - ry, bz = B.z - rz;
-      const double cx = C.x - rx, cy = C.y - ry, cz = C.z - rz;
-      const double det = ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
-      const double sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;
+    Lanes v{}, fx{}, fy{}, fz{}, xx{}, yy{}, zz{}, xy{}, xz{}, yz{};
+    std::size_t i = begin;
+    for (; i + 4 <= end; i += 4) {
+      const Triangle* t = tris + i;
+#define ZOR_LANES(k, c) \
+  Lanes{P[t[0].v[k]].c, P[t[1].v[k]].c, P[t[2].v[k]].c, P[t[3].v[k]].c}
+      const Lanes ax = ZOR_LANES(0, x) - rx, ay = ZOR_LANES(0, y) - ry, az = ZOR_LANES(0, z) - rz;
+      const Lanes bx = ZOR_LANES(1, x) - rx, by = ZOR_LANES(1, y) - ry, bz = ZOR_LANES(1, z) - rz;
+      const Lanes cx = ZOR_LANES(2, x) - rx, cy = ZOR_LANES(2, y) - ry, cz = ZOR_LANES(2, z) - rz;
+#undef ZOR_LANES
+      const Lanes det = ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
+      const Lanes sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;
       v += det;
       fx += det * sx;
       fy += det * sy;
@@ -63,7 +73,28 @@ void AddVolume(const Vec3* P, const Triangle* tris, std::size_t count, const Vec
       xz += det * (ax * az + bx * bz + cx * cz + sx * sz);
       yz += det * (ay * az + by * bz + cy * cz + sy * sz);
     }
-    const double block[10] = {v, fx, fy, fz, xx, yy, zz, xy, xz, yz};
+    double block[10] = {Sum(v),  Sum(fx), Sum(fy), Sum(fz), Sum(xx),
+                        Sum(yy), Sum(zz), Sum(xy), Sum(xz), Sum(yz)};
+    for (; i < end; ++i) {
+      const Vec3& A = P[tris[i].v[0]];
+      const Vec3& B = P[tris[i].v[1]];
+      const Vec3& C = P[tris[i].v[2]];
+      const double ax = A.x - rx, ay = A.y - ry, az = A.z - rz;
+      const double bx = B.x - rx, by = B.y - ry, bz = B.z - rz;
+      const double cx = C.x - rx, cy = C.y - ry, cz = C.z - rz;
+      const double det = ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
+      const double sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;
+      block[0] += det;
+      block[1] += det * sx;
+      block[2] += det * sy;
+      block[3] += det * sz;
+      block[4] += det * (ax * ax + bx * bx + cx * cx + sx * sx);
+      block[5] += det * (ay * ay + by * by + cy * cy + sy * sy);
+      block[6] += det * (az * az + bz * bz + cz * cz + sz * sz);
+      block[7] += det * (ax * ay + bx * by + cx * cy + sx * sy);
+      block[8] += det * (ax * az + bx * bz + cx * cz + sx * sz);
+      block[9] += det * (ay * az + by * bz + cy * cz + sy * sz);
+    }
     sums.Add(block);
   }
 }

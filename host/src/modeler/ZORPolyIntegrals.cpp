@@ -39,7 +39,7 @@ struct Sums {
 // kernel runs four triangles per step.
 typedef double Lanes __attribute__((vector_size(32)));
 
-double Sum(Lanes x) { return (x[0] + x[1]) + (x[2] + x[3]); }
+double Sum(const Lanes& x) { return (x[0] + x[1]) + (x[2] + x[3]); }
 
 // Sums over each triangle of det(a, b, c) * (1, s, aa^T + bb^T + cc^T + ss^T),
 // s = a + b + c, all points relative to the reference. Built twice, for AVX2

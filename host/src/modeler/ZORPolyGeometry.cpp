@@ -1,0 +1,120 @@
+#include "modeler/ZORPolyGeometry.h"
+
+#include <algorithm>
+
+#include "ZORGeomMath.h"
+
+using zhost::geom::Triangle;
+using zhost::geom::Vec3;
+
+ZORPolyGeometry::ZORPolyGeometry() = default;
+ZORPolyGeometry::~ZORPolyGeometry() = default;
+ZORPolyGeometry::ZORPolyGeometry(const ZORPolyGeometry&) = default;
+ZORPolyGeometry& ZORPolyGeometry::operator=(const ZORPolyGeometry&) = default;
+ZORPolyGeometry::ZORPolyGeometry(ZORPolyGeometry&&) noexcept = default;
+ZORPolyGeometry& ZORPolyGeometry::operator=(ZORPolyGeometry&&) noexcept = default;
+
+ZORResult ZORPolyGeometry::Placed(const zhost::geom::Placement& placement,
+                                  ZORPolyGeometry& out) const {
+  if (!zhost::geom::IsRigid(placement)) return E_FAIL;
+  ZORPolyGeometry copy(*this);
+  for (Vec3& p : copy.vertices_) p = zhost::geom::Apply(placement, p);
+  out = std::move(copy);
+  return S_OK;
+}
+
+int ZORPolyGeometry::Dimension() const {
+  if (ClosedShellCount() > 0) return 3;
+  if (!triangles_.empty()) return 2;
+  if (!freeEdges_.empty()) return 1;
+  if (!vertices_.empty()) return 0;
+  return -1;
+}
+
+std::size_t ZORPolyGeometry::CellCount(int dim) const {
+  switch (dim) {
+    case 3: return ClosedShellCount();
+    case 2: return FaceCount();
+    case 1: return Edges().size();
+    case 0: return vertices_.size();
+    default: return 0;
+  }
+}
+
+std::size_t ZORPolyGeometry::FaceCount() const {
+  return faceLoopStart_.empty() ? triangles_.size() : faceLoopStart_.size() - 1;
+}
+
+std::uint32_t ZORPolyGeometry::FaceTriangleBegin(std::uint32_t face) const {
+  return faceTriangleStart_.empty() ? face : faceTriangleStart_[face];
+}
+
+std::uint32_t ZORPolyGeometry::FaceTriangleEnd(std::uint32_t face) const {
+  return faceTriangleStart_.empty() ? face + 1 : faceTriangleStart_[face + 1];
+}
+
+std::span<const std::uint32_t> ZORPolyGeometry::FaceLoop(std::uint32_t face) const {
+  if (face >= FaceCount()) return {};
+  if (faceLoopStart_.empty()) return {triangles_[face].v, 3};
+  return {loops_.data() + faceLoopStart_[face], faceLoopStart_[face + 1] - faceLoopStart_[face]};
+}
+
+std::span<const Triangle> ZORPolyGeometry::FaceTriangles(std::uint32_t face) const {
+  if (face >= FaceCount()) return {};
+  return {triangles_.data() + FaceTriangleBegin(face), FaceTriangleEnd(face) - FaceTriangleBegin(face)};
+}
+
+std::size_t ZORPolyGeometry::ClosedShellCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(shells_.begin(), shells_.end(), [](const ShellInfo& s) { return s.closed; }));
+}
+
+std::vector<ZORPolyGeometry::Edge> ZORPolyGeometry::Edges() const {
+  std::vector<Edge> edges;
+  const std::uint32_t nf = static_cast<std::uint32_t>(FaceCount());
+  for (std::uint32_t f = 0; f < nf; ++f) {
+    auto loop = FaceLoop(f);
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+      std::uint32_t a = loop[i], b = loop[(i + 1) % loop.size()];
+      edges.push_back({std::min(a, b), std::max(a, b)});
+    }
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  edges.insert(edges.end(), freeEdges_.begin(), freeEdges_.end());
+  return edges;
+}
+
+std::span<const ZORPolyGeometry::Edge> ZORPolyGeometry::WireEdges(std::uint32_t wire) const {
+  if (wire >= WireCount()) return {};
+  return {freeEdges_.data() + wireStart_[wire], wireStart_[wire + 1] - wireStart_[wire]};
+}
+
+namespace {
+
+std::vector<std::uint32_t> MarkedVertices(const std::vector<bool>& used) {
+  std::vector<std::uint32_t> out;
+  for (std::uint32_t v = 0; v < used.size(); ++v)
+    if (used[v]) out.push_back(v);
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> ZORPolyGeometry::ClosedShellVertices() const {
+  std::vector<bool> used(vertices_.size(), false);
+  for (const ShellInfo& s : shells_) {
+    if (!s.closed) continue;
+    for (std::uint32_t f = s.firstFace; f < s.firstFace + s.faceCount; ++f)
+      for (std::uint32_t v : FaceLoop(f)) used[v] = true;
+  }
+  return MarkedVertices(used);
+}
+
+std::vector<std::uint32_t> ZORPolyGeometry::FaceVertices() const {
+  std::vector<bool> used(vertices_.size(), false);
+  const std::uint32_t nf = static_cast<std::uint32_t>(FaceCount());
+  for (std::uint32_t f = 0; f < nf; ++f)
+    for (std::uint32_t v : FaceLoop(f)) used[v] = true;
+  return MarkedVertices(used);
+}

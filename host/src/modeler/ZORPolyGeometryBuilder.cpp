@@ -1,0 +1,331 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "ZORGeomMath.h"
+#include "ZORPolyTriangulation.h"
+#include "modeler/ZORPolyGeometry.h"
+
+using zhost::geom::Placement;
+using zhost::geom::Triangle;
+using zhost::geom::Vec3;
+
+struct ZORPolyGeometry::Builder::Data {
+  ZORPolyGeometry g;
+  std::vector<Edge> edges;
+  // While every face is one triangle, the loop arrays of g stay empty.
+  bool trianglesOnly = true;
+  std::uint64_t faceCount = 0;
+};
+
+namespace {
+
+ZORResult Refuse(std::string* message, const char* why) {
+  if (message) *message = why;
+  return E_FAIL;
+}
+
+// Union-find over faces or vertices with path halving.
+struct Forest {
+  std::vector<std::uint32_t> parent;
+  explicit Forest(std::size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0u); }
+  std::uint32_t Find(std::uint32_t x) {
+    while (parent[x] != x) {
+      parent[x] = parent[parent[x]];
+      x = parent[x];
+    }
+    return x;
+  }
+  void Join(std::uint32_t a, std::uint32_t b) {
+    a = Find(a);
+    b = Find(b);
+    if (a == b) return;
+    if (a < b) std::swap(a, b);
+    parent[a] = b;  // the root is the lowest member
+  }
+};
+
+// A face edge seen from its lower vertex: the other vertex, and the face with
+// the edge's direction in the low bit (1 when it runs from the lower vertex).
+struct HalfEdge {
+  std::uint32_t other;
+  std::uint32_t faceDir;
+};
+
+}  // namespace
+
+ZORPolyGeometry::Builder::Builder() : data_(std::make_unique<Data>()) {}
+ZORPolyGeometry::Builder::~Builder() = default;
+ZORPolyGeometry::Builder::Builder(Builder&&) noexcept = default;
+ZORPolyGeometry::Builder& ZORPolyGeometry::Builder::operator=(Builder&&) noexcept = default;
+
+std::size_t ZORPolyGeometry::Builder::VertexCount() const { return data_->g.vertices_.size(); }
+std::span<const Vec3> ZORPolyGeometry::Builder::Vertices() const { return data_->g.vertices_; }
+std::size_t ZORPolyGeometry::Builder::FaceCount() const { return data_->faceCount; }
+
+ZORResult ZORPolyGeometry::Builder::AddVertex(const Vec3& p, std::uint32_t& index,
+                                              std::string* message) {
+  if (!zhost::geom::IsFinite(p)) return Refuse(message, "a vertex coordinate is not finite");
+  auto& v = data_->g.vertices_;
+  if (v.size() >= std::numeric_limits<std::uint32_t>::max())
+    return Refuse(message, "too many vertices");
+  index = static_cast<std::uint32_t>(v.size());
+  v.push_back(p);
+  return S_OK;
+}
+
+ZORResult ZORPolyGeometry::Builder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c,
+                                                std::string* message) {
+  ZORPolyGeometry& g = data_->g;
+  const std::size_t nv = g.vertices_.size();
+  if (a >= nv || b >= nv || c >= nv)
+    return Refuse(message, "a face refers to a vertex that does not exist");
+  if (a == b || b == c || a == c) return S_FALSE;
+  if (data_->faceCount >= std::numeric_limits<std::int32_t>::max())
+    return Refuse(message, "too many faces");
+  g.triangles_.push_back({{a, b, c}});
+  if (!data_->trianglesOnly) {
+    g.loops_.insert(g.loops_.end(), {a, b, c});
+    g.faceLoopStart_.push_back(static_cast<std::uint32_t>(g.loops_.size()));
+    g.faceTriangleStart_.push_back(static_cast<std::uint32_t>(g.triangles_.size()));
+  }
+  ++data_->faceCount;
+  return S_OK;
+}
+
+ZORResult ZORPolyGeometry::Builder::AddFace(std::span<const std::uint32_t> loop,
+                                            std::string* message) {
+  ZORPolyGeometry& g = data_->g;
+  if (data_->faceCount >= std::numeric_limits<std::int32_t>::max())
+    return Refuse(message, "too many faces");
+  std::string why;
+  std::vector<Triangle> tris;
+  if (!zhost::geom::TriangulatePolygon(g.vertices_, loop, tris, why)) {
+    if (message) *message = why;
+    return E_FAIL;
+  }
+  if (g.loops_.size() + loop.size() > std::numeric_limits<std::uint32_t>::max() ||
+      g.triangles_.size() + tris.size() > std::numeric_limits<std::uint32_t>::max())
+    return Refuse(message, "too many faces");
+  if (data_->trianglesOnly && loop.size() != 3) {
+    // The first polygon: give every face so far its own loop.
+    const std::size_t f = g.triangles_.size();
+    g.loops_.reserve(3 * f + loop.size());
+    g.faceLoopStart_.assign(1, 0);
+    g.faceTriangleStart_.assign(1, 0);
+    for (std::size_t i = 0; i < f; ++i) {
+      const Triangle& t = g.triangles_[i];
+      g.loops_.insert(g.loops_.end(), {t.v[0], t.v[1], t.v[2]});
+      g.faceLoopStart_.push_back(static_cast<std::uint32_t>(3 * (i + 1)));
+      g.faceTriangleStart_.push_back(static_cast<std::uint32_t>(i + 1));
+    }
+    data_->trianglesOnly = false;
+  }
+  if (data_->trianglesOnly) {
+    // A valid triangle: its ear clipping is the loop itself.
+    g.triangles_.push_back({{loop[0], loop[1], loop[2]}});
+  } else {
+    g.loops_.insert(g.loops_.end(), loop.begin(), loop.end());
+    g.triangles_.insert(g.triangles_.end(), tris.begin(), tris.end());
+    g.faceLoopStart_.push_back(static_cast<std::uint32_t>(g.loops_.size()));
+    g.faceTriangleStart_.push_back(static_cast<std::uint32_t>(g.triangles_.size()));
+  }
+  ++data_->faceCount;
+  return S_OK;
+}
+
+ZORResult ZORPolyGeometry::Builder::AddEdge(std::uint32_t a, std::uint32_t b,
+                                            std::string* message) {
+  const std::size_t nv = data_->g.vertices_.size();
+  if (a >= nv || b >= nv) return Refuse(message, "an edge refers to a vertex that does not exist");
+  if (a == b) return Refuse(message, "an edge needs two distinct vertices");
+  data_->edges.push_back({std::min(a, b), std::max(a, b)});
+  return S_OK;
+}
+
+ZORResult ZORPolyGeometry::Builder::Place(const Placement& placement, std::string* message) {
+  if (!zhost::geom::IsRigid(placement)) return Refuse(message, "the placement is not rigid");
+  for (Vec3& p : data_->g.vertices_) p = zhost::geom::Apply(placement, p);
+  return S_OK;
+}
+
+ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* message) {
+  ZORPolyGeometry& g = data_->g;
+  const std::uint32_t nv = static_cast<std::uint32_t>(g.vertices_.size());
+  const std::uint32_t nf = static_cast<std::uint32_t>(data_->faceCount);
+  const bool triOnly = data_->trianglesOnly;
+  auto loopOf = [&](std::uint32_t f) -> std::span<const std::uint32_t> {
+    if (triOnly) return {g.triangles_[f].v, 3};
+    return {g.loops_.data() + g.faceLoopStart_[f], g.faceLoopStart_[f + 1] - g.faceLoopStart_[f]};
+  };
+
+  // Face edges bucketed by their lower vertex.
+  std::vector<std::uint64_t> bucket(static_cast<std::size_t>(nv) + 1, 0);
+  for (std::uint32_t f = 0; f < nf; ++f) {
+    auto loop = loopOf(f);
+    for (std::size_t i = 0; i < loop.size(); ++i)
+      ++bucket[std::min(loop[i], loop[(i + 1) % loop.size()]) + 1];
+  }
+  for (std::uint32_t v = 0; v < nv; ++v) bucket[v + 1] += bucket[v];
+  std::vector<HalfEdge> halfEdges(bucket[nv]);
+  {
+    std::vector<std::uint64_t> cursor(bucket.begin(), bucket.end() - 1);
+    for (std::uint32_t f = 0; f < nf; ++f) {
+      auto loop = loopOf(f);
+      for (std::size_t i = 0; i < loop.size(); ++i) {
+        std::uint32_t u = loop[i], w = loop[(i + 1) % loop.size()];
+        std::uint32_t lo = std::min(u, w), hi = std::max(u, w);
+        halfEdges[cursor[lo]++] = {hi, (f << 1) | (u < w ? 1u : 0u)};
+      }
+    }
+  }
+
+  // Shells: faces joined through shared edges. An edge not shared by exactly
+  // two faces running it in opposite directions opens its shell.
+  Forest faces(nf);
+  std::vector<std::uint32_t> openingFaces;
+  for (std::uint32_t v = 0; v < nv; ++v) {
+    HalfEdge* first = halfEdges.data() + bucket[v];
+    HalfEdge* last = halfEdges.data() + bucket[v + 1];
+    std::sort(first, last, [](const HalfEdge& a, const HalfEdge& b) {
+      return a.other != b.other ? a.other < b.other : a.faceDir < b.faceDir;
+    });
+    for (HalfEdge* run = first; run != last;) {
+      HalfEdge* end = run + 1;
+      while (end != last && end->other == run->other) ++end;
+      for (HalfEdge* h = run + 1; h != end; ++h) faces.Join(run->faceDir >> 1, h->faceDir >> 1);
+      if (end - run != 2 || ((run->faceDir ^ run[1].faceDir) & 1u) == 0)
+        openingFaces.push_back(run->faceDir >> 1);
+      run = end;
+    }
+  }
+
+  // Shell numbers in the order of their first face.
+  std::vector<std::uint32_t> shellOf(nf);
+  std::vector<std::uint32_t> shellOfRoot(nf, std::numeric_limits<std::uint32_t>::max());
+  std::uint32_t shellCount = 0;
+  for (std::uint32_t f = 0; f < nf; ++f) {
+    std::uint32_t r = faces.Find(f);
+    if (shellOfRoot[r] == std::numeric_limits<std::uint32_t>::max()) shellOfRoot[r] = shellCount++;
+    shellOf[f] = shellOfRoot[r];
+  }
+  std::vector<bool> closed(shellCount, true);
+  for (std::uint32_t f : openingFaces) closed[shellOf[f]] = false;
+
+  // Free edges: the added edges that bound no face, each once.
+  std::vector<Edge> freeEdges = std::move(data_->edges);
+  std::sort(freeEdges.begin(), freeEdges.end());
+  freeEdges.erase(std::unique(freeEdges.begin(), freeEdges.end()), freeEdges.end());
+  std::erase_if(freeEdges, [&](const Edge& e) {
+    const HalfEdge* first = halfEdges.data() + bucket[e[0]];
+    const HalfEdge* last = halfEdges.data() + bucket[e[0] + 1];
+    return std::any_of(first, last, [&](const HalfEdge& h) { return h.other == e[1]; });
+  });
+  halfEdges = {};
+  bucket = {};
+
+  // Renumber the faces shell by shell (stable).
+  std::vector<std::uint32_t> faceStart(static_cast<std::size_t>(shellCount) + 1, 0);
+  for (std::uint32_t f = 0; f < nf; ++f) ++faceStart[shellOf[f] + 1];
+  for (std::uint32_t s = 0; s < shellCount; ++s) faceStart[s + 1] += faceStart[s];
+  bool inOrder = true;
+  for (std::uint32_t f = 1; f < nf && inOrder; ++f) inOrder = shellOf[f - 1] <= shellOf[f];
+  if (!inOrder) {
+    std::vector<std::uint32_t> order(nf);
+    {
+      std::vector<std::uint32_t> cursor(faceStart.begin(), faceStart.end() - 1);
+      for (std::uint32_t f = 0; f < nf; ++f) order[cursor[shellOf[f]]++] = f;
+    }
+    if (triOnly) {
+      std::vector<Triangle> tris(nf);
+      for (std::uint32_t i = 0; i < nf; ++i) tris[i] = g.triangles_[order[i]];
+      g.triangles_ = std::move(tris);
+    } else {
+      std::vector<Triangle> tris;
+      std::vector<std::uint32_t> loops, loopStart{0}, triStart{0};
+      tris.reserve(g.triangles_.size());
+      loops.reserve(g.loops_.size());
+      loopStart.reserve(nf + 1);
+      triStart.reserve(nf + 1);
+      for (std::uint32_t f : order) {
+        loops.insert(loops.end(), g.loops_.begin() + g.faceLoopStart_[f],
+                     g.loops_.begin() + g.faceLoopStart_[f + 1]);
+        tris.insert(tris.end(), g.triangles_.begin() + g.faceTriangleStart_[f],
+                    g.triangles_.begin() + g.faceTriangleStart_[f + 1]);
+        loopStart.push_back(static_cast<std::uint32_t>(loops.size()));
+        triStart.push_back(static_cast<std::uint32_t>(tris.size()));
+      }
+      g.triangles_ = std::move(tris);
+      g.loops_ = std::move(loops);
+      g.faceLoopStart_ = std::move(loopStart);
+      g.faceTriangleStart_ = std::move(triStart);
+    }
+  }
+  shellOf = {};
+  shellOfRoot = {};
+
+  g.shells_.assign(shellCount, {});
+  for (std::uint32_t s = 0; s < shellCount; ++s) {
+    ShellInfo& info = g.shells_[s];
+    info.firstFace = faceStart[s];
+    info.faceCount = faceStart[s + 1] - faceStart[s];
+    info.firstTriangle = g.FaceTriangleBegin(info.firstFace);
+    info.triangleCount = g.FaceTriangleBegin(faceStart[s + 1]) - info.firstTriangle;
+    info.closed = closed[s];
+  }
+
+  // Closed shells point outward: reverse those of negative volume.
+  for (ShellInfo& info : g.shells_) {
+    if (!info.closed || info.triangleCount == 0) continue;
+    std::span<Triangle> tris(g.triangles_.data() + info.firstTriangle, info.triangleCount);
+    const Vec3 ref = g.vertices_[tris[0].v[0]];
+    if (VolumeMoments(g.vertices_, tris, ref).measure >= 0.0) continue;
+    for (Triangle& t : tris) std::swap(t.v[1], t.v[2]);
+    if (!triOnly) {
+      for (std::uint32_t f = info.firstFace; f < info.firstFace + info.faceCount; ++f)
+        std::reverse(g.loops_.begin() + g.faceLoopStart_[f] + 1,
+                     g.loops_.begin() + g.faceLoopStart_[f + 1]);
+    }
+  }
+
+  // Wires: free edges joined through shared vertices, in the order of their
+  // lowest edge.
+  {
+    Forest joined(nv);
+    for (const Edge& e : freeEdges) joined.Join(e[0], e[1]);
+    std::vector<std::uint32_t> wireOfRoot(nv, std::numeric_limits<std::uint32_t>::max());
+    std::vector<std::uint32_t> wireOf(freeEdges.size());
+    std::uint32_t wires = 0;
+    for (std::size_t i = 0; i < freeEdges.size(); ++i) {
+      std::uint32_t r = joined.Find(freeEdges[i][0]);
+      if (wireOfRoot[r] == std::numeric_limits<std::uint32_t>::max()) wireOfRoot[r] = wires++;
+      wireOf[i] = wireOfRoot[r];
+    }
+    std::vector<std::uint32_t> start(static_cast<std::size_t>(wires) + 1, 0);
+    for (std::uint32_t w : wireOf) ++start[w + 1];
+    for (std::uint32_t w = 0; w < wires; ++w) start[w + 1] += start[w];
+    std::vector<Edge> grouped(freeEdges.size());
+    std::vector<std::uint32_t> cursor(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < freeEdges.size(); ++i) grouped[cursor[wireOf[i]]++] = freeEdges[i];
+    g.freeEdges_ = std::move(grouped);
+    g.wireStart_ = wires ? std::move(start) : std::vector<std::uint32_t>{};
+  }
+
+  // Points: vertices on no face and no edge.
+  {
+    std::vector<bool> used(nv, false);
+    for (const Triangle& t : g.triangles_)
+      for (std::uint32_t v : t.v) used[v] = true;
+    for (std::uint32_t v : g.loops_) used[v] = true;
+    for (const Edge& e : g.freeEdges_) used[e[0]] = used[e[1]] = true;
+    g.points_.clear();
+    for (std::uint32_t v = 0; v < nv; ++v)
+      if (!used[v]) g.points_.push_back(v);
+  }
+
+  if (message) message->clear();
+  out = std::move(g);
+  data_ = std::make_unique<Data>();
+  return S_OK;
+}

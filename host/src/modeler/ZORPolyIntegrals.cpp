@@ -1,0 +1,258 @@
+// Mass-property kernels of the polyhedral geometry: signed tetrahedra for
+// volumes, triangles for areas, summed in blocks about a reference point of the
+// body and moved to the centroid afterwards.
+#include <cmath>
+
+#include "ZORGeomMath.h"
+#include "modeler/ZORPolyGeometry.h"
+
+using zhost::geom::AreaProperties;
+using zhost::geom::Mat3;
+using zhost::geom::Triangle;
+using zhost::geom::Vec3;
+using zhost::geom::VolumeProperties;
+
+namespace {
+
+// Triangles per partial sum. A block's own rounding stays at the level of a
+// short sum; the blocks are added with compensation, so a long mesh loses no
+// more than a short one.
+constexpr std::size_t kBlock = 1024;
+
+// Ten running sums (measure, three first moments, six second moments) with
+// Neumaier compensation on the block totals.
+struct Sums {
+  double s[10] = {};
+  double c[10] = {};
+
+  void Add(const double (&block)[10]) {
+    for (int k = 0; k < 10; ++k) {
+      double t = s[k] + block[k];
+      c[k] += std::fabs(s[k]) >= std::fabs(block[k]) ? (s[k] - t) + block[k] : (block[k] - t) + s[k];
+      s[k] = t;
+    }
+  }
+  double Total(int k) const { return s[k] + c[k]; }
+};
+
+// Four lanes of doubles (two SSE2 registers where nothing wider exists): the
+// kernel runs four triangles per step.
+typedef double Lanes __attribute__((vector_size(32)));
+
+double Sum(const Lanes& x) { return (x[0] + x[1]) + (x[2] + x[3]); }
+
+// Sums over each triangle of det(a, b, c) * (1, s, aa^T + bb^T + cc^T + ss^T),
+// s = a + b + c, all points relative to the reference. Built twice, for AVX2
+// (one register per four lanes) and for the baseline, and picked at load time;
+// without contraction into fused multiply-adds both give the same bits.
+__attribute__((target_clones("avx2", "default"))) void AddVolume(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref,
+               Sums& sums) {
+  const double rx = ref.x, ry = ref.y, rz = ref.z;
+  for (std::size_t begin = 0; begin < count; begin += kBlock) {
+    const std::size_t end = begin + kBlock < count ? begin + kBlock : count;
+    Lanes v{}, fx{}, fy{}, fz{}, xx{}, yy{}, zz{}, xy{}, xz{}, yz{};
+    std::size_t i = begin;
+    for (; i + 4 <= end; i += 4) {
+      const Triangle* t = tris + i;
+#define ZOR_LANES(k, c) \
+  Lanes{P[t[0].v[k]].c, P[t[1].v[k]].c, P[t[2].v[k]].c, P[t[3].v[k]].c}
+      const Lanes ax = ZOR_LANES(0, x) - rx, ay = ZOR_LANES(0, y) - ry, az = ZOR_LANES(0, z) - rz;
+      const Lanes bx = ZOR_LANES(1, x) - rx, by = ZOR_LANES(1, y) - ry, bz = ZOR_LANES(1, z) - rz;
+      const Lanes cx = ZOR_LANES(2, x) - rx, cy = ZOR_LANES(2, y) - ry, cz = ZOR_LANES(2, z) - rz;
+#undef ZOR_LANES
+      const Lanes det = ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
+      const Lanes sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;
+      v += det;
+      fx += det * sx;
+      fy += det * sy;
+      fz += det * sz;
+      xx += det * (ax * ax + bx * bx + cx * cx + sx * sx);
+      yy += det * (ay * ay + by * by + cy * cy + sy * sy);
+      zz += det * (az * az + bz * bz + cz * cz + sz * sz);
+      xy += det * (ax * ay + bx * by + cx * cy + sx * sy);
+      xz += det * (ax * az + bx * bz + cx * cz + sx * sz);
+      yz += det * (ay * az + by * bz + cy * cz + sy * sz);
+    }
+    double block[10] = {Sum(v),  Sum(fx), Sum(fy), Sum(fz), Sum(xx),
+                        Sum(yy), Sum(zz), Sum(xy), Sum(xz), Sum(yz)};
+    for (; i < end; ++i) {
+      const Vec3& A = P[tris[i].v[0]];
+      const Vec3& B = P[tris[i].v[1]];
+      const Vec3& C = P[tris[i].v[2]];
+      const double ax = A.x - rx, ay = A.y - ry, az = A.z - rz;
+      const double bx = B.x - rx, by = B.y - ry, bz = B.z - rz;
+      const double cx = C.x - rx, cy = C.y - ry, cz = C.z - rz;
+      const double det = ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
+      const double sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;
+      block[0] += det;
+      block[1] += det * sx;
+      block[2] += det * sy;
+      block[3] += det * sz;
+      block[4] += det * (ax * ax + bx * bx + cx * cx + sx * sx);
+      block[5] += det * (ay * ay + by * by + cy * cy + sy * sy);
+      block[6] += det * (az * az + bz * bz + cz * cz + sz * sz);
+      block[7] += det * (ax * ay + bx * by + cx * cy + sx * sy);
+      block[8] += det * (ax * az + bx * bz + cx * cz + sx * sz);
+      block[9] += det * (ay * az + by * bz + cy * cz + sy * sz);
+    }
+    sums.Add(block);
+  }
+}
+
+// Sums over each triangle of |n| * (1, s, aa^T + bb^T + cc^T + ss^T), where
+// n = (b - a) x (c - a) is twice the triangle's vector area.
+void AddArea(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref, Sums& sums) {
+  const double rx = ref.x, ry = ref.y, rz = ref.z;
+  for (std::size_t begin = 0; begin < count; begin += kBlock) {
+    const std::size_t end = begin + kBlock < count ? begin + kBlock : count;
+    double v = 0, fx = 0, fy = 0, fz = 0, xx = 0, yy = 0, zz = 0, xy = 0, xz = 0, yz = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+      const Vec3& A = P[tris[i].v[0]];
+      const Vec3& B = P[tris[i].v[1]];
+      const Vec3& C = P[tris[i].v[2]];
+      const double ax = A.x - rx, ay = A.y - ry, az = A.z - rz;
+      const double bx = B.x - rx, by = B.y - ry, bz = B.z - rz;
+      const double cx = C.x - rx, cy = C.y - ry, cz = C.z - rz;
+      const double ux = bx - ax, uy = by - ay, uz = bz - az;
+      const double wx = cx - ax, wy = cy - ay, wz = cz - az;
+      const double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+      const double w = std::sqrt(nx * nx + ny * ny + nz * nz);
+      const double sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;
+      v += w;
+      fx += w * sx;
+      fy += w * sy;
+      fz += w * sz;
+      xx += w * (ax * ax + bx * bx + cx * cx + sx * sx);
+      yy += w * (ay * ay + by * by + cy * cy + sy * sy);
+      zz += w * (az * az + bz * bz + cz * cz + sz * sz);
+      xy += w * (ax * ay + bx * by + cx * cy + sx * sy);
+      xz += w * (ax * az + bx * bz + cx * cz + sx * sz);
+      yz += w * (ay * az + by * bz + cy * cz + sy * sz);
+    }
+    const double block[10] = {v, fx, fy, fz, xx, yy, zz, xy, xz, yz};
+    sums.Add(block);
+  }
+}
+
+// Volume: V = sum det/6, first moment = sum det s/24, P0 = sum det (...)/120.
+// Area: A = sum |n|/2, first moment = sum |n| s/6, P0 = sum |n| (...)/24.
+ZORPolyGeometry::Moments Scaled(const Sums& sums, double measure, double first, double second) {
+  ZORPolyGeometry::Moments m;
+  m.measure = sums.Total(0) * measure;
+  for (int k = 0; k < 3; ++k) m.first[k] = sums.Total(1 + k) * first;
+  for (int k = 0; k < 6; ++k) m.second[k] = sums.Total(4 + k) * second;
+  return m;
+}
+
+ZORPolyGeometry::Moments VolumeOf(const Sums& s) { return Scaled(s, 1.0 / 6, 1.0 / 24, 1.0 / 120); }
+ZORPolyGeometry::Moments AreaOf(const Sums& s) { return Scaled(s, 1.0 / 2, 1.0 / 6, 1.0 / 24); }
+
+// Moves moments taken about `ref` to the centroid:
+// P_G = P0 - m G G^T (G relative to ref), J = tr(P_G) E - P_G.
+bool ToCentroid(const ZORPolyGeometry::Moments& m, const Vec3& ref, double& measure, Vec3& centroid,
+                Mat3& J) {
+  if (!(m.measure > 0.0) || !std::isfinite(m.measure)) return false;
+  const double g[3] = {m.first[0] / m.measure, m.first[1] / m.measure, m.first[2] / m.measure};
+  const double pxx = m.second[0] - m.measure * g[0] * g[0];
+  const double pyy = m.second[1] - m.measure * g[1] * g[1];
+  const double pzz = m.second[2] - m.measure * g[2] * g[2];
+  const double pxy = m.second[3] - m.measure * g[0] * g[1];
+  const double pxz = m.second[4] - m.measure * g[0] * g[2];
+  const double pyz = m.second[5] - m.measure * g[1] * g[2];
+  Mat3 out{{{pyy + pzz, -pxy, -pxz}, {-pxy, pxx + pzz, -pyz}, {-pxz, -pyz, pxx + pyy}}};
+  for (const auto& row : out.m)
+    for (double x : row)
+      if (!std::isfinite(x)) return false;
+  measure = m.measure;
+  centroid = {ref.x + g[0], ref.y + g[1], ref.z + g[2]};
+  J = out;
+  return true;
+}
+
+ZORResult VolumeResult(const Sums& s, const Vec3& ref, VolumeProperties& out) {
+  VolumeProperties r;
+  if (!ToCentroid(VolumeOf(s), ref, r.volume, r.centroid, r.inertia)) return E_FAIL;
+  out = r;
+  return S_OK;
+}
+
+ZORResult AreaResult(const Sums& s, const Vec3& ref, AreaProperties& out) {
+  AreaProperties r;
+  if (!ToCentroid(AreaOf(s), ref, r.area, r.centroid, r.inertia)) return E_FAIL;
+  out = r;
+  return S_OK;
+}
+
+}  // namespace
+
+ZORPolyGeometry::Moments ZORPolyGeometry::VolumeMoments(std::span<const Vec3> vertices,
+                                                        std::span<const Triangle> triangles,
+                                                        const Vec3& reference) {
+  Sums s;
+  AddVolume(vertices.data(), triangles.data(), triangles.size(), reference, s);
+  return VolumeOf(s);
+}
+
+ZORPolyGeometry::Moments ZORPolyGeometry::AreaMoments(std::span<const Vec3> vertices,
+                                                      std::span<const Triangle> triangles,
+                                                      const Vec3& reference) {
+  Sums s;
+  AddArea(vertices.data(), triangles.data(), triangles.size(), reference, s);
+  return AreaOf(s);
+}
+
+ZORResult ZORPolyGeometry::ShellVolume(std::uint32_t shell, VolumeProperties& out) const {
+  if (shell >= shells_.size() || !shells_[shell].closed || shells_[shell].triangleCount == 0)
+    return E_FAIL;
+  const ShellInfo& info = shells_[shell];
+  const Triangle* tris = triangles_.data() + info.firstTriangle;
+  const Vec3 ref = vertices_[tris[0].v[0]];
+  Sums s;
+  AddVolume(vertices_.data(), tris, info.triangleCount, ref, s);
+  return VolumeResult(s, ref, out);
+}
+
+ZORResult ZORPolyGeometry::SolidVolume(VolumeProperties& out) const {
+  Sums s;
+  const Vec3* ref = nullptr;
+  for (const ShellInfo& info : shells_) {
+    if (!info.closed || info.triangleCount == 0) continue;
+    const Triangle* tris = triangles_.data() + info.firstTriangle;
+    if (!ref) ref = &vertices_[tris[0].v[0]];
+    AddVolume(vertices_.data(), tris, info.triangleCount, *ref, s);
+  }
+  if (!ref) return E_FAIL;
+  return VolumeResult(s, *ref, out);
+}
+
+ZORResult ZORPolyGeometry::SkinArea(AreaProperties& out) const {
+  if (triangles_.empty()) return E_FAIL;
+  const Vec3 ref = vertices_[triangles_[0].v[0]];
+  Sums s;
+  AddArea(vertices_.data(), triangles_.data(), triangles_.size(), ref, s);
+  return AreaResult(s, ref, out);
+}
+
+ZORResult ZORPolyGeometry::FaceArea(std::uint32_t face, AreaProperties& out) const {
+  const std::uint32_t one[1] = {face};
+  return FacesArea(one, out);
+}
+
+ZORResult ZORPolyGeometry::FacesArea(std::span<const std::uint32_t> faces,
+                                     AreaProperties& out) const {
+  if (faces.empty()) return E_FAIL;
+  for (std::uint32_t f : faces)
+    if (f >= FaceCount()) return E_FAIL;
+  const Vec3 ref = vertices_[triangles_[FaceTriangleBegin(faces[0])].v[0]];
+  Sums s;
+  for (std::uint32_t f : faces) {
+    const std::uint32_t b = FaceTriangleBegin(f);
+    AddArea(vertices_.data(), triangles_.data() + b, FaceTriangleEnd(f) - b, ref, s);
+  }
+  return AreaResult(s, ref, out);
+}
+
+double ZORPolyGeometry::TotalArea() const {
+  if (triangles_.empty()) return 0.0;
+  return AreaMoments(vertices_, triangles_, vertices_[triangles_[0].v[0]]).measure;
+}

@@ -1,0 +1,364 @@
+#include "modeler/ZORStlImport.h"
+
+#include <bit>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace zhost::geom {
+namespace {
+
+constexpr std::size_t kMaxLine = 1u << 20;  // ASCII line bound, bytes
+constexpr std::size_t kHeader = 84;         // binary: 80-byte header + count
+constexpr std::size_t kRecord = 50;         // binary: one triangle
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Merges vertices with equal coordinates (0.0 and -0.0 are equal) through an
+// open-addressing table of vertex indices into the builder's vertices.
+class VertexMerger {
+ public:
+  explicit VertexMerger(ZORPolyGeometry::Builder& b) : builder_(b), table_(1024, kEmpty) {}
+
+  bool Index(Vec3 p, std::uint32_t& index, std::string& message) {
+    p = {p.x + 0.0, p.y + 0.0, p.z + 0.0};
+    if (2 * (count_ + 1) > table_.size()) Grow();
+    std::size_t mask = table_.size() - 1;
+    auto verts = builder_.Vertices();
+    for (std::size_t slot = Hash(p) & mask;; slot = (slot + 1) & mask) {
+      const std::uint32_t v = table_[slot];
+      if (v == kEmpty) {
+        if (ZOR_FAILED(builder_.AddVertex(p, index, &message))) return false;
+        table_[slot] = index;
+        ++count_;
+        return true;
+      }
+      const Vec3& q = verts[v];
+      if (q.x == p.x && q.y == p.y && q.z == p.z) {
+        index = v;
+        return true;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+
+  static std::uint64_t Mix(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ull;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+  }
+  static std::size_t Hash(const Vec3& p) {
+    std::uint64_t h = Mix(std::bit_cast<std::uint64_t>(p.x));
+    h = Mix(h ^ std::bit_cast<std::uint64_t>(p.y));
+    h = Mix(h ^ std::bit_cast<std::uint64_t>(p.z));
+    return static_cast<std::size_t>(h);
+  }
+  void Grow() {
+    std::vector<std::uint32_t> table(table_.size() * 2, kEmpty);
+    const std::size_t mask = table.size() - 1;
+    auto verts = builder_.Vertices();
+    for (std::uint32_t v : table_) {
+      if (v == kEmpty) continue;
+      std::size_t slot = Hash(verts[v]) & mask;
+      while (table[slot] != kEmpty) slot = (slot + 1) & mask;
+      table[slot] = v;
+    }
+    table_ = std::move(table);
+  }
+
+  ZORPolyGeometry::Builder& builder_;
+  std::vector<std::uint32_t> table_;
+  std::size_t count_ = 0;
+};
+
+class MeshSink {
+ public:
+  MeshSink() : merger_(builder_) {}
+
+  // Adds one triangle given by its corners; false with a message on error.
+  bool Triangle(const Vec3 (&p)[3], std::string& message) {
+    std::uint32_t idx[3];
+    for (int k = 0; k < 3; ++k) {
+      if (!std::isfinite(p[k].x) || !std::isfinite(p[k].y) || !std::isfinite(p[k].z)) {
+        message = "a vertex coordinate is not finite";
+        return false;
+      }
+      if (!merger_.Index(p[k], idx[k], message)) return false;
+    }
+    const ZORResult rc = builder_.AddTriangle(idx[0], idx[1], idx[2], &message);
+    if (ZOR_FAILED(rc)) return false;
+    if (rc == S_OK) ++kept_;
+    return true;
+  }
+
+  ZORResult Finish(ZORPolyGeometry& out, std::string& message) {
+    if (kept_ == 0) {
+      message = "the file holds no triangle of positive extent";
+      return E_FAIL;
+    }
+    return builder_.Finish(out, &message);
+  }
+
+ private:
+  ZORPolyGeometry::Builder builder_;
+  VertexMerger merger_;
+  std::size_t kept_ = 0;
+};
+
+// A little-endian 32-bit word, as the binary format stores it.
+std::uint32_t ReadWord(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+float ReadFloat(const unsigned char* p) { return std::bit_cast<float>(ReadWord(p)); }
+
+ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out, std::string& message) {
+  if (std::fseek(f, static_cast<long>(kHeader), SEEK_SET) != 0) {
+    message = "cannot read the file";
+    return E_FAIL;
+  }
+  MeshSink sink;
+  constexpr std::size_t kChunk = 1u << 16;  // triangles per read
+  std::vector<unsigned char> buffer(kChunk * kRecord);
+  for (std::uint64_t done = 0; done < count;) {
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, count - done));
+    if (std::fread(buffer.data(), kRecord, n, f) != n) {
+      message = "the file is truncated";
+      return E_FAIL;
+    }
+    for (std::size_t t = 0; t < n; ++t) {
+      const unsigned char* r = buffer.data() + t * kRecord + 12;  // skip the normal
+      Vec3 p[3];
+      for (int k = 0; k < 3; ++k)
+        p[k] = {ReadFloat(r + 12 * k), ReadFloat(r + 12 * k + 4), ReadFloat(r + 12 * k + 8)};
+      if (!sink.Triangle(p, message)) {
+        message = "triangle " + std::to_string(done + t + 1) + ": " + message;
+        return E_FAIL;
+      }
+    }
+    done += n;
+  }
+  return sink.Finish(out, message);
+}
+
+// Reads lines of at most kMaxLine bytes.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* f) : f_(f), buffer_(1u << 16) {}
+
+  // False at the end of the file; sets `tooLong` for an over-long line.
+  bool Next(std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    bool any = false;
+    for (;;) {
+      if (pos_ == end_) {
+        end_ = std::fread(buffer_.data(), 1, buffer_.size(), f_);
+        pos_ = 0;
+        if (end_ == 0) return any;
+      }
+      any = true;
+      const char* start = buffer_.data() + pos_;
+      const void* nl = std::memchr(start, '\n', end_ - pos_);
+      const std::size_t take = nl ? static_cast<const char*>(nl) - start : end_ - pos_;
+      if (line.size() + take > kMaxLine) {
+        tooLong = true;
+        return true;
+      }
+      line.append(start, take);
+      pos_ += take;
+      if (nl) {
+        ++pos_;
+        ++number_;
+        return true;
+      }
+    }
+  }
+  std::size_t Number() const { return number_ + 1; }
+
+ private:
+  std::FILE* f_;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  std::size_t number_ = 0;
+};
+
+// Splits a line into at most `max` whitespace-separated tokens; false if more.
+bool Tokens(std::string_view line, std::string_view* out, int max, int& count) {
+  count = 0;
+  std::size_t i = 0;
+  while (true) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i == line.size()) return true;
+    std::size_t j = i;
+    while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
+    if (count == max) return false;
+    out[count++] = line.substr(i, j - i);
+    i = j;
+  }
+}
+
+bool Is(std::string_view token, std::string_view keyword) {
+  if (token.size() != keyword.size()) return false;
+  for (std::size_t i = 0; i < token.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(token[i])) != keyword[i]) return false;
+  return true;
+}
+
+bool Number(std::string_view token, double& x) {
+  const char* first = token.data();
+  if (!token.empty() && token[0] == '+') ++first;
+  auto [ptr, ec] = std::from_chars(first, token.data() + token.size(), x);
+  return ec == std::errc() && ptr == token.data() + token.size();
+}
+
+ZORResult ReadAscii(std::FILE* f, ZORPolyGeometry& out, std::string& message) {
+  enum class State { Start, Solid, Facet, Loop, EndLoop, EndFacet };
+  std::rewind(f);
+  LineReader reader(f);
+  MeshSink sink;
+  State state = State::Start;
+  Vec3 corners[3];
+  int corner = 0;
+  std::string line;
+  bool tooLong = false;
+  auto fail = [&](const std::string& why) {
+    message = "line " + std::to_string(reader.Number()) + ": " + why;
+    return E_FAIL;
+  };
+  while (reader.Next(line, tooLong)) {
+    if (tooLong) return fail("the line is longer than 1 MiB");
+    std::string_view tok[6];
+    int n = 0;
+    const bool fits = Tokens(line, tok, 6, n);
+    if (n == 0) continue;
+    switch (state) {
+      case State::Start:
+        if (!Is(tok[0], "solid")) return fail("expected 'solid'");
+        state = State::Solid;
+        break;
+      case State::Solid:
+        if (Is(tok[0], "endsolid")) {
+          state = State::Start;
+          break;
+        }
+        if (!fits || n != 5 || !Is(tok[0], "facet") || !Is(tok[1], "normal"))
+          return fail("expected 'facet normal nx ny nz' or 'endsolid'");
+        for (int k = 2; k < 5; ++k) {
+          double ignored;
+          if (!Number(tok[k], ignored)) return fail("the facet normal is not a number");
+        }
+        state = State::Facet;
+        break;
+      case State::Facet:
+        if (!fits || n != 2 || !Is(tok[0], "outer") || !Is(tok[1], "loop"))
+          return fail("expected 'outer loop'");
+        state = State::Loop;
+        corner = 0;
+        break;
+      case State::Loop: {
+        if (!fits || n != 4 || !Is(tok[0], "vertex")) return fail("expected 'vertex x y z'");
+        double c[3];
+        for (int k = 0; k < 3; ++k) {
+          if (!Number(tok[k + 1], c[k])) return fail("a vertex coordinate is not a number");
+          if (!std::isfinite(c[k])) return fail("a vertex coordinate is not finite");
+        }
+        corners[corner++] = {c[0], c[1], c[2]};
+        if (corner == 3) state = State::EndLoop;
+        break;
+      }
+      case State::EndLoop:
+        if (n != 1 || !Is(tok[0], "endloop")) return fail("expected 'endloop' after three vertices");
+        state = State::EndFacet;
+        break;
+      case State::EndFacet:
+        if (n != 1 || !Is(tok[0], "endfacet")) return fail("expected 'endfacet'");
+        if (!sink.Triangle(corners, message)) return fail(message);
+        state = State::Solid;
+        break;
+    }
+  }
+  if (std::ferror(f)) {
+    message = "cannot read the file";
+    return E_FAIL;
+  }
+  if (state != State::Start) return fail("the file is truncated");
+  return sink.Finish(out, message);
+}
+
+// Text that starts with "solid" and whose first bytes are all printable or
+// white space. A binary header may start with "solid" too, but its triangle
+// count and data are not text.
+bool LooksAscii(const unsigned char* head, std::size_t n) {
+  std::size_t i = 0;
+  while (i < n && std::isspace(head[i])) ++i;
+  if (n - i < 5 || std::memcmp(head + i, "solid", 5) != 0) return false;
+  for (std::size_t k = 0; k < n; ++k)
+    if (!std::isprint(head[k]) && !std::isspace(head[k])) return false;
+  return true;
+}
+
+}  // namespace
+
+ZORResult ImportStl(const std::string& path, ZORPolyGeometry& out, std::string& message) {
+  message.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    message = "not a readable file: " + path;
+    return E_FAIL;
+  }
+  const std::uint64_t size = std::filesystem::file_size(path, ec);
+  if (ec) {
+    message = "not a readable file: " + path;
+    return E_FAIL;
+  }
+  File f(std::fopen(path.c_str(), "rb"));
+  if (!f) {
+    message = "cannot open " + path;
+    return E_FAIL;
+  }
+  if (size == 0) {
+    message = "the file is empty";
+    return E_FAIL;
+  }
+  unsigned char head[kHeader];
+  const std::size_t got = std::fread(head, 1, kHeader, f.get());
+  if (got != std::min<std::uint64_t>(size, kHeader)) {
+    message = "cannot read the file";
+    return E_FAIL;
+  }
+  const bool ascii = LooksAscii(head, got);
+  if (got == kHeader && !ascii) {
+    const std::uint32_t count = ReadWord(head + 80);
+    if (kHeader + kRecord * static_cast<std::uint64_t>(count) != size) {
+      message = "the triangle count (" + std::to_string(count) +
+                ") does not match the file size (" + std::to_string(size) + " bytes)";
+      return E_FAIL;
+    }
+    if (count == 0) {
+      message = "the file holds no triangle";
+      return E_FAIL;
+    }
+    return ReadBinary(f.get(), count, out, message);
+  }
+  if (ascii) return ReadAscii(f.get(), out, message);
+  message = "the file is truncated or not a triangle-mesh file";
+  return E_FAIL;
+}
+
+}  // namespace zhost::geom

@@ -1,0 +1,467 @@
+#include "modeler/ZORPolyGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "modeler/ZORPolyShapes.h"
+
+using zhost::geom::AreaProperties;
+using zhost::geom::Mat3;
+using zhost::geom::Placement;
+using zhost::geom::Point2;
+using zhost::geom::Vec3;
+using zhost::geom::VolumeProperties;
+
+namespace {
+
+// Symmetric matrix from the six-number form Ixx, Iyy, Izz, Ixy, Ixz, Iyz.
+Mat3 Sym(double xx, double yy, double zz, double xy = 0, double xz = 0, double yz = 0) {
+  return Mat3{{{xx, xy, xz}, {xy, yy, yz}, {xz, yz, zz}}};
+}
+
+double MaxAbs(const Mat3& m) {
+  double r = 0;
+  for (const auto& row : m.m)
+    for (double x : row) r = std::max(r, std::fabs(x));
+  return r;
+}
+
+void ExpectMat(const Mat3& actual, const Mat3& expected, double rel, const std::string& what) {
+  const double tol = rel * MaxAbs(expected);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      EXPECT_NEAR(actual.m[i][j], expected.m[i][j], tol) << what << " (" << i << "," << j << ")";
+}
+
+void ExpectVec(const Vec3& a, const Vec3& e, double tol, const std::string& what) {
+  EXPECT_NEAR(a.x, e.x, tol) << what;
+  EXPECT_NEAR(a.y, e.y, tol) << what;
+  EXPECT_NEAR(a.z, e.z, tol) << what;
+}
+
+// J_V of a box of sides a, b, c about its centre: V/12 diag(b²+c², a²+c², a²+b²).
+Mat3 BoxAtCentre(double a, double b, double c) {
+  const double v = a * b * c;
+  return Sym(v * (b * b + c * c) / 12, v * (a * a + c * c) / 12, v * (a * a + b * b) / 12);
+}
+
+// A box's J_V moved from its centre g to the point p: + V (|d|²E - d dᵀ), d = g - p.
+Mat3 Shifted(const Mat3& j, double v, const Vec3& d) {
+  Mat3 r = j;
+  const double dd[3] = {d.x, d.y, d.z};
+  const double n2 = d.x * d.x + d.y * d.y + d.z * d.z;
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) r.m[i][k] += v * ((i == k ? n2 : 0.0) - dd[i] * dd[k]);
+  return r;
+}
+
+Placement RotZ90Plus(const Vec3& t) {
+  Placement p;
+  p.rotation = Mat3{{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
+  p.translation = t;
+  return p;
+}
+
+ZORPolyGeometry L_Prism() {
+  const Point2 l[] = {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
+  ZORPolyGeometry g;
+  EXPECT_EQ(zhost::geom::Prism(l, 10, g), S_OK);
+  return g;
+}
+
+}  // namespace
+
+// The checks every geometric route of the host must pass (mm, unit density).
+TEST(PolyGeometry, SolidChecksOfTheConventions) {
+  ZORPolyGeometry box, placed, cube;
+  ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 10, 20, 30, box), S_OK);
+  ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 10, 20, 30, placed, RotZ90Plus({100, 0, 0})), S_OK);
+  ASSERT_EQ(zhost::geom::Box({-10, -10, -10}, 20, 20, 20, cube), S_OK);
+
+  // L-prism = A (0..20 x 0..10) + B (0..10 x 10..20), height 10, as two boxes.
+  const double vA = 2000, vB = 1000, v = vA + vB;
+  const Vec3 gA{10, 5, 5}, gB{5, 15, 5};
+  const Vec3 g{(vA * gA.x + vB * gB.x) / v, (vA * gA.y + vB * gB.y) / v, 5};
+  Mat3 lj = Shifted(BoxAtCentre(20, 10, 10), vA, {gA.x - g.x, gA.y - g.y, 0});
+  const Mat3 lB = Shifted(BoxAtCentre(10, 10, 10), vB, {gB.x - g.x, gB.y - g.y, 0});
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) lj.m[i][k] += lB.m[i][k];
+
+  struct Case {
+    const char* name;
+    ZORPolyGeometry geometry;
+    double volume;
+    Vec3 centroid;
+    Mat3 inertia;
+  } cases[] = {
+      {"box", box, 6000, {5, 10, 15}, Sym(650000, 500000, 250000)},
+      {"placed box", placed, 6000, {90, 5, 15}, Sym(500000, 650000, 250000)},
+      {"L-prism", L_Prism(), 3000, {25.0 / 3, 25.0 / 3, 5},
+       Sym(116666.0 + 2.0 / 3, 116666.0 + 2.0 / 3, 183333.0 + 1.0 / 3, 100000.0 / 3)},
+      {"20 mm cube", cube, 8000, {0, 0, 0}, Sym(1600000.0 / 3, 1600000.0 / 3, 1600000.0 / 3)},
+  };
+  // The hand-built L-prism matrix agrees with the table's rounded figures.
+  ExpectMat(lj, cases[2].inertia, 1e-12, "L-prism by parts");
+
+  for (const Case& c : cases) {
+    VolumeProperties p;
+    ASSERT_EQ(c.geometry.SolidVolume(p), S_OK) << c.name;
+    EXPECT_NEAR(p.volume, c.volume, 1e-12 * c.volume) << c.name;
+    ExpectVec(p.centroid, c.centroid, 1e-12 * 100, c.name);
+    ExpectMat(p.inertia, c.inertia, 1e-12, c.name);
+    EXPECT_EQ(c.geometry.ShellCount(), 1u) << c.name;
+    EXPECT_EQ(c.geometry.Dimension(), 3) << c.name;
+    VolumeProperties shell;
+    ASSERT_EQ(c.geometry.ShellVolume(0, shell), S_OK) << c.name;
+    EXPECT_DOUBLE_EQ(shell.volume, p.volume) << c.name;
+  }
+  // The L-prism's positive Ixy: the matrix holds the negated product of inertia.
+  VolumeProperties l;
+  ASSERT_EQ(cases[2].geometry.SolidVolume(l), S_OK);
+  EXPECT_GT(l.inertia.m[1][0], 33333.0);
+  EXPECT_NEAR(box.TotalArea(), 2200, 1e-9);
+}
+
+TEST(PolyGeometry, SkinChecksOfTheConventions) {
+  const Vec3 square[] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+  ZORPolyGeometry plate, cube;
+  ASSERT_EQ(zhost::geom::Plate(square, plate), S_OK);
+  ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 20, 20, 20, cube), S_OK);
+
+  // Plate: integral of y² dA = A·100²/12. Cube skin about its centre: the two
+  // faces across x give 2·400·(2·20²/12), the four others 4·400·(10² + 20²/12).
+  const double px = 10000.0 * 10000 / 12;
+  const double cx = 2 * 400 * (2 * 400.0 / 12) + 4 * 400 * (100 + 400.0 / 12);
+  struct Case {
+    const char* name;
+    const ZORPolyGeometry& geometry;
+    double area;
+    Vec3 centroid;
+    Mat3 inertia;
+  } cases[] = {
+      {"plate", plate, 10000, {50, 50, 0}, Sym(px, px, 2 * px)},
+      {"cube skin", cube, 2400, {10, 10, 10}, Sym(cx, cx, cx)},
+  };
+  EXPECT_NEAR(cx, 266666.7, 0.05);
+  for (const Case& c : cases) {
+    AreaProperties p;
+    ASSERT_EQ(c.geometry.SkinArea(p), S_OK) << c.name;
+    EXPECT_NEAR(p.area, c.area, 1e-12 * c.area) << c.name;
+    ExpectVec(p.centroid, c.centroid, 1e-10, c.name);
+    ExpectMat(p.inertia, c.inertia, 1e-12, c.name);
+  }
+  EXPECT_EQ(plate.Dimension(), 2);
+  EXPECT_EQ(plate.ClosedShellCount(), 0u);
+  VolumeProperties none;
+  EXPECT_EQ(plate.SolidVolume(none), E_FAIL);
+}
+
+// Far from the origin the matrix at G stays exact: the sums run about a
+// point of the body. Origins a kilometre (1e6 mm) away, also after a rotation.
+TEST(PolyGeometry, UnitCubeFarAwayKeepsItsMatrix) {
+  struct Case {
+    Vec3 origin;
+    Placement placement;
+  } cases[] = {
+      {{1e6, 0, 0}, Placement{}},
+      {{-1e6, 1e6, 1e6}, Placement{}},
+      {{0, 0, 0}, RotZ90Plus({0, 1e6, -1e6})},
+  };
+  for (const Case& c : cases) {
+    ZORPolyGeometry cube;
+    ASSERT_EQ(zhost::geom::Box(c.origin, 1, 1, 1, cube, c.placement), S_OK);
+    VolumeProperties v;
+    ASSERT_EQ(cube.SolidVolume(v), S_OK);
+    EXPECT_NEAR(v.volume, 1.0, 1e-9);
+    ExpectMat(v.inertia, Sym(1.0 / 6, 1.0 / 6, 1.0 / 6), 1e-9, "solid");
+    AreaProperties a;
+    ASSERT_EQ(cube.SkinArea(a), S_OK);
+    // Skin of the unit cube: 2·(2/12) + 4·(1/4 + 1/12) = 5/3.
+    ExpectMat(a.inertia, Sym(5.0 / 3, 5.0 / 3, 5.0 / 3), 1e-9, "skin");
+    ExpectVec(v.centroid, a.centroid, 1e-9, "centroids");
+  }
+}
+
+TEST(PolyGeometry, FaceSubsetsAndVertexSets) {
+  ZORPolyGeometry box;
+  ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 10, 20, 30, box), S_OK);
+  ASSERT_EQ(box.FaceCount(), 6u);
+  std::uint32_t top = 99, bottom = 99;
+  for (std::uint32_t f = 0; f < 6; ++f) {
+    AreaProperties p;
+    ASSERT_EQ(box.FaceArea(f, p), S_OK);
+    if (p.centroid.z == 30) top = f;
+    if (p.centroid.z == 0) bottom = f;
+  }
+  ASSERT_NE(top, 99u);
+  ASSERT_NE(bottom, 99u);
+
+  // Top face 10 x 20 at z = 30 about (5, 10, 30): diag(200·20²/12, 200·10²/12, sum).
+  const double txx = 200 * 400.0 / 12, tyy = 200 * 100.0 / 12;
+  AreaProperties p;
+  ASSERT_EQ(box.FaceArea(top, p), S_OK);
+  EXPECT_NEAR(p.area, 200, 1e-12);
+  ExpectVec(p.centroid, {5, 10, 30}, 1e-12, "top");
+  ExpectMat(p.inertia, Sym(txx, tyy, txx + tyy), 1e-12, "top");
+
+  // Top and bottom about (5, 10, 15): each 15 mm off G in z.
+  const std::uint32_t both[] = {top, bottom};
+  ASSERT_EQ(box.FacesArea(both, p), S_OK);
+  EXPECT_NEAR(p.area, 400, 1e-12);
+  ExpectVec(p.centroid, {5, 10, 15}, 1e-12, "top+bottom");
+  ExpectMat(p.inertia, Sym(2 * (txx + 200 * 225), 2 * (tyy + 200 * 225), 2 * (txx + tyy)), 1e-12,
+            "top+bottom");
+
+  const std::uint32_t bad[] = {top, 6};
+  EXPECT_EQ(box.FacesArea(bad, p), E_FAIL);
+  EXPECT_EQ(box.FacesArea({}, p), E_FAIL);
+  EXPECT_EQ(box.FaceArea(6, p), E_FAIL);
+  VolumeProperties v;
+  EXPECT_EQ(box.ShellVolume(1, v), E_FAIL);
+
+  // A body of a box and a far plate: closed-shell vertices are the box's 8,
+  // face vertices all 12.
+  ZORPolyGeometry::Builder b;
+  std::uint32_t idx[12];
+  const Vec3 pts[12] = {{0, 0, 0},   {1, 0, 0},   {1, 1, 0},   {0, 1, 0},  {0, 0, 1},  {1, 0, 1},
+                        {1, 1, 1},   {0, 1, 1},   {50, 0, 0},  {60, 0, 0}, {60, 10, 0}, {50, 10, 0}};
+  for (int i = 0; i < 12; ++i) ASSERT_EQ(b.AddVertex(pts[i], idx[i]), S_OK);
+  const std::vector<std::vector<std::uint32_t>> faces = {
+      {8, 9, 10, 11}, {0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
+      {1, 2, 6, 5},   {2, 3, 7, 6}, {3, 0, 4, 7}};
+  for (const auto& f : faces) ASSERT_EQ(b.AddFace(f), S_OK);
+  ZORPolyGeometry body;
+  ASSERT_EQ(b.Finish(body), S_OK);
+  EXPECT_EQ(body.ClosedShellVertices(), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(body.FaceVertices().size(), 12u);
+}
+
+namespace {
+
+// The tetrahedron O, 6X, 6Y, 6Z (volume 36) with outward faces; `flip`
+// reverses the listed faces, `skip` leaves one out.
+struct TetraFixture {
+  ZORPolyGeometry::Builder builder;
+  std::uint32_t v[4] = {};
+  std::vector<std::vector<std::uint32_t>> outward = {{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}};
+
+  explicit TetraFixture(const Vec3& at = {0, 0, 0}) {
+    const Vec3 p[4] = {at, {at.x + 6, at.y, at.z}, {at.x, at.y + 6, at.z}, {at.x, at.y, at.z + 6}};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(builder.AddVertex(p[i], v[i]), S_OK);
+  }
+  void AddFace(std::size_t f, bool flip, std::uint32_t base = 0) {
+    std::vector<std::uint32_t> loop;
+    for (std::uint32_t i : outward[f]) loop.push_back(base + i);
+    if (flip) std::reverse(loop.begin(), loop.end());
+    EXPECT_EQ(builder.AddFace(loop), S_OK);
+  }
+};
+
+}  // namespace
+
+TEST(PolyGeometry, ShellsAreClosedOnlyWhenEveryEdgeIsPairedOppositely) {
+  struct Case {
+    const char* name;
+    std::vector<bool> flips;  // one per face added, in order
+    std::size_t faces;
+    bool closed;
+  } cases[] = {
+      {"outward", {false, false, false, false}, 4, true},
+      {"inverted", {true, true, true, true}, 4, true},
+      {"one face missing", {false, false, false}, 3, false},
+      {"one face reversed", {false, true, false, false}, 4, false},
+  };
+  for (const Case& c : cases) {
+    TetraFixture t;
+    for (std::size_t f = 0; f < c.faces; ++f) t.AddFace(f, c.flips[f]);
+    ZORPolyGeometry g;
+    ASSERT_EQ(t.builder.Finish(g), S_OK) << c.name;
+    ASSERT_EQ(g.ShellCount(), 1u) << c.name;
+    EXPECT_EQ(g.Shell(0).closed, c.closed) << c.name;
+    EXPECT_EQ(g.Dimension(), c.closed ? 3 : 2) << c.name;
+    VolumeProperties p;
+    EXPECT_EQ(g.SolidVolume(p), c.closed ? S_OK : E_FAIL) << c.name;
+    if (!c.closed) continue;
+    // Outward after Finish: V = 6³/6, G = (1.5, 1.5, 1.5), loops outward.
+    EXPECT_NEAR(p.volume, 36, 1e-12) << c.name;
+    ExpectVec(p.centroid, {1.5, 1.5, 1.5}, 1e-12, c.name);
+    for (std::uint32_t f = 0; f < 4; ++f) {
+      auto loop = g.FaceLoop(f);
+      std::vector<std::uint32_t> got(loop.begin(), loop.end());
+      std::vector<std::uint32_t> want = t.outward[f];
+      while (got.front() != want.front()) std::rotate(got.begin(), got.begin() + 1, got.end());
+      EXPECT_EQ(got, want) << c.name << " face " << f;
+    }
+  }
+
+  // Three faces on one edge: not closed.
+  TetraFixture t;
+  for (std::size_t f = 0; f < 4; ++f) t.AddFace(f, false);
+  std::uint32_t extra = 0;
+  ASSERT_EQ(t.builder.AddVertex({3, -5, -5}, extra), S_OK);
+  ASSERT_EQ(t.builder.AddTriangle(0, 1, extra), S_OK);
+  ZORPolyGeometry g;
+  ASSERT_EQ(t.builder.Finish(g), S_OK);
+  ASSERT_EQ(g.ShellCount(), 1u);
+  EXPECT_FALSE(g.Shell(0).closed);
+}
+
+TEST(PolyGeometry, ShellsGroupTheirFacesAndCellsFollowTheContent) {
+  // Faces of two tetrahedra and a plate added interleaved.
+  TetraFixture t;
+  std::uint32_t w[4], plate[4], wire[3], point = 0;
+  const Vec3 second[4] = {{100, 0, 0}, {106, 0, 0}, {100, 6, 0}, {100, 0, 6}};
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(t.builder.AddVertex(second[i], w[i]), S_OK);
+  const Vec3 sq[4] = {{0, 50, 0}, {10, 50, 0}, {10, 60, 0}, {0, 60, 0}};
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(t.builder.AddVertex(sq[i], plate[i]), S_OK);
+  for (std::size_t f = 0; f < 4; ++f) {
+    t.AddFace(f, false, 4);  // second tetra first
+    if (f == 1) {
+      ASSERT_EQ(t.builder.AddFace(plate), S_OK);
+    }
+    t.AddFace(f, true);  // first tetra inverted
+  }
+  const Vec3 line[3] = {{0, 0, 50}, {0, 0, 60}, {0, 10, 60}};
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(t.builder.AddVertex(line[i], wire[i]), S_OK);
+  ASSERT_EQ(t.builder.AddEdge(wire[0], wire[1]), S_OK);
+  ASSERT_EQ(t.builder.AddEdge(wire[2], wire[1]), S_OK);
+  ASSERT_EQ(t.builder.AddEdge(wire[1], wire[0]), S_OK);    // repeated: dropped
+  ASSERT_EQ(t.builder.AddEdge(plate[0], plate[1]), S_OK);  // bounds a face: dropped
+  ASSERT_EQ(t.builder.AddVertex({7, 7, 7}, point), S_OK);
+
+  ZORPolyGeometry g;
+  ASSERT_EQ(t.builder.Finish(g), S_OK);
+  ASSERT_EQ(g.ShellCount(), 3u);
+  // Shells in the order of their first face: second tetra, first tetra, plate.
+  const bool closed[3] = {true, true, false};
+  const std::uint32_t faceCount[3] = {4, 4, 1};
+  std::uint32_t next = 0;
+  for (std::uint32_t s = 0; s < 3; ++s) {
+    EXPECT_EQ(g.Shell(s).closed, closed[s]);
+    EXPECT_EQ(g.Shell(s).firstFace, next);
+    EXPECT_EQ(g.Shell(s).faceCount, faceCount[s]);
+    next += faceCount[s];
+  }
+  VolumeProperties a, b, both;
+  ASSERT_EQ(g.ShellVolume(0, a), S_OK);
+  ASSERT_EQ(g.ShellVolume(1, b), S_OK);
+  EXPECT_EQ(g.ShellVolume(2, both), E_FAIL);
+  ExpectVec(a.centroid, {101.5, 1.5, 1.5}, 1e-12, "second tetra");
+  ExpectVec(b.centroid, {1.5, 1.5, 1.5}, 1e-12, "first tetra");
+  ASSERT_EQ(g.SolidVolume(both), S_OK);
+  EXPECT_NEAR(both.volume, 72, 1e-12);
+  ExpectVec(both.centroid, {51.5, 1.5, 1.5}, 1e-12, "both");
+
+  EXPECT_EQ(g.Dimension(), 3);
+  EXPECT_EQ(g.CellCount(3), 2u);
+  EXPECT_EQ(g.CellCount(2), 9u);
+  EXPECT_EQ(g.CellCount(1), 6u + 6u + 4u + 2u);
+  EXPECT_EQ(g.CellCount(0), 16u);
+  ASSERT_EQ(g.WireCount(), 1u);
+  EXPECT_EQ(g.WireEdges(0).size(), 2u);
+  EXPECT_EQ(std::vector<std::uint32_t>(g.Points().begin(), g.Points().end()),
+            std::vector<std::uint32_t>{point});
+
+  const Vec3 pl[2] = {{0, 0, 0}, {1, 0, 0}};
+  ZORPolyGeometry wireGeometry, pointGeometry;
+  ASSERT_EQ(zhost::geom::Wire(pl, wireGeometry), S_OK);
+  ASSERT_EQ(zhost::geom::PointAt({1, 2, 3}, pointGeometry), S_OK);
+  struct Kind {
+    const char* name;
+    const ZORPolyGeometry& g;
+    int dim;
+  } kinds[] = {{"wire", wireGeometry, 1}, {"point", pointGeometry, 0}, {"empty", ZORPolyGeometry{}, -1}};
+  for (const Kind& k : kinds) {
+    EXPECT_EQ(k.g.Dimension(), k.dim) << k.name;
+    AreaProperties ap;
+    EXPECT_EQ(k.g.SkinArea(ap), E_FAIL) << k.name;
+    EXPECT_EQ(k.g.TotalArea(), 0.0) << k.name;
+  }
+}
+
+TEST(PolyGeometry, PolygonFacesAreTriangulatedByEarClipping) {
+  ZORPolyGeometry l = L_Prism();
+  // The L cap 0..5: (0,0) is no ear ((10,10) lies on its diagonal), so the
+  // first ear is at vertex 1.
+  std::uint32_t cap = 99;
+  for (std::uint32_t f = 0; f < l.FaceCount(); ++f)
+    if (l.FaceLoop(f).size() == 6 && l.Vertex(l.FaceLoop(f)[0]).z == 10) cap = f;
+  ASSERT_NE(cap, 99u);
+  auto tris = l.FaceTriangles(cap);
+  ASSERT_EQ(tris.size(), 4u);
+  EXPECT_EQ((std::vector<std::uint32_t>{tris[0].v[0], tris[0].v[1], tris[0].v[2]}),
+            (std::vector<std::uint32_t>{6, 7, 8}));
+  AreaProperties a;
+  ASSERT_EQ(l.FaceArea(cap, a), S_OK);
+  EXPECT_NEAR(a.area, 300, 1e-12);
+  for (const auto& t : tris) {  // every triangle keeps the cap's +z normal
+    const Vec3 &p = l.Vertex(t.v[0]), &q = l.Vertex(t.v[1]), &r = l.Vertex(t.v[2]);
+    EXPECT_GT((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x), 0.0);
+  }
+}
+
+TEST(PolyGeometry, BadInputIsRefused) {
+  ZORPolyGeometry::Builder b;
+  std::uint32_t v[6];
+  const Vec3 pts[6] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {5, 5, 3}, {20, 0, 0}};
+  for (int i = 0; i < 6; ++i) ASSERT_EQ(b.AddVertex(pts[i], v[i]), S_OK);
+  struct Case {
+    const char* name;
+    std::vector<std::uint32_t> loop;
+  } faces[] = {
+      {"two vertices", {0, 1}},
+      {"unknown vertex", {0, 1, 9}},
+      {"repeated vertex", {0, 1, 2, 1}},
+      {"not planar", {0, 1, 2, 4}},
+      {"self-crossing", {0, 2, 1, 3}},
+      {"no area", {0, 1, 5}},
+  };
+  for (const Case& c : faces) {
+    std::string why;
+    EXPECT_EQ(b.AddFace(c.loop, &why), E_FAIL) << c.name;
+    EXPECT_FALSE(why.empty()) << c.name;
+  }
+  EXPECT_EQ(b.FaceCount(), 0u);
+  std::uint32_t i = 0;
+  EXPECT_EQ(b.AddVertex({0, NAN, 0}, i), E_FAIL);
+  EXPECT_EQ(b.AddEdge(0, 0), E_FAIL);
+  EXPECT_EQ(b.AddEdge(0, 17), E_FAIL);
+  EXPECT_EQ(b.AddTriangle(0, 0, 1), S_FALSE);
+  EXPECT_EQ(b.FaceCount(), 0u);
+
+  Placement scaled, mirrored, nonFinite;
+  scaled.rotation.m[0][0] = 2;
+  mirrored.rotation.m[2][2] = -1;
+  nonFinite.translation.x = INFINITY;
+  ZORPolyGeometry box, out;
+  ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 1, 2, 3, box), S_OK);
+  const Vec3 bent[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 0}};
+  const Point2 flat[3] = {{0, 0}, {1, 0}, {2, 0}};
+  ZORResult rcs[] = {
+      box.Placed(scaled, out), box.Placed(mirrored, out), box.Placed(nonFinite, out),
+      zhost::geom::Box({0, 0, 0}, 0, 1, 1, out), zhost::geom::Box({0, 0, 0}, 1, -1, 1, out),
+      zhost::geom::Box({0, 0, 0}, 1, 1, NAN, out), zhost::geom::Box({0, 0, 0}, 1, 1, 1, out, scaled),
+      zhost::geom::Prism(flat, 1, out), zhost::geom::Cylinder({0, 0, 0}, 1, 1, out, 2),
+      zhost::geom::Sphere({0, 0, 0}, 1, out, 1, 8), zhost::geom::Sphere({0, 0, 0}, -1, out),
+      zhost::geom::Plate(bent, out), zhost::geom::Wire(std::span<const Vec3>(bent, 1), out),
+      zhost::geom::PointAt({NAN, 0, 0}, out),
+  };
+  for (std::size_t k = 0; k < std::size(rcs); ++k) EXPECT_EQ(rcs[k], E_FAIL) << "case " << k;
+  EXPECT_TRUE(out.IsEmpty());  // nothing was written
+}
+
+TEST(PolyGeometry, PlacedCopyMovesVerticesAndKeepsTopology) {
+  ZORPolyGeometry box, moved;
+  ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 10, 20, 30, box), S_OK);
+  ASSERT_EQ(box.Placed(RotZ90Plus({100, 0, 0}), moved), S_OK);
+  ASSERT_EQ(moved.FaceCount(), box.FaceCount());
+  ExpectVec(moved.Vertex(2), {80, 10, 0}, 1e-12, "R·(10,20,0) + (100,0,0)");
+  VolumeProperties p;
+  ASSERT_EQ(moved.SolidVolume(p), S_OK);
+  ExpectVec(p.centroid, {90, 5, 15}, 1e-12, "G");
+  ExpectMat(p.inertia, Sym(500000, 650000, 250000), 1e-12, "J");
+  EXPECT_TRUE(moved.Shell(0).closed);
+}

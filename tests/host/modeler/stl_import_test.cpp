@@ -1,0 +1,205 @@
+#include "modeler/ZORStlImport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "modeler/ZORPolyShapes.h"
+
+using zhost::geom::Vec3;
+using zhost::geom::VolumeProperties;
+
+namespace {
+
+using Tri = std::array<Vec3, 3>;
+
+// The box 0..10 x 0..20 x 0..30 as twelve outward triangles.
+std::vector<Tri> BoxTriangles() {
+  ZORPolyGeometry box;
+  EXPECT_EQ(zhost::geom::Box({0, 0, 0}, 10, 20, 30, box), S_OK);
+  std::vector<Tri> out;
+  for (const auto& t : box.Triangles())
+    out.push_back({box.Vertex(t.v[0]), box.Vertex(t.v[1]), box.Vertex(t.v[2])});
+  return out;
+}
+
+class StlImport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("stl_import_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  static std::string Binary(const std::vector<Tri>& tris, const char* header = "binary",
+                            std::uint32_t count = std::numeric_limits<std::uint32_t>::max()) {
+    std::string s(80, ' ');
+    std::memcpy(s.data(), header, std::strlen(header));
+    if (count == std::numeric_limits<std::uint32_t>::max())
+      count = static_cast<std::uint32_t>(tris.size());
+    for (int k = 0; k < 4; ++k) s += static_cast<char>((count >> (8 * k)) & 0xFF);
+    auto put = [&](float f) {
+      std::uint32_t u;
+      std::memcpy(&u, &f, 4);
+      for (int k = 0; k < 4; ++k) s += static_cast<char>((u >> (8 * k)) & 0xFF);
+    };
+    for (const Tri& t : tris) {
+      put(0), put(0), put(0);
+      for (const Vec3& p : t) put(static_cast<float>(p.x)), put(static_cast<float>(p.y)),
+          put(static_cast<float>(p.z));
+      s += std::string(2, '\0');
+    }
+    return s;
+  }
+  static std::string Ascii(const std::vector<Tri>& tris, bool end = true) {
+    std::ostringstream s;
+    s.precision(17);
+    s << "solid test\n";
+    for (const Tri& t : tris) {
+      s << "  facet normal 0 0 0\n    outer loop\n";
+      for (const Vec3& p : t) s << "      vertex " << p.x << ' ' << p.y << ' ' << p.z << '\n';
+      s << "    endloop\n  endfacet\n";
+    }
+    if (end) s << "endsolid test\n";
+    return s.str();
+  }
+
+  std::filesystem::path dir_;
+};
+
+}  // namespace
+
+TEST_F(StlImport, BoxRoundTripsInBothFormats) {
+  const std::vector<Tri> box = BoxTriangles();
+  ASSERT_EQ(box.size(), 12u);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"binary", Binary(box)},
+      {"binary with a text-like header", Binary(box, "solid box")},
+      {"ascii", Ascii(box)},
+  };
+  for (const Case& c : cases) {
+    ZORPolyGeometry g;
+    std::string message;
+    // The name says nothing: the content decides.
+    ASSERT_EQ(zhost::geom::ImportStl(Write("mesh.dat", c.bytes), g, message), S_OK)
+        << c.name << ": " << message;
+    EXPECT_EQ(g.VertexCount(), 8u) << c.name;  // corners merged
+    EXPECT_EQ(g.FaceCount(), 12u) << c.name;
+    ASSERT_EQ(g.ShellCount(), 1u) << c.name;
+    EXPECT_TRUE(g.Shell(0).closed) << c.name;
+    VolumeProperties p;
+    ASSERT_EQ(g.SolidVolume(p), S_OK) << c.name;
+    EXPECT_NEAR(p.volume, 6000, 1e-9) << c.name;
+    EXPECT_NEAR(p.centroid.x, 5, 1e-12) << c.name;
+    EXPECT_NEAR(p.centroid.y, 10, 1e-12) << c.name;
+    EXPECT_NEAR(p.centroid.z, 15, 1e-12) << c.name;
+    EXPECT_NEAR(p.inertia.m[0][0], 650000, 1e-6) << c.name;
+    EXPECT_NEAR(p.inertia.m[1][1], 500000, 1e-6) << c.name;
+    EXPECT_NEAR(p.inertia.m[2][2], 250000, 1e-6) << c.name;
+    EXPECT_NEAR(g.TotalArea(), 2200, 1e-9) << c.name;
+  }
+}
+
+TEST_F(StlImport, OpenMeshIsASurfaceAndComponentsAreShells) {
+  std::vector<Tri> open = BoxTriangles();
+  const Tri gone = open.back();
+  open.pop_back();
+  // Its area: half the length of (b - a) x (c - a).
+  const Vec3 u{gone[1].x - gone[0].x, gone[1].y - gone[0].y, gone[1].z - gone[0].z};
+  const Vec3 w{gone[2].x - gone[0].x, gone[2].y - gone[0].y, gone[2].z - gone[0].z};
+  const double goneArea = 0.5 * std::sqrt(std::pow(u.y * w.z - u.z * w.y, 2) +
+                                          std::pow(u.z * w.x - u.x * w.z, 2) +
+                                          std::pow(u.x * w.y - u.y * w.x, 2));
+  std::vector<Tri> mixed = BoxTriangles();
+  mixed.push_back({Vec3{100, 0, 0}, Vec3{110, 0, 0}, Vec3{100, 10, 0}});
+  // Inverted box (every triangle reversed) with -0.0 for some zero coordinates.
+  std::vector<Tri> inverted = BoxTriangles();
+  for (Tri& t : inverted) {
+    std::swap(t[1], t[2]);
+    for (Vec3& p : t)
+      if (p.x == 0 && p.y == 0) p.x = -0.0;
+  }
+
+  ZORPolyGeometry g;
+  std::string message;
+  ASSERT_EQ(zhost::geom::ImportStl(Write("open.stl", Binary(open)), g, message), S_OK);
+  EXPECT_EQ(g.Dimension(), 2);
+  EXPECT_EQ(g.ClosedShellCount(), 0u);
+  VolumeProperties p;
+  EXPECT_EQ(g.SolidVolume(p), E_FAIL);
+  EXPECT_NEAR(g.TotalArea(), 2200 - goneArea, 1e-9);
+
+  ASSERT_EQ(zhost::geom::ImportStl(Write("mixed.stl", Ascii(mixed)), g, message), S_OK);
+  ASSERT_EQ(g.ShellCount(), 2u);
+  EXPECT_TRUE(g.Shell(0).closed);
+  EXPECT_FALSE(g.Shell(1).closed);
+  ASSERT_EQ(g.SolidVolume(p), S_OK);
+  EXPECT_NEAR(p.volume, 6000, 1e-9);
+
+  ASSERT_EQ(zhost::geom::ImportStl(Write("inverted.stl", Ascii(inverted)), g, message), S_OK);
+  EXPECT_EQ(g.VertexCount(), 8u);
+  ASSERT_EQ(g.SolidVolume(p), S_OK);
+  EXPECT_NEAR(p.volume, 6000, 1e-9);
+}
+
+TEST_F(StlImport, BadFilesAreRefusedAndCreateNothing) {
+  const std::vector<Tri> box = BoxTriangles();
+  std::vector<Tri> nanBox = box;
+  nanBox[3][1].y = std::nan("");
+  const std::string bin = Binary(box);
+  std::string asciiInf = Ascii(box);
+  asciiInf.replace(asciiInf.find("vertex ") + 7, 1, "inf");
+  std::string longLine = "solid x\n" + std::string((1u << 20) + 1, ' ') + "\nendsolid x\n";
+  std::string badNumber = Ascii(box);
+  badNumber.replace(badNumber.find("vertex ") + 7, 1, "1.5q");
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"short garbage", "not a mesh"},
+      {"truncated binary", bin.substr(0, bin.size() - 1)},
+      {"count above the size", Binary(box, "binary", 13)},
+      {"count below the size", Binary(box, "binary", 11)},
+      {"header only", Binary({}, "binary", 0)},
+      {"binary not finite", Binary(nanBox)},
+      {"ascii not finite", asciiInf},
+      {"ascii without endsolid", Ascii(box, false)},
+      {"ascii facet cut short", Ascii(box).substr(0, 200)},
+      {"ascii bad number", badNumber},
+      {"ascii line over 1 MiB", longLine},
+      {"ascii without facets", "solid x\nendsolid x\n"},
+      {"only degenerate triangles", Binary({{Vec3{1, 1, 1}, Vec3{1, 1, 1}, Vec3{2, 2, 2}}})},
+  };
+  for (const Case& c : cases) {
+    ZORPolyGeometry g;
+    ASSERT_EQ(zhost::geom::PointAt({1, 2, 3}, g), S_OK);
+    std::string message;
+    EXPECT_EQ(zhost::geom::ImportStl(Write("bad.stl", c.bytes), g, message), E_FAIL) << c.name;
+    EXPECT_FALSE(message.empty()) << c.name;
+    EXPECT_EQ(g.VertexCount(), 1u) << c.name;  // untouched
+    EXPECT_EQ(g.Dimension(), 0) << c.name;
+  }
+  ZORPolyGeometry g;
+  std::string message;
+  EXPECT_EQ(zhost::geom::ImportStl((dir_ / "missing.stl").string(), g, message), E_FAIL);
+  EXPECT_EQ(zhost::geom::ImportStl(dir_.string(), g, message), E_FAIL);
+  EXPECT_FALSE(message.empty());
+}

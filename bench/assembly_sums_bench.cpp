@@ -31,13 +31,16 @@ void BM_ComputeSumInertia3D(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * n);
   // Seconds per (n · 1e-9) sub-results: nanoseconds per sub-result.
-  state.counters["ns_per_subresult"] =
-      benchmark::Counter(static_cast<double>(n) * 1e-9,
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_subresult"] = benchmark::Counter(
+      static_cast<double>(n) * 1e-9,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.SetComplexityN(n);
 }
 
-BENCHMARK(BM_ComputeSumInertia3D)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_ComputeSumInertia3D)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
 } // namespace

@@ -14,8 +14,8 @@ inline ZORMath3x3Matrix Diag(double a, double b, double c) {
   return ZORMath3x3Matrix(coef);
 }
 
-inline ZORMath3x3Matrix Rows(double a11, double a12, double a13, double a21, double a22,
-                             double a23, double a31, double a32, double a33) {
+inline ZORMath3x3Matrix Rows(double a11, double a12, double a13, double a21, double a22, double a23,
+                             double a31, double a32, double a33) {
   const double coef[9] = {a11, a12, a13, a21, a22, a23, a31, a32, a33};
   return ZORMath3x3Matrix(coef);
 }

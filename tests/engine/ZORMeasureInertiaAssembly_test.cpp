@@ -110,7 +110,8 @@ TEST_F(ZORMeasureInertiaAssemblyTest, AppendsCountEveryCallButListEachResultOnce
     assembly.AppendMeasureInertiaToList(&assembly); // itself: not stored
     EXPECT_EQ(assembly.GetNbOfSubComponent(), 4);
     EXPECT_EQ(assembly.GetMeasureInertiaOfList(0), cube);
-    for (int i : {1, 2, 3, -1, 4}) EXPECT_EQ(assembly.GetMeasureInertiaOfList(i), nullptr) << i;
+    for (int i : {1, 2, 3, -1, 4})
+      EXPECT_EQ(assembly.GetMeasureInertiaOfList(i), nullptr) << i;
     EXPECT_EQ(assembly.RemoveMeasureInertiaToList(3), 0); // counted, holds nothing
     EXPECT_EQ(assembly.RemoveMeasureInertiaToList(-1), 0);
     EXPECT_EQ(assembly.GetNbOfSubComponent(), 4);
@@ -255,16 +256,15 @@ TEST_F(ZORMeasureInertiaAssemblyTest, CubePairIn3D) {
 
   // At O: I_G + m(|G|²E − GGᵀ), |G|² = 0.0275, GGᵀ = (xx .0225, yy zz .0025,
   // xy xz .0075, yz .0025).
-  EXPECT_TRUE(MatrixNear(assembly.GetInertiaMatrixO(),
-                         {a + 0.01, -0.015, -0.015, -0.015, b + 0.05, -0.005, -0.015, -0.005,
-                          b + 0.05},
-                         1e-15));
+  EXPECT_TRUE(MatrixNear(
+      assembly.GetInertiaMatrixO(),
+      {a + 0.01, -0.015, -0.015, -0.015, b + 0.05, -0.005, -0.015, -0.005, b + 0.05}, 1e-15));
   // The first cube at O: 1/600 + 1·(|G|²E − GGᵀ) with G = (0.05, 0.05, 0.05).
   const double c = 1.0 / 600;
-  EXPECT_TRUE(MatrixNear(assembly.GetMeasureInertiaOfList(0)->GetInertiaMatrixO(),
-                         {c + 0.005, -0.0025, -0.0025, -0.0025, c + 0.005, -0.0025, -0.0025,
-                          -0.0025, c + 0.005},
-                         1e-15));
+  EXPECT_TRUE(MatrixNear(
+      assembly.GetMeasureInertiaOfList(0)->GetInertiaMatrixO(),
+      {c + 0.005, -0.0025, -0.0025, -0.0025, c + 0.005, -0.0025, -0.0025, -0.0025, c + 0.005},
+      1e-15));
 }
 
 TEST_F(ZORMeasureInertiaAssemblyTest, CubePairAtAPointAndInATurnedAxisSystem) {
@@ -277,15 +277,12 @@ TEST_F(ZORMeasureInertiaAssemblyTest, CubePairAtAPointAndInATurnedAxisSystem) {
   ZORMathPoint P(1, 0, 0);
   EXPECT_EQ(assembly.SetInertiaAllMatrixP(&P, 0.0, ItemVolume), 1);
   EXPECT_TRUE(MatrixNear(assembly.GetInertiaMatrixP(),
-                         {a + 0.01, 0.085, 0.085, 0.085, b + 1.45, -0.005, 0.085, -0.005,
-                          b + 1.45},
+                         {a + 0.01, 0.085, 0.085, 0.085, b + 1.45, -0.005, 0.085, -0.005, b + 1.45},
                          1e-14));
   ZORMath3x3Matrix direct;
   assembly.ComputeSumInertiaMatrixP(&P, &direct, ItemVolume);
-  EXPECT_TRUE(MatrixNear(direct,
-                         {a + 0.01, 0.085, 0.085, 0.085, b + 1.45, -0.005, 0.085, -0.005,
-                          b + 1.45},
-                         1e-14));
+  EXPECT_TRUE(MatrixNear(
+      direct, {a + 0.01, 0.085, 0.085, 0.085, b + 1.45, -0.005, 0.085, -0.005, b + 1.45}, 1e-14));
 
   // An axis system at O turned 90° about z: xx' = I_O,yy, yy' = I_O,xx,
   // xy' = −I_O,yx, xz' = I_O,yz, yz' = −I_O,xz.
@@ -293,16 +290,13 @@ TEST_F(ZORMeasureInertiaAssemblyTest, CubePairAtAPointAndInATurnedAxisSystem) {
                            ZORMathVector(0, 0, 1));
   EXPECT_EQ(assembly.SetInertiaAllMatrixAS(&turned, 0.0, ItemVolume), 1);
   EXPECT_TRUE(MatrixNear(assembly.GetInertiaMatrixAS(),
-                         {b + 0.05, 0.015, -0.005, 0.015, a + 0.01, 0.015, -0.005, 0.015,
-                          b + 0.05},
+                         {b + 0.05, 0.015, -0.005, 0.015, a + 0.01, 0.015, -0.005, 0.015, b + 0.05},
                          1e-15));
   // Each entry holds its own part: the two parts add up to the total.
   const ZORMath3x3Matrix sum = assembly.GetMeasureInertiaOfList(0)->GetInertiaMatrixAS() +
                                assembly.GetMeasureInertiaOfList(1)->GetInertiaMatrixAS();
-  EXPECT_TRUE(MatrixNear(sum,
-                         {b + 0.05, 0.015, -0.005, 0.015, a + 0.01, 0.015, -0.005, 0.015,
-                          b + 0.05},
-                         1e-15));
+  EXPECT_TRUE(MatrixNear(
+      sum, {b + 0.05, 0.015, -0.005, 0.015, a + 0.01, 0.015, -0.005, 0.015, b + 0.05}, 1e-15));
   ZORMath3x3Matrix sumO;
   assembly.ComputeSumInertiaMatrixO(&sumO, ItemVolume);
   EXPECT_NEAR(sumO.GetCoef(1, 2), -0.015, 1e-15);
@@ -394,8 +388,7 @@ TEST_F(ZORMeasureInertiaAssemblyTest, BoundingBoxWithoutGeometry) {
   ZORMeasureInertiaAssembly assembly;
   AddCubePair(assembly);
   for (int i = 0; i < 2; ++i)
-    const_cast<ZORMeasureInertia*>(assembly.GetMeasureInertiaOfList(i))
-        ->SetRepPath(new ZORRepPath);
+    const_cast<ZORMeasureInertia*>(assembly.GetMeasureInertiaOfList(i))->SetRepPath(new ZORRepPath);
   assembly.ComputeSumInertia3D(nullptr, 1, 1, 1, 1, 1, 1, 1);
   double origin[3] = {7, 7, 7}, lengths[3] = {7, 7, 7};
   assembly.GetBoundingBoxLength(lengths);
@@ -487,15 +480,16 @@ TEST_F(ZORMeasureInertiaAssemblyTest, AllPlanarTotalInItsPrincipalFrame) {
                          {total[0], 0, 0, 0, total[1], 0, 0, 0, total[2]}, 1e-15));
   double moments[3];
   assembly.GetMoment(moments);
-  for (int k = 0; k < 3; ++k) EXPECT_NEAR(moments[k], total[k], 1e-15);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(moments[k], total[k], 1e-15);
   const ZORMath3x3Matrix& R = assembly.GetPrincipalAxes();
   EXPECT_TRUE(VectorNear(R.GetColumn(1), ZORMathVector(c, s, 0), 1e-12));
   EXPECT_TRUE(VectorNear(R.GetColumn(2), ZORMathVector(-s, c, 0), 1e-12));
 
   for (int i = 0; i < 2; ++i) {
     const ZORMeasureInertia* item = assembly.GetMeasureInertiaOfList(i);
-    EXPECT_TRUE(MatrixNear(item->GetInertiaMatrix(), {face[0], 0, 0, 0, face[1], 0, 0, 0, face[2]},
-                           1e-15));
+    EXPECT_TRUE(
+        MatrixNear(item->GetInertiaMatrix(), {face[0], 0, 0, 0, face[1], 0, 0, 0, face[2]}, 1e-15));
     EXPECT_TRUE(MatrixNear(item->GetPrincipalAxes(),
                            {R.GetCoef(1, 1), R.GetCoef(1, 2), R.GetCoef(1, 3), R.GetCoef(2, 1),
                             R.GetCoef(2, 2), R.GetCoef(2, 3), R.GetCoef(3, 1), R.GetCoef(3, 2),

@@ -55,9 +55,9 @@ TEST(ZORMeasureInertia, CleaningRuleOfTheScalarSetters) {
     double given, stored;
   };
   const Case cases[] = {
-      {"area", -3.0, 0.0},      {"area", 5e-101, 0.0},      {"area", 2.5, 2.5},
-      {"volume", -1e-3, 0.0},   {"mass", -7.0, 0.0},        {"mass", -5e-101, 0.0},
-      {"density", -1.0, -1.0},  {"density", -5e-101, 0.0},  {"density", 7800.0, 7800.0},
+      {"area", -3.0, 0.0},     {"area", 5e-101, 0.0},     {"area", 2.5, 2.5},
+      {"volume", -1e-3, 0.0},  {"mass", -7.0, 0.0},       {"mass", -5e-101, 0.0},
+      {"density", -1.0, -1.0}, {"density", -5e-101, 0.0}, {"density", 7800.0, 7800.0},
   };
   for (const Case& c : cases) {
     ZORMeasureInertia record;
@@ -205,8 +205,8 @@ TEST(ZORMeasureInertia, DefaultDensityFlagAndMaterial) {
     double given;
     int stored;
   };
-  for (const Case& c : {Case{1.9, 1}, Case{0.7, 0}, Case{-0.7, 0}, Case{1e300, 2147483647},
-                        Case{NAN, 0}}) {
+  for (const Case& c :
+       {Case{1.9, 1}, Case{0.7, 0}, Case{-0.7, 0}, Case{1e300, 2147483647}, Case{NAN, 0}}) {
     record.SetDefaultDensity(c.given);
     EXPECT_EQ(record.IsDefaultDensity(), c.stored) << c.given;
   }
@@ -226,9 +226,9 @@ TEST(ZORMeasureInertia, TransfersOfAMatrix) {
   const ZORMathPoint G(1, 2, 3), O;
   const double m = 2.0;
   ZORMath3x3Matrix atO;
-  EXPECT_EQ(ZORMeasureInertia::ComputeInertiaMatrixtoPointP(ZORMath3x3Matrix::Identity(), G, m, O,
-                                                            atO),
-            1);
+  EXPECT_EQ(
+      ZORMeasureInertia::ComputeInertiaMatrixtoPointP(ZORMath3x3Matrix::Identity(), G, m, O, atO),
+      1);
   EXPECT_TRUE(MatrixNear(atO, {27, -4, -6, -4, 21, -12, -6, -12, 11}, 1e-12));
 
   ZORMath3x3Matrix back;
@@ -292,8 +292,8 @@ TEST(ZORMeasureInertia, PlacedResultHasItsAxesInAbsoluteAxes) {
   const ZORMathTransformation T = inertiatest::QuarterTurnAboutZ(1, 0, 0);
   ZORMeasureInertia record;
   ZORMathPoint G;
-  record.SetMeasureInertiaAndUpdate(0.22, 0.006, 6.0, G, Diag(0.025, 0.05, 0.065), ItemVolume, 1,
-                                    0, &T, 0.0);
+  record.SetMeasureInertiaAndUpdate(0.22, 0.006, 6.0, G, Diag(0.025, 0.05, 0.065), ItemVolume, 1, 0,
+                                    &T, 0.0);
   EXPECT_TRUE(PointNear(record.GetInertiaCenter(), ZORMathPoint(1, 0, 0), 1e-15));
   EXPECT_TRUE(MatrixNear(record.GetInertiaMatrix(), {0.05, 0, 0, 0, 0.025, 0, 0, 0, 0.065}, 1e-15));
   const ZORMath3x3Matrix& axes = record.GetPrincipalAxes();
@@ -341,9 +341,7 @@ TEST(ZORMeasureInertia, MomentAboutALineAndRadiusOfGyration) {
     int result;
   };
   const Case cases[] = {
-      {2.0, 8.0, 0.5, 1},
-      {2.0, 1e-28, 0.0, 0},
-      {-1e-20, 1.0, 0.0, 1}, // numerical noise below zero
+      {2.0, 8.0, 0.5, 1}, {2.0, 1e-28, 0.0, 0}, {-1e-20, 1.0, 0.0, 1}, // numerical noise below zero
   };
   for (const Case& c : cases) {
     double radius = -1.0;

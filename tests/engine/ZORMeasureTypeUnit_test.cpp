@@ -29,10 +29,10 @@ TEST_F(ZORMeasureTypeUnitTest, ConvertsFromTheStorageUnitIntoTheShownUnit) {
     const char* symbol;
   };
   const Case cases[] = {
-      {"LENGTH", 25.4, 1.0, "in"},   // 25.4 mm
-      {"MASS", 2.0, 2000.0, "g"},    // 2 kg
-      {"VOLUME", 0.5, 0.5, "m3"},    // shown in its storage unit
-      {"SCALAR", 12.5, 12.5, ""},    // plain numbers
+      {"LENGTH", 25.4, 1.0, "in"}, // 25.4 mm
+      {"MASS", 2.0, 2000.0, "g"},  // 2 kg
+      {"VOLUME", 0.5, 0.5, "m3"},  // shown in its storage unit
+      {"SCALAR", 12.5, 12.5, ""},  // plain numbers
       {"BOOL", 1.0, 1.0, ""},
   };
   for (const Case& c : cases) {

@@ -50,7 +50,8 @@ TEST(ZORRepPath, RemovingFromTheTopKeepsTheCursorOnItsEntry) {
   // remove it, step back; it removes the first k representations.
   Reps rep;
   ZORRepPath path;
-  for (int i = 0; i < 4; ++i) path.AddRep(rep[i], 0);
+  for (int i = 0; i < 4; ++i)
+    path.AddRep(rep[i], 0);
   path.InitToTopRep();
   for (int k = 0; k < 2; ++k) {
     ZORRep* next = path.NextChildRep();

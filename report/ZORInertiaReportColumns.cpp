@@ -18,9 +18,21 @@ constexpr ZORReportHeaderForm kBracket = ZORReportHeaderForm::Bracket;
 constexpr ZORReportHeaderForm kSpaced = ZORReportHeaderForm::Spaced;
 
 // Display flags read by the report.
-enum Flag { Volume = 1, Area = 2, COfG = 3, Density = 4, Mass = 5, Moments = 6, Axes = 7,
-            InertiaMatrix = 8, Axis = 9, InertiaMatrixO = 10, InertiaMatrixP = 11,
-            InertiaMatrixAS = 12, Equivalent = 13 };
+enum Flag {
+  Volume = 1,
+  Area = 2,
+  COfG = 3,
+  Density = 4,
+  Mass = 5,
+  Moments = 6,
+  Axes = 7,
+  InertiaMatrix = 8,
+  Axis = 9,
+  InertiaMatrixO = 10,
+  InertiaMatrixP = 11,
+  InertiaMatrixAS = 12,
+  Equivalent = 13
+};
 
 bool Set(const Show& s, Flag f) { return s.flags && s.flags[f] != 0; }
 bool In3D(const Show& s) { return s.mode == 0; }
@@ -34,26 +46,42 @@ bool ShownAxisSystem(const Show& s) {
 bool ShownAxis(const Show& s) { return Set(s, Axis) && s.hasAxis && In3D(s); }
 
 // Coordinate k (0: x, 1: y, 2: z).
-double Coord(const ZORMathPoint& p, int k) { return k == 0 ? p.GetX() : k == 1 ? p.GetY() : p.GetZ(); }
-double Coord(const ZORMathVector& v, int k) { return k == 0 ? v.GetX() : k == 1 ? v.GetY() : v.GetZ(); }
+double Coord(const ZORMathPoint& p, int k) {
+  return k == 0 ? p.GetX() : k == 1 ? p.GetY() : p.GetZ();
+}
+double Coord(const ZORMathVector& v, int k) {
+  return k == 0 ? v.GetX() : k == 1 ? v.GetY() : v.GetZ();
+}
 
 double AreaOf(const Row& r) { return r.row->GetArea(); }
 double VolumeOf(const Row& r) { return r.row->GetVolume(); }
 double DensityOf(const Row& r) { return r.row->GetDensity(); }
 double MassOf(const Row& r) { return r.row->GetMass(); }
 // Results hold metres; the storage unit of LENGTH is the millimetre.
-template <int K> double Centre(const Row& r) { return Coord(r.row->GetInertiaCenter(), K) * 1000.0; }
+template <int K> double Centre(const Row& r) {
+  return Coord(r.row->GetInertiaCenter(), K) * 1000.0;
+}
 template <int K> double Moment(const Row& r) {
   double moments[3] = {0.0, 0.0, 0.0};
   r.row->GetMoment(moments);
   return moments[K];
 }
 // Coefficient (i, j): row i, column j, 1-based.
-template <int I, int J> double PrincipalAxes(const Row& r) { return r.row->GetPrincipalAxes().GetCoef(I, J); }
-template <int I, int J> double MatrixG(const Row& r) { return r.row->GetInertiaMatrix().GetCoef(I, J); }
-template <int I, int J> double MatrixO(const Row& r) { return r.row->GetInertiaMatrixO().GetCoef(I, J); }
-template <int I, int J> double MatrixP(const Row& r) { return r.row->GetInertiaMatrixP().GetCoef(I, J); }
-template <int I, int J> double MatrixAS(const Row& r) { return r.row->GetInertiaMatrixAS().GetCoef(I, J); }
+template <int I, int J> double PrincipalAxes(const Row& r) {
+  return r.row->GetPrincipalAxes().GetCoef(I, J);
+}
+template <int I, int J> double MatrixG(const Row& r) {
+  return r.row->GetInertiaMatrix().GetCoef(I, J);
+}
+template <int I, int J> double MatrixO(const Row& r) {
+  return r.row->GetInertiaMatrixO().GetCoef(I, J);
+}
+template <int I, int J> double MatrixP(const Row& r) {
+  return r.row->GetInertiaMatrixP().GetCoef(I, J);
+}
+template <int I, int J> double MatrixAS(const Row& r) {
+  return r.row->GetInertiaMatrixAS().GetCoef(I, J);
+}
 // Reference geometry is in millimetres already.
 template <int K> double PointCoord(const Row& r) { return Coord(*r.point, K); }
 template <int K> double SystemOrigin(const Row& r) { return Coord(r.axisSystem->GetOrigin(), K); }
@@ -78,8 +106,7 @@ template <int K> double BoxLength(const Row& r) {
   return length[K] * 1000.0;
 }
 double EquivalentOf(const Row& r) {
-  if (r.total)
-    return static_cast<double>(r.assembly ? r.assembly->GetNbOfEquivalent() : 0);
+  if (r.total) return static_cast<double>(r.assembly ? r.assembly->GetNbOfEquivalent() : 0);
   return r.row->IsEquivalent() ? 1.0 : 0.0;
 }
 
@@ -106,16 +133,25 @@ const ZORReportColumn kColumns[kZORReportColumnCount] = {
     {"A3ZLabel", M::Scalar, Shown<Axes>, PrincipalAxes<3, 3>, kDisplay, kSpaced, false, false},
     {"IXXLabel", M::Inertia, Shown<InertiaMatrix>, MatrixG<1, 1>, kDisplay, kBracket, false, false},
     {"IYYLabel", M::Inertia, Shown<InertiaMatrix>, MatrixG<2, 2>, kDisplay, kBracket, false, false},
-    {"IZZLabel", M::Inertia, Shown3D<InertiaMatrix>, MatrixG<3, 3>, kDisplay, kBracket, false, false},
+    {"IZZLabel", M::Inertia, Shown3D<InertiaMatrix>, MatrixG<3, 3>, kDisplay, kBracket, false,
+     false},
     {"IXYLabel", M::Inertia, Shown<InertiaMatrix>, MatrixG<2, 1>, kDisplay, kBracket, false, false},
-    {"IXZLabel", M::Inertia, Shown3D<InertiaMatrix>, MatrixG<3, 1>, kDisplay, kBracket, false, false},
-    {"IYZLabel", M::Inertia, Shown3D<InertiaMatrix>, MatrixG<3, 2>, kDisplay, kBracket, false, false},
-    {"IOXXLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<1, 1>, kDisplay, kBracket, false, false},
-    {"IOYYLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<2, 2>, kDisplay, kBracket, false, false},
-    {"IOZZLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<3, 3>, kDisplay, kBracket, false, false},
-    {"IOXYLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<2, 1>, kDisplay, kBracket, false, false},
-    {"IOXZLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<3, 1>, kDisplay, kBracket, false, false},
-    {"IOYZLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<3, 2>, kDisplay, kBracket, false, false},
+    {"IXZLabel", M::Inertia, Shown3D<InertiaMatrix>, MatrixG<3, 1>, kDisplay, kBracket, false,
+     false},
+    {"IYZLabel", M::Inertia, Shown3D<InertiaMatrix>, MatrixG<3, 2>, kDisplay, kBracket, false,
+     false},
+    {"IOXXLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<1, 1>, kDisplay, kBracket, false,
+     false},
+    {"IOYYLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<2, 2>, kDisplay, kBracket, false,
+     false},
+    {"IOZZLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<3, 3>, kDisplay, kBracket, false,
+     false},
+    {"IOXYLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<2, 1>, kDisplay, kBracket, false,
+     false},
+    {"IOXZLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<3, 1>, kDisplay, kBracket, false,
+     false},
+    {"IOYZLabel", M::Inertia, Shown3D<InertiaMatrixO>, MatrixO<3, 2>, kDisplay, kBracket, false,
+     false},
     {"IPXXLabel", M::Inertia, ShownPoint, MatrixP<1, 1>, kDisplay, kBracket, false, false},
     {"IPYYLabel", M::Inertia, ShownPoint, MatrixP<2, 2>, kDisplay, kBracket, false, false},
     {"IPZZLabel", M::Inertia, ShownPoint, MatrixP<3, 3>, kDisplay, kBracket, false, false},
@@ -128,15 +164,24 @@ const ZORReportColumn kColumns[kZORReportColumnCount] = {
     {"OX_AS_Label", M::Length, ShownAxisSystem, SystemOrigin<0>, kDisplay, kBracket, false, false},
     {"OY_AS_Label", M::Length, ShownAxisSystem, SystemOrigin<1>, kDisplay, kBracket, false, false},
     {"OZ_AS_Label", M::Length, ShownAxisSystem, SystemOrigin<2>, kDisplay, kBracket, false, false},
-    {"UX_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<0, 0>, kDisplay, kSpaced, false, false},
-    {"UY_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<0, 1>, kDisplay, kSpaced, false, false},
-    {"UZ_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<0, 2>, kDisplay, kSpaced, false, false},
-    {"VX_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<1, 0>, kDisplay, kSpaced, false, false},
-    {"VY_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<1, 1>, kDisplay, kSpaced, false, false},
-    {"VZ_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<1, 2>, kDisplay, kSpaced, false, false},
-    {"WX_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<2, 0>, kDisplay, kSpaced, false, false},
-    {"WY_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<2, 1>, kDisplay, kSpaced, false, false},
-    {"WZ_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<2, 2>, kDisplay, kSpaced, false, false},
+    {"UX_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<0, 0>, kDisplay, kSpaced, false,
+     false},
+    {"UY_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<0, 1>, kDisplay, kSpaced, false,
+     false},
+    {"UZ_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<0, 2>, kDisplay, kSpaced, false,
+     false},
+    {"VX_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<1, 0>, kDisplay, kSpaced, false,
+     false},
+    {"VY_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<1, 1>, kDisplay, kSpaced, false,
+     false},
+    {"VZ_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<1, 2>, kDisplay, kSpaced, false,
+     false},
+    {"WX_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<2, 0>, kDisplay, kSpaced, false,
+     false},
+    {"WY_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<2, 1>, kDisplay, kSpaced, false,
+     false},
+    {"WZ_AS_Label", M::Scalar, ShownAxisSystem, SystemDirection<2, 2>, kDisplay, kSpaced, false,
+     false},
     {"IAXXLabel", M::Inertia, ShownAxisSystem, MatrixAS<1, 1>, kDisplay, kBracket, false, false},
     {"IAYYLabel", M::Inertia, ShownAxisSystem, MatrixAS<2, 2>, kDisplay, kBracket, false, false},
     {"IAZZLabel", M::Inertia, ShownAxisSystem, MatrixAS<3, 3>, kDisplay, kBracket, false, false},
@@ -166,15 +211,24 @@ const ZORReportColumn& ZORReportColumnAt(int index) { return kColumns[index]; }
 
 const char* ZORReportMagnitudeName(ZORReportMagnitude magnitude, int itemType, int mode) {
   switch (magnitude) {
-  case M::Area: return "AREA";
-  case M::Volume: return "VOLUME";
-  case M::Density: return itemType == 2 || itemType == 8 ? "SURFACICMASS" : "DENSITY";
-  case M::Mass: return "MASS";
-  case M::Length: return "LENGTH";
-  case M::Inertia: return mode == 1 ? "INERTIA" : "INERTIAMOMENT";
-  case M::InertiaMoment: return "INERTIAMOMENT";
-  case M::Scalar: return "SCALAR";
-  case M::Bool: return "BOOL";
+  case M::Area:
+    return "AREA";
+  case M::Volume:
+    return "VOLUME";
+  case M::Density:
+    return itemType == 2 || itemType == 8 ? "SURFACICMASS" : "DENSITY";
+  case M::Mass:
+    return "MASS";
+  case M::Length:
+    return "LENGTH";
+  case M::Inertia:
+    return mode == 1 ? "INERTIA" : "INERTIAMOMENT";
+  case M::InertiaMoment:
+    return "INERTIAMOMENT";
+  case M::Scalar:
+    return "SCALAR";
+  case M::Bool:
+    return "BOOL";
   }
   return "SCALAR";
 }

@@ -13,7 +13,17 @@ class ZORMathAxis;
 // Magnitude of a column. Density and Inertia depend on the report: density is
 // "SURFACICMASS" for surface and planar results, else "DENSITY"; inertia is
 // "INERTIA" in 2-D mode, else "INERTIAMOMENT".
-enum class ZORReportMagnitude { Area, Volume, Density, Mass, Length, Inertia, InertiaMoment, Scalar, Bool };
+enum class ZORReportMagnitude {
+  Area,
+  Volume,
+  Density,
+  Mass,
+  Length,
+  Inertia,
+  InertiaMoment,
+  Scalar,
+  Bool
+};
 
 // Fixed: the report's fixed number format; Display: the host's number display.
 enum class ZORReportCellFormat { Fixed, Display };
@@ -50,7 +60,7 @@ struct ZORReportColumn {
   double (*value)(const ZORReportRowContext&);
   ZORReportCellFormat cell;
   ZORReportHeaderForm header;
-  bool isDensity; // a density of exactly -1.0 prints the mixed-density text
+  bool isDensity;    // a density of exactly -1.0 prints the mixed-density text
   bool isAxisMoment; // the column needs the moment and radius about the axis
 };
 

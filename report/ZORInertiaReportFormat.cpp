@@ -34,8 +34,7 @@ ZORUnicodeString ZORReportDisplayText(double value, int decimals) {
 
 void ZORReportAppendCell(ZORUnicodeString& line, const ZORUnicodeString& cell, int width) {
   ZORUnicodeString padded = cell;
-  if (padded.GetLengthInChar() < width)
-    padded.Resize(width);
+  if (padded.GetLengthInChar() < width) padded.Resize(width);
   line += padded;
   line += ZORUnicodeString(" | ");
 }

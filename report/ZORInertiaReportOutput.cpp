@@ -8,8 +8,7 @@
 
 ZORResult ZORWriteInertiaReport(ZORMeasureInertiaAssembly* assembly, int mode, ZORMathLine* axis,
                                 ZORMathPoint* point, ZORMathAxis* axisSystem, const char* path) {
-  if (!assembly)
-    return E_FAIL;
+  if (!assembly) return E_FAIL;
   int allFlags[40];
   for (int& flag : allFlags)
     flag = 1;
@@ -18,8 +17,7 @@ ZORResult ZORWriteInertiaReport(ZORMeasureInertiaAssembly* assembly, int mode, Z
   int lines = 0;
   writer.GenerateReport(text, &lines);
   const std::string bytes = std::string(text.ConvertToChar()) + "\n";
-  if (path && *path)
-    return ZORWriteFileAtomically(path, bytes);
+  if (path && *path) return ZORWriteFileAtomically(path, bytes);
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
   return written && std::fflush(stdout) == 0 ? S_OK : E_FAIL;
 }

@@ -41,16 +41,14 @@ ZORInertiaReportWriter::ZORInertiaReportWriter(ZORMeasureInertiaAssembly* assemb
                                                ZORMathPoint* point, ZORMathAxis* axisSystem,
                                                int mode)
     : assembly_(assembly), mode_(mode) {
-  if (flags)
-    std::copy(flags, flags + 40, displayFlags_);
+  if (flags) std::copy(flags, flags + 40, displayFlags_);
   const int itemType =
       assembly_ ? static_cast<int>(assembly_->GetHighestDimensionItemType()) : kItemNone;
   BuildColumns(itemType);
   axis_ = axis;
   point_ = point;
   axisSystem_ = axisSystem;
-  if (assembly_)
-    ComputeLayout();
+  if (assembly_) ComputeLayout();
   lineCount_ = 0;
   special_ = SpecialIsSet();
 }
@@ -73,8 +71,7 @@ void ZORInertiaReportWriter::ComputeLayout() {
   const int count = assembly_->GetNbOfSubComponent();
   for (int i = 0; i < count; ++i) {
     const ZORMeasureInertia* component = assembly_->GetMeasureInertiaOfList(i);
-    if (component)
-      longest = std::max(longest, component->GetProductName().GetLengthInChar());
+    if (component) longest = std::max(longest, component->GetProductName().GetLengthInChar());
   }
   componentWidth_ = longest < 9 ? 12 : longest + 3;
   subComponentWidth_ = longest < 13 ? 16 : longest + 3;
@@ -94,20 +91,18 @@ void ZORInertiaReportWriter::ComputeLayout() {
   columnWidths_.reserve(columnCount_);
   lineWidth_ = componentWidth_ + 3 + subComponentWidth_ + 3;
   for (int i = 0; i < kZORReportColumnCount; ++i) {
-    if (!shown_[i])
-      continue;
+    if (!shown_[i]) continue;
     const ZORMeasureTypeUnit& descriptor = *descriptors_[i];
     // The 2 holds the brackets or blanks around the unit symbol of the header.
-    const int width = std::max(
-        15, descriptor.GetTitle().GetLengthInChar() + descriptor.GetUnitSymbol().GetLengthInChar() + 2);
+    const int width = std::max(15, descriptor.GetTitle().GetLengthInChar() +
+                                       descriptor.GetUnitSymbol().GetLengthInChar() + 2);
     columnWidths_.push_back(width);
     lineWidth_ += width + 3;
   }
 }
 
 int ZORInertiaReportWriter::GenerateReport(ZORUnicodeString& text, int* lineCount) {
-  if (lineCount)
-    *lineCount = 0;
+  if (lineCount) *lineCount = 0;
   if (assembly_) {
     AppendSeparator();
     AppendLine(Through8Bit(assembly_->GetNLSProductLabel()) + ZORUnicodeString("\t") +
@@ -133,14 +128,12 @@ int ZORInertiaReportWriter::GenerateReport(ZORUnicodeString& text, int* lineCoun
     const int count = assembly_->GetNbOfSubComponent();
     for (int i = 0; i < count; ++i) {
       const ZORMeasureInertia* component = assembly_->GetMeasureInertiaOfList(i);
-      if (!component)
-        continue;
+      if (!component) continue;
       const auto* nested = component->IsAAssembly() == 1
                                ? dynamic_cast<const ZORMeasureInertiaAssembly*>(component)
                                : nullptr;
       WriteRow(component, 0, 0);
-      if (!nested)
-        continue;
+      if (!nested) continue;
       AppendSeparator();
       const int subCount = nested->GetNbOfSubComponent();
       for (int j = 0; j < subCount; ++j)
@@ -157,8 +150,7 @@ int ZORInertiaReportWriter::GenerateReport(ZORUnicodeString& text, int* lineCoun
     AppendSeparator();
   }
   text = text_;
-  if (lineCount)
-    *lineCount = lineCount_;
+  if (lineCount) *lineCount = lineCount_;
   return 0;
 }
 
@@ -179,8 +171,7 @@ void ZORInertiaReportWriter::WriteHeader() {
   ZORReportAppendCell(text_, ZORUnicodeString("Sub-Component"), subComponentWidth_);
   int column = 0;
   for (int i = 0; i < kZORReportColumnCount; ++i) {
-    if (!shown_[i])
-      continue;
+    if (!shown_[i]) continue;
     const int spaced = ZORReportColumnAt(i).header == ZORReportHeaderForm::Spaced ? 1 : 0;
     FormatHeaderCell(descriptors_[i].get(), column, spaced);
   }
@@ -188,8 +179,7 @@ void ZORInertiaReportWriter::WriteHeader() {
 }
 
 void ZORInertiaReportWriter::WriteRow(const ZORMeasureInertia* row, int total, int subComponent) {
-  if (!row)
-    return;
+  if (!row) return;
   const ZORUnicodeString blanks13("             ");
   const ZORUnicodeString blanks9("         ");
   if (subComponent) {
@@ -215,8 +205,8 @@ void ZORInertiaReportWriter::WriteRow(const ZORMeasureInertia* row, int total, i
       // The axis is in millimetres, the result in metres.
       ZORMathLine line(*axis_);
       const ZORMathPoint& origin = axis_->GetOrigin();
-      line.SetOrigin(ZORMathPoint(origin.GetX() * 0.001, origin.GetY() * 0.001,
-                                  origin.GetZ() * 0.001));
+      line.SetOrigin(
+          ZORMathPoint(origin.GetX() * 0.001, origin.GetY() * 0.001, origin.GetZ() * 0.001));
       ZORMeasureInertia copy(row);
       ZORMath3x3Matrix matrix = row->GetInertiaMatrix();
       copy.SetInertiaMatrix(matrix);
@@ -224,13 +214,11 @@ void ZORInertiaReportWriter::WriteRow(const ZORMeasureInertia* row, int total, i
       row->GetMoment(moments);
       copy.SetPrincipalMoments(moments);
       double moment = 0.0;
-      if (copy.ComputeInertiaMomentToAxes(&line, moment, 1) == 0)
-        moment = 0.0;
+      if (copy.ComputeInertiaMomentToAxes(&line, moment, 1) == 0) moment = 0.0;
       double radius = 0.0;
       const int done = ZORMeasureInertia::ComputeRadiusMoment(moment, row->GetMass(), radius);
       radius *= 1000.0;
-      if (done == 0)
-        radius = 0.0;
+      if (done == 0) radius = 0.0;
       context.axisMoment = moment;
       context.axisRadius = radius;
     }
@@ -238,8 +226,7 @@ void ZORInertiaReportWriter::WriteRow(const ZORMeasureInertia* row, int total, i
 
   int column = 0;
   for (int i = 0; i < kZORReportColumnCount; ++i) {
-    if (!shown_[i])
-      continue;
+    if (!shown_[i]) continue;
     const ZORReportColumn& spec = ZORReportColumnAt(i);
     const double value = spec.value(context);
     if (spec.isDensity && value == -1.0)
@@ -276,15 +263,13 @@ double ZORInertiaReportWriter::ToCurrentUnit(const ZORMeasureTypeUnit* descripto
 void ZORInertiaReportWriter::FormatFixedCell(const ZORMeasureTypeUnit* descriptor, double value,
                                              int& column) {
   double v = ToCurrentUnit(descriptor, value);
-  if (special_ && std::fabs(v) < 1e-9)
-    v = 0.0;
+  if (special_ && std::fabs(v) < 1e-9) v = 0.0;
   AppendTextCell(ZORReportFixedText(v, descriptor->GetDecimals()), column);
 }
 
 void ZORInertiaReportWriter::FormatDisplayCell(const ZORMeasureTypeUnit* descriptor, double value,
                                                int& column) {
   double v = ToCurrentUnit(descriptor, value);
-  if (special_ && std::fabs(v) < 1e-27)
-    v = 0.0;
+  if (special_ && std::fabs(v) < 1e-27) v = 0.0;
   AppendTextCell(ZORReportDisplayText(v, descriptor->GetDecimals()), column);
 }

@@ -64,9 +64,9 @@ private:
   std::vector<int> columnWidths_; // width of each shown value column, in display order
   int lineWidth_ = 0;             // length of a table line without its "\n"
   ZORMeasureInertiaAssembly* assembly_ = nullptr;
-  ZORMathLine* axis_ = nullptr;        // origin in mm
-  ZORMathPoint* point_ = nullptr;      // mm
-  ZORMathAxis* axisSystem_ = nullptr;  // origin in mm
+  ZORMathLine* axis_ = nullptr;       // origin in mm
+  ZORMathPoint* point_ = nullptr;     // mm
+  ZORMathAxis* axisSystem_ = nullptr; // origin in mm
   int mode_ = 0;
   std::vector<std::unique_ptr<ZORMeasureTypeUnit>> descriptors_; // one per column
   std::vector<bool> shown_;                                      // one per column

@@ -26,8 +26,7 @@ bool WriteAll(int fd, const std::string& bytes) {
   while (left > 0) {
     const ssize_t written = ::write(fd, data, left);
     if (written < 0) {
-      if (errno == EINTR)
-        continue;
+      if (errno == EINTR) continue;
       return false;
     }
     data += written;
@@ -39,11 +38,9 @@ bool WriteAll(int fd, const std::string& bytes) {
 } // namespace
 
 ZORResult ZORWriteFileAtomically(const char* path, const std::string& bytes) {
-  if (!path || !*path)
-    return E_FAIL;
+  if (!path || !*path) return E_FAIL;
   const std::string target(path);
-  if (BaseNameOf(target).empty())
-    return E_FAIL;
+  if (BaseNameOf(target).empty()) return E_FAIL;
 
   // A fresh name next to the target, created exclusively so that nothing that
   // already exists (a file or a link placed there) is ever written through.
@@ -54,11 +51,9 @@ ZORResult ZORWriteFileAtomically(const char* path, const std::string& bytes) {
     temporary = DirectoryOf(target) + "." + BaseNameOf(target) + ".tmp" +
                 std::to_string(::getpid()) + "." + std::to_string(counter++);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST)
-      return E_FAIL;
+    if (fd < 0 && errno != EEXIST) return E_FAIL;
   }
-  if (fd < 0)
-    return E_FAIL;
+  if (fd < 0) return E_FAIL;
 
   struct stat existing {};
   if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {

@@ -39,7 +39,8 @@ std::string Golden(const std::string& name) {
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::string::size_type start = 0;
-  for (std::string::size_type end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+  for (std::string::size_type end; (end = text.find('\n', start)) != std::string::npos;
+       start = end + 1)
     lines.push_back(text.substr(start, end - start));
   return lines;
 }
@@ -66,8 +67,7 @@ protected:
     ZORUnicodeString text;
     int count = -1;
     EXPECT_EQ(writer.GenerateReport(text, &count), 0);
-    if (lines)
-      *lines = count;
+    if (lines) *lines = count;
     return text.ConvertToChar();
   }
 
@@ -89,7 +89,7 @@ ZORMath3x3Matrix Scaled(double s) {
 
 struct Record {
   const char* name;
-  double s; // scale of the matrices, moments and box
+  double s;                           // scale of the matrices, moments and box
   double area, volume, density, mass; // m², m³, kg/m³ or kg/m², kg
   double g[3];                        // m
   int equivalent;
@@ -199,12 +199,10 @@ TEST_F(ZORInertiaReportWriterTest, TwoDimensionalReportShowsItsTwentyFourColumns
 TEST_F(ZORInertiaReportWriterTest, MixedDensityTotalPrintsTheCatalogText) {
   // Two surface components with different densities; the total carries -1.
   auto covers = std::make_unique<ZORMeasureInertiaAssembly>();
-  covers->AppendMeasureInertiaToList(
-      NewRecord({"Skin", 1.0, 0.5, 0.0, 10.0, 5.0, {0.0, 0.0, 0.0}, 0},
-                ZORSiMeasureItemType::ItemSurface));
-  covers->AppendMeasureInertiaToList(
-      NewRecord({"Shell", 1.0, 0.25, 0.0, 12.0, 3.0, {0.0, 0.0, 0.0}, 0},
-                ZORSiMeasureItemType::ItemSurface));
+  covers->AppendMeasureInertiaToList(NewRecord(
+      {"Skin", 1.0, 0.5, 0.0, 10.0, 5.0, {0.0, 0.0, 0.0}, 0}, ZORSiMeasureItemType::ItemSurface));
+  covers->AppendMeasureInertiaToList(NewRecord(
+      {"Shell", 1.0, 0.25, 0.0, 12.0, 3.0, {0.0, 0.0, 0.0}, 0}, ZORSiMeasureItemType::ItemSurface));
   Fill(*covers, {"Covers", 1.0, 0.75, 0.0, -1.0, 8.0, {0.0, 0.0, 0.0}, 0},
        ZORSiMeasureItemType::ItemSurface);
   covers->SetProductName(ZORUnicodeString("Covers"));
@@ -227,9 +225,8 @@ std::unique_ptr<ZORMeasureInertiaAssembly> Tiny() {
   };
   p->AppendMeasureInertiaToList(
       withIxx(NewRecord({"A", 1.0, 5e-10, 0.0, 10.0, 0.0, {0.0, 0.0, 0.0}, 0}, planar), 5e-28));
-  p->AppendMeasureInertiaToList(
-      withIxx(NewRecord({"B", 1.0, 0.0004, 0.0, 10.0, 0.0, {0.0125, 0.0, -0.002}, 0}, planar),
-              2.5e-4));
+  p->AppendMeasureInertiaToList(withIxx(
+      NewRecord({"B", 1.0, 0.0004, 0.0, 10.0, 0.0, {0.0125, 0.0, -0.002}, 0}, planar), 2.5e-4));
   Fill(*p, {"P", 1.0, 0.0004000005, 0.0, 10.0, 0.0, {0.0125, 0.0, -0.002}, 0}, planar);
   withIxx(p.get(), 2.5e-4);
   p->SetProductName(ZORUnicodeString("P"));
@@ -255,16 +252,15 @@ TEST_F(ZORInertiaReportWriterTest, SpecialSwitchIsReadWhenTheReportIsWritten) {
 }
 
 TEST_F(ZORInertiaReportWriterTest, GoldenReportIgnoresTheProcessLocale) {
-  const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
-                              "it_IT.UTF-8", "nl_NL.UTF-8"};
+  const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8",  "fr_FR.UTF-8",
+                              "fr_FR.utf8",  "it_IT.UTF-8", "nl_NL.UTF-8"};
   const char* chosen = nullptr;
   for (const char* name : candidates)
     if (std::setlocale(LC_ALL, name)) {
       chosen = name;
       break;
     }
-  if (!chosen)
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  if (!chosen) GTEST_SKIP() << "no locale with a decimal comma is installed";
   EXPECT_STREQ(std::localeconv()->decimal_point, ",");
   auto bracket = Bracket(ZORSiMeasureItemType::ItemVolume);
   References refs;

@@ -79,8 +79,7 @@ TEST_F(ZORReportFileTest, BadTargetsFailAndLeaveNothingBehind) {
 }
 
 TEST_F(ZORReportFileTest, ReadOnlyDirectoryFailsAndKeepsTheOldFile) {
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "permission bits do not bind the super-user";
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not bind the super-user";
   const fs::path target = dir_ / "report.txt";
   std::ofstream(target) << "old";
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);

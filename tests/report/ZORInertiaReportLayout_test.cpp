@@ -208,8 +208,8 @@ TEST_F(ZORInertiaReportLayoutTest, ASecondCallAppendsASecondReport) {
   EXPECT_EQ(lines, 7);
   writer.GenerateReport(second, &lines);
   EXPECT_EQ(lines, 14);
-  EXPECT_EQ(std::string(second.ConvertToChar()),
-            std::string(first.ConvertToChar()) + first.ConvertToChar());
+  const std::string once = first.ConvertToChar();
+  EXPECT_EQ(std::string(second.ConvertToChar()), once + once);
 }
 
 TEST_F(ZORInertiaReportLayoutTest, EveryKeyTheReportReadsHasAText) {

@@ -7,9 +7,9 @@
 #include "visu/ZORRepPath.h"
 
 namespace {
-constexpr double kZero = 1e-100;          // below: stored as 0
-constexpr double kMinArea = 1e-18;        // m², smallest valid area
-constexpr double kMinVolume = 1e-27;      // m³, smallest valid volume; usable density
+constexpr double kZero = 1e-100;           // below: stored as 0
+constexpr double kMinArea = 1e-18;         // m², smallest valid area
+constexpr double kMinVolume = 1e-27;       // m³, smallest valid volume; usable density
 constexpr double kMinAxisComponent = 1e-9; // usable principal-axis column
 constexpr double kMetresToMm = 1000.0;
 constexpr double kMmToMetres = 0.001;
@@ -17,7 +17,8 @@ const char* const kDefaultMaterial = "DEFAULT_MATERIAL_LABEL";
 
 void CopyThree(const double* from, double* to) {
   if (!from || !to) return;
-  for (int k = 0; k < 3; ++k) to[k] = from[k];
+  for (int k = 0; k < 3; ++k)
+    to[k] = from[k];
 }
 
 bool ColumnBelow(const ZORMath3x3Matrix& m, int column, double limit) {
@@ -40,9 +41,8 @@ ZORMeasureInertia::ZORMeasureInertia(ZORUnicodeString productName)
 ZORMeasureInertia::ZORMeasureInertia(ZORUnicodeString productName, double area, double volume,
                                      double density, double mass, ZORMathPoint& G,
                                      ZORMath3x3Matrix& matrixAtG, double* moments,
-                                     const ZORMath3x3Matrix& principalAxes,
-                                     const double* boxOrigin, const double* boxLength,
-                                     ZORSiMeasureItemType itemType)
+                                     const ZORMath3x3Matrix& principalAxes, const double* boxOrigin,
+                                     const double* boxLength, ZORSiMeasureItemType itemType)
     : ZORMeasureInertia(std::move(productName)) {
   SetMeasureInertia(area, volume, density, mass, G, matrixAtG, moments, principalAxes, boxOrigin,
                     boxLength, itemType, 1, ZORUnicodeString(kDefaultMaterial));
@@ -138,7 +138,8 @@ double ZORMeasureInertia::CleanValue(double x) { return std::fabs(x) < kZero ? 0
 
 void ZORMeasureInertia::ValidInertiaMatrix(ZORMath3x3Matrix& matrix) {
   for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j) matrix.SetCoef(i, j, CleanValue(matrix.GetCoef(i, j)));
+    for (int j = 1; j <= 3; ++j)
+      matrix.SetCoef(i, j, CleanValue(matrix.GetCoef(i, j)));
 }
 
 void ZORMeasureInertia::SetArea(double area) {
@@ -225,17 +226,17 @@ void ZORMeasureInertia::SetRepPath(ZORRepPath* path) {
 
 // The density of a result from its mass and size. The marker -1.0 (mixed
 // densities) is kept whatever the values; any other marker has no effect.
-double ZORMeasureInertia::DeriveDensity(ZORSiMeasureItemType itemType, double area,
-                                        double volume, double mass, double densityMarker) {
+double ZORMeasureInertia::DeriveDensity(ZORSiMeasureItemType itemType, double area, double volume,
+                                        double mass, double densityMarker) {
   if (densityMarker == -1.0) return -1.0;
   if (itemType == ItemSurface) return area > kMinArea ? mass / area : 0.0;
   if (itemType == ItemVolume) return volume > kMinVolume ? mass / volume : 0.0;
   return 0.0;
 }
 
-void ZORMeasureInertia::SetMeasureInertia(double area, double volume, double mass,
-                                          ZORMathPoint& G, const ZORMath3x3Matrix& matrixAtG,
-                                          double* moments, const ZORMath3x3Matrix& principalAxes,
+void ZORMeasureInertia::SetMeasureInertia(double area, double volume, double mass, ZORMathPoint& G,
+                                          const ZORMath3x3Matrix& matrixAtG, double* moments,
+                                          const ZORMath3x3Matrix& principalAxes,
                                           ZORSiMeasureItemType itemType, int isEquivalent,
                                           int divideByDensity,
                                           const ZORMathTransformation* position,
@@ -257,13 +258,10 @@ void ZORMeasureInertia::SetMeasureInertia(double area, double volume, double mas
   ComputeMeasureValid();
 }
 
-void ZORMeasureInertia::SetMeasureInertiaAndUpdate(double area, double volume, double mass,
-                                                   ZORMathPoint& G,
-                                                   const ZORMath3x3Matrix& matrixAtG,
-                                                   ZORSiMeasureItemType itemType,
-                                                   int isEquivalent, int divideByDensity,
-                                                   const ZORMathTransformation* position,
-                                                   double densityMarker) {
+void ZORMeasureInertia::SetMeasureInertiaAndUpdate(
+    double area, double volume, double mass, ZORMathPoint& G, const ZORMath3x3Matrix& matrixAtG,
+    ZORSiMeasureItemType itemType, int isEquivalent, int divideByDensity,
+    const ZORMathTransformation* position, double densityMarker) {
   const double density = DeriveDensity(itemType, area, volume, mass, densityMarker);
   ZORMath3x3Matrix matrix = matrixAtG;
   if (divideByDensity && density > kMinVolume) matrix = matrix / density;
@@ -377,8 +375,8 @@ int ZORMeasureInertia::ComputeInertiaMomentToAxes(const ZORMathLine* line, doubl
                                   axes_.GetColumn(3), weight, *line, moment);
 }
 
-int ZORMeasureInertia::ComputeInertiaBoundingBox(int itemType, ZORRepPath* path,
-                                                 double origin[3], double length[3]) const {
+int ZORMeasureInertia::ComputeInertiaBoundingBox(int itemType, ZORRepPath* path, double origin[3],
+                                                 double length[3]) const {
   if (!path) return 0;
   return ComputeInertiaBoundingBox(&center_, &axes_, itemType, path, origin, length);
 }
@@ -394,7 +392,8 @@ void ZORMeasureInertia::Init() {
   density_ = 1000.0;
   center_ = ZORMathPoint();
   matrix_ = matrixO_ = matrixP_ = matrixAS_ = axes_ = ZORMath3x3Matrix();
-  for (int k = 0; k < 3; ++k) moments_[k] = boxOrigin_[k] = boxLength_[k] = 0.0;
+  for (int k = 0; k < 3; ++k)
+    moments_[k] = boxOrigin_[k] = boxLength_[k] = 0.0;
   isMeasureValid_ = isAxesValid_ = 0;
   itemType_ = ItemNone;
   isDefaultDensity_ = 1;
@@ -414,8 +413,7 @@ int ZORMeasureInertia::BoxIncludeHiddenFlag() {
 
 int ZORMeasureInertia::ComputeInertiaMatrixtoPointP(const ZORMath3x3Matrix& matrixAtG,
                                                     const ZORMathPoint& G, double mass,
-                                                    const ZORMathPoint& P,
-                                                    ZORMath3x3Matrix& out) {
+                                                    const ZORMathPoint& P, ZORMath3x3Matrix& out) {
   ZORSiTransformInertia(matrixAtG, G - P, -mass, out);
   return 1;
 }
@@ -476,12 +474,12 @@ int ZORMeasureInertia::ComputeInertiaBoundingBox(const ZORMathPoint* G,
   if (!G || !axes || !path || !origin || !length) return 0;
   const ZORMathPoint Gmm = *G * kMetresToMm;
   double work1[3], work2[3], work3[3];
-  const int found =
-      ZORSiFindInertialBoundingBox(path, Gmm, axes->GetColumn(1), axes->GetColumn(2),
-                                   axes->GetColumn(3), origin, work1, work2, work3, length,
-                                   itemType, BoxIncludeHiddenFlag());
+  const int found = ZORSiFindInertialBoundingBox(path, Gmm, axes->GetColumn(1), axes->GetColumn(2),
+                                                 axes->GetColumn(3), origin, work1, work2, work3,
+                                                 length, itemType, BoxIncludeHiddenFlag());
   if (!found) {
-    for (int k = 0; k < 3; ++k) origin[k] = length[k] = 0.0;
+    for (int k = 0; k < 3; ++k)
+      origin[k] = length[k] = 0.0;
     return 0;
   }
   for (int k = 0; k < 3; ++k) {

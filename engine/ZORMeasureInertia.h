@@ -95,9 +95,9 @@ public:
   void Print() const {}
 
   // Single-field setters (validity is not recomputed)
-  void SetArea(double area);     // cleaned, negative -> 0
-  void SetVolume(double volume); // cleaned, negative -> 0
-  void SetMass(double mass);     // cleaned, negative -> 0
+  void SetArea(double area);       // cleaned, negative -> 0
+  void SetVolume(double volume);   // cleaned, negative -> 0
+  void SetMass(double mass);       // cleaned, negative -> 0
   void SetDensity(double density); // cleaned; keeps its sign
   // Clean the caller's object in place, then store it.
   void SetInertiaCenter(ZORMathPoint& G);
@@ -135,21 +135,19 @@ public:
   // The same, with the principal moments and axes computed from the stored
   // (moved) matrix at G.
   void SetMeasureInertiaAndUpdate(double area, double volume, double mass, ZORMathPoint& G,
-                                  const ZORMath3x3Matrix& matrixAtG,
-                                  ZORSiMeasureItemType itemType, int isEquivalent,
-                                  int divideByDensity, const ZORMathTransformation* position,
-                                  double densityMarker);
+                                  const ZORMath3x3Matrix& matrixAtG, ZORSiMeasureItemType itemType,
+                                  int isEquivalent, int divideByDensity,
+                                  const ZORMathTransformation* position, double densityMarker);
   // Every value given: G and matrixAtG are cleaned in place; moments (3) are
   // cleaned in place; axes and box stored as given (null arrays: kept).
-  void SetMeasureInertia(double area, double volume, double density, double mass,
-                         ZORMathPoint& G, ZORMath3x3Matrix& matrixAtG, double* moments,
+  void SetMeasureInertia(double area, double volume, double density, double mass, ZORMathPoint& G,
+                         ZORMath3x3Matrix& matrixAtG, double* moments,
                          const ZORMath3x3Matrix& principalAxes, const double* boxOrigin,
                          const double* boxLength, ZORSiMeasureItemType itemType,
                          int isDefaultDensity, ZORUnicodeString materialLabel);
   // The scalar values, G and the matrix at G only (G and matrix cleaned in place).
-  void SetMeasureInertia(double area, double volume, double density, double mass,
-                         ZORMathPoint& G, ZORMath3x3Matrix& matrixAtG,
-                         ZORSiMeasureItemType itemType);
+  void SetMeasureInertia(double area, double volume, double density, double mass, ZORMathPoint& G,
+                         ZORMath3x3Matrix& matrixAtG, ZORSiMeasureItemType itemType);
   // Reset, then a deep copy of source: values by the setter rules, validity
   // recomputed (an invalid copy is reset again), then name, matrices at O, P
   // and AS, a duplicate of the path and IsEquivalent. The granularity mode is
@@ -187,9 +185,9 @@ public:
 
   // Static inertia arithmetic (each returns 1 when done, 0 when not)
   // Matrix at P from the matrix at G of a body of this mass.
-  static int ComputeInertiaMatrixtoPointP(const ZORMath3x3Matrix& matrixAtG,
-                                          const ZORMathPoint& G, double mass,
-                                          const ZORMathPoint& P, ZORMath3x3Matrix& out);
+  static int ComputeInertiaMatrixtoPointP(const ZORMath3x3Matrix& matrixAtG, const ZORMathPoint& G,
+                                          double mass, const ZORMathPoint& P,
+                                          ZORMath3x3Matrix& out);
   // Matrix at G from the matrix at a point Q, with offset = G − Q.
   static int ComputeInertiaMatrixtoPointG(const ZORMath3x3Matrix& matrixAtPoint,
                                           const ZORMathPoint& offset, double mass,

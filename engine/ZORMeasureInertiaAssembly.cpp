@@ -35,7 +35,8 @@ ZORMeasureTypeUnit::ZORMeasureTypeUnit(const ZORUnicodeString& magnitudeName,
 ZORMeasureTypeUnit::~ZORMeasureTypeUnit() = default;
 
 void ZORMeasureTypeUnit::Init(const ZORUnicodeString& magnitudeName, const ZORString& labelKey) {
-  const ZORMoxMagnitude* magnitude = ZORParmDictionary::FindMagnitude(magnitudeName.ConvertToChar());
+  const ZORMoxMagnitude* magnitude =
+      ZORParmDictionary::FindMagnitude(magnitudeName.ConvertToChar());
   shownUnit_ = storageUnit_ = nullptr;
   unitSymbol_ = ZORUnicodeString("");
   decimals_ = 3;
@@ -99,7 +100,8 @@ void ZORMeasureInertiaAssembly::CopyOwnFieldsFrom(const ZORMeasureInertiaAssembl
   std::memcpy(loginName_, other.loginName_, sizeof(loginName_));
   granularityMode_ = other.granularityMode_;
   if (other.list_)
-    for (const ZORMeasureInertia* item : *other.list_) list_->push_back(item->Clone());
+    for (const ZORMeasureInertia* item : *other.list_)
+      list_->push_back(item->Clone());
   nbOfSubComponent_ = other.nbOfSubComponent_;
   highestItemType_ = other.highestItemType_;
   isAllEquivalent_ = other.isAllEquivalent_;
@@ -151,7 +153,8 @@ void ZORMeasureInertiaAssembly::RemoveListOfMeasureInertia() {
   if (!list_) return;
   std::vector<ZORMeasureInertia*> items;
   items.swap(*list_);
-  for (ZORMeasureInertia* item : items) delete item;
+  for (ZORMeasureInertia* item : items)
+    delete item;
   nbOfSubComponent_ = 0;
 }
 
@@ -162,8 +165,7 @@ const ZORMeasureInertia* ZORMeasureInertiaAssembly::GetMeasureInertiaOfList(int 
 }
 
 ZORMeasureInertia* ZORMeasureInertiaAssembly::Entry(int index) const {
-  if (!list_ || index < 0 || index >= nbOfSubComponent_ ||
-      index >= static_cast<int>(list_->size()))
+  if (!list_ || index < 0 || index >= nbOfSubComponent_ || index >= static_cast<int>(list_->size()))
     return nullptr;
   return (*list_)[index];
 }

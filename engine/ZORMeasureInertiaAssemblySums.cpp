@@ -9,8 +9,8 @@
 #include "visu/ZORRepPath.h"
 
 namespace {
-constexpr double kMinWeight = 1e-27;  // kg or m²: a usable total weight; m³: a usable volume
-constexpr double kMinArea = 1e-18;    // m²
+constexpr double kMinWeight = 1e-27; // kg or m²: a usable total weight; m³: a usable volume
+constexpr double kMinArea = 1e-18;   // m²
 constexpr double kMetresToMm = 1000.0;
 constexpr double kMmToMetres = 0.001;
 const char* const kDefaultMaterial = "DEFAULT_MATERIAL_LABEL";
@@ -178,8 +178,7 @@ int ZORMeasureInertiaAssembly::SetInertiaAllMatrixAS(const ZORMathAxis* axisSyst
 int ZORMeasureInertiaAssembly::ComputeSumInertiaBoundingBox(const ZORMathPoint* center,
                                                             const ZORMath3x3Matrix* axes,
                                                             ZORSiMeasureItemType t,
-                                                            double origin[3],
-                                                            double lengths[3]) {
+                                                            double origin[3], double lengths[3]) {
   if (!center || !axes || !origin || !lengths) return 0;
   if (!IsAreaType(t) && t != ItemVolume) return 0;
   const int dimension = t == ItemVolume ? 3 : 2;
@@ -214,7 +213,8 @@ int ZORMeasureInertiaAssembly::ComputeSumInertiaBoundingBox(const ZORMathPoint* 
     found = true;
   }
   if (!found) {
-    for (int k = 0; k < 3; ++k) origin[k] = lengths[k] = 0.0;
+    for (int k = 0; k < 3; ++k)
+      origin[k] = lengths[k] = 0.0;
     return 0;
   }
   const ZORMathPoint corner = T * ZORMathPoint(lo);

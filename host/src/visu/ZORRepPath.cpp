@@ -15,11 +15,13 @@ ZORRepPath::ZORRepPath() = default;
 ZORRepPath::ZORRepPath(const ZORRepPath& other)
     : reps_(other.reps_), cursor_(other.cursor_), subElements_(other.subElements_),
       subElementDimension_(other.subElementDimension_) {
-  for (ZORRep* rep : reps_) HoldRep(rep);
+  for (ZORRep* rep : reps_)
+    HoldRep(rep);
 }
 
 ZORRepPath::~ZORRepPath() {
-  for (ZORRep* rep : reps_) ReleaseRep(rep);
+  for (ZORRep* rep : reps_)
+    ReleaseRep(rep);
 }
 
 void ZORRepPath::AddRep(ZORRep* rep, int) {

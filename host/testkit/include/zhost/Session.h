@@ -45,11 +45,25 @@ class ZOR_HOST_EXPORT Session {
     return *static_cast<T*>(slot);
   }
 
+  // The state T when it exists (null otherwise, and once it is destroyed at
+  // close); never makes one. Code that runs while the session closes uses it.
+  template <class T>
+  T* Find() {
+    auto it = states_.find(T::kName);
+    return it == states_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
   // Hooks run when the session closes, newest first, before the states go.
   // Areas use them to close documents and drain the idle queue.
   void AddCloseHook(const std::string& name, std::function<void()> hook);
 
   ErrorCounts& ErrorCounters() { return errors_; }
+
+  // Sets or removes a variable of the real process environment (what
+  // ZORGetEnv reads); the session restores every changed variable when it
+  // closes. Null or empty name, or a name with '=': ZORError.
+  static void SetEnv(const char* name, const char* value);
+  static void UnsetEnv(const char* name);
 
  private:
   SessionState*& Slot(const char* name);

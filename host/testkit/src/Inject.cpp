@@ -1,0 +1,92 @@
+#include "zhost/Inject.h"
+
+#include <map>
+#include <vector>
+
+#include "object/ObjectModel.h"
+#include "object/ZORError.h"
+#include "zhost/Session.h"
+
+namespace zhost {
+
+namespace {
+
+struct Injection {
+  Fault fault;
+  Target target;
+  int skip;
+  int times;  // negative: unlimited
+};
+
+struct InjectState : SessionState {
+  static constexpr const char* kName = "inject";
+  std::map<std::string, std::vector<Injection>> injections;
+  std::map<std::string, int> calls;
+};
+
+}  // namespace
+
+Target::Target(ZORBaseUnknown* object) : any_(object == nullptr), object_(ZORIdentityOf(object)) {}
+Target::Target(const char* name) : any_(name == nullptr), name_(name ? name : "") {}
+Target::Target(std::string name) : any_(false), name_(std::move(name)) {}
+
+bool Target::Matches(const Target& call) const {
+  if (any_) return true;
+  if (object_) return object_ == call.object_;
+  return !call.object_ && !call.any_ && name_ == call.name_;
+}
+
+void Inject(const std::string& point, Fault fault, Target target, int skip, int times) {
+  Session::Require().State<InjectState>().injections[point].push_back(
+      {fault, std::move(target), skip, times});
+}
+
+int Calls(const std::string& point) {
+  Session* session = Session::Current();
+  InjectState* state = session ? session->Find<InjectState>() : nullptr;
+  if (!state) return 0;
+  auto it = state->calls.find(point);
+  return it == state->calls.end() ? 0 : it->second;
+}
+
+void ClearInjections() {
+  Session* session = Session::Current();
+  if (InjectState* state = session ? session->Find<InjectState>() : nullptr)
+    state->injections.clear();
+}
+
+namespace detail {
+
+Fault Injected(const char* point, const Target& call) {
+  Session* session = Session::Current();
+  if (!session || !point) return {};
+  InjectState& state = session->State<InjectState>();
+  ++state.calls[point];
+  auto it = state.injections.find(point);
+  if (it == state.injections.end()) return {};
+  for (Injection& injection : it->second) {
+    if (injection.times == 0 || !injection.target.Matches(call)) continue;
+    if (injection.skip > 0) {
+      --injection.skip;
+      continue;
+    }
+    if (injection.times > 0) --injection.times;
+    if (injection.fault.kind == Fault::Kind::Throw)
+      throw ZORError(std::string("injected fault at ") + point);
+    return injection.fault;
+  }
+  return {};
+}
+
+void ForgetInjectionTarget(const void* identity) {
+  Session* session = Session::Current();
+  InjectState* state = session ? session->Find<InjectState>() : nullptr;
+  if (!state) return;
+  for (auto& [point, list] : state->injections)
+    for (Injection& injection : list)
+      if (injection.target.Object() == identity) injection.times = 0;
+}
+
+}  // namespace detail
+
+}  // namespace zhost

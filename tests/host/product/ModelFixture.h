@@ -19,7 +19,7 @@ class ModelTest : public ::testing::Test {
   void SetUp() override { live_ = zhost::LiveObjects(); }
   void TearDown() override {
     for (auto it = docs_.rbegin(); it != docs_.rend(); ++it) zhost::CloseDocument(*it);
-    EXPECT_EQ(zhost::Errors().escaped, 0);
+    EXPECT_EQ(zhost::Errors().escaped, expectedEscaped_);
     EXPECT_EQ(zhost::LiveObjects(), live_);
   }
   ZORDocument* Doc(const char* type) {
@@ -48,5 +48,6 @@ class ModelTest : public ::testing::Test {
   }
   zhost::Session session_;
   long live_ = 0;
+  int expectedEscaped_ = 0;
   std::vector<ZORDocument*> docs_;
 };

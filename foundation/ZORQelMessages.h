@@ -12,10 +12,6 @@
 class ZORDialog;
 class ZORCommandHeader;
 
-// Notification styles handed unchanged to the host's notification window.
-inline constexpr unsigned long long kQelNotifyStyleInformation = 0x10000000ULL;
-inline constexpr unsigned long long kQelNotifyStyleWarning = 0x4000000ULL;
-
 // --- Catalog texts ---------------------------------------------------------
 
 // The message `key` of the catalog `catalog`.
@@ -28,7 +24,8 @@ ZOR_QEL_EXPORT ZORString GetStringFromCatalog(const ZORString& catalog, const ZO
 
 // Shows a blocking notification window over `parent`: its title is the text
 // of (catalog, titleKey), its name that title in 8-bit form, its message the
-// text of (catalog, textKey), its style `style`. Returns once the user has
+// text of (catalog, textKey), its style `style` (handed unchanged to the
+// host's notification window). Returns once the user has
 // answered; the answer is not handed back. A null parent shows nothing.
 ZOR_QEL_EXPORT void QEL_DlgNotify(ZORDialog* parent, ZORString catalog, ZORString titleKey,
                                   ZORString textKey, unsigned long long style);

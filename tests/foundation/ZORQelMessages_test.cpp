@@ -6,7 +6,14 @@
 #include <vector>
 
 #include "ZORQelMessages.h"
+#include "dialog/ZORDialog.h"
+#include "dialog/ZORDlgNotify.h"
+#include "frame/ZORApplicationFrame.h"
+#include "zhost/Dialog.h"
+#include "zhost/Frame.h"
+#include "zhost/Idle.h"
 #include "zhost/LiveObjects.h"
+#include "zhost/Objects.h"
 #include "zhost/Session.h"
 #include "zhost/System.h"
 
@@ -71,6 +78,82 @@ TEST_F(QelMessagesTest, EveryNotificationTextHasAnEntry) {
       EXPECT_EQ(text.find(std::string(catalog) + ":"), std::string::npos) << catalog << " " << key;
     }
   }
+}
+
+// Notifications over a module dialog and over the main window.
+class QelNotifyTest : public QelMessagesTest {
+protected:
+  void SetUp() override {
+    // The main window is made at the frame's first use and lives with the
+    // session: made before the count is taken.
+    ZORApplicationFrame::GetFrame()->GetMainWindow();
+    QelMessagesTest::SetUp();
+    zhost::SetCatalogEntry("QelTestDialog", "Title", "Mass properties");
+    zhost::SetCatalogEntry("QelTestDialog", "Body", "The product must be loaded.");
+  }
+};
+
+TEST_F(QelNotifyTest, NullParentShowsNothing) {
+  QEL_DlgNotify(nullptr, "QelTestDialog", "Title", "Body", ZORDlgNfyWarning);
+  EXPECT_TRUE(zhost::Notifications().empty());
+  EXPECT_EQ(zhost::CatalogLoads("QelTestDialog"), 0);
+  EXPECT_EQ(zhost::LiveObjects(), liveAtStart_);
+}
+
+TEST_F(QelNotifyTest, WindowOverTheDialogShowsTheCatalogTexts) {
+  const struct {
+    unsigned long long style;
+    const char* kind;
+  } cases[] = {{ZORDlgNfyWarning, "warning"}, {ZORDlgNfyInformation, "information"}};
+  for (const auto& c : cases) {
+    zhost::ClearNotifications();
+    ZORDialog* dialog = new ZORDialog(nullptr, "ExportDialog");
+    QEL_DlgNotify(dialog, "QelTestDialog", "Title", "Body", c.style);
+    ASSERT_EQ(zhost::Notifications().size(), 1u);
+    const zhost::Notification& shown = zhost::Notifications()[0];
+    EXPECT_EQ(shown.parent, zhost::SessionId(dialog));
+    EXPECT_EQ(shown.name, "Mass properties");
+    EXPECT_EQ(shown.style, c.style);
+    EXPECT_EQ(shown.kind, c.kind);
+    EXPECT_EQ(shown.title, "Mass properties");
+    EXPECT_EQ(shown.text, "The product must be loaded.");
+    EXPECT_EQ(shown.setText, "The product must be loaded.");
+    EXPECT_EQ(shown.visibility, 2);
+    // Acknowledged (the unscripted answer is OK): the window goes at idle.
+    ASSERT_EQ(dialog->GetChildren().size(), 1u);
+    EXPECT_TRUE(dialog->GetChildren()[0]->IsDestructionPending());
+    zhost::RunIdle();
+    EXPECT_TRUE(dialog->GetChildren().empty());
+    dialog->RequestDelayedDestruction();
+    zhost::RunIdle();
+  }
+}
+
+TEST_F(QelNotifyTest, WindowNotAcknowledgedStaysWithItsParent) {
+  ZORDialog* dialog = new ZORDialog(nullptr, "ExportDialog");
+  zhost::AnswerNext({3});
+  QEL_DlgNotify(dialog, "QelTestDialog", "Title", "Body", ZORDlgNfyWarning);
+  ASSERT_EQ(zhost::Notifications().size(), 1u);
+  EXPECT_EQ(zhost::Notifications()[0].answer, 3);
+  zhost::RunIdle();
+  ASSERT_EQ(dialog->GetChildren().size(), 1u);
+  EXPECT_FALSE(dialog->GetChildren()[0]->IsDestructionPending());
+  dialog->RequestDelayedDestruction();
+  zhost::RunIdle();
+}
+
+TEST_F(QelNotifyTest, MainWindowOverload) {
+  QEL_DlgNotify("QelTestDialog", "Title", "Body", ZORDlgNfyInformation);
+  ASSERT_EQ(zhost::Notifications().size(), 1u);
+  EXPECT_EQ(zhost::Notifications()[0].parent,
+            zhost::SessionId(ZORApplicationFrame::GetFrame()->GetMainWindow()));
+  EXPECT_EQ(zhost::Notifications()[0].text, "The product must be loaded.");
+  zhost::RunIdle();
+
+  zhost::ClearNotifications();
+  zhost::SetMainWindowPresent(false);
+  QEL_DlgNotify("QelTestDialog", "Title", "Body", ZORDlgNfyInformation);
+  EXPECT_TRUE(zhost::Notifications().empty());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #pragma once
 #include "object/ZORHostExport.h"
 
-// Live-object accounting of the stand-in. Every host object that is created and
-// destroyed (reference-counted or not) calls ZORCountObject(className, +1) when
-// it is built and (className, -1) when it goes. Process-lifetime objects
+// Live-object accounting of the stand-in. Every ZORBaseUnknown (host or
+// module, ties and extension implementations included) is counted by its
+// base class, under the name of its dynamic type. Every other host object that
+// is created and destroyed calls ZORCountObject(className, +1) when it is
+// built and (className, -1) when it goes. Process-lifetime objects
 // (metaclasses, dictionary rows, trace objects, the unit dictionary) are not
 // counted. Tests read the totals through zhost::LiveObjects().
 ZOR_HOST_EXPORT void ZORCountObject(const char* className, int delta);

@@ -1,0 +1,78 @@
+// The host program's registrations listing, run as a separate process.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;  // stdout and stderr
+};
+
+// Runs zorhost with `args`, ZOR_MODULE set to `module` (or left unset when empty).
+Outcome Zorhost(const std::string& args, const std::string& module) {
+  std::string command = module.empty() ? "env -u ZOR_MODULE " : "env ZOR_MODULE='" + module + "' ";
+  command += std::string("'") + ZORHOST_PATH + "' " + args + " 2>&1";
+  Outcome run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+bool Has(const std::string& out, const std::string& line) {
+  return out.find(line + "\n") != std::string::npos;
+}
+
+TEST(ZorhostRegistrations, ListsTheModulesLoadTimeRegistrations) {
+  Outcome run = Zorhost("registrations", "");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(Has(run.out, "conditional\tZORRSurImpl\tZORIInertia2D")) << run.out;
+  EXPECT_NE(run.out.find("flag\tAutomatic_update_options_MI\t"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("flag\tMEASURE_WITH_GEOMETRY_TYPE\t"), std::string::npos) << run.out;
+}
+
+TEST(ZorhostRegistrations, ListsRowsFactoriesCommandsAndTraces) {
+  Outcome run = Zorhost("registrations", ZOR_OBJ_TEST_LIB);
+  EXPECT_EQ(run.status, 0) << run.out;
+  for (const char* line : {
+           "row\tObjTestLate\tZORIObjTestGreeting\tObjTestGreeter\t"
+           "CreateTIEZORIObjTestGreetingObjTestGreeter",
+           "row\tObjTestLate2\tZORIObjTestGreeting\tObjTestGreeter\t"
+           "CreateTIEZORIObjTestGreetingObjTestGreeter",
+           "row\tZORRSurImpl\tZORIInertia2D\tObjTestInertia2D\tCreateTIEZORIInertia2DObjTestInertia2D",
+           "command\tObjTestCommand",
+           "trace\tQELNTrace\tBrenvost framework traces\tSTDERR\t1024",
+       })
+    EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
+}
+
+TEST(ZorhostRegistrations, AMissingOrBrokenModuleFailsClearly) {
+  const std::string broken = std::string(ZOR_TEST_BINARY_DIR) + "/zorhost_broken_module.so";
+  std::ofstream(broken) << "not a library\n";
+  for (const std::string& module : {std::string("/nonexistent/libZORQelInertia.so"), broken}) {
+    Outcome run = Zorhost("registrations", module);
+    EXPECT_NE(run.status, 0) << module;
+    EXPECT_NE(run.out.find("zorhost: cannot load the module " + module), std::string::npos)
+        << run.out;
+  }
+  std::remove(broken.c_str());
+}
+
+TEST(ZorhostRegistrations, UnknownOrMissingSubcommandIsRefused) {
+  for (const char* args : {"", "no-such-subcommand"}) {
+    Outcome run = Zorhost(args, "");
+    EXPECT_NE(run.status, 0) << args;
+    EXPECT_NE(run.out.find("usage: zorhost"), std::string::npos) << run.out;
+  }
+}
+
+}  // namespace

@@ -11,7 +11,7 @@
 // file statics from load to unload; the host lists the live ones
 // (zhost::TraceObjects).
 class ZOR_HOST_EXPORT ZORTrace {
-public:
+ public:
   // name: the trace name the session activates; stream: "STDERR" (others are
   // kept but written the same way); mode and size are kept as given. Null
   // strings are taken as "".
@@ -32,7 +32,7 @@ public:
   const char* GetStream() const { return stream_.c_str(); }
   int GetSize() const { return size_; }
 
-private:
+ private:
   std::string name_;
   std::string description_;
   int mode_;

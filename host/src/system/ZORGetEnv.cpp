@@ -9,10 +9,10 @@
 
 namespace {
 std::vector<zhost::EnvRead>& LoadTimeReads() {
-  static auto* reads = new std::vector<zhost::EnvRead>; // process lifetime
+  static auto* reads = new std::vector<zhost::EnvRead>;  // process lifetime
   return *reads;
 }
-} // namespace
+}  // namespace
 
 const char* ZORGetEnv(const char* name) {
   if (!name) return nullptr;
@@ -20,8 +20,7 @@ const char* ZORGetEnv(const char* name) {
   if (!zhost::Session::Current()) {
     auto& reads = LoadTimeReads();
     bool seen = false;
-    for (const auto& read : reads)
-      seen = seen || read.name == name;
+    for (const auto& read : reads) seen = seen || read.name == name;
     if (!seen) reads.push_back({name, value != nullptr});
   }
   return value;
@@ -29,4 +28,4 @@ const char* ZORGetEnv(const char* name) {
 
 namespace zhost {
 std::vector<EnvRead> LoadTimeEnvReads() { return LoadTimeReads(); }
-} // namespace zhost
+}  // namespace zhost

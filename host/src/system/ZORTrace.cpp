@@ -31,7 +31,7 @@ TraceState* Find() {
 
 std::string Str(const char* s) { return s ? s : ""; }
 
-} // namespace
+}  // namespace
 
 ZORTrace::ZORTrace(const char* name, const char* description, int mode, const char* stream,
                    int size)
@@ -86,4 +86,4 @@ std::vector<TraceObject> TraceObjects() {
   return out;
 }
 
-} // namespace zhost
+}  // namespace zhost

@@ -15,4 +15,4 @@ struct EnvRead {
 // The first such read of each name, in order.
 ZOR_HOST_EXPORT std::vector<EnvRead> LoadTimeEnvReads();
 
-} // namespace zhost
+}  // namespace zhost

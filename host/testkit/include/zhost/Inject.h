@@ -28,18 +28,18 @@ constexpr Fault Code(ZORResult code) { return Fault{Fault::Kind::Code, code}; }
 // What an injection applies to: any call (default), the calls on one object
 // (compared by identity) or the calls for one name (a component, a file, ...).
 class ZOR_HOST_EXPORT Target {
-public:
+ public:
   Target() = default;
   Target(std::nullptr_t) {}
   Target(ZORBaseUnknown* object);
   Target(const char* name);
   Target(std::string name);
   bool Matches(const Target& call) const;
-  const void* Object() const { return object_; } // identity, or null
+  const void* Object() const { return object_; }  // identity, or null
 
-private:
+ private:
   bool any_ = true;
-  const void* object_ = nullptr; // identity
+  const void* object_ = nullptr;  // identity
   std::string name_;
 };
 
@@ -47,8 +47,8 @@ private:
 // `skip` matching calls, `times` times (negative: unlimited). Injections at
 // one point are tried in the order they were made. They belong to the open
 // session (none: ZORError) and are cleared when it closes.
-ZOR_HOST_EXPORT void Inject(const std::string& point, Fault fault, Target target = {}, int skip = 0,
-                            int times = -1);
+ZOR_HOST_EXPORT void Inject(const std::string& point, Fault fault, Target target = {},
+                            int skip = 0, int times = -1);
 // Calls of `point` in the open session, injected or not.
 ZOR_HOST_EXPORT int Calls(const std::string& point);
 // Removes every injection (the call counts stay).
@@ -60,6 +60,6 @@ namespace detail {
 // fault is raised here as ZORError("injected fault at <point>"). Without a
 // session: no fault, no count.
 ZOR_HOST_EXPORT Fault Injected(const char* point, const Target& call = {});
-} // namespace detail
+}  // namespace detail
 
-} // namespace zhost
+}  // namespace zhost

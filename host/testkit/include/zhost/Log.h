@@ -27,6 +27,6 @@ ZOR_HOST_EXPORT void AppendLog(const std::string& area, const std::string& opera
                                ZORBaseUnknown* target, const std::string& detail = "");
 ZOR_HOST_EXPORT void AppendLog(const std::string& area, const std::string& operation,
                                const std::string& target, const std::string& detail = "");
-} // namespace detail
+}  // namespace detail
 
-} // namespace zhost
+}  // namespace zhost

@@ -8,4 +8,4 @@ namespace zhost {
 // only. Null when it cannot be loaded (the reason goes to stderr).
 ZOR_HOST_EXPORT void* LoadModule(const char* path);
 
-} // namespace zhost
+}  // namespace zhost

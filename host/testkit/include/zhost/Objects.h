@@ -28,20 +28,20 @@ ZOR_HOST_EXPORT void AddKind(ZORBaseUnknown* object, const std::string& kind);
 struct DictionaryRow {
   enum class Type { Interface, Conditional, Command };
   Type type = Type::Interface;
-  std::string className;              // implementation class (interface rows)
-  std::string interface;              // interface name (interface and conditional rows)
-  std::vector<std::string> lateTypes; // late types served (conditional: its one late type)
-  int kind = 0;                       // class kind of the implementation
-  int level = 1;                      // 1 regular, 0 the stand-in's default row
-  const void* factory = nullptr;      // factory (interface rows) or creation function (commands)
-  bool conditional = false;           // the row has a condition
-  std::string command;                // command name (command rows)
+  std::string className;               // implementation class (interface rows)
+  std::string interface;               // interface name (interface and conditional rows)
+  std::vector<std::string> lateTypes;  // late types served (conditional: its one late type)
+  int kind = 0;                        // class kind of the implementation
+  int level = 1;                       // 1 regular, 0 the stand-in's default row
+  const void* factory = nullptr;       // factory (interface rows) or creation function (commands)
+  bool conditional = false;            // the row has a condition
+  std::string command;                 // command name (command rows)
 };
 // The rows, in registration order.
 ZOR_HOST_EXPORT std::vector<DictionaryRow> DictionaryRows();
 
 namespace detail {
 ZOR_HOST_EXPORT void SetSessionId(ZORBaseUnknown* object, const std::string& id);
-} // namespace detail
+}  // namespace detail
 
-} // namespace zhost
+}  // namespace zhost

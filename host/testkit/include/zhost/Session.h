@@ -24,9 +24,9 @@ struct ZOR_HOST_EXPORT SessionState {
 // error counters, idle queue) belongs to it. A second open session is refused
 // with ZORError. Host calls need an open session.
 class ZOR_HOST_EXPORT Session {
-public:
+ public:
   Session();
-  ~Session(); // closes: runs the close hooks, then destroys the area states
+  ~Session();  // closes: runs the close hooks, then destroys the area states
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -35,7 +35,8 @@ public:
   // The open session; raises ZORError("no host session") when none is open.
   static Session& Require();
 
-  template <class T> T& State() {
+  template <class T>
+  T& State() {
     SessionState*& slot = Slot(T::kName);
     if (!slot) {
       slot = new T();
@@ -46,7 +47,8 @@ public:
 
   // The state T when it exists (null otherwise, and once it is destroyed at
   // close); never makes one. Code that runs while the session closes uses it.
-  template <class T> T* Find() {
+  template <class T>
+  T* Find() {
     auto it = states_.find(T::kName);
     return it == states_.end() ? nullptr : static_cast<T*>(it->second);
   }
@@ -63,7 +65,7 @@ public:
   static void SetEnv(const char* name, const char* value);
   static void UnsetEnv(const char* name);
 
-private:
+ private:
   SessionState*& Slot(const char* name);
   void Adopt(const char* name);
 
@@ -73,4 +75,4 @@ private:
   ErrorCounts errors_;
 };
 
-} // namespace zhost
+}  // namespace zhost

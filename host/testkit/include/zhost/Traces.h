@@ -24,4 +24,4 @@ struct TraceObject {
 };
 ZOR_HOST_EXPORT std::vector<TraceObject> TraceObjects();
 
-} // namespace zhost
+}  // namespace zhost

@@ -4,7 +4,7 @@
 
 #include "ZORQelPathElementTypes.h"
 #include "frame/ZORFrmEditor.h"
-#include "legacy/ZORKELDOServices.h"
+#include "legacy/KELDOModel.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORIMovable.h"
 #include "product/ZORIProduct.h"

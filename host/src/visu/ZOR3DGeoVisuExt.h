@@ -28,7 +28,8 @@ class ZOR3DGeoVisuExt : public ZORBaseUnknown, public ZORRepOwner {
   // offer ZORI3DGeoVisu through this class.
   static ZOR3DGeoVisuExt* Of(ZORBaseUnknown* element);
 
- protected:
+  // Public so that the dictionary's factory can make one; the object model
+  // destroys it with its element.
   ~ZOR3DGeoVisuExt() override;
 
  private:

@@ -34,11 +34,16 @@ protected:
   static bool Visualised(ZORDocument* document) {
     return !!ZORI3DGeoVisu_var(zhost::RootProduct(document));
   }
+  // The "args=N" word of a logged detail: the form of the call.
+  static std::string ArgsOf(const std::string& detail) {
+    const std::size_t at = detail.find("args=");
+    return at == std::string::npos ? detail : detail.substr(at, detail.find(' ', at) - at);
+  }
   static std::vector<std::string> VisCalls() {
     std::vector<std::string> calls;
     for (const zhost::LogEntry& e : zhost::Log())
       if (e.area == "visu" && (e.operation == "AttachTo" || e.operation == "DetachFrom"))
-        calls.push_back(e.operation + (e.operation == "DetachFrom" ? " " + e.detail : ""));
+        calls.push_back(e.operation + (e.operation == "DetachFrom" ? " " + ArgsOf(e.detail) : ""));
     return calls;
   }
 
@@ -82,7 +87,11 @@ TEST_F(QelEnvironmentTest, NothingToAttach) {
   ASSERT_TRUE(!!analysis);
   EXPECT_EQ(analysis->BuildVisuEnvironment(), E_FAIL);
 
-  ZORIQelEnvironment_var assembly(Assembly());
+  ZORDocument* product = Assembly();
+  ZORIQelEnvironment_var assembly(product);
+  // The product's representations are made on first use and belong to it:
+  // make them before counting.
+  if (ZORI3DGeoVisu_var visu(zhost::RootProduct(product)); !!visu) visu->BuildRep();
   zhost::SetVisManagerPresent(false);
   const long beforeBuild = zhost::LiveObjects();
   EXPECT_EQ(assembly->BuildVisuEnvironment(), E_FAIL);

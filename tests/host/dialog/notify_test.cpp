@@ -13,7 +13,7 @@ class Notify : public HostSessionTest {};
 
 // A dialog that counts its cancels and can raise from one.
 class CountingDialog : public ZORDialog {
- public:
+public:
   CountingDialog(ZORDialog* parent, const char* name, int* cancels, bool raise = false)
       : ZORDialog(parent, name), cancels_(cancels), raise_(raise) {}
   void Cancel(ZORCommand*, ZORBaseUnknown*) override {
@@ -21,7 +21,7 @@ class CountingDialog : public ZORDialog {
     if (raise_) throw ZORError("cancel failed");
   }
 
- private:
+private:
   int* cancels_;
   bool raise_;
 };
@@ -44,7 +44,7 @@ TEST_F(Notify, AnswersAsScriptedAndRecordsWhatItShowed) {
   const Case cases[] = {
       {ZORDlgNfyInformation, "information", "OK", 3},
       {ZORDlgNfyWarning | ZORDlgNfyYesNo, "warning", "Yes/No", 4},
-      {ZORDlgNfyError | ZORDlgNfyOkCancel, "error", "OK/Cancel", 1},  // unscripted: OK
+      {ZORDlgNfyError | ZORDlgNfyOkCancel, "error", "OK/Cancel", 1}, // unscripted: OK
       {0, "unknown", "OK", 1},
   };
   for (const Case& k : cases) {
@@ -70,10 +70,9 @@ TEST_F(Notify, AnswersAsScriptedAndRecordsWhatItShowed) {
   }
   const auto log = LogOf("dialog");
   ASSERT_EQ(log.size(), 4u);
-  EXPECT_EQ(log[1],
-            "DisplayBlocked MainWindow/Information parent=MainWindow name=Information "
-            "style=0x10000200 kind=warning buttons=Yes/No title=Information "
-            "text=Mesure impossible \xC3\xA9 answer=4");
+  EXPECT_EQ(log[1], "DisplayBlocked MainWindow/Information parent=MainWindow name=Information "
+                    "style=0x10000200 kind=warning buttons=Yes/No title=Information "
+                    "text=Mesure impossible \xC3\xA9 answer=4");
   EXPECT_EQ(zhost::PendingDestructions(), 4);
   EXPECT_EQ(zhost::RunIdle(), 4);
   EXPECT_EQ(main->GetChildren().size(), 0u);
@@ -85,15 +84,15 @@ TEST_F(Notify, DelayedDestructionTakesTheSubtreeOnceAndAtIdleOnly) {
   const long before = zhost::LiveObjects();
   auto* dialog = new CountingDialog(main, "MeasureDialog", &parentCancels);
   auto* child = new CountingDialog(dialog, "Frame", &childCancels);
-  new ZORDlgNotify(child, "Warning", ZORDlgNfyWarning);  // never asked to go
+  new ZORDlgNotify(child, "Warning", ZORDlgNfyWarning); // never asked to go
   EXPECT_EQ(zhost::LiveObjects(), before + 3);
 
   child->RequestDelayedDestruction();
   dialog->RequestDelayedDestruction();
-  dialog->RequestDelayedDestruction();  // a second request is ignored
+  dialog->RequestDelayedDestruction(); // a second request is ignored
   EXPECT_TRUE(dialog->IsDestructionPending());
   EXPECT_EQ(zhost::PendingDestructions(), 2);
-  EXPECT_EQ(zhost::LiveObjects(), before + 3);  // nothing goes before idle
+  EXPECT_EQ(zhost::LiveObjects(), before + 3); // nothing goes before idle
 
   EXPECT_EQ(zhost::RunIdle(), 2);
   EXPECT_EQ(childCancels, 1);
@@ -113,7 +112,8 @@ TEST_F(Notify, AnErrorEscapingCancelIsCaughtAndTheDialogStillGoes) {
   EXPECT_EQ(cancels, 1);
   EXPECT_EQ(zhost::LiveObjects(), before);
   EXPECT_EQ(zhost::Errors().flushed, 1);
-  EXPECT_EQ(LogOf("command"), (std::vector<std::string>{"escaped MainWindow/Broken Cancel: cancel failed"}));
+  EXPECT_EQ(LogOf("command"),
+            (std::vector<std::string>{"escaped MainWindow/Broken Cancel: cancel failed"}));
   expectedEscaped_ = 1;
 }
 
@@ -126,4 +126,4 @@ TEST_F(Notify, WindowsLeftOpenGoWithTheMainWindowAtSessionClose) {
   // session's close takes it.
 }
 
-}  // namespace
+} // namespace

@@ -27,7 +27,7 @@ class Frame : public HostSessionTest {};
 
 // Counts the UI-active notifications it receives.
 class UIActiveWatcher : public ZOREventSubscriber {
- public:
+public:
   void OnChanged(const char* event, ZORBaseUnknown* publisher, ZORBaseUnknown*, void*,
                  ZORCallback) {
     ++calls;
@@ -64,7 +64,7 @@ TEST_F(Frame, EditorsOpenOnADocumentAndTheLastOpenedIsCurrent) {
   auto* doc1 = new Thing("ZORPart");
   auto* doc2 = new Thing("ZORProduct");
   ZORFrmEditor* e1 = zhost::OpenInEditor(doc1);
-  EXPECT_EQ(zhost::RefCount(doc1), 2);  // the test's and the editor's
+  EXPECT_EQ(zhost::RefCount(doc1), 2); // the test's and the editor's
   ZORFrmEditor* e2 = zhost::OpenInEditor(doc2);
   EXPECT_EQ(ZORFrmEditor::GetCurrentEditor(), e2);
   EXPECT_EQ(e1->GetDocument(), doc1);
@@ -94,7 +94,7 @@ TEST_F(Frame, UIActivePathIsACopyAndItsChangeIsPublishedOnTheCurrentLayout) {
 
   ZORPathElement* given = PathOf({root, part});
   zhost::SetUIActive(given);
-  given->AddChildElement(doc);  // the editor kept its own copy
+  given->AddChildElement(doc); // the editor kept its own copy
   EXPECT_EQ(watcher->calls, 1);
   EXPECT_EQ(watcher->lastEvent, ZORFrmEditor::UIACTIVEOBJECT_CHANGED);
   EXPECT_TRUE(ZORIsSameObject(watcher->lastPublisher, layout));
@@ -146,14 +146,14 @@ TEST_F(Frame, SelectionSetsCompareMembersByTheirLeaf) {
   ZORSO* cso = editor->GetCSO();
   ZORSO* hso = editor->GetHSO();
   const Case cases[] = {
-      {"add", cso, ab, S_OK, 1},          {"add", cso, cb, S_FALSE, 1},   // same leaf b
-      {"add", cso, ba, S_OK, 2},          {"add", cso, none, E_FAIL, 2},  // empty path
-      {"add", cso, nullptr, E_FAIL, 2},   {"remove", cso, cb, S_OK, 1},   // removes ab's member
-      {"remove", cso, cb, E_FAIL, 1},     {"add", hso, cb, S_OK, 1},      // sets are separate
+      {"add", cso, ab, S_OK, 1},        {"add", cso, cb, S_FALSE, 1},  // same leaf b
+      {"add", cso, ba, S_OK, 2},        {"add", cso, none, E_FAIL, 2}, // empty path
+      {"add", cso, nullptr, E_FAIL, 2}, {"remove", cso, cb, S_OK, 1},  // removes ab's member
+      {"remove", cso, cb, E_FAIL, 1},   {"add", hso, cb, S_OK, 1},     // sets are separate
   };
   for (const Case& k : cases) {
-    ZORResult rc = std::strcmp(k.step, "add") == 0 ? k.set->AddElement(k.path)
-                                                   : k.set->RemoveElement(k.path);
+    ZORResult rc =
+        std::strcmp(k.step, "add") == 0 ? k.set->AddElement(k.path) : k.set->RemoveElement(k.path);
     EXPECT_EQ(rc, k.expected) << k.step << " " << k.set->IsA();
     EXPECT_EQ(k.set->GetSize(), k.sizeAfter) << k.step << " " << k.set->IsA();
   }
@@ -162,7 +162,7 @@ TEST_F(Frame, SelectionSetsCompareMembersByTheirLeaf) {
   EXPECT_FALSE(editor->GetPSO()->Contains(ba));
   // Reading a path to compare it leaves the caller's cursor alone.
   EXPECT_EQ(ab->NextChildElement(), a);
-  EXPECT_EQ(zhost::RefCount(ba), 2);  // held by the CSO
+  EXPECT_EQ(zhost::RefCount(ba), 2); // held by the CSO
   cso->Empty(1);
   EXPECT_EQ(cso->GetSize(), 0);
   EXPECT_EQ(zhost::RefCount(ba), 1);
@@ -171,9 +171,9 @@ TEST_F(Frame, SelectionSetsCompareMembersByTheirLeaf) {
   for (const zhost::LogEntry& e : zhost::Log())
     if (e.area == "frame") ops.push_back(e.operation + " " + e.detail);
   const std::vector<std::string> expected = {
-      "AddElement size=1",    "AddElement size=1",    "AddElement size=2",
-      "AddElement size=2",    "AddElement size=2",    "RemoveElement size=1",
-      "RemoveElement size=1", "AddElement size=1",    "Empty size=0"};
+      "AddElement size=1",    "AddElement size=1", "AddElement size=2",
+      "AddElement size=2",    "AddElement size=2", "RemoveElement size=1",
+      "RemoveElement size=1", "AddElement size=1", "Empty size=0"};
   EXPECT_EQ(ops, expected);
   for (ZORBaseUnknown* o : {static_cast<ZORBaseUnknown*>(ab), static_cast<ZORBaseUnknown*>(cb),
                             static_cast<ZORBaseUnknown*>(ba), static_cast<ZORBaseUnknown*>(none),
@@ -262,8 +262,13 @@ TEST_F(Frame, TestWindowsHaveTheirKindsAndViewers) {
   const Case cases[] = {
       {"ZORVYXWindow", {"ZORVYXWindow", "ZORFrmWindow"}, "ZORVYXViewer", true},
       {"ZORAsmGraphAnd3DWindow", {"ZORAsmGraphAnd3DWindow", "ZORFrmWindow"}, "ZOR3DViewer", false},
-      {"ZORNewInventorySpaceWnd", {"ZORNewInventorySpaceWnd", "ZORFrmWindow"}, "ZOR3DViewer", false},
-      {"ZORFrmNavigGraphicWindow", {"ZORFrmNavigGraphicWindow", "ZORFrmWindow"}, "ZOR3DViewer",
+      {"ZORNewInventorySpaceWnd",
+       {"ZORNewInventorySpaceWnd", "ZORFrmWindow"},
+       "ZOR3DViewer",
+       false},
+      {"ZORFrmNavigGraphicWindow",
+       {"ZORFrmNavigGraphicWindow", "ZORFrmWindow"},
+       "ZOR3DViewer",
        false},
   };
   ZORFrmLayout* layout = ZORFrmLayout::GetCurrentLayout();
@@ -272,7 +277,8 @@ TEST_F(Frame, TestWindowsHaveTheirKindsAndViewers) {
     ZORFrmWindow* w = zhost::AddWindow(k.className);
     added.push_back(w);
     EXPECT_STREQ(w->IsA(), k.className);
-    for (const char* kind : k.kinds) EXPECT_TRUE(w->IsAKindOf(kind)) << k.className << " " << kind;
+    for (const char* kind : k.kinds)
+      EXPECT_TRUE(w->IsAKindOf(kind)) << k.className << " " << kind;
     EXPECT_FALSE(w->IsAKindOf("ZORVYXWindow") && !k.vyx) << k.className;
     ASSERT_NE(w->GetViewer(), nullptr);
     EXPECT_TRUE(w->GetViewer()->IsAKindOf(k.viewerKind)) << k.className;
@@ -285,7 +291,8 @@ TEST_F(Frame, TestWindowsHaveTheirKindsAndViewers) {
 
   ZORListPtrZORFrmWindow windows = layout->GetWindowList(0, 0);
   ASSERT_EQ(windows.Size(), 5);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(windows[i + 2], added[i]);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(windows[i + 2], added[i]);
 
   auto* asmWindow = static_cast<ZORAsmGraphAnd3DWindow*>(added[1]);
   EXPECT_EQ(asmWindow->ListControllers(), nullptr);
@@ -304,7 +311,7 @@ TEST_F(Frame, TestWindowsHaveTheirKindsAndViewers) {
   EXPECT_EQ(layout->GetCurrentWindow(), windows[1]);
   EXPECT_EQ(ZORFrmLayout::applicationWindow()->MDIGetActive(), windows[1]);
   EXPECT_EQ(layout->GetWindowList().Size(), 4);
-  EXPECT_EQ(windows.Size(), 5);  // the copy given before is unchanged
+  EXPECT_EQ(windows.Size(), 5); // the copy given before is unchanged
   controller->Release();
   doc->Release();
 }
@@ -312,14 +319,15 @@ TEST_F(Frame, TestWindowsHaveTheirKindsAndViewers) {
 TEST_F(Frame, ViewerCursorDrawAndMainViewpoint) {
   ZORViewer* viewer = ZORViewer::GetCurrentViewer();
   ASSERT_NE(viewer, nullptr);
-  EXPECT_EQ(viewer->SetCursor(5), 1u);  // the plain cursor at first
+  EXPECT_EQ(viewer->SetCursor(5), 1u); // the plain cursor at first
   EXPECT_EQ(viewer->SetCursor(8), 5u);
   EXPECT_EQ(viewer->GetCursor(), 8u);
   viewer->Draw();
   EXPECT_EQ(viewer->GetDrawCount(), 1);
   const std::string id = zhost::SessionId(viewer);
-  EXPECT_EQ(LogOf("visu"), (std::vector<std::string>{"SetCursor " + id + " id=5",
-                                                     "SetCursor " + id + " id=8", "Draw " + id + " "}));
+  EXPECT_EQ(LogOf("visu"),
+            (std::vector<std::string>{"SetCursor " + id + " id=5", "SetCursor " + id + " id=8",
+                                      "Draw " + id + " "}));
 
   float x = 1, y = 1, z = 1;
   viewer->GetMain3DViewpoint().GetSightDirection(x, y, z);
@@ -338,4 +346,4 @@ TEST_F(Frame, ViewerCursorDrawAndMainViewpoint) {
   EXPECT_EQ(ZORGetWysiwygMode(), 0);
 }
 
-}  // namespace
+} // namespace

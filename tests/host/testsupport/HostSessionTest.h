@@ -18,15 +18,15 @@
 
 // A plain model object of a given late type.
 class Thing : public ZORNativeObject {
- public:
+public:
   explicit Thing(const char* lateType = "Thing") : ZORNativeObject(lateType) {}
 
- protected:
+protected:
   ~Thing() override = default;
 };
 
 class HostSessionTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     liveAtStart_ = zhost::LiveObjects();
     session_.emplace();
@@ -39,7 +39,8 @@ class HostSessionTest : public ::testing::Test {
   // A new path [elements...] owned by the caller.
   static ZORPathElement* PathOf(std::initializer_list<ZORBaseUnknown*> elements) {
     auto* path = new ZORPathElement();
-    for (ZORBaseUnknown* e : elements) path->AddChildElement(e);
+    for (ZORBaseUnknown* e : elements)
+      path->AddChildElement(e);
     return path;
   }
   // The logged operations of `area`, in order, as "operation target detail".

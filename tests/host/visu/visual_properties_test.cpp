@@ -19,7 +19,7 @@
 // A module-like extension that overrides the default visual properties on
 // its own late type.
 class TestMeasureVisProperties : public ZORExtIVisProperties {
- public:
+public:
   static ZORMetaClass* MetaObject() {
     static ZORMetaClass* meta =
         fct_RetrieveMetaObject("TestMeasureVisProperties", ZORDataExtension,
@@ -69,7 +69,7 @@ TEST_F(Visu, EveryObjectHasVisualPropertiesWithTheDefaults) {
 
   ZORVisPropertiesValues fresh;
   EXPECT_EQ(properties->GetPropertiesAtt(fresh, ZORVPOpacity, 0), S_OK);
-  EXPECT_EQ(fresh.GetShowAttr(show), E_FAIL);  // type 1 sets nothing
+  EXPECT_EQ(fresh.GetShowAttr(show), E_FAIL); // type 1 sets nothing
   EXPECT_EQ(properties->GetPropertiesAtt(fresh, 5, 0), E_FAIL);
   EXPECT_FALSE(ZORIsStoredHidden(object));
   EXPECT_FALSE(ZORIsStoredHidden(nullptr));
@@ -88,8 +88,8 @@ TEST_F(Visu, PropertiesAreStoredPerGeometryTypeAndTheShowAttributeOncePerObject)
     ZORVisGeomType gtype;
     ZORResult rc;
   };
-  const Case cases[] = {{ZORVPColor, 1, S_OK},    {ZORVPWidth, 3, S_OK},   {ZORVPShow, 3, S_OK},
-                        {ZORVPSymbol, 4, E_FAIL},  // no symbol in the values
+  const Case cases[] = {{ZORVPColor, 1, S_OK},    {ZORVPWidth, 3, S_OK}, {ZORVPShow, 3, S_OK},
+                        {ZORVPSymbol, 4, E_FAIL}, // no symbol in the values
                         {ZORVPOpacity, 1, S_OK},  {6, 1, E_FAIL}};
   for (const Case& k : cases)
     EXPECT_EQ(properties->SetPropertiesAtt(set, k.ptype, k.gtype, 0, 0), k.rc) << k.ptype;
@@ -100,23 +100,22 @@ TEST_F(Visu, PropertiesAreStoredPerGeometryTypeAndTheShowAttributeOncePerObject)
   properties->GetPropertiesAtt(v, ZORVPColor, 1);
   v.GetColor(r, g, b, a);
   EXPECT_EQ((std::vector<unsigned>{r, g, b, a}), (std::vector<unsigned>{0, 255, 0, 255}));
-  properties->GetPropertiesAtt(v, ZORVPColor, 3);  // another geometry type keeps the default
+  properties->GetPropertiesAtt(v, ZORVPColor, 3); // another geometry type keeps the default
   v.GetColor(r, g, b, a);
   EXPECT_EQ(r, 210u);
   properties->GetPropertiesAtt(v, ZORVPWidth, 3);
   v.GetWidth(width);
   EXPECT_EQ(width, 3);
-  EXPECT_TRUE(ZORIsStoredHidden(object));  // set on geometry 3, read on 0
+  EXPECT_TRUE(ZORIsStoredHidden(object)); // set on geometry 3, read on 0
 
   const std::string id = zhost::SessionId(object);
-  EXPECT_EQ(LogOf("visu"),
-            (std::vector<std::string>{
-                "SetPropertiesAtt " + id + " ptype=0 gtype=1 color=0,255,0,255 rc=0",
-                "SetPropertiesAtt " + id + " ptype=4 gtype=3 width=3 rc=0",
-                "SetPropertiesAtt " + id + " ptype=7 gtype=3 show=1 rc=0",
-                "SetPropertiesAtt " + id + " ptype=2 gtype=4 none rc=-2147467259",
-                "SetPropertiesAtt " + id + " ptype=1 gtype=1 none rc=0",
-                "SetPropertiesAtt " + id + " ptype=6 gtype=1 none rc=-2147467259"}));
+  EXPECT_EQ(LogOf("visu"), (std::vector<std::string>{
+                               "SetPropertiesAtt " + id + " ptype=0 gtype=1 color=0,255,0,255 rc=0",
+                               "SetPropertiesAtt " + id + " ptype=4 gtype=3 width=3 rc=0",
+                               "SetPropertiesAtt " + id + " ptype=7 gtype=3 show=1 rc=0",
+                               "SetPropertiesAtt " + id + " ptype=2 gtype=4 none rc=-2147467259",
+                               "SetPropertiesAtt " + id + " ptype=1 gtype=1 none rc=0",
+                               "SetPropertiesAtt " + id + " ptype=6 gtype=1 none rc=-2147467259"}));
   object->Release();
 }
 
@@ -167,7 +166,7 @@ TEST_F(Visu, ShowNotificationsChangeTheDisplayNotTheStoredAttribute) {
   ZORIModelEvents_var itemEvents(static_cast<ZORBaseUnknown*>(item));
   ASSERT_TRUE(fatherEvents && itemEvents);
   EXPECT_EQ(fatherEvents->ConnectChild(item), S_OK);
-  EXPECT_EQ(fatherEvents->ConnectChild(item), S_OK);  // no deduplication
+  EXPECT_EQ(fatherEvents->ConnectChild(item), S_OK); // no deduplication
   EXPECT_EQ(fatherEvents->ConnectChild(nullptr), E_FAIL);
 
   ZORVisPropertiesValues hide;
@@ -185,7 +184,7 @@ TEST_F(Visu, ShowNotificationsChangeTheDisplayNotTheStoredAttribute) {
   auto* colour = new ZORModifyVisProperties(item, nullptr, 3, ZORVPColor, red);
   itemEvents->DispatchNotification(colour);
   colour->Release();
-  EXPECT_EQ(zhost::DisplayedShow(item), 1);  // a colour notification leaves the display
+  EXPECT_EQ(zhost::DisplayedShow(item), 1); // a colour notification leaves the display
 
   auto* created = new ZORCreate(item, father, 0);
   itemEvents->DispatchNotification(created);
@@ -201,8 +200,7 @@ TEST_F(Visu, ShowNotificationsChangeTheDisplayNotTheStoredAttribute) {
                     " gtype=0 ptype=7 show=1",
                 "DispatchNotification " + i + " ZORModifyVisProperties object=" + i +
                     " gtype=3 ptype=0 color=128,0,0,0",
-                "DispatchNotification " + i + " ZORCreate child=" + i + " father=" + f +
-                    " mode=0",
+                "DispatchNotification " + i + " ZORCreate child=" + i + " father=" + f + " mode=0",
                 "DispatchNotification " + i + " null"}));
 
   // Without a notification, the display follows the stored attribute.
@@ -251,7 +249,7 @@ TEST_F(Visu, TheManagerAttachesAndDetachesInBothForms) {
   EXPECT_EQ(zhost::Attachments().size(), 2u);
 
   EXPECT_EQ(manager->DetachFrom(p1, vp, geovisu, 1), S_OK);
-  EXPECT_EQ(manager->DetachFrom(p1, vp, 1), E_FAIL);  // already detached
+  EXPECT_EQ(manager->DetachFrom(p1, vp, 1), E_FAIL); // already detached
   EXPECT_EQ(manager->DetachFrom(p2, vp, 1), S_OK);
   EXPECT_EQ(zhost::RefCount(p1), 1);
   EXPECT_EQ(zhost::RefCount(vp), 1);
@@ -273,4 +271,4 @@ TEST_F(Visu, TheManagerAttachesAndDetachesInBothForms) {
     o->Release();
 }
 
-}  // namespace
+} // namespace

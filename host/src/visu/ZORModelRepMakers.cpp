@@ -81,4 +81,4 @@ const bool kRegistered = [] {
   return true;
 }();
 
-}  // namespace
+} // namespace

@@ -14,7 +14,7 @@ ZORI3DGeoVisu* GeoVisu(ZORBaseUnknown* element) {
   void* out = nullptr;
   if (!element || element->QueryInterface(ZORI3DGeoVisu::ClassName(), &out) != S_OK) return nullptr;
   auto* visu = static_cast<ZORI3DGeoVisu*>(out);
-  visu->Release();  // kept by the element
+  visu->Release(); // kept by the element
   return visu;
 }
 
@@ -24,7 +24,7 @@ ZORRep* Rep(ZORBaseUnknown* element) {
 }
 
 class ModelRepsTest : public ModelTest {
- protected:
+protected:
   // A part: main body with a Pad box 0..10 × 0..20 × 0..30, and a set holding a
   // plate 100 × 100 at z = 0; an assembly holding the part turned 90° about z
   // and moved by (100, 0, 0).
@@ -68,24 +68,24 @@ TEST_F(ModelRepsTest, TheTreeFollowsTheModel) {
   ASSERT_EQ(root->GetChildrenCount(), 1);
   EXPECT_EQ(root->GetChild(0), instanceRep);
   ASSERT_EQ(inst->GetChildrenCount(), 1);
-  EXPECT_EQ(inst->GetChild(0), partRep);  // a leaf component holds the part's representation
+  EXPECT_EQ(inst->GetChild(0), partRep); // a leaf component holds the part's representation
   EXPECT_EQ(inst->GetLocalPlacement().translation.x, 100.0);
-  ASSERT_EQ(partBag->GetChildrenCount(), 2);  // bodies, then sets
+  ASSERT_EQ(partBag->GetChildrenCount(), 2); // bodies, then sets
   EXPECT_EQ(partBag->GetChild(0), bodyRep);
   EXPECT_EQ(partBag->GetChild(1), setRep);
   ASSERT_EQ(setBag->GetChildrenCount(), 1);
   EXPECT_EQ(setBag->GetChild(0), plateRep);
-  EXPECT_EQ(GeoVisu(pad_), nullptr);  // solid features have no representation of their own
+  EXPECT_EQ(GeoVisu(pad_), nullptr); // solid features have no representation of their own
 }
 
 TEST_F(ModelRepsTest, MeasuredThroughTheAssembly) {
   // From the top, as the path of the body in the assembly: the instance's
   // position places the body: G = R(5, 10, 15) + (100, 0, 0).
   ZORRepPath path;
-  for (ZORBaseUnknown* e : {static_cast<ZORBaseUnknown*>(zhost::RootProduct(assembly_)),
-                            static_cast<ZORBaseUnknown*>(instance_),
-                            static_cast<ZORBaseUnknown*>(zhost::PartOf(partDoc_)),
-                            static_cast<ZORBaseUnknown*>(body_)})
+  for (ZORBaseUnknown* e :
+       {static_cast<ZORBaseUnknown*>(zhost::RootProduct(assembly_)),
+        static_cast<ZORBaseUnknown*>(instance_),
+        static_cast<ZORBaseUnknown*>(zhost::PartOf(partDoc_)), static_cast<ZORBaseUnknown*>(body_)})
     path.AddRep(Rep(e), 0);
   double volume;
   ZORMathPoint G;
@@ -106,4 +106,4 @@ TEST_F(ModelRepsTest, MeasuredThroughTheAssembly) {
   EXPECT_NEAR(volume, 6000.0, 1e-9);
 }
 
-}  // namespace
+} // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "RepTestSupport.h"
+#include "inertia/ZORSiInertiaServices.h"
+#include "object/ZORError.h"
 #include "visu/ZOR3DCustomRep.h"
 #include "visu/ZOR3DLineGP.h"
 #include "visu/ZOR3DLineRep.h"
@@ -14,8 +16,6 @@
 #include "zhost/Log.h"
 #include "zhost/Objects.h"
 #include "zhost/Reps.h"
-#include "inertia/ZORSiInertiaServices.h"
-#include "object/ZORError.h"
 #include <limits>
 
 namespace {
@@ -25,9 +25,9 @@ using namespace reptest;
 // assembly (a bag of its children's representations, with its position).
 int g_solidBuilds = 0;
 class Assembly : public ZORNativeObject {
- public:
+public:
   Assembly() : ZORNativeObject("TestRepAssembly") {}
-  std::vector<ZORBaseUnknown*> children;  // not held: the test owns them
+  std::vector<ZORBaseUnknown*> children; // not held: the test owns them
   Placement position;
 };
 
@@ -58,7 +58,7 @@ ZORI3DGeoVisu* GeoVisu(ZORBaseUnknown* element) {
   void* out = nullptr;
   if (element->QueryInterface(ZORI3DGeoVisu::ClassName(), &out) != S_OK) return nullptr;
   auto* visu = static_cast<ZORI3DGeoVisu*>(out);
-  visu->Release();  // the element holds its interface object for its whole life
+  visu->Release(); // the element holds its interface object for its whole life
   return visu;
 }
 
@@ -75,7 +75,7 @@ TEST_F(RepsTest, DataHoldersAndTheirClassNames) {
   const float segment[6] = {0, 0, 0, 1, 1, 1};
   const std::uint32_t words[2] = {0x03040400u, 0x000000FFu};
   auto* gp = new ZOR3DLineGP(segment, 2, 1, 0);
-  ZOR3DCustomRep* custom = refs(new ZOR3DCustomRep(gp, words));  // adopts gp
+  ZOR3DCustomRep* custom = refs(new ZOR3DCustomRep(gp, words)); // adopts gp
   ASSERT_EQ(custom->GetGPCount(), 1);
   EXPECT_EQ(custom->GetGP(0), gp);
   EXPECT_STREQ(custom->GetGP(0)->IsA(), "ZOR3DLineGP");
@@ -104,7 +104,8 @@ TEST_F(RepsTest, DataHoldersAndTheirClassNames) {
                         {line, "ZOR3DLineRep", {"ZOR3DRep", "ZORRep"}}};
   for (const Kind& k : kinds) {
     EXPECT_STREQ(k.rep->IsA(), k.isA);
-    for (const char* kind : k.kinds) EXPECT_TRUE(k.rep->IsAKindOf(kind)) << k.isA << " " << kind;
+    for (const char* kind : k.kinds)
+      EXPECT_TRUE(k.rep->IsAKindOf(kind)) << k.isA << " " << kind;
   }
   EXPECT_FALSE(line->IsAKindOf("ZOR3DBagRep"));
 }
@@ -117,7 +118,8 @@ TEST_F(RepsTest, PlacementsMustBeRigid) {
   Placement mirrored;
   mirrored.rotation.m[2][2] = -1.0;
   Placement notFinite = Moved({0, 0, std::numeric_limits<double>::infinity()});
-  for (const Placement& p : {scaled, mirrored, notFinite}) EXPECT_EQ(rep->SetLocalPlacement(p), E_FAIL);
+  for (const Placement& p : {scaled, mirrored, notFinite})
+    EXPECT_EQ(rep->SetLocalPlacement(p), E_FAIL);
   EXPECT_EQ(rep->GetLocalPlacement().rotation.m[0][0], 1.0);
   EXPECT_EQ(rep->SetLocalPlacement(QuarterTurnZ({1, 2, 3})), S_OK);
   EXPECT_EQ(rep->GetLocalPlacement().translation.z, 3.0);
@@ -130,7 +132,7 @@ TEST_F(RepsTest, ABagHoldsOneReferencePerChildAndNeverItself) {
   ZOR3DBagRep* outer = Bag(refs, {inner, child});
   EXPECT_EQ(zhost::RefCount(child), 3);
   EXPECT_EQ(inner->AddChild(inner), E_FAIL);
-  EXPECT_EQ(inner->AddChild(outer), E_FAIL);  // outer holds inner
+  EXPECT_EQ(inner->AddChild(outer), E_FAIL); // outer holds inner
   EXPECT_EQ(inner->AddChild(nullptr), E_FAIL);
   EXPECT_EQ(inner->GetChildrenCount(), 1);
   EXPECT_EQ(outer->RemoveChild(child), S_OK);
@@ -179,7 +181,7 @@ TEST_F(RepsTest, DestroyDetachesAnElementsOwnRepresentation) {
   ZORI3DGeoVisu* visu = GeoVisu(solid);
   ASSERT_NE(visu, nullptr);
   g_solidBuilds = 0;
-  ZORRep* rep = visu->GiveRep();  // displayed elements have theirs from the start
+  ZORRep* rep = visu->GiveRep(); // displayed elements have theirs from the start
   ASSERT_NE(rep, nullptr);
   EXPECT_TRUE(ZORIsSameObject(rep->GetElement(), solid));
   EXPECT_EQ(visu->BuildRep(), rep);
@@ -190,7 +192,7 @@ TEST_F(RepsTest, DestroyDetachesAnElementsOwnRepresentation) {
   EXPECT_EQ(zhost::RefCount(rep), 2);
   path.RemoveRep(rep);
   rep->Destroy();
-  EXPECT_EQ(visu->GiveRep(), nullptr);  // detached
+  EXPECT_EQ(visu->GiveRep(), nullptr); // detached
   ZORRep* rebuilt = visu->BuildViewRep();
   ASSERT_NE(rebuilt, nullptr);
   EXPECT_EQ(g_solidBuilds, 2);
@@ -200,7 +202,7 @@ TEST_F(RepsTest, DestroyDetachesAnElementsOwnRepresentation) {
   path.AddRep(rebuilt, 0);
   rebuilt->Destroy();
   rebuilt->Destroy();
-  EXPECT_EQ(zhost::RefCount(rebuilt), 1);  // the path's
+  EXPECT_EQ(zhost::RefCount(rebuilt), 1); // the path's
   EXPECT_EQ(rebuilt->GetElement(), nullptr);
 }
 
@@ -286,4 +288,4 @@ TEST_F(RepsTest, MeasuresOfferAnEmptyBag) {
   EXPECT_EQ(GeoVisu(refs(new Element("TestRepElement"))), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -44,3 +44,49 @@ ZOR_HOST_EXPORT int ZORSiInertiaMomentAtAxes(const ZORMathPoint& G, const double
                                              const ZORMathVector& e1, const ZORMathVector& e2,
                                              const ZORMathVector& e3, double w,
                                              const ZORMathLine& line, double& out);
+
+class ZORRepPath;
+
+// Inertial bounding box of the leaf geometry of a representation path in a
+// principal frame, in mm.
+// - repPath: the measured item's representations; its leaf geometry (the last
+//   representation with its descendants, placed along the path, restricted to
+//   its sub-elements) gives the points: the vertices of closed shells for
+//   dim 3, the vertices of faces for dim 2. includeHidden 0 skips the
+//   representations of hidden elements.
+// - Gmm: the frame's origin (the centre of gravity, mm); e1, e2, e3: the
+//   frame's axes, orthonormal.
+// - corner: the box corner of smallest principal coordinates, mm, absolute;
+//   lengths: the edge lengths along e1, e2, e3 (mm, >= 0); w1, w2, w3 are
+//   work arrays, zeroed.
+// Returns exactly 1; 0 with every output untouched when there is no geometry
+// of that dimension, an input is not finite, or the axes are not orthonormal.
+ZOR_HOST_EXPORT int ZORSiFindInertialBoundingBox(const ZORRepPath* repPath, const ZORMathPoint& Gmm,
+                                                 const ZORMathVector& e1, const ZORMathVector& e2,
+                                                 const ZORMathVector& e3, double corner[3],
+                                                 double w1[3], double w2[3], double w3[3],
+                                                 double lengths[3], int dim, int includeHidden);
+
+// The visual-representation services: unit density, mm, absolute axes, over
+// the leaf geometry of repPath (see ZORSiFindInertialBoundingBox). With
+// includeHidden 0 the representations of hidden elements and everything below
+// them are left out. `reserved` is not read (pass null).
+
+// Sum of the face areas (mm²); 0 without faces or without a path. dim is not
+// read.
+ZOR_HOST_EXPORT double ZORSiAreaRep(const ZORRepPath* repPath, void* reserved, int dim,
+                                    int includeHidden);
+
+// Area (mm²), area centroid (mm) and J_A = ∫(|r|²E − rrᵀ) dA about it (mm⁴)
+// of all faces. Returns 1; 0 without faces, with the outputs set to 0.
+ZOR_HOST_EXPORT int ZORSiAreaAndInertiaRep(const ZORRepPath* repPath, double& area,
+                                           ZORMathPoint& centre, ZORMath3x3Matrix& J,
+                                           void* reserved, int includeHidden);
+
+// Volume (mm³), centroid (mm) and J_V = ∫(|r|²E − rrᵀ) dV about it (mm⁵) of
+// the closed shells. Returns 1; 0 when there is no geometry; −9 when the
+// geometry has no closed shell (or its closed shells enclose no volume). The
+// outputs are set to 0 unless the answer is 1.
+ZOR_HOST_EXPORT int ZORSiVolAndInertiaRep(const ZORRepPath* repPath, double& volume,
+                                          ZORMathPoint& centre, ZORMath3x3Matrix& J,
+                                          void* reserved, int includeHidden);

@@ -127,7 +127,7 @@ TEST_F(PathArrays, Comparison) {
   EXPECT_EQ(U::ComparePathElements(full, nullptr), 0);
 
   // An object given through one of its interfaces is still that object.
-  ZORBaseUnknown* asProduct = static_cast<ZORIProduct*>(inst1);
+  ZORBaseUnknown* asProduct = &static_cast<ZORIProduct&>(*inst1);
   EXPECT_EQ(U::ChkForSelectedElemetsOfActivePart(full, prefix, asProduct), 1);
   EXPECT_EQ(U::ChkForSelectedElemetsOfActivePart(full, other, asProduct), 0);
   EXPECT_EQ(U::ChkForSelectedElemetsOfActivePart(other, full, asProduct), 0);

@@ -3,6 +3,7 @@
 #include "ZORMeasureDocumentUtils.h"
 #include "feature/ZORILinkableObject.h"
 #include "frame/ZORFrmEditor.h"
+#include "measure/ZORISiMeasureItems.h"
 #include "measure/ZORSiMuModifyModelEvent.h"
 #include "partdesign/ZORIPrtPart.h"
 #include "path/ZORPathElement.h"
@@ -11,6 +12,7 @@
 #include "product/ZORIDocRoots.h"
 #include "product/ZORIProduct.h"
 #include "product/ZORPrdServicesUI.h"
+#include "system/ZORLists.h"
 #include "system/ZORSettingRepository.h"
 #include "visu/ZOR3DViewpoint.h"
 #include "visu/ZORCreate.h"
@@ -56,10 +58,10 @@ int ReadInt(ZORSettingRepository* settings, const char* key, int value) {
 // The object's stored show attribute is 1 (a failed read counts as shown).
 bool StoredHidden(ZORIVisProperties* properties) {
   ZORVisPropertiesValues values;
-  if (!ZOR_SUCCEEDED(properties->GetPropertiesAtt(values, ZORShowAttr, ZORVisGeomNone, 0, 0)))
+  if (!ZOR_SUCCEEDED(properties->GetPropertiesAtt(values, ZORVPShow, 0, 0, 0)))
     return false;
-  ZORShowAttribut show = ZORShowAttr_Show;
-  return ZOR_SUCCEEDED(values.GetShowAttr(show)) && show == ZORShowAttr_NoShow;
+  ZORShowAttribut show = ZORShowAttr;
+  return ZOR_SUCCEEDED(values.GetShowAttr(show)) && show == ZORNoShowAttr;
 }
 
 // True when `uiActive` is `instance` or one of its father products.
@@ -72,6 +74,23 @@ bool InProductChain(ZORBaseUnknown* instance, ZORBaseUnknown* uiActive) {
   return false;
 }
 
+// The number of graphical items of the measure (0 when it has none).
+int ItemCount(ZORISiMeasure* measure) {
+  ZORISiMeasureItems_var items(measure);
+  return items ? items->GetNbItems() : 0;
+}
+
+// The graphical item at 0-based `index`, or null.
+ZORBaseUnknown_var Item(ZORISiMeasure* measure, int index) {
+  ZORISiMeasureItems_var items(measure);
+  ZORBaseUnknown_var item;
+  if (!items) return item;
+  ZORBaseUnknown* made = items->GetItem(index);
+  item = made;
+  if (made) made->Release();
+  return item;
+}
+
 }  // namespace
 
 long ZORMeasureVisuUtils::ChangeMeasureColorAccordingToState(ZORISiMeasure_var& measure,
@@ -82,10 +101,10 @@ long ZORMeasureVisuUtils::ChangeMeasureColorAccordingToState(ZORISiMeasure_var& 
     values.SetColor(128, 0, 0, 0);
     return ApplyVisPropertiesOnMeasure(measure, values, 0);
   }
-  const int count = measure->GetNbItems();
+  const int count = ItemCount(measure);
   if (count <= 0) return E_FAIL;
   for (int i = 0; i < count; ++i) {
-    ZORBaseUnknown_var item = measure->GetItem(i);
+    ZORBaseUnknown_var item = Item(measure, i);
     ZORSiMuModifyModelEvent event(item, measure);
     event.Send();
   }
@@ -95,19 +114,19 @@ long ZORMeasureVisuUtils::ChangeMeasureColorAccordingToState(ZORISiMeasure_var& 
 long ApplyVisPropertiesOnMeasure(ZORISiMeasure_var& measure, ZORVisPropertiesValues& values,
                                  unsigned char setAttributes) {
   if (!measure) return E_FAIL;
-  const int count = measure->GetNbItems();
+  const int count = ItemCount(measure);
   if (count < 1) return E_FAIL;
   for (int i = 0; i < count; ++i) {
-    ZORBaseUnknown_var item = measure->GetItem(i);
+    ZORBaseUnknown_var item = Item(measure, i);
     ZORIVisProperties_var properties(item);
     if (!properties) continue;
     if (setAttributes != 0)
       for (int geometry : kColouredGeometry)
-        properties->SetPropertiesAtt(values, ZORColor, geometry, 0, 0);
+        properties->SetPropertiesAtt(values, ZORVPColor, geometry, 0, 0);
     ZORIModelEvents_var events(item);
     if (!events) continue;
     for (int geometry : kColouredGeometry)
-      NotifyVisChange(events, item->GetImpl(0), geometry, ZORColor, values);
+      NotifyVisChange(events, item->GetImpl(0), geometry, ZORVPColor, values);
   }
   return S_OK;
 }
@@ -124,24 +143,24 @@ long ZORMeasureVisuUtils::SetPropertiesOnMeasure(ZORISiMeasure_var& measure) {
 
   ZORVisPropertiesValues values;
   values.SetLineType(lineType);
-  properties->SetPropertiesAtt(values, ZORLineType, 7, 0, 0);
+  properties->SetPropertiesAtt(values, ZORVPLineType, 7, 0, 0);
   values.SetColor(textColour.red, textColour.green, textColour.blue, 0);
-  properties->SetPropertiesAtt(values, ZORColor, 6, 0, 0);
+  properties->SetPropertiesAtt(values, ZORVPColor, 6, 0, 0);
   values.SetColor(colour.red, colour.green, colour.blue);
   for (int geometry : kColouredGeometry)
-    properties->SetPropertiesAtt(values, ZORColor, geometry, 0, 0);
+    properties->SetPropertiesAtt(values, ZORVPColor, geometry, 0, 0);
   values.SetWidth(width);
-  properties->SetPropertiesAtt(values, ZORWidth, 3, 0, 0);
+  properties->SetPropertiesAtt(values, ZORVPWidth, 3, 0, 0);
   values.SetSymbol(5);
-  properties->SetPropertiesAtt(values, ZORSymbol, 4, 0, 0);
+  properties->SetPropertiesAtt(values, ZORVPSymbol, 4, 0, 0);
 
   ZORIModelEvents_var events(measure);
   if (events) {
     struct Change {
       int geometry, property;
     };
-    const Change changes[] = {{1, ZORColor},  {1, 1},         {3, ZORWidth},
-                              {3, ZORColor}, {4, ZORSymbol}, {4, ZORColor}};
+    const Change changes[] = {{1, ZORVPColor},  {1, 1},         {3, ZORVPWidth},
+                              {3, ZORVPColor}, {4, ZORVPSymbol}, {4, ZORVPColor}};
     ZORBaseUnknown* impl = measure->GetImpl(0);
     for (const Change& change : changes)
       NotifyVisChange(events, impl, change.geometry, change.property, values);
@@ -155,7 +174,7 @@ long ZORMeasureVisuUtils::SetShowNoShowMode(ZORBaseUnknown* object, ZORShowAttri
   ZORVisPropertiesValues values;
   values.SetShowAttr(attribute);
   ZORIModelEvents_var events(object);
-  if (events) NotifyVisChange(events, object, 0, ZORShowAttr, values);
+  if (events) NotifyVisChange(events, object, 0, ZORVPShow, values);
   return S_OK;
 }
 
@@ -191,7 +210,7 @@ long PerformShowNoShowOnUIActivation(ZORBaseUnknown* container) {
   ZORIPrtPart_var part(root);
   if (!part) return E_FAIL;
 
-  ZORShowAttribut attribute = ZORShowAttr_Show;
+  ZORShowAttribut attribute = ZORShowAttr;
   if (!ZORIsSameObject(uiActive, root)) {
     ZORListValZORBaseUnknown_var instances;
     ZORPrdServicesUI::GetAllVisualizableInstances(part->GetProduct(), instances);
@@ -199,7 +218,7 @@ long PerformShowNoShowOnUIActivation(ZORBaseUnknown* container) {
     for (int i = 1; i <= instances.Size() && !found; ++i)
       found = InProductChain(instances[i], uiActive);
     if (!found) return E_FAIL;
-    attribute = ZORShowAttr_NoShow;
+    attribute = ZORNoShowAttr;
   }
 
   ZORListValZORBaseUnknown_var* visualised = nullptr;

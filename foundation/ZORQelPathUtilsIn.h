@@ -28,7 +28,6 @@
 class ZORBaseUnknown;
 class ZORPathElement;
 class ZORRepPath;
-class ZOR3DBagRep;
 class ZORIMeasurable;
 class ZORIProduct;
 using ZORIMeasurable_var = ZORVar<ZORIMeasurable>;
@@ -171,8 +170,6 @@ class ZOR_QEL_EXPORT ZORQelPathUtilsIn {
   static int BuildRepPath(ZORPathElement* path, ZORRepPath* repPath, int quiet);
   static int BuildRepPath(ZORPathElement* path, ZORMeasureAsType kind, ZORRepPath* repPath,
                           int quiet);
-  // Trace of a grouping representation. Module only.
-  ZOR_QEL_INTERNAL static void Trace3DBagRep(ZOR3DBagRep* bag);
 };
 
 // 1 when the current editor's UI-active path holds a part ("MechanicalPart");

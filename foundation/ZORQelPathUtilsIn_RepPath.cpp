@@ -24,6 +24,7 @@
 #include "visu/ZORRepPath.h"
 #include "visu/ZORVisManager.h"
 #include "visu/ZORViewer.h"
+#include "visu/ZORVYXViewer.h"
 #include "vyx/ZORVYXWindow.h"
 
 ZOR_QEL_TRACE(QELNTrace);
@@ -67,9 +68,14 @@ class TraceLines {
   bool pending_ = false;
 };
 
+std::string GPClassName(ZOR3DCustomRep* custom, int index) {
+  ZORGraphicPrimitive* gp = custom->GetGP(index);
+  return gp ? gp->IsA() : "";
+}
+
 void TraceGraphicPrimitives(TraceLines& lines, ZOR3DCustomRep* custom, const char* indent) {
   for (int i = 0; i < custom->GetGPCount(); ++i)
-    lines.Start(std::string(indent) + "GP is a " + custom->GetGPClassName(i));
+    lines.Start(std::string(indent) + "GP is a " + GPClassName(custom, i));
 }
 
 void TraceBag(TraceLines& lines, ZOR3DBagRep* bag) {
@@ -151,7 +157,7 @@ int BuildEveryRep(ZORPathElement* path, ZORRepPath* repPath) {
     ZORI3DGeoVisu_var geoVisu(element);
     if (!geoVisu) continue;
     ZORRep* rep = geoVisu->GiveRep();
-    if (!rep) rep = batch ? geoVisu->BuildRep() : geoVisu->BuildRepForNoDisplay();
+    if (!rep) rep = batch ? geoVisu->BuildRep() : geoVisu->BuildViewRep();
     if (!rep) continue;
     repPath->AddRep(rep, 0);
     result = 1;
@@ -217,7 +223,7 @@ ZORPathElement* PlainWorkingPath(ZORPathElement* path) {
   ZORILinkableObject_var linkable(path->NextChildObject());
   ZORDocument* document = linkable ? linkable->GetDocument() : nullptr;
   ZORISPPPathAccess_var access(document);
-  if (access) return access->MapPath(path);
+  if (access) return access->GetDisplayedPath(path);
   return path->Clone();
 }
 
@@ -323,7 +329,7 @@ int MEAS_GenerateRepPathFromPathElement(ZORPathElement& path, ZORRepPath& repPat
 
   ZORViewpoint* viewpoint = MEAS_GetViewPoint();
   ZOR3DViewpoint* temporary = nullptr;
-  ZORInterfaceList geoVisu;
+  ZORVisInterfaceList geoVisu;
   geoVisu.push_back(ZORI3DGeoVisu::ClassName());
   if (!viewpoint) {
     temporary = new ZOR3DViewpoint();

@@ -372,8 +372,9 @@ int MEAS_GenerateRepPathFromProductWithOutRoot(ZORIProduct_var& product, ZORRepP
   }
   delete children;
   if (!bag) return 0;
+  // The rep path takes its own reference; the bag keeps its creator's one,
+  // which its Destroy gives back (MEAS_CleanRepPathFromRep).
   repPath.AddRep(bag, 0);
-  bag->Release();
   return 1;
 }
 

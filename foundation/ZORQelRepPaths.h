@@ -21,7 +21,8 @@ ZOR_QEL_EXPORT int MEAS_GenerateRepPathFromPathElement(ZORPathElement& path, ZOR
 // Appends to `repPath` one new bag grouping the representations of the
 // product's direct children (the product's own representation left out):
 // their existing representations, or, when none of them has one yet, the
-// representations built for them. 1 when the bag was added, else 0.
+// representations built for them. 1 when the bag was added, else 0. The bag
+// is the caller's to destroy: empty the rep path with MEAS_CleanRepPathFromRep.
 ZOR_QEL_EXPORT int MEAS_GenerateRepPathFromProductWithOutRoot(ZORIProduct_var& product,
                                                               ZORRepPath& repPath);
 

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(QelEnvironmentTest, SecondBuildDropsTheFirstEnvironment) {
   ZORDocument* assembly = Assembly();
-  if (!Visualised(assembly)) GTEST_SKIP() << "products have no representation maker";
+  ASSERT_TRUE(Visualised(assembly));
   ZORIQelEnvironment_var environment(assembly);
   ASSERT_TRUE(!!environment);
   EXPECT_EQ(environment->BuildVisuEnvironment(), S_OK);
@@ -102,7 +102,7 @@ TEST_F(QelEnvironmentTest, NothingToAttach) {
 
 TEST_F(QelEnvironmentTest, FailedAttachmentIsDroppedWithoutDetaching) {
   ZORDocument* assembly = Assembly();
-  if (!Visualised(assembly)) GTEST_SKIP() << "products have no representation maker";
+  ASSERT_TRUE(Visualised(assembly));
   ZORIQelEnvironment_var environment(assembly);
   const long beforeBuild = zhost::LiveObjects();
   zhost::Inject("vis.attachTo", zhost::Fail);

@@ -74,7 +74,7 @@ TEST_F(VisibilityTest, NullArguments) {
 }
 
 TEST_F(VisibilityTest, HiddenObjectsByTheirShowAttribute) {
-  if (!ModelHasVisualProperties()) GTEST_SKIP() << "the model objects offer no visual properties";
+  ASSERT_TRUE(ModelHasVisualProperties());
   EXPECT_EQ(ZORQelPathUtilsIn::IsItANoShowEntity(pad_, 1), 0);
   ASSERT_TRUE(zhost::SetStoredShow(pad_, true));
   EXPECT_EQ(ZORQelPathUtilsIn::IsItANoShowEntity(pad_, 0), 1);
@@ -85,7 +85,7 @@ TEST_F(VisibilityTest, HiddenObjectsByTheirShowAttribute) {
 }
 
 TEST_F(VisibilityTest, HiddenPaths) {
-  if (!ModelHasVisualProperties()) GTEST_SKIP() << "the model objects offer no visual properties";
+  ASSERT_TRUE(ModelHasVisualProperties());
   // Nothing hidden: shown, through either instance.
   EXPECT_EQ(ZORQelPathUtilsIn::IsHiddenInPathElement(PadPath(first_)), 0);
   // A hidden instance hides what is below it, not the other instance.
@@ -98,7 +98,7 @@ TEST_F(VisibilityTest, HiddenPaths) {
 }
 
 TEST_F(VisibilityTest, HiddenLeafAndIntersectionWithoutHiddenFather) {
-  if (!ModelHasVisualProperties()) GTEST_SKIP() << "the model objects offer no visual properties";
+  ASSERT_TRUE(ModelHasVisualProperties());
   // The intersection rule applies only once a father is hidden: a hidden
   // leaf stays hidden.
   zhost::AddKind(part_, "ZORGraphicElementIntersection");

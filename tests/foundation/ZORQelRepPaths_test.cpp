@@ -414,10 +414,14 @@ TEST_F(QelRepPathTest, ProductChildrenAreGroupedInOneBagAndOutliveItsCleanUp) {
     for (ZORBaseUnknown* child : children) expected.push_back(RepOf(child));
     EXPECT_EQ(bag->GetChildren(), expected);
 
+    std::vector<ZORVar<ZORRep>> held(expected.begin(), expected.end());
     EXPECT_EQ(MEAS_CleanRepPathFromRep(&repPath), 1);
     EXPECT_EQ(repPath.Size(), 0);
     // The products keep their representations.
-    for (std::size_t i = 0; i < children.size(); ++i) EXPECT_EQ(RepOf(children[i]), expected[i]);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      EXPECT_TRUE(expected[i]->IsOwnedByElement());
+      EXPECT_EQ(RepOf(children[i]), expected[i]);
+    }
   }
   // A product without children: no bag.
   ZORIProduct_var lonely(static_cast<ZORBaseUnknown*>(zhost::RootProduct(partDoc)));

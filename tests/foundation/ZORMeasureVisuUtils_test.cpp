@@ -45,6 +45,11 @@ class GraphicMeasure
     return items_[index];
   }
   ZORBaseUnknown* Item(int index) const { return items_[index]; }
+  // The generic measure's selection operations, as the feature modeler
+  // declares them (unused here).
+  ZORResult GetSelection(int, ZORPathElement*) { return E_FAIL; }
+  ZORResult SetSelection(int, ZORPathElement*) { return E_FAIL; }
+  ZORResult GetMeasureKind(int&) { return E_FAIL; }
 
  protected:
   ~GraphicMeasure() override {
@@ -369,7 +374,8 @@ TEST_F(UIActivationTest, NothingChangesWithoutAMatchingActivation) {
     MeasureContainer* other = new MeasureContainer(assembly);
     other->Add(measures_[0]);
     zhost::ClearLog();
-    EXPECT_EQ(PerformShowNoShowOnUIActivation(c.otherContainer ? other : container_), E_FAIL);
+    MeasureContainer* target = c.otherContainer ? other : container_;
+    EXPECT_EQ(PerformShowNoShowOnUIActivation(&static_cast<ZORBaseUnknown&>(*target)), E_FAIL);
     EXPECT_TRUE(Dispatched().empty());
     other->Release();
   }

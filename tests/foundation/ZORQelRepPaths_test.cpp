@@ -170,7 +170,8 @@ TEST_F(QelRepPathTest, SelectionWithoutRepresentationsBuildsThemOrLeavesAFilledR
 TEST_F(QelRepPathTest, InsideAUIActivePartTheAssemblyLevelsAboveThePartAreDropped) {
   ZORProductObject* sub = zhost::AddSubAssembly(root, "Sub");
   ZORProductObject* deep = zhost::AddInstance(sub, partDoc);
-  Typed bagElement("ZOR3DBagRep");
+  // Held by the editor's UI-active path until the editor closes.
+  Typed* bagElement = new Typed("ZOR3DBagRep");
   struct Case {
     const char* name;
     std::vector<ZORBaseUnknown*> uiActive;
@@ -182,7 +183,7 @@ TEST_F(QelRepPathTest, InsideAUIActivePartTheAssemblyLevelsAboveThePartAreDroppe
       // W = [sub, deep, part, part, ...]: two levels above the part.
       {"two levels", {root, sub, deep, part}, {part, body}},
       // A grouping element first in W ends the removal at once.
-      {"grouping element on top", {root, &bagElement, inst1, part}, {inst1, part, body}},
+      {"grouping element on top", {root, bagElement, inst1, part}, {inst1, part, body}},
   };
   ZORFrmEditor* editor = zhost::OpenInEditor(assembly);
   editors.push_back(editor);
@@ -201,6 +202,7 @@ TEST_F(QelRepPathTest, InsideAUIActivePartTheAssemblyLevelsAboveThePartAreDroppe
     // The cursor is back at the top.
     EXPECT_EQ(repPath.NextChildRep(), expected.front());
   }
+  bagElement->Release();
 }
 
 TEST_F(QelRepPathTest, MeasureRepresentationOfTheLeafComesFirst) {

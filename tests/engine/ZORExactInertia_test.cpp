@@ -26,6 +26,12 @@
 
 namespace {
 
+// A non-null object seen as one of its interfaces (a reference conversion).
+template <class I, class T>
+I* As(T* object) {
+  return &static_cast<I&>(*object);
+}
+
 ZORPolyGeometry Box(double x0, double y0, double z0, double dx, double dy, double dz) {
   ZORPolyGeometry g;
   EXPECT_EQ(zhost::geom::Box({x0, y0, z0}, dx, dy, dz, g), S_OK);
@@ -178,8 +184,8 @@ TEST_F(ExactInertiaTest, BodyDensitySelection) {
   ZORLegacyContainer* root = zhost::NewLegacyContainer(model);
   ZORLegacyContainer* sub = zhost::NewLegacyContainer(nullptr);
   ZORLegacyBody* lb = zhost::NewLegacyBody(model, Box(0, 0, 0, 10, 10, 10));
-  sub->AddMember(static_cast<ZORBody*>(lb));
-  root->AddMember(static_cast<ZORIContainer*>(sub));
+  sub->AddMember(As<ZORBody>(lb));
+  root->AddMember(As<ZORIContainer>(sub));
   ZORLegacyLinkable* linkable = zhost::NewLegacyLinkable("Legacy1", root);
   struct Legacy { double surface, volume; int type; double expected; };
   for (const Legacy& l : {Legacy{1.0, 1.0, ItemSurface, 10.0}, Legacy{0, 7.85, ItemVolume, 7850.0}}) {
@@ -189,7 +195,7 @@ TEST_F(ExactInertiaTest, BodyDensitySelection) {
     double* dens = nullptr;
     ZORUnicodeString* names = nullptr;
     double* volumes = nullptr;
-    ASSERT_EQ(GetExactInertia(ZORILinkableObject_var(static_cast<ZORILinkableObject*>(linkable)),
+    ASSERT_EQ(GetExactInertia(ZORILinkableObject_var(As<ZORILinkableObject>(linkable)),
                               static_cast<ZORSiMeasureItemType>(l.type), count, nullptr, &volumes,
                               nullptr, nullptr, &dens, &names, 0, 1), 1);
     ASSERT_EQ(count, 1);
@@ -204,7 +210,7 @@ TEST_F(ExactInertiaTest, BodyDensitySelection) {
     int count = -1;
     double* dens = nullptr;
     ZORUnicodeString* names = nullptr;
-    EXPECT_EQ(GetExactInertia(ZORILinkableObject_var(static_cast<ZORILinkableObject*>(linkable)),
+    EXPECT_EQ(GetExactInertia(ZORILinkableObject_var(As<ZORILinkableObject>(linkable)),
                               ItemVolume, count, nullptr, nullptr, nullptr, nullptr, &dens, &names,
                               0, 1), 1);
     EXPECT_EQ(dens[0], 0.0);  // no legacy density found
@@ -224,7 +230,7 @@ TEST_F(ExactInertiaTest, HighestDimensionOfBodiesPartsAndProducts) {
   ZORBodyObject* set = zhost::AddBody(part, "HybridBody");
   zhost::AddFeature(set, "Extrude", Square(10));
   int dim = 7;
-  ZORIPrtPart_var partVar(static_cast<ZORIPrtPart*>(part));
+  ZORIPrtPart_var partVar(As<ZORIPrtPart>(part));
   EXPECT_EQ(GetHighDimTopoInPart(partVar, 1, dim), 1);
   EXPECT_EQ(dim, 2);  // an empty main body, then a skin
   zhost::AddPad(zhost::MainBody(doc), Box(0, 0, 0, 1, 1, 1));
@@ -236,7 +242,7 @@ TEST_F(ExactInertiaTest, HighestDimensionOfBodiesPartsAndProducts) {
   docs_.push_back(zhost::NewDocument("ZORProduct"));
   ZORProductObject* assembly = zhost::AddSubAssembly(zhost::RootProduct(docs_.back()), "Sub");
   dim = 7;
-  EXPECT_EQ(GetHighDimTopoInProduct(ZORIProduct_var(static_cast<ZORIProduct*>(assembly)), 1, dim), 0);
+  EXPECT_EQ(GetHighDimTopoInProduct(ZORIProduct_var(As<ZORIProduct>(assembly)), 1, dim), 0);
   EXPECT_EQ(dim, 0);
 }
 
@@ -249,7 +255,7 @@ TEST_F(ExactInertiaTest, TwoSolidBodiesAgreeAcrossForms) {
   zhost::SetMaterial(part, 7860.0);
   zhost::AddPad(zhost::MainBody(doc), Box(0, 0, 0, 10, 20, 30));
   zhost::AddPad(zhost::AddBody(part), Box(100, 0, 0, 10, 10, 10));
-  ZORIPrtPart_var partVar(static_cast<ZORIPrtPart*>(part));
+  ZORIPrtPart_var partVar(As<ZORIPrtPart>(part));
   int count = -1;
   double *areas = nullptr, *volumes = nullptr, *dens = nullptr;
   ZORMathPoint* centres = nullptr;
@@ -289,7 +295,7 @@ TEST_F(ExactInertiaTest, CollectModeFeedsThickSurfaceMasses) {
   ZORBodyObject* set = zhost::AddBody(part, "HybridBody");
   ZORFeatureObject* skin = zhost::AddFeature(set, "Extrude", Square(100));
   zhost::SetThickness(skin, 0.001, 0.001);
-  ZORIPrtPart_var partVar(static_cast<ZORIPrtPart*>(part));
+  ZORIPrtPart_var partVar(As<ZORIPrtPart>(part));
   for (int mode : {1, 0}) {
     SetCollectMode(mode);
     int count = -1;
@@ -347,7 +353,7 @@ TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {
     if (!plx) return -2.0;
     double d = -3.0;
     {
-      ZORIDensity_var density(static_cast<ZORBaseUnknown*>(plx));
+      ZORIDensity_var density(As<ZORBaseUnknown>(plx));
       if (density) density->GetDensity(d);
     }
     zhost::CloseDocument(plx);
@@ -357,9 +363,9 @@ TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {
   // A second save into the same container replaces the value.
   {
     ZORDocument* plx = zhost::NewDocument("plx");
-    ZORIPLXDocument_var plxVar(static_cast<ZORBaseUnknown*>(plx));
+    ZORIPLXDocument_var plxVar(As<ZORBaseUnknown>(plx));
     ZORPLXContainer* c = plxVar->AddContainer("Q7_QEL");
-    ZORIPLXContainer_var save(static_cast<ZORBaseUnknown*>(c));
+    ZORIPLXContainer_var save(As<ZORBaseUnknown>(c));
     ASSERT_TRUE(!!save);
     EXPECT_EQ(save->SaveDensity(c, body), S_OK);
     zhost::SetMaterial(body, 2700.0);
@@ -381,9 +387,9 @@ TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {
   // Legacy material object: unit factor 1 -> x1000; another -> / 3.61273e-05.
   ZORLegacyMaterialObject* si = zhost::NewLegacyMaterial(7.8, 1.0);
   ZORLegacyMaterialObject* imperial = zhost::NewLegacyMaterial(0.28, 25.4);
-  EXPECT_EQ(zhost::WritePlx(static_cast<ZORIDensity*>(si), path), S_OK);
+  EXPECT_EQ(zhost::WritePlx(As<ZORIDensity>(si), path), S_OK);
   EXPECT_NEAR(readBack(path), 7800.0, 1e-9);
-  EXPECT_EQ(zhost::WritePlx(static_cast<ZORIDensity*>(imperial), path), S_OK);
+  EXPECT_EQ(zhost::WritePlx(As<ZORIDensity>(imperial), path), S_OK);
   EXPECT_NEAR(readBack(path), 0.28 / 3.61273e-05, 1e-9);
   si->Release();
   imperial->Release();

@@ -12,7 +12,9 @@ int BindCompoundContents(KELDOModel* model, int element, ZORLegacyContainer* con
   if (!model) return 0;
   const double identity[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
   int child = model->AddElement(identity);
-  ZORSetChildElement(element, child, contents ? static_cast<ZORIContainer*>(contents) : nullptr);
+  ZORBaseUnknown* bound = nullptr;
+  if (contents) bound = &static_cast<ZORIContainer&>(*contents);
+  ZORSetChildElement(element, child, bound);
   return child;
 }
 

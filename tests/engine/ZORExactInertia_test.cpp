@@ -9,6 +9,9 @@
 
 #include "ZORCollectMode.h"
 #include "ZORExactInertia.h"
+#include "ZORMeasureInertia.h"
+#include "ZORMeasureInertiaBuilders.h"
+#include "path/ZORPathElement.h"
 #include "ZORPlxDensity.h"
 #include "modeler/ZORPolyShapes.h"
 #include "partdesign/ZORIDensity.h"
@@ -286,9 +289,12 @@ TEST_F(ExactInertiaTest, TwoSolidBodiesAgreeAcrossForms) {
   EXPECT_NEAR(j.GetCoef(2, 2), iyy, 1e-3);
 }
 
-// Collect mode: a 100 mm square skin of a steel part, 2 mm thick, gives one
-// collected mass 0.01 m2 x 7.86 kg/m2 x 2 = 0.1572 kg; without collect mode nothing.
-TEST_F(ExactInertiaTest, CollectModeFeedsThickSurfaceMasses) {
+// Collect mode: the host's measurement operations of a thick-surface part
+// call the exact-inertia services, which feed the collected masses that the
+// surface builder then uses. A 100 mm square skin of a steel part, 2 mm
+// thick: 0.01 m2 x 7.86 kg/m2 x 2 = 0.1572 kg; without collect mode the
+// builder's own 0.01 x 7.86 = 0.0786 kg.
+TEST_F(ExactInertiaTest, CollectModeFeedsThickSurfaceMassesToTheBuilder) {
   ZORDocument* doc = Part();
   ZORPartObject* part = zhost::PartOf(doc);
   zhost::SetMaterial(part, 7860.0);
@@ -296,22 +302,32 @@ TEST_F(ExactInertiaTest, CollectModeFeedsThickSurfaceMasses) {
   ZORFeatureObject* skin = zhost::AddFeature(set, "Extrude", Square(100));
   zhost::SetThickness(skin, 0.001, 0.001);
   ZORIPrtPart_var partVar(As<ZORIPrtPart>(part));
-  for (int mode : {1, 0}) {
-    SetCollectMode(mode);
-    int count = -1;
+  int exactCount = -1;
+  zhost::OnSurfaceResults([&](ZORBaseUnknown*) {
     double* dens = nullptr;
     ZORMath3x3Matrix* matrices = nullptr;
     ZORUnicodeString* names = nullptr;
-    ASSERT_EQ(GetExactInertia(partVar, ItemSurface, count, nullptr, nullptr, nullptr, &matrices,
-                              &dens, &names, 1, 1), 1);
-    EXPECT_EQ(count, 1);  // the empty main body takes no entry
-    EXPECT_NEAR(dens[0], 7.86, 1e-12);
-    EXPECT_EQ(CollectedValueCount(), mode);
-    if (mode == 1) {
-      EXPECT_NEAR(CollectedValue(1), 0.1572, 1e-12);
-    }
-    delete[] dens; delete[] matrices; delete[] names;
+    GetExactInertia(partVar, ItemSurface, exactCount, nullptr, nullptr, nullptr, &matrices, &dens,
+                    &names, 1, 1);
+    delete[] dens;
+    delete[] matrices;
+    delete[] names;
+  });
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    SetCollectMode(mode);
+    ZORPathElement* path = zhost::PathTo(part);
+    ASSERT_NE(path, nullptr);
+    ZORMeasureInertia* record = nullptr;
+    int status = -1;
+    EXPECT_EQ(BuildSurfaceMeasure(path, nullptr, &status, 1, 1, 1, 1, 1, ItemSurface, &record), 0);
+    EXPECT_EQ(exactCount, 1);  // the empty main body takes no entry
+    ASSERT_NE(record, nullptr);
+    EXPECT_NEAR(record->GetMass(), mode == 1 ? 0.1572 : 0.0786, 1e-12);
+    delete record;
+    path->Release();
   }
+  zhost::OnSurfaceResults(nullptr);
 }
 
 TEST_F(ExactInertiaTest, ArrayFormArgumentRules) {

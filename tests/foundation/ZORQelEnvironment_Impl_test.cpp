@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,20 @@ protected:
   }
   // The "args=N" word of a logged detail: the form of the call.
   static std::string ArgsOf(const std::string& detail) {
-    const std::size_t at = detail.find("args=");
-    return at == std::string::npos ? detail : detail.substr(at, detail.find(' ', at) - at);
+    std::istringstream words(detail);
+    std::string word;
+    while (words >> word)
+      if (word.rfind("args=", 0) == 0) return word;
+    return detail;
   }
   static std::vector<std::string> VisCalls() {
     std::vector<std::string> calls;
     for (const zhost::LogEntry& e : zhost::Log())
-      if (e.area == "visu" && (e.operation == "AttachTo" || e.operation == "DetachFrom"))
-        calls.push_back(e.operation + (e.operation == "DetachFrom" ? " " + ArgsOf(e.detail) : ""));
+      if (e.area == "visu" && (e.operation == "AttachTo" || e.operation == "DetachFrom")) {
+        std::string call = e.operation;
+        if (e.operation == "DetachFrom") call.append(" ").append(ArgsOf(e.detail));
+        calls.push_back(call);
+      }
     return calls;
   }
 

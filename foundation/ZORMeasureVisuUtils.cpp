@@ -58,8 +58,7 @@ int ReadInt(ZORSettingRepository* settings, const char* key, int value) {
 // The object's stored show attribute is 1 (a failed read counts as shown).
 bool StoredHidden(ZORIVisProperties* properties) {
   ZORVisPropertiesValues values;
-  if (!ZOR_SUCCEEDED(properties->GetPropertiesAtt(values, ZORVPShow, 0, 0, 0)))
-    return false;
+  if (!ZOR_SUCCEEDED(properties->GetPropertiesAtt(values, ZORVPShow, 0, 0, 0))) return false;
   ZORShowAttribut show = ZORShowAttr;
   return ZOR_SUCCEEDED(values.GetShowAttr(show)) && show == ZORNoShowAttr;
 }
@@ -91,7 +90,7 @@ ZORBaseUnknown_var Item(ZORISiMeasure* measure, int index) {
   return item;
 }
 
-}  // namespace
+} // namespace
 
 long ZORMeasureVisuUtils::ChangeMeasureColorAccordingToState(ZORISiMeasure_var& measure,
                                                              ZORMeasUpdateState state) {
@@ -159,7 +158,7 @@ long ZORMeasureVisuUtils::SetPropertiesOnMeasure(ZORISiMeasure_var& measure) {
     struct Change {
       int geometry, property;
     };
-    const Change changes[] = {{1, ZORVPColor},  {1, 1},         {3, ZORVPWidth},
+    const Change changes[] = {{1, ZORVPColor}, {1, 1},           {3, ZORVPWidth},
                               {3, ZORVPColor}, {4, ZORVPSymbol}, {4, ZORVPColor}};
     ZORBaseUnknown* impl = measure->GetImpl(0);
     for (const Change& change : changes)

@@ -16,7 +16,7 @@ class ZORCSO;
 class ZORDocument;
 
 class ZOR_QEL_EXPORT ZORMeasureVisuUtils {
- public:
+public:
   // Broken measure (state 2): every graphical item is notified of the colour
   // red 128, green 0, blue 0 (stored properties untouched). Any other state:
   // a model-modification event per item, which redraws it. S_OK once done;

@@ -5,16 +5,16 @@
 #include "ZORQelPathUtilsIn.h"
 #include "ZORQelRegistration.h"
 #include "ZORQelRepPaths.h"
+#include "dialog/ZORDlgDocument.h"
 #include "feature/ZORILinkableObject.h"
 #include "frame/ZORFrmEditor.h"
 #include "frame/ZORFrmLayout.h"
 #include "frame/ZORFrmWindow.h"
-#include "dialog/ZORDlgDocument.h"
 #include "measure/ZORISiMeasureRepPath.h"
 #include "object/ZORError.h"
 #include "path/ZORPathElement.h"
-#include "product/ZORISPPPathAccess.h"
 #include "product/ZORDocument.h"
+#include "product/ZORISPPPathAccess.h"
 #include "system/ZORGetEnv.h"
 #include "visu/ZOR3DBagRep.h"
 #include "visu/ZOR3DCustomRep.h"
@@ -22,9 +22,9 @@
 #include "visu/ZORI3DGeoVisu.h"
 #include "visu/ZORRep.h"
 #include "visu/ZORRepPath.h"
-#include "visu/ZORVisManager.h"
-#include "visu/ZORViewer.h"
 #include "visu/ZORVYXViewer.h"
+#include "visu/ZORViewer.h"
+#include "visu/ZORVisManager.h"
 #include "vyx/ZORVYXWindow.h"
 
 ZOR_QEL_TRACE(QELNTrace);
@@ -43,7 +43,7 @@ std::string Address(const void* p) {
 // Composes trace lines: Start begins a new line (closing the pending one),
 // Add continues it, End closes it (an empty line when nothing is pending).
 class TraceLines {
- public:
+public:
   ~TraceLines() { Flush(); }
   void Start(const std::string& text) {
     Flush();
@@ -60,7 +60,7 @@ class TraceLines {
     pending_ = false;
   }
 
- private:
+private:
   void Flush() {
     if (pending_) End();
   }
@@ -210,9 +210,11 @@ ZORPathElement* InPartWorkingPath(ZORPathElement* path) {
   if (!working) return nullptr;
   uiActive->InitToTopElement();
   uiActive->NextChildElement();
-  while (ZORBaseUnknown* element = uiActive->NextChildElement()) working->AddChildElement(element);
+  while (ZORBaseUnknown* element = uiActive->NextChildElement())
+    working->AddChildElement(element);
   path->InitToTopElement();
-  while (ZORBaseUnknown* element = path->NextChildElement()) working->AddChildElement(element);
+  while (ZORBaseUnknown* element = path->NextChildElement())
+    working->AddChildElement(element);
   return working;
 }
 
@@ -260,7 +262,7 @@ void RemoveAssemblyLevels(ZORPathElement* working, ZORRepPath* repPath) {
   }
 }
 
-}  // namespace
+} // namespace
 
 void Trace3DBagRep(ZOR3DBagRep* bag) {
   if (!bag) return;
@@ -284,8 +286,8 @@ int ZORQelPathUtilsIn::BuildRepPath(ZORPathElement* path, ZORRepPath* repPath, i
 
       ZORViewer* viewer = ActiveWindowViewer();
       if (viewer && working)
-        manager->GenerateRepPathFromPathElement(working, &viewer->GetMain3DViewpoint(), repPath,
-                                                0, 1, 0);
+        manager->GenerateRepPathFromPathElement(working, &viewer->GetMain3DViewpoint(), repPath, 0,
+                                                1, 0);
       if (inPart) RemoveAssemblyLevels(working, repPath);
       if (working) working->Release();
 
@@ -406,8 +408,7 @@ ZORViewpoint* MEAS_GetViewPoint() {
   const ZORListPtrZORFrmWindow windows = layout->GetWindowList(0, 0);
   for (int i = 1; i <= windows.Size(); ++i) {
     ZORFrmWindow* window = windows[i];
-    if (window && window->GetEditor() == editor && navigation(window))
-      return mainViewpoint(window);
+    if (window && window->GetEditor() == editor && navigation(window)) return mainViewpoint(window);
   }
   return nullptr;
 }
@@ -416,8 +417,7 @@ ZORViewer* MEAS_GetViewer() {
   ZORDlgDocument* application = ZORFrmLayout::applicationWindow();
   ZORFrmWindow* active = application ? application->MDIGetActive() : nullptr;
   if (!active) return nullptr;
-  if (active->IsAKindOf("ZORVYXWindow"))
-    return static_cast<ZORVYXWindow*>(active)->GetVYXViewer();
+  if (active->IsAKindOf("ZORVYXWindow")) return static_cast<ZORVYXWindow*>(active)->GetVYXViewer();
   if (active->IsAKindOf("ZORFrmWindow")) return active->GetViewer();
   return nullptr;
 }

@@ -32,11 +32,11 @@ using pathfix::Typed;
 
 // A measure with graphical items (each item a plain counted object: the
 // host gives every object visual properties and model events).
-class GraphicMeasure
-    : public ZORImplements<ZORNativeObject, ZORISiMeasure, ZORISiMeasureItems> {
- public:
+class GraphicMeasure : public ZORImplements<ZORNativeObject, ZORISiMeasure, ZORISiMeasureItems> {
+public:
   explicit GraphicMeasure(int items) : ZORImplements("ZORTestMeasure") {
-    for (int i = 0; i < items; ++i) items_.push_back(new Typed("ZORTestMeasureItem"));
+    for (int i = 0; i < items; ++i)
+      items_.push_back(new Typed("ZORTestMeasureItem"));
   }
   int GetNbItems() override { return static_cast<int>(items_.size()); }
   ZORBaseUnknown* GetItem(int index) override {
@@ -51,12 +51,13 @@ class GraphicMeasure
   ZORResult SetSelection(int, ZORPathElement*) { return E_FAIL; }
   ZORResult GetMeasureKind(int&) { return E_FAIL; }
 
- protected:
+protected:
   ~GraphicMeasure() override {
-    for (ZORBaseUnknown* item : items_) item->Release();
+    for (ZORBaseUnknown* item : items_)
+      item->Release();
   }
 
- private:
+private:
   std::vector<ZORBaseUnknown*> items_;
 };
 
@@ -64,9 +65,8 @@ class GraphicMeasure
 ZORRep* MeasureRep(ZORBaseUnknown*) { return new ZOR3DBagRep(); }
 
 // A measure container of a document.
-class MeasureContainer
-    : public ZORImplements<ZORNativeObject, ZORIContainer, ZORILinkableObject> {
- public:
+class MeasureContainer : public ZORImplements<ZORNativeObject, ZORIContainer, ZORILinkableObject> {
+public:
   explicit MeasureContainer(ZORDocument* document)
       : ZORImplements("contmeasure"), document_(document) {}
   void Add(ZORBaseUnknown* member) { members_.Append(ZORBaseUnknown_var(member)); }
@@ -84,7 +84,7 @@ class MeasureContainer
   ZORUnicodeString GetAlias() override { return ZORUnicodeString("Measures"); }
   ZORDocument* GetDocument() override { return document_; }
 
- private:
+private:
   ZORDocument* document_;
   ZORListValZORBaseUnknown_var members_;
 };
@@ -122,7 +122,7 @@ std::string StoredColour(ZORBaseUnknown* object, int g) {
 }
 
 class MeasureVisuTest : public pathfix::PathTest {
- protected:
+protected:
   void SetUp() override {
     pathfix::PathTest::SetUp();
     zhost::detail::RegisterRepMaker("ZORTestMeasure", &MeasureRep);
@@ -140,7 +140,8 @@ TEST_F(MeasureVisuTest, BrokenMeasureIsNotifiedDarkRedAndOthersAreRedrawn) {
   EXPECT_EQ(ZORMeasureVisuUtils::ChangeMeasureColorAccordingToState(handle, ZORMeasBroken), S_OK);
   std::vector<std::string> expected;
   for (int i = 0; i < 2; ++i)
-    for (int g : {1, 3, 4}) expected.push_back(Notice(measure->Item(i), g, 0, red));
+    for (int g : {1, 3, 4})
+      expected.push_back(Notice(measure->Item(i), g, 0, red));
   EXPECT_EQ(Dispatched(), expected);
   // Stored properties untouched, no redraw event.
   EXPECT_TRUE(Logged("SetPropertiesAtt").empty());
@@ -181,15 +182,17 @@ TEST_F(MeasureVisuTest, MeasureWithoutItemsOrNullIsRefused) {
 
 TEST_F(MeasureVisuTest, AppliedColourIsStoredOnRequestAndAlwaysNotified) {
   GraphicMeasure* measure = new GraphicMeasure(2);
-  zhost::HideInterface(measure->Item(1), "ZORIVisProperties");  // left alone
+  zhost::HideInterface(measure->Item(1), "ZORIVisProperties"); // left alone
   ZORISiMeasure_var handle(static_cast<ZORISiMeasure*>(measure));
   ZORVisPropertiesValues values;
   values.SetColor(10, 20, 30, 40);
   EXPECT_EQ(ApplyVisPropertiesOnMeasure(handle, values, 1), S_OK);
-  for (int g : {1, 3, 4}) EXPECT_EQ(StoredColour(measure->Item(0), g), "10,20,30,40") << g;
+  for (int g : {1, 3, 4})
+    EXPECT_EQ(StoredColour(measure->Item(0), g), "10,20,30,40") << g;
   EXPECT_EQ(StoredColour(measure->Item(0), 6), "210,210,255,255");
   std::vector<std::string> expected;
-  for (int g : {1, 3, 4}) expected.push_back(Notice(measure->Item(0), g, 0, "color=10,20,30,40"));
+  for (int g : {1, 3, 4})
+    expected.push_back(Notice(measure->Item(0), g, 0, "color=10,20,30,40"));
   EXPECT_EQ(Dispatched(), expected);
   handle = nullptr;
   measure->Release();
@@ -201,7 +204,7 @@ TEST_F(MeasureVisuTest, MeasureTakesTheUserSettingsOrTheirDefaults) {
   struct Case {
     const char* name;
     bool stored;
-    std::string geometry, text;  // colours "r,g,b,a"
+    std::string geometry, text; // colours "r,g,b,a"
     int width, lineType;
   };
   const Case cases[] = {
@@ -226,22 +229,21 @@ TEST_F(MeasureVisuTest, MeasureTakesTheUserSettingsOrTheirDefaults) {
 
     const std::string id = zhost::SessionId(measure);
     const std::string w = std::to_string(c.width), lt = std::to_string(c.lineType);
-    EXPECT_EQ(Logged("SetPropertiesAtt"),
-              (std::vector<std::string>{
-                  id + " ptype=3 gtype=7 linetype=" + lt + " rc=0",
-                  id + " ptype=0 gtype=6 color=" + c.text + " rc=0",
-                  id + " ptype=0 gtype=1 color=" + c.geometry + " rc=0",
-                  id + " ptype=0 gtype=3 color=" + c.geometry + " rc=0",
-                  id + " ptype=0 gtype=4 color=" + c.geometry + " rc=0",
-                  id + " ptype=4 gtype=3 width=" + w + " rc=0",
-                  id + " ptype=2 gtype=4 symbol=5 rc=0",
-              }));
+    EXPECT_EQ(Logged("SetPropertiesAtt"), (std::vector<std::string>{
+                                              id + " ptype=3 gtype=7 linetype=" + lt + " rc=0",
+                                              id + " ptype=0 gtype=6 color=" + c.text + " rc=0",
+                                              id + " ptype=0 gtype=1 color=" + c.geometry + " rc=0",
+                                              id + " ptype=0 gtype=3 color=" + c.geometry + " rc=0",
+                                              id + " ptype=0 gtype=4 color=" + c.geometry + " rc=0",
+                                              id + " ptype=4 gtype=3 width=" + w + " rc=0",
+                                              id + " ptype=2 gtype=4 symbol=5 rc=0",
+                                          }));
     // Six notices with the last values: the geometry colour, symbol 5, the
     // line type and the width.
-    const std::string last =
-        "color=" + c.geometry + " symbol=5 linetype=" + lt + " width=" + w;
+    const std::string last = "color=" + c.geometry + " symbol=5 linetype=" + lt + " width=" + w;
     std::vector<std::string> expected;
-    for (auto [g, p] : std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {3, 4}, {3, 0}, {4, 2}, {4, 0}})
+    for (auto [g, p] :
+         std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {3, 4}, {3, 0}, {4, 2}, {4, 0}})
       expected.push_back(Notice(measure, g, p, last));
     EXPECT_EQ(Dispatched(), expected);
     handle = nullptr;
@@ -280,7 +282,7 @@ TEST_F(MeasureVisuTest, ShowNoShowIsNotifiedNotStored) {
 }
 
 class UIActivationTest : public MeasureVisuTest {
- protected:
+protected:
   void SetUp() override {
     MeasureVisuTest::SetUp();
     container_ = new MeasureContainer(partDoc);
@@ -296,7 +298,8 @@ class UIActivationTest : public MeasureVisuTest {
   }
   void TearDown() override {
     container_->Release();
-    for (GraphicMeasure* m : measures_) m->Release();
+    for (GraphicMeasure* m : measures_)
+      m->Release();
     MeasureVisuTest::TearDown();
   }
   // Opens an editor on `document` with the UI-active path `active`.
@@ -329,7 +332,8 @@ TEST_F(UIActivationTest, MeasuresOfThePartAreHiddenWhileAnInstanceIsUIActive) {
     ZORFrmEditor* editor = zhost::OpenInEditor(assembly);
     editors.push_back(editor);
     ZORPathElement* path = pathfix::MakePath({});
-    for (ZORBaseUnknown* e : c.active) path->AddChildElement(e);
+    for (ZORBaseUnknown* e : c.active)
+      path->AddChildElement(e);
     zhost::SetUIActive(path, editor);
     path->Release();
     zhost::ClearLog();
@@ -351,9 +355,9 @@ TEST_F(UIActivationTest, MeasuresStayAsTheyAreWhileThePartItselfIsUIActive) {
 TEST_F(UIActivationTest, NothingChangesWithoutAMatchingActivation) {
   struct Case {
     const char* name;
-    ZORDocument* editorDocument;  // null: no editor
+    ZORDocument* editorDocument; // null: no editor
     std::vector<ZORBaseUnknown*> active;
-    bool otherContainer;  // a container of the assembly document (root no part)
+    bool otherContainer; // a container of the assembly document (root no part)
   };
   const Case cases[] = {
       {"no editor", nullptr, {}, false},
@@ -367,7 +371,8 @@ TEST_F(UIActivationTest, NothingChangesWithoutAMatchingActivation) {
       ZORFrmEditor* editor = zhost::OpenInEditor(c.editorDocument);
       editors.push_back(editor);
       ZORPathElement* path = pathfix::MakePath({});
-      for (ZORBaseUnknown* e : c.active) path->AddChildElement(e);
+      for (ZORBaseUnknown* e : c.active)
+        path->AddChildElement(e);
       zhost::SetUIActive(path, editor);
       path->Release();
     }
@@ -445,4 +450,4 @@ TEST_F(MeasureVisuTest, SelectionSetAndSightDirectionOfTheCurrentView) {
   EXPECT_EQ(untouched.GetX(), 9.0);
 }
 
-}  // namespace
+} // namespace

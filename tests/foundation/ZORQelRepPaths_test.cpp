@@ -44,7 +44,8 @@ ZORRep* RepOf(ZORBaseUnknown* element) {
 
 std::vector<ZORRep*> Reps(const ZORRepPath& repPath) {
   std::vector<ZORRep*> out;
-  for (int i = 0; i < repPath.Size(); ++i) out.push_back(repPath.GetRep(i));
+  for (int i = 0; i < repPath.Size(); ++i)
+    out.push_back(repPath.GetRep(i));
   return out;
 }
 
@@ -67,11 +68,11 @@ int Count(const std::vector<std::string>& ops, const std::string& op) {
 }
 
 // A leaf that gives its own representation path for measures.
-class MeasureRepPathLeaf
-    : public ZORImplements<ZORNativeObject, ZORISiMeasureRepPath> {
- public:
+class MeasureRepPathLeaf : public ZORImplements<ZORNativeObject, ZORISiMeasureRepPath> {
+public:
   enum class Mode { Fill, Nothing, Raise };
-  MeasureRepPathLeaf(Mode mode, ZORRep* rep) : ZORImplements("ZORTestMeasuredLeaf"), mode_(mode), rep_(rep) {}
+  MeasureRepPathLeaf(Mode mode, ZORRep* rep)
+      : ZORImplements("ZORTestMeasuredLeaf"), mode_(mode), rep_(rep) {}
   ZORResult FillRepPath(ZORPathElement*, ZORMeasureAsType kind, ZORRepPath* repPath) override {
     kind_ = static_cast<int>(kind);
     if (mode_ == Mode::Raise) throw ZORError("no representation path for this measure");
@@ -80,13 +81,13 @@ class MeasureRepPathLeaf
   }
   int kind_ = -1;
 
- private:
+private:
   Mode mode_;
   ZORRep* rep_;
 };
 
 class QelRepPathTest : public pathfix::PathTest {
- protected:
+protected:
   void SetUp() override {
     pathfix::PathTest::SetUp();
     zhost::ClearLog();
@@ -98,12 +99,13 @@ class QelRepPathTest : public pathfix::PathTest {
 
 TEST_F(QelRepPathTest, WithAViewerTheManagerGeneratesTheRepPathOfTheSelection) {
   Paths paths;
-  ZORPathElement* path = paths(zhost::PathTo(face, {inst1}));  // root, inst1, part, body, pad, face
+  ZORPathElement* path = paths(zhost::PathTo(face, {inst1})); // root, inst1, part, body, pad, face
   ZORRepPath repPath;
   EXPECT_EQ(ZORQelPathUtilsIn::BuildRepPath(path, &repPath, 1), 1);
   // The existing representations from the top (the pad and the face have
   // none of their own) and the picked face.
-  EXPECT_EQ(Reps(repPath), (std::vector<ZORRep*>{RepOf(root), RepOf(inst1), RepOf(part), RepOf(body)}));
+  EXPECT_EQ(Reps(repPath),
+            (std::vector<ZORRep*>{RepOf(root), RepOf(inst1), RepOf(part), RepOf(body)}));
   EXPECT_EQ(repPath.GetSubElementList(), std::vector<int>{1});
   const std::vector<std::string> ops = VisOperations();
   EXPECT_EQ(Count(ops, "GenerateRepPathFromPathElement"), 1);
@@ -116,7 +118,8 @@ TEST_F(QelRepPathTest, WithoutAViewerTheExistingRepresentationsOfTheSelectionAre
   ZORPathElement* path = paths(zhost::PathTo(face, {inst1}));
   ZORRepPath repPath;
   EXPECT_EQ(ZORQelPathUtilsIn::BuildRepPath(path, &repPath, 1), 1);
-  EXPECT_EQ(Reps(repPath), (std::vector<ZORRep*>{RepOf(root), RepOf(inst1), RepOf(part), RepOf(body)}));
+  EXPECT_EQ(Reps(repPath),
+            (std::vector<ZORRep*>{RepOf(root), RepOf(inst1), RepOf(part), RepOf(body)}));
   EXPECT_TRUE(repPath.GetSubElementList().empty()) << "the owner's rep path";
   EXPECT_EQ(Count(VisOperations(), "GenerateRepPathFromPathElement"), 0);
 }
@@ -126,7 +129,7 @@ TEST_F(QelRepPathTest, SelectionWithoutRepresentationsBuildsThemOrLeavesAFilledR
     const char* name;
     bool batch;
     bool prefilled;
-    const char* built;  // operation expected for every build, or null
+    const char* built; // operation expected for every build, or null
   };
   const Case cases[] = {
       {"display", false, false, "op9"},
@@ -136,8 +139,9 @@ TEST_F(QelRepPathTest, SelectionWithoutRepresentationsBuildsThemOrLeavesAFilledR
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Paths paths;
-    ZORPathElement* path = paths(zhost::PathTo(pad, {inst2}));  // root, inst2, part, body, pad
-    for (ZORBaseUnknown* e : pathfix::Elements(path)) zhost::SetDisplayed(e, false);
+    ZORPathElement* path = paths(zhost::PathTo(pad, {inst2})); // root, inst2, part, body, pad
+    for (ZORBaseUnknown* e : pathfix::Elements(path))
+      zhost::SetDisplayed(e, false);
     if (c.batch)
       zhost::Session::SetEnv("MEAS_FORCE_BUILDREP_BATCHMODE", "");
     else
@@ -158,7 +162,8 @@ TEST_F(QelRepPathTest, SelectionWithoutRepresentationsBuildsThemOrLeavesAFilledR
       EXPECT_EQ(result, 1);
       // Every element with a 3-D visualisation was asked to build (the pad
       // inside its body gives none).
-      EXPECT_EQ(Reps(repPath), (std::vector<ZORRep*>{RepOf(root), RepOf(inst2), RepOf(part), RepOf(body)}));
+      EXPECT_EQ(Reps(repPath),
+                (std::vector<ZORRep*>{RepOf(root), RepOf(inst2), RepOf(part), RepOf(body)}));
       EXPECT_GE(Count(ops, c.built), 4);
       EXPECT_EQ(Count(ops, std::string(c.built) == "op1" ? "op9" : "op1"), 0);
       EXPECT_EQ(Count(ops, "GenerateRepPathFromPathElement"), 0);
@@ -175,7 +180,7 @@ TEST_F(QelRepPathTest, InsideAUIActivePartTheAssemblyLevelsAboveThePartAreDroppe
   struct Case {
     const char* name;
     std::vector<ZORBaseUnknown*> uiActive;
-    std::vector<ZORBaseUnknown*> kept;  // the elements whose representations remain
+    std::vector<ZORBaseUnknown*> kept; // the elements whose representations remain
   };
   const Case cases[] = {
       // W = [inst1, part, part, body, pad, face]: one level above the part.
@@ -191,13 +196,15 @@ TEST_F(QelRepPathTest, InsideAUIActivePartTheAssemblyLevelsAboveThePartAreDroppe
     SCOPED_TRACE(c.name);
     Paths paths;
     ZORPathElement* active = paths(pathfix::MakePath({}));
-    for (ZORBaseUnknown* e : c.uiActive) active->AddChildElement(e);
+    for (ZORBaseUnknown* e : c.uiActive)
+      active->AddChildElement(e);
     zhost::SetUIActive(active, editor);
-    ZORPathElement* pick = paths(zhost::PathInActivePart(face));  // part, body, pad, face
+    ZORPathElement* pick = paths(zhost::PathInActivePart(face)); // part, body, pad, face
     ZORRepPath repPath;
     EXPECT_EQ(ZORQelPathUtilsIn::BuildRepPath(pick, &repPath, 1), 1);
     std::vector<ZORRep*> expected;
-    for (ZORBaseUnknown* e : c.kept) expected.push_back(RepOf(e));
+    for (ZORBaseUnknown* e : c.kept)
+      expected.push_back(RepOf(e));
     EXPECT_EQ(Reps(repPath), expected);
     // The cursor is back at the top.
     EXPECT_EQ(repPath.NextChildRep(), expected.front());
@@ -211,7 +218,7 @@ TEST_F(QelRepPathTest, MeasureRepresentationOfTheLeafComesFirst) {
   struct Case {
     const char* name;
     MeasureRepPathLeaf::Mode mode;
-    bool generic;  // the generic construction ran
+    bool generic; // the generic construction ran
   };
   const Case cases[] = {
       {"filled", MeasureRepPathLeaf::Mode::Fill, false},
@@ -228,7 +235,8 @@ TEST_F(QelRepPathTest, MeasureRepresentationOfTheLeafComesFirst) {
     EXPECT_EQ(ZORQelPathUtilsIn::BuildRepPath(path, ZORMeasureAsType(3), &repPath, 1), 1);
     EXPECT_EQ(leaf->kind_, 3);
     if (c.generic)
-      EXPECT_EQ(Reps(repPath), (std::vector<ZORRep*>{RepOf(root), RepOf(inst1), RepOf(part), RepOf(body)}));
+      EXPECT_EQ(Reps(repPath),
+                (std::vector<ZORRep*>{RepOf(root), RepOf(inst1), RepOf(part), RepOf(body)}));
     else
       EXPECT_EQ(Reps(repPath), std::vector<ZORRep*>{own});
     EXPECT_EQ(Count(VisOperations(), "GenerateRepPathFromPathElement"), c.generic ? 1 : 0);
@@ -262,9 +270,9 @@ TEST_F(QelRepPathTest, NullAndMissingArgumentsGiveZero) {
 // ------------------------------------------------------------------- trace
 
 TEST_F(QelRepPathTest, TraceLinesOnlyWhenActiveAndNotQuiet) {
-  zhost::RemoveWindow(DefaultWindow());  // fallback B: the rep path is the elements' own
+  zhost::RemoveWindow(DefaultWindow()); // fallback B: the rep path is the elements' own
   Paths paths;
-  ZORPathElement* path = paths(zhost::PathTo(body));  // part document: root, part, body
+  ZORPathElement* path = paths(zhost::PathTo(body)); // part document: root, part, body
   ZORBaseUnknown* top = zhost::RootProduct(partDoc);
   struct Case {
     bool active;
@@ -272,7 +280,8 @@ TEST_F(QelRepPathTest, TraceLinesOnlyWhenActiveAndNotQuiet) {
     bool traced;
   };
   for (const Case& c : {Case{false, 0, false}, Case{true, 1, false}, Case{true, 0, true}}) {
-    SCOPED_TRACE(std::string("active ") + (c.active ? "1" : "0") + " quiet " + std::to_string(c.quiet));
+    SCOPED_TRACE(std::string("active ") + (c.active ? "1" : "0") + " quiet " +
+                 std::to_string(c.quiet));
     zhost::ActivateTrace("QELNTrace", c.active);
     zhost::ClearTraceLines();
     ZORRepPath repPath;
@@ -283,7 +292,8 @@ TEST_F(QelRepPathTest, TraceLinesOnlyWhenActiveAndNotQuiet) {
     }
     std::vector<std::string> expected = {"-->In BuildRepPath",
                                          "Tracing full PathElement and associated Reps..."};
-    for (ZORBaseUnknown* e : {top, static_cast<ZORBaseUnknown*>(part), static_cast<ZORBaseUnknown*>(body)}) {
+    for (ZORBaseUnknown* e :
+         {top, static_cast<ZORBaseUnknown*>(part), static_cast<ZORBaseUnknown*>(body)}) {
       ZORRep* rep = RepOf(e);
       std::string line = "Element " + Address(e) + " is a " + e->IsA() + " - Rep is a " +
                          rep->IsA() + " - Ptr = " + Address(rep);
@@ -295,7 +305,8 @@ TEST_F(QelRepPathTest, TraceLinesOnlyWhenActiveAndNotQuiet) {
     expected.push_back("-->Tracing RepPath from VisManager.........");
     expected.push_back("  RepPath size = 3");
     expected.push_back("  SubElementLength = 0");
-    for (ZORBaseUnknown* e : {top, static_cast<ZORBaseUnknown*>(part), static_cast<ZORBaseUnknown*>(body)})
+    for (ZORBaseUnknown* e :
+         {top, static_cast<ZORBaseUnknown*>(part), static_cast<ZORBaseUnknown*>(body)})
       expected.push_back("  Rep " + Address(RepOf(e)) + " is a " + RepOf(e)->IsA());
     ASSERT_EQ(dynamic_cast<ZOR3DBagRep*>(RepOf(body)), nullptr) << "a body shows its mesh";
     expected.push_back("-->Out BuildRepPath");
@@ -315,7 +326,7 @@ TEST_F(QelRepPathTest, TraceOfNestedBags) {
   outer->AddChild(custom);
 
   zhost::ClearTraceLines();
-  Trace3DBagRep(outer);  // trace not active: nothing
+  Trace3DBagRep(outer); // trace not active: nothing
   EXPECT_TRUE(zhost::TraceLines().empty());
 
   zhost::ActivateTrace("QELNTrace");
@@ -336,7 +347,8 @@ TEST_F(QelRepPathTest, TraceOfNestedBags) {
   Trace3DBagRep(inner);
   ASSERT_FALSE(zhost::TraceLines().empty());
   EXPECT_EQ(zhost::TraceLines()[0], "    Tracing 3DBagRep at level 1 - number of children = 1");
-  for (ZORRep* r : std::vector<ZORRep*>{outer, inner, plain, custom}) r->Release();
+  for (ZORRep* r : std::vector<ZORRep*>{outer, inner, plain, custom})
+    r->Release();
 }
 
 // -------------------------------------------- generation from a selection path
@@ -381,7 +393,8 @@ TEST_F(QelRepPathTest, GenerationUsesTheNavigationViewpointOrATemporaryOne) {
 TEST_F(QelRepPathTest, GenerationWithoutRepresentationsGivesZero) {
   Paths paths;
   ZORPathElement* path = paths(zhost::PathTo(pad, {inst1}));
-  for (ZORBaseUnknown* e : pathfix::Elements(path)) zhost::SetDisplayed(e, false);
+  for (ZORBaseUnknown* e : pathfix::Elements(path))
+    zhost::SetDisplayed(e, false);
   ZORRepPath repPath;
   EXPECT_EQ(MEAS_GenerateRepPathFromPathElement(*path, repPath), 0);
   EXPECT_EQ(repPath.Size(), 0);
@@ -400,7 +413,8 @@ TEST_F(QelRepPathTest, ProductChildrenAreGroupedInOneBagAndOutliveItsCleanUp) {
     SCOPED_TRACE(c.name);
     const std::vector<ZORBaseUnknown*> children = {inst1, inst2, instOther, sub};
     if (!c.displayed)
-      for (ZORBaseUnknown* child : children) zhost::SetDisplayed(child, false);
+      for (ZORBaseUnknown* child : children)
+        zhost::SetDisplayed(child, false);
     zhost::ClearLog();
     ZORIProduct_var product(static_cast<ZORBaseUnknown*>(root));
     ZORRepPath repPath;
@@ -409,11 +423,13 @@ TEST_F(QelRepPathTest, ProductChildrenAreGroupedInOneBagAndOutliveItsCleanUp) {
     ASSERT_EQ(repPath.Size(), 1);
     auto* bag = dynamic_cast<ZOR3DBagRep*>(repPath.GetRep(0));
     ASSERT_NE(bag, nullptr);
-    EXPECT_NE(static_cast<ZORRep*>(bag), RepOf(root)) << "the product's own representation is left out";
+    EXPECT_NE(static_cast<ZORRep*>(bag), RepOf(root))
+        << "the product's own representation is left out";
     // The direct children only: the instance inside the sub-assembly is not
     // grouped a second time.
     std::vector<ZORRep*> expected;
-    for (ZORBaseUnknown* child : children) expected.push_back(RepOf(child));
+    for (ZORBaseUnknown* child : children)
+      expected.push_back(RepOf(child));
     EXPECT_EQ(bag->GetChildren(), expected);
 
     std::vector<ZORVar<ZORRep>> held(expected.begin(), expected.end());
@@ -471,4 +487,4 @@ TEST_F(QelRepPathTest, ViewerOfTheActiveDocumentWindow) {
   EXPECT_EQ(MEAS_GetViewer(), nullptr);
 }
 
-}  // namespace
+} // namespace

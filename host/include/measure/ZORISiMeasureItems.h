@@ -9,7 +9,7 @@
 // (the generic measure's first and second operations).
 class ZOR_HOST_EXPORT ZORISiMeasureItems : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORISiMeasureItems)
- public:
+public:
   // The number of graphical items (0 or more).
   virtual int GetNbItems() = 0;
   // The item at 0-based `index` (a new reference owned by the caller), or
@@ -18,9 +18,8 @@ class ZOR_HOST_EXPORT ZORISiMeasureItems : public virtual ZORBaseUnknown {
 };
 using ZORISiMeasureItems_var = ZORVar<ZORISiMeasureItems>;
 
-template <class T>
-class TIE_ZORISiMeasureItems : public ZORTie<ZORISiMeasureItems, T> {
- public:
+template <class T> class TIE_ZORISiMeasureItems : public ZORTie<ZORISiMeasureItems, T> {
+public:
   using ZORTie<ZORISiMeasureItems, T>::ZORTie;
   int GetNbItems() override { return this->Impl()->GetNbItems(); }
   ZORBaseUnknown* GetItem(int index) override { return this->Impl()->GetItem(index); }

@@ -12,7 +12,7 @@ class ZORRepPath;
 // representation). Fixtures script it per object; it may raise ZORError.
 class ZOR_HOST_EXPORT ZORISiMeasureRepPath : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORISiMeasureRepPath)
- public:
+public:
   // Slot 1: appends to `repPath` the representations that match `path` for
   // `kind` (each entry one reference, as ZORRepPath::AddRep takes it).
   virtual ZORResult FillRepPath(ZORPathElement* path, ZORMeasureAsType kind,
@@ -20,9 +20,8 @@ class ZOR_HOST_EXPORT ZORISiMeasureRepPath : public virtual ZORBaseUnknown {
 };
 using ZORISiMeasureRepPath_var = ZORVar<ZORISiMeasureRepPath>;
 
-template <class T>
-class TIE_ZORISiMeasureRepPath : public ZORTie<ZORISiMeasureRepPath, T> {
- public:
+template <class T> class TIE_ZORISiMeasureRepPath : public ZORTie<ZORISiMeasureRepPath, T> {
+public:
   using ZORTie<ZORISiMeasureRepPath, T>::ZORTie;
   ZORResult FillRepPath(ZORPathElement* path, ZORMeasureAsType kind, ZORRepPath* repPath) override {
     return this->Impl()->FillRepPath(path, kind, repPath);

@@ -6,7 +6,7 @@ class ZORBaseUnknown;
 // The measure model's modification event: asks the viewers to redraw the
 // graphical `item` of `measure`. Made on the stack; Send() announces it.
 class ZOR_HOST_EXPORT ZORSiMuModifyModelEvent {
- public:
+public:
   // Holds one reference to each (both may be null).
   ZORSiMuModifyModelEvent(ZORBaseUnknown* item, ZORBaseUnknown* measure);
   ~ZORSiMuModifyModelEvent();
@@ -16,7 +16,7 @@ class ZOR_HOST_EXPORT ZORSiMuModifyModelEvent {
   // "measure=<session id>"); nothing else happens.
   void Send();
 
- private:
+private:
   ZORBaseUnknown* item_;
   ZORBaseUnknown* measure_;
 };

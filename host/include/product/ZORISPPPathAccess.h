@@ -8,7 +8,7 @@ class ZORPathElement;
 // specification structure. No document of the stand-in serves it.
 class ZOR_HOST_EXPORT ZORISPPPathAccess : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORISPPPathAccess)
- public:
+public:
   // Slot 1: the specification path of a displayed path (new, or null).
   virtual ZORPathElement* GetSpecPath(ZORPathElement* displayedPath) = 0;
   // Slot 2: the displayed path of a selection path (new, owned by the

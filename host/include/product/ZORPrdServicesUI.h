@@ -5,7 +5,7 @@
 #include "system/ZORListsOfObjects.h"
 
 class ZOR_HOST_EXPORT ZORPrdServicesUI {
- public:
+public:
   // Appends to `instances` every instance of `product`'s reference product
   // in the products of the open documents (document order, then depth
   // first in instance order), unloaded instances left out. S_OK, or E_FAIL

@@ -21,7 +21,7 @@ void Collect(ZORProductObject* product, ZORProductObject* reference,
   delete children;
 }
 
-}  // namespace
+} // namespace
 
 ZORResult ZORPrdServicesUI::GetAllVisualizableInstances(ZORBaseUnknown* product,
                                                         ZORListValZORBaseUnknown_var& instances) {

@@ -28,6 +28,26 @@ bool ColumnBelow(const ZORMath3x3Matrix& m, int column, double limit) {
     if (std::fabs(m.GetCoef(i, column)) >= limit) return false;
   return true;
 }
+
+// The matrix a derived-density setter stores: a copy of matrixAtG, divided by
+// the density when asked and the density is usable.
+ZORMath3x3Matrix MatrixPerDensity(const ZORMath3x3Matrix& matrixAtG, double density,
+                                  int divideByDensity) {
+  ZORMath3x3Matrix matrix = matrixAtG;
+  if (divideByDensity && density > kMinVolume) matrix = matrix / density;
+  return matrix;
+}
+
+// The first steps of every composite setter: area, volume, density and mass
+// stored, then G cleaned in place and stored.
+void StoreScalarsAndCentre(ZORMeasureInertia& record, double area, double volume, double density,
+                           double mass, ZORMathPoint& G) {
+  record.SetArea(area);
+  record.SetVolume(volume);
+  record.SetDensity(density);
+  record.SetMass(mass);
+  record.SetInertiaCenter(G);
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -244,13 +264,8 @@ void ZORMeasureInertia::SetMeasureInertia(double area, double volume, double mas
                                           const ZORMathTransformation* position,
                                           double densityMarker) {
   const double density = DeriveDensity(itemType, area, volume, mass, densityMarker);
-  ZORMath3x3Matrix matrix = matrixAtG;
-  if (divideByDensity && density > kMinVolume) matrix = matrix / density;
-  SetArea(area);
-  SetVolume(volume);
-  SetDensity(density);
-  SetMass(mass);
-  SetInertiaCenter(G);
+  ZORMath3x3Matrix matrix = MatrixPerDensity(matrixAtG, density, divideByDensity);
+  StoreScalarsAndCentre(*this, area, volume, density, mass, G);
   SetInertiaMatrix(matrix);
   SetPrincipalMoments(moments);
   axes_ = principalAxes;
@@ -265,13 +280,8 @@ void ZORMeasureInertia::SetMeasureInertiaAndUpdate(
     ZORSiMeasureItemType itemType, int isEquivalent, int divideByDensity,
     const ZORMathTransformation* position, double densityMarker) {
   const double density = DeriveDensity(itemType, area, volume, mass, densityMarker);
-  ZORMath3x3Matrix matrix = matrixAtG;
-  if (divideByDensity && density > kMinVolume) matrix = matrix / density;
-  SetArea(area);
-  SetVolume(volume);
-  SetDensity(density);
-  SetMass(mass);
-  SetInertiaCenter(G);
+  ZORMath3x3Matrix matrix = MatrixPerDensity(matrixAtG, density, divideByDensity);
+  StoreScalarsAndCentre(*this, area, volume, density, mass, G);
   ValidInertiaMatrix(matrix);
   isEquivalent_ = isEquivalent;
   matrix_ = matrix;
@@ -293,11 +303,7 @@ void ZORMeasureInertia::SetMeasureInertia(double area, double volume, double den
                                           const double* boxOrigin, const double* boxLength,
                                           ZORSiMeasureItemType itemType, int isDefaultDensity,
                                           ZORUnicodeString materialLabel) {
-  SetArea(area);
-  SetVolume(volume);
-  SetDensity(density);
-  SetMass(mass);
-  SetInertiaCenter(G);
+  StoreScalarsAndCentre(*this, area, volume, density, mass, G);
   SetInertiaMatrix(matrixAtG);
   SetPrincipalMoments(moments);
   axes_ = principalAxes;
@@ -312,11 +318,7 @@ void ZORMeasureInertia::SetMeasureInertia(double area, double volume, double den
 void ZORMeasureInertia::SetMeasureInertia(double area, double volume, double density, double mass,
                                           ZORMathPoint& G, ZORMath3x3Matrix& matrixAtG,
                                           ZORSiMeasureItemType itemType) {
-  SetArea(area);
-  SetVolume(volume);
-  SetDensity(density);
-  SetMass(mass);
-  SetInertiaCenter(G);
+  StoreScalarsAndCentre(*this, area, volume, density, mass, G);
   SetInertiaMatrix(matrixAtG);
   itemType_ = itemType;
   ComputeMeasureValid();

@@ -194,6 +194,12 @@ private:
   ZORMeasureInertia* Entry(int index) const;
   // The entry at index when it counts for a sum of type t, or null.
   ZORMeasureInertia* CountedEntry(int index, ZORSiMeasureItemType t) const;
+  // Σ of value over the counted entries, cleaned.
+  double SumOfCounted(double (ZORMeasureInertia::*value)() const, ZORSiMeasureItemType t) const;
+  // Σ of the counted entries' matrices moved to P (m); with store, each
+  // entry's moved matrix is first stored by it (and so cleaned).
+  ZORMath3x3Matrix SumOfMatricesAt(const ZORMathPoint& P, ZORSiMeasureItemType t,
+                                   void (ZORMeasureInertia::*store)(ZORMath3x3Matrix&)) const;
   double DensityOfTotal() const;
 
   ZORUnicodeString productLabel_;

@@ -25,28 +25,43 @@ ZORMeasureInertia* ZORMeasureInertiaAssembly::CountedEntry(int index,
   return item;
 }
 
+double ZORMeasureInertiaAssembly::SumOfCounted(double (ZORMeasureInertia::*value)() const,
+                                               ZORSiMeasureItemType t) const {
+  double sum = 0.0;
+  for (int i = 0; i < nbOfSubComponent_; ++i)
+    if (const ZORMeasureInertia* item = CountedEntry(i, t)) sum += (item->*value)();
+  return CleanValue(sum);
+}
+
+ZORMath3x3Matrix ZORMeasureInertiaAssembly::SumOfMatricesAt(
+    const ZORMathPoint& P, ZORSiMeasureItemType t,
+    void (ZORMeasureInertia::*store)(ZORMath3x3Matrix&)) const {
+  ZORMath3x3Matrix sum;
+  for (int i = 0; i < nbOfSubComponent_; ++i) {
+    ZORMeasureInertia* item = CountedEntry(i, t);
+    if (!item) continue;
+    ZORMath3x3Matrix atP;
+    ComputeInertiaMatrixtoPointP(item->GetInertiaMatrix(), item->GetInertiaCenter(),
+                                 item->GetMass(), P, atP);
+    if (store) (item->*store)(atP);
+    sum += atP;
+  }
+  return sum;
+}
+
 // ---------------------------------------------------------------------------
 // Scalar sums, centre, matrices
 
 double ZORMeasureInertiaAssembly::ComputeSumArea(ZORSiMeasureItemType t) const {
-  double sum = 0.0;
-  for (int i = 0; i < nbOfSubComponent_; ++i)
-    if (const ZORMeasureInertia* item = CountedEntry(i, t)) sum += item->GetArea();
-  return CleanValue(sum);
+  return SumOfCounted(&ZORMeasureInertia::GetArea, t);
 }
 
 double ZORMeasureInertiaAssembly::ComputeSumVolume(ZORSiMeasureItemType t) const {
-  double sum = 0.0;
-  for (int i = 0; i < nbOfSubComponent_; ++i)
-    if (const ZORMeasureInertia* item = CountedEntry(i, t)) sum += item->GetVolume();
-  return CleanValue(sum);
+  return SumOfCounted(&ZORMeasureInertia::GetVolume, t);
 }
 
 double ZORMeasureInertiaAssembly::ComputeSumMass(ZORSiMeasureItemType t) const {
-  double sum = 0.0;
-  for (int i = 0; i < nbOfSubComponent_; ++i)
-    if (const ZORMeasureInertia* item = CountedEntry(i, t)) sum += item->GetMass();
-  return CleanValue(sum);
+  return SumOfCounted(&ZORMeasureInertia::GetMass, t);
 }
 
 void ZORMeasureInertiaAssembly::ComputeSumInertiaCenter(ZORMathPoint* center,
@@ -74,16 +89,7 @@ void ZORMeasureInertiaAssembly::ComputeSumInertiaMatrix(ZORMath3x3Matrix* matrix
                                                         ZORSiMeasureItemType t) const {
   if (!matrix || !center) return;
   // Σ of the entries' matrices at the origin, then back to the total centre.
-  const ZORMathPoint origin;
-  ZORMath3x3Matrix sum;
-  for (int i = 0; i < nbOfSubComponent_; ++i) {
-    const ZORMeasureInertia* item = CountedEntry(i, t);
-    if (!item) continue;
-    ZORMath3x3Matrix atOrigin;
-    ComputeInertiaMatrixtoPointP(item->GetInertiaMatrix(), item->GetInertiaCenter(),
-                                 item->GetMass(), origin, atOrigin);
-    sum += atOrigin;
-  }
+  const ZORMath3x3Matrix sum = SumOfMatricesAt(ZORMathPoint(), t, nullptr);
   ComputeInertiaMatrixtoPointG(sum, *center, mass, *matrix);
   ValidInertiaMatrix(*matrix);
 }
@@ -102,32 +108,14 @@ void ZORMeasureInertiaAssembly::ComputeSumInertiaMatrixP(const ZORMathPoint* P,
                                                          ZORMath3x3Matrix* matrix,
                                                          ZORSiMeasureItemType t) const {
   if (!P || !matrix) return;
-  ZORMath3x3Matrix sum;
-  for (int i = 0; i < nbOfSubComponent_; ++i) {
-    const ZORMeasureInertia* item = CountedEntry(i, t);
-    if (!item) continue;
-    ZORMath3x3Matrix atP;
-    ComputeInertiaMatrixtoPointP(item->GetInertiaMatrix(), item->GetInertiaCenter(),
-                                 item->GetMass(), *P, atP);
-    sum += atP;
-  }
+  ZORMath3x3Matrix sum = SumOfMatricesAt(*P, t, nullptr);
   ValidInertiaMatrix(sum);
   *matrix = sum;
 }
 
 // Matrices at a common point or in a common axis system add directly.
 int ZORMeasureInertiaAssembly::SetInertiaAllMatrixO(ZORSiMeasureItemType t) {
-  const ZORMathPoint origin;
-  ZORMath3x3Matrix sum;
-  for (int i = 0; i < nbOfSubComponent_; ++i) {
-    ZORMeasureInertia* item = CountedEntry(i, t);
-    if (!item) continue;
-    ZORMath3x3Matrix atOrigin;
-    ComputeInertiaMatrixtoPointP(item->GetInertiaMatrix(), item->GetInertiaCenter(),
-                                 item->GetMass(), origin, atOrigin);
-    item->SetInertiaMatrixO(atOrigin);
-    sum += atOrigin;
-  }
+  ZORMath3x3Matrix sum = SumOfMatricesAt(ZORMathPoint(), t, &ZORMeasureInertia::SetInertiaMatrixO);
   ValidInertiaMatrix(sum);
   ZORMeasureInertia::SetInertiaMatrixO(sum);
   return 1;
@@ -136,16 +124,7 @@ int ZORMeasureInertiaAssembly::SetInertiaAllMatrixO(ZORSiMeasureItemType t) {
 int ZORMeasureInertiaAssembly::SetInertiaAllMatrixP(const ZORMathPoint* P, double,
                                                     ZORSiMeasureItemType t) {
   if (!P) return 0;
-  ZORMath3x3Matrix sum;
-  for (int i = 0; i < nbOfSubComponent_; ++i) {
-    ZORMeasureInertia* item = CountedEntry(i, t);
-    if (!item) continue;
-    ZORMath3x3Matrix atP;
-    ComputeInertiaMatrixtoPointP(item->GetInertiaMatrix(), item->GetInertiaCenter(),
-                                 item->GetMass(), *P, atP);
-    item->SetInertiaMatrixP(atP);
-    sum += atP;
-  }
+  ZORMath3x3Matrix sum = SumOfMatricesAt(*P, t, &ZORMeasureInertia::SetInertiaMatrixP);
   ValidInertiaMatrix(sum);
   ZORMeasureInertia::SetInertiaMatrixP(sum);
   return 1;

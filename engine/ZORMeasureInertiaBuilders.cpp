@@ -150,6 +150,39 @@ std::unique_ptr<ZORMeasureInertia> RecordOfItems(const std::vector<Item>& items,
   return assembly;
 }
 
+// Measures through ops, the operations of the leaf, positioned by path and at
+// the granularity. ask(results, made) fetches the results, builds the record
+// into made and gives the host's answer; a host error it raises is flushed
+// and counts as a failure. after() runs once the operations are done, whatever
+// came of them. True when the builder ends here: after a success (status 0,
+// the record handed over), or after a failure on a part or product measured
+// as a whole (no fallback). False: on to the visual representation.
+template <class Ask, class After>
+bool EndsWithOperations(ZORISiMeasureOperations_var& ops, ZORBaseUnknown* leaf,
+                        ZORPathElement* path, int granularity, int* status,
+                        ZORMeasureInertia** record, Ask ask, After after) {
+  ops->SetPositioning(ZORQelPathUtilsIn::GetTransformationToLeaf(path));
+  ops->SetGranularity(granularity);
+  std::unique_ptr<ZORMeasureInertia> made;
+  ZORResult hostResult = E_FAIL;
+  try {
+    OperationResults r;
+    hostResult = ask(r, made);
+  } catch (ZORError& error) {
+    error.Flush();
+    hostResult = E_FAIL;
+    made.reset();
+  }
+  after();
+  if (ZOR_SUCCEEDED(hostResult)) {
+    if (status) *status = 0;
+    if (record) *record = made.release();
+    return true;
+  }
+  made.reset();
+  return granularity == 0 && IsPartOrProduct(leaf);
+}
+
 } // namespace
 
 void SetCollectMode(int mode) {
@@ -169,55 +202,41 @@ ZORResult BuildSurfaceMeasure(ZORPathElement* path, ZORRepPath* repPath, int* st
   ZORBaseUnknown* leaf = nullptr;
   ZORQelPathUtilsIn::GetLeafElement(path, leaf);
 
-  std::unique_ptr<ZORMeasureInertia> made;
   ZORISiMeasureOperations_var ops(leaf);
-  if (!!ops) {
-    ops->SetPositioning(ZORQelPathUtilsIn::GetTransformationToLeaf(path));
-    ops->SetGranularity(granularity);
-    ZORResult hostResult = E_FAIL;
-    try {
-      OperationResults r;
-      hostResult =
-          ops->GetSurfaceResults(r.areas, r.centres, r.matrices, r.densities, r.names, r.count);
-      if (ZOR_SUCCEEDED(hostResult) && r.count >= 1) {
-        ZORRawCollDouble& collected = CollectedValues();
-        const bool collectMatch = collectMode == 1 && r.count == collected.Size();
-        if (collectMode == 1 && !collectMatch) result = 1;
-        std::vector<Item> items(r.count);
-        for (int i = 0; i < r.count; ++i) {
-          Item& item = items[i];
-          item.area = r.areas[i];
-          item.density = realDensity ? r.densities[i] : kGeometricDensity;
-          item.mass = item.density * r.areas[i];
-          if (collectMatch && collected[i + 1] > 0.0) item.mass = collected[i + 1];
-          item.centre = r.centres[i];
-          item.matrix = r.matrices[i] * item.density;
-          item.isDefault = realDensity && r.densities[i] == kDefaultSurfaceDensity ? 1 : 0;
-        }
-        made = RecordOfItems(items, r.names, itemType, [&](ZORMeasureInertiaAssembly& a) {
-          a.ComputeSumInertia2D(itemType, nullptr, area, area || center, center, matrix, 0, 0);
-        });
-        Finish(*made, made->GetArea(), 0.0, made->GetDensity(), made->GetMass(),
-               made->GetInertiaCenter(), made->GetInertiaMatrix(), itemType, kSurfaceRequest,
-               made->GetDensity() == kDefaultSurfaceDensity ? 1 : 0, repPath, path);
-      } else {
-        hostResult = E_FAIL;
-        result = E_FAIL;
-      }
-    } catch (ZORError& error) {
-      error.Flush();
-      hostResult = E_FAIL;
-      made.reset();
+  const auto ask = [&](OperationResults& r, std::unique_ptr<ZORMeasureInertia>& made) {
+    const ZORResult hostResult =
+        ops->GetSurfaceResults(r.areas, r.centres, r.matrices, r.densities, r.names, r.count);
+    if (!ZOR_SUCCEEDED(hostResult) || r.count < 1) {
+      result = E_FAIL;
+      return E_FAIL;
     }
-    CollectedValues().RemoveAll();
-    if (ZOR_SUCCEEDED(hostResult)) {
-      if (status) *status = 0;
-      if (record) *record = made.release();
-      return result;
+    ZORRawCollDouble& collected = CollectedValues();
+    const bool collectMatch = collectMode == 1 && r.count == collected.Size();
+    if (collectMode == 1 && !collectMatch) result = 1;
+    std::vector<Item> items(r.count);
+    for (int i = 0; i < r.count; ++i) {
+      Item& item = items[i];
+      item.area = r.areas[i];
+      item.density = realDensity ? r.densities[i] : kGeometricDensity;
+      item.mass = item.density * r.areas[i];
+      if (collectMatch && collected[i + 1] > 0.0) item.mass = collected[i + 1];
+      item.centre = r.centres[i];
+      item.matrix = r.matrices[i] * item.density;
+      item.isDefault = realDensity && r.densities[i] == kDefaultSurfaceDensity ? 1 : 0;
     }
-    made.reset();
-    if (granularity == 0 && IsPartOrProduct(leaf)) return result;
-  }
+    made = RecordOfItems(items, r.names, itemType, [&](ZORMeasureInertiaAssembly& a) {
+      a.ComputeSumInertia2D(itemType, nullptr, area, area || center, center, matrix, 0, 0);
+    });
+    Finish(*made, made->GetArea(), 0.0, made->GetDensity(), made->GetMass(),
+           made->GetInertiaCenter(), made->GetInertiaMatrix(), itemType, kSurfaceRequest,
+           made->GetDensity() == kDefaultSurfaceDensity ? 1 : 0, repPath, path);
+    return hostResult;
+  };
+  // The collected values are emptied after every use of the operations.
+  const auto emptyCollected = [] { CollectedValues().RemoveAll(); };
+  if (!!ops &&
+      EndsWithOperations(ops, leaf, path, granularity, status, record, ask, emptyCollected))
+    return result;
 
   // The visual representation.
   if (!repPath) return result;
@@ -236,7 +255,7 @@ ZORResult BuildSurfaceMeasure(ZORPathElement* path, ZORRepPath* repPath, int* st
   FallbackDensity(path, kSurfaceRequest, 0, realDensity, kDefaultSurfaceDensity, density,
                   isDefault);
   inertia = inertia * density;
-  made = std::make_unique<ZORMeasureInertia>();
+  auto made = std::make_unique<ZORMeasureInertia>();
   Finish(*made, repArea, 0.0, density, density * repArea, centre, inertia, itemType,
          kSurfaceRequest, isDefault, repPath, path);
   if (record) *record = made.release();
@@ -251,53 +270,37 @@ ZORResult BuildVolumeMeasure(ZORPathElement* path, ZORRepPath* repPath, int* sta
   ZORBaseUnknown* leaf = nullptr;
   ZORQelPathUtilsIn::GetLeafElement(path, leaf);
 
-  std::unique_ptr<ZORMeasureInertia> made;
   ZORISiMeasureOperations_var ops(leaf);
-  if (!!ops) {
-    ops->SetPositioning(ZORQelPathUtilsIn::GetTransformationToLeaf(path));
-    ops->SetGranularity(granularity);
-    ZORResult hostResult = E_FAIL;
-    try {
-      OperationResults r;
-      hostResult = ops->GetVolumeResults(r.areas, r.volumes, r.centres, r.matrices, r.densities,
-                                         r.names, r.count);
-      if (ZOR_SUCCEEDED(hostResult) && r.count >= 1) {
-        std::vector<Item> items(r.count);
-        for (int i = 0; i < r.count; ++i) {
-          Item& item = items[i];
-          item.area = r.areas[i];
-          item.volume = r.volumes[i];
-          item.density = realDensity ? r.densities[i] : kGeometricDensity;
-          item.mass = item.density * r.volumes[i];
-          item.centre = r.centres[i];
-          item.matrix = r.matrices[i] * item.density;
-          item.isDefault = realDensity && r.densities[i] == kDefaultVolumeDensity ? 1 : 0;
-        }
-        made = RecordOfItems(items, r.names, ItemVolume, [&](ZORMeasureInertiaAssembly& a) {
-          a.ComputeSumInertia3D(nullptr, area, volume, volume || center, center, matrix, 0, 0);
-        });
-        Finish(*made, made->GetArea(), made->GetVolume(), made->GetDensity(), made->GetMass(),
-               made->GetInertiaCenter(), made->GetInertiaMatrix(), ItemVolume, kVolumeRequest,
-               made->GetDensity() == kDefaultVolumeDensity ? 1 : 0, repPath, path);
-      } else {
-        // Nothing measured, also after a success with no result: the same
-        // rule as the surface builder.
-        hostResult = E_FAIL;
-        result = E_FAIL;
-      }
-    } catch (ZORError& error) {
-      error.Flush();
-      hostResult = E_FAIL;
-      made.reset();
+  const auto ask = [&](OperationResults& r, std::unique_ptr<ZORMeasureInertia>& made) {
+    const ZORResult hostResult = ops->GetVolumeResults(r.areas, r.volumes, r.centres, r.matrices,
+                                                       r.densities, r.names, r.count);
+    if (!ZOR_SUCCEEDED(hostResult) || r.count < 1) {
+      // Nothing measured, also after a success with no result: the same rule
+      // as the surface builder.
+      result = E_FAIL;
+      return E_FAIL;
     }
-    if (ZOR_SUCCEEDED(hostResult)) {
-      if (status) *status = 0;
-      if (record) *record = made.release();
-      return result;
+    std::vector<Item> items(r.count);
+    for (int i = 0; i < r.count; ++i) {
+      Item& item = items[i];
+      item.area = r.areas[i];
+      item.volume = r.volumes[i];
+      item.density = realDensity ? r.densities[i] : kGeometricDensity;
+      item.mass = item.density * r.volumes[i];
+      item.centre = r.centres[i];
+      item.matrix = r.matrices[i] * item.density;
+      item.isDefault = realDensity && r.densities[i] == kDefaultVolumeDensity ? 1 : 0;
     }
-    made.reset();
-    if (granularity == 0 && IsPartOrProduct(leaf)) return result;
-  }
+    made = RecordOfItems(items, r.names, ItemVolume, [&](ZORMeasureInertiaAssembly& a) {
+      a.ComputeSumInertia3D(nullptr, area, volume, volume || center, center, matrix, 0, 0);
+    });
+    Finish(*made, made->GetArea(), made->GetVolume(), made->GetDensity(), made->GetMass(),
+           made->GetInertiaCenter(), made->GetInertiaMatrix(), ItemVolume, kVolumeRequest,
+           made->GetDensity() == kDefaultVolumeDensity ? 1 : 0, repPath, path);
+    return hostResult;
+  };
+  if (!!ops && EndsWithOperations(ops, leaf, path, granularity, status, record, ask, [] {}))
+    return result;
 
   // The visual representation.
   if (status) *status = 1;
@@ -320,7 +323,7 @@ ZORResult BuildVolumeMeasure(ZORPathElement* path, ZORRepPath* repPath, int* sta
   FallbackDensity(path, kVolumeRequest, onlyShown, realDensity, kDefaultVolumeDensity, density,
                   isDefault);
   inertia = inertia * density;
-  made = std::make_unique<ZORMeasureInertia>();
+  auto made = std::make_unique<ZORMeasureInertia>();
   Finish(*made, repArea, repVolume, density, density * repVolume, centre, inertia, ItemVolume,
          kVolumeRequest, isDefault, repPath, path);
   if (record) *record = made.release();

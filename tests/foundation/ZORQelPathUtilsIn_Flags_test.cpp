@@ -2,25 +2,16 @@
 // module was loaded in, not the one it is asked in.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "LoadFlagsRuns.h"
 #include "ZORQelPathUtilsIn.h"
 #include "zhost/Session.h"
 
 TEST(ZORQelPathUtilsInFlags, SetAtLoadOnly) {
-  // Runs once with both variables set before start (one empty) and once
-  // without; ZOR_EXPECT_LOAD_FLAGS says which.
-  const int expected = std::getenv("ZOR_EXPECT_LOAD_FLAGS") ? 1 : 0;
+  const int expected = loadflags::Expected();
   EXPECT_EQ(ZORQelPathUtilsIn::_Automatic_update_options_MI, expected);
   EXPECT_EQ(ZORQelPathUtilsIn::_Measure_With_Geomtry_Type, expected);
   zhost::Session session;
-  if (expected) {
-    zhost::Session::UnsetEnv("Automatic_update_options_MI");
-    zhost::Session::UnsetEnv("MEASURE_WITH_GEOMETRY_TYPE");
-  } else {
-    zhost::Session::SetEnv("Automatic_update_options_MI", "1");
-    zhost::Session::SetEnv("MEASURE_WITH_GEOMETRY_TYPE", "1");
-  }
+  loadflags::TurnVariablesRound(expected);
   EXPECT_EQ(ZORQelPathUtilsIn::AutomaticUpdateOptionAvailable(), expected);
   EXPECT_EQ(ZORQelPathUtilsIn::MeasureWithGeomtryTypeOptionAvailable(), expected);
 }

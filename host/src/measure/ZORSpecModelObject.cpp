@@ -33,6 +33,45 @@ ZORMathPoint Placed(const ZORMathTransformation& t, const zhost::geom::Vec3& g) 
   return ZORMathPoint(p.GetX() * 0.001, p.GetY() * 0.001, p.GetZ() * 0.001);
 }
 
+// The answer of a fault injected at point for a call on object: true with
+// answer set (failed for a failure or a null answer, else the injected code),
+// false when no fault applies.
+bool InjectedAnswer(const char* point, ZORBaseUnknown* object, ZORResult failed,
+                    ZORResult& answer) {
+  zhost::Fault f = zhost::detail::Injected(point, object);
+  if (f.kind == zhost::Fault::Kind::Fail || f.kind == zhost::Fault::Kind::Null) {
+    answer = failed;
+    return true;
+  }
+  if (f.kind == zhost::Fault::Kind::Code) {
+    answer = f.code;
+    return true;
+  }
+  return false;
+}
+
+// The columns both kinds of results have, as new arrays: centres (m, placed
+// by positioning), matrices (the unit-density inertia at the centroid times
+// inertiaScale, turned by the rotation of positioning), densities and names.
+template <class Result>
+void PlacedColumns(const std::vector<Result>& results, const ZORMathTransformation& positioning,
+                   double inertiaScale, ZORMathPoint*& centres, ZORMath3x3Matrix*& matrices,
+                   double*& densities, ZORUnicodeString*& names) {
+  const std::size_t n = results.size();
+  centres = new ZORMathPoint[n];
+  matrices = new ZORMath3x3Matrix[n];
+  densities = new double[n];
+  names = new ZORUnicodeString[n];
+  const ZORMath3x3Matrix rot = positioning.GetMatrix();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Result& r = results[i];
+    centres[i] = Placed(positioning, r.props.centroid);
+    matrices[i] = Rotated(rot, ToMatrix(r.props.inertia, inertiaScale));
+    densities[i] = r.density;
+    names[i] = ZORUnicodeString(r.name.c_str());
+  }
+}
+
 // Runs the test's callback of the surface results; an escaping host error is
 // flushed, counted as escaped and logged.
 void NotifySurfaceResults(ZORBaseUnknown* object) {
@@ -91,9 +130,8 @@ ZORResult ZORSpecModelObject::SetGranularity(int granularity) {
 }
 
 int ZORSpecModelObject::Query(int which) {
-  zhost::Fault f = zhost::detail::Injected("ops.query", this);
-  if (f.kind == zhost::Fault::Kind::Fail || f.kind == zhost::Fault::Kind::Null) return 0;
-  if (f.kind == zhost::Fault::Kind::Code) return f.code;
+  ZORResult injected = 0;
+  if (InjectedAnswer("ops.query", this, 0, injected)) return injected;
   const bool compound = IsLegacyCompound();
   if (which == 3) return compound ? 1 : 0;
   if (compound) return 0;
@@ -115,9 +153,8 @@ ZORResult ZORSpecModelObject::GetSurfaceResults(double*& areas, ZORMathPoint*& c
   densities = nullptr;
   names = nullptr;
   count = 0;
-  zhost::Fault f = zhost::detail::Injected("ops.surfaceResults", this);
-  if (f.kind == zhost::Fault::Kind::Fail || f.kind == zhost::Fault::Kind::Null) return E_FAIL;
-  if (f.kind == zhost::Fault::Kind::Code) return f.code;
+  ZORResult injected = S_OK;
+  if (InjectedAnswer("ops.surfaceResults", this, E_FAIL, injected)) return injected;
   NotifySurfaceResults(this);
 
   std::vector<ZORMeasureItem> items;
@@ -139,19 +176,8 @@ ZORResult ZORSpecModelObject::GetSurfaceResults(double*& areas, ZORMathPoint*& c
   if (results.empty()) return E_FAIL;
   const int n = static_cast<int>(results.size());
   areas = new double[n];
-  centres = new ZORMathPoint[n];
-  matrices = new ZORMath3x3Matrix[n];
-  densities = new double[n];
-  names = new ZORUnicodeString[n];
-  const ZORMath3x3Matrix rot = positioning_.GetMatrix();
-  for (int i = 0; i < n; ++i) {
-    const Result& r = results[i];
-    areas[i] = r.props.area * 1e-6;
-    centres[i] = Placed(positioning_, r.props.centroid);
-    matrices[i] = Rotated(rot, ToMatrix(r.props.inertia, 1e-12));
-    densities[i] = r.density;
-    names[i] = ZORUnicodeString(r.name.c_str());
-  }
+  for (int i = 0; i < n; ++i) areas[i] = results[i].props.area * 1e-6;
+  PlacedColumns(results, positioning_, 1e-12, centres, matrices, densities, names);
   count = n;
   return S_OK;
 }
@@ -167,9 +193,8 @@ ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
   densities = nullptr;
   names = nullptr;
   count = 0;
-  zhost::Fault f = zhost::detail::Injected("ops.volumeResults", this);
-  if (f.kind == zhost::Fault::Kind::Fail || f.kind == zhost::Fault::Kind::Null) return E_FAIL;
-  if (f.kind == zhost::Fault::Kind::Code) return f.code;
+  ZORResult injected = S_OK;
+  if (InjectedAnswer("ops.volumeResults", this, E_FAIL, injected)) return injected;
 
   std::vector<ZORMeasureItem> items;
   MeasureItems(granularity_, items);
@@ -193,20 +218,11 @@ ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
   const int n = static_cast<int>(results.size());
   areas = new double[n];
   volumes = new double[n];
-  centres = new ZORMathPoint[n];
-  matrices = new ZORMath3x3Matrix[n];
-  densities = new double[n];
-  names = new ZORUnicodeString[n];
-  const ZORMath3x3Matrix rot = positioning_.GetMatrix();
   for (int i = 0; i < n; ++i) {
-    const Result& r = results[i];
-    areas[i] = r.area * 1e-6;
-    volumes[i] = r.props.volume * 1e-9;
-    centres[i] = Placed(positioning_, r.props.centroid);
-    matrices[i] = Rotated(rot, ToMatrix(r.props.inertia, 1e-15));
-    densities[i] = r.density;
-    names[i] = ZORUnicodeString(r.name.c_str());
+    areas[i] = results[i].area * 1e-6;
+    volumes[i] = results[i].props.volume * 1e-9;
   }
+  PlacedColumns(results, positioning_, 1e-15, centres, matrices, densities, names);
   count = n;
   return S_OK;
 }

@@ -151,6 +151,22 @@ Item BoxItem(double ox, double oy, double oz, double a, double b, double c) {
   return k;
 }
 
+// The skin of that box: the same area and centre, volume 0, and J_A at the
+// centre diagonal. About axis i, with L = (a, b, c) and j, k the other two:
+// the two faces across i give Lj·Lk·(Lj² + Lk²)/12 each, the two across j
+// Li·Lk·(Lj²/4 + Lk²/12) each, the two across k Li·Lj·(Lj²/12 + Lk²/4) each.
+Item BoxSkinItem(double ox, double oy, double oz, double a, double b, double c) {
+  Item k = BoxItem(ox, oy, oz, a, b, c);
+  k.volume = 0;
+  const double L[3] = {a, b, c};
+  for (int i = 0; i < 3; ++i) {
+    const double Li = L[i], Lj = L[(i + 1) % 3], Lk = L[(i + 2) % 3];
+    k.J.m[i][i] = 2 * (Lj * Lk * (Lj * Lj + Lk * Lk) / 12 + Li * Lk * (Lj * Lj / 4 + Lk * Lk / 12) +
+                       Li * Lj * (Lj * Lj / 12 + Lk * Lk / 4));
+  }
+  return k;
+}
+
 // The item in SI at a placement: area x 1e-6, volume x 1e-9, centre placed
 // and x 1e-3, matrix turned and x 1e-15 (volumes) or 1e-12 (surfaces).
 Item SiPlaced(const Item& mm, const Rigid& p, bool surface) {
@@ -233,6 +249,8 @@ void Operations(ZORBaseUnknown* object, const ZORMathTransformation& position, b
 constexpr double kSteel = 7860.0, kAluminium = 2700.0;
 const Item kSteelBox = BoxItem(10, 20, 30, 40, 20, 10);
 const Item kAluminiumBox = BoxItem(50, 30, -20, 10, 10, 30);
+const Item kSteelSkin = BoxSkinItem(10, 20, 30, 40, 20, 10);
+const Item kAluminiumSkin = BoxSkinItem(50, 30, -20, 10, 10, 30);
 
 class ExactInertiaRoutesTest : public SessionTest {
 protected:
@@ -342,50 +360,67 @@ TEST_F(ExactInertiaRoutesTest, TwoMaterialsInThePartAndInATurnedInstance) {
 }
 
 // The builders on the turned instance agree with the operations of route
-// (a): each body by its path through the instance (through the operations,
-// and through the representation when the operations fail), and the instance
-// as a whole (two densities: their sum by mass).
+// (a) and with the closed forms: each body by its path through the instance,
+// as a volume and as a skin (through the operations, and through the
+// representation when the operations fail), and the instance as a whole
+// (two densities: sums by mass, mixed density -1).
 TEST_F(ExactInertiaRoutesTest, BuildersOnTheTurnedInstanceAgreeWithTheOperations) {
   ZORProductObject* instance = TurnedInstance(kSkew);
   ZORMathTransformation absolute;
   ASSERT_EQ(instance->GetAbsPosition(absolute), S_OK);
-  Arrays ops;
-  Operations(As<ZORBaseUnknown>(instance), absolute, false, ops);
-  ASSERT_EQ(ops.count, 2);
+  Arrays volumeOps, surfaceOps;
+  Operations(As<ZORBaseUnknown>(instance), absolute, false, volumeOps);
+  Operations(As<ZORBaseUnknown>(instance), absolute, true, surfaceOps);
+  ASSERT_EQ(volumeOps.count, 2);
+  ASSERT_EQ(surfaceOps.count, 2);
 
+  ZORBaseUnknown* whole = As<ZORBaseUnknown>(instance);
+  ZORBaseUnknown* steel = As<ZORBaseUnknown>(steel_);
+  ZORBaseUnknown* aluminium = As<ZORBaseUnknown>(aluminium_);
   struct Case {
     const char* what;
     ZORBaseUnknown* leaf;
+    bool surface;
     bool failOperations;
     int status;
     std::vector<int> items;  // the operations' results the record sums
   };
   const Case cases[] = {
-      {"steel body", As<ZORBaseUnknown>(steel_), false, 0, {0}},
-      {"aluminium body", As<ZORBaseUnknown>(aluminium_), false, 0, {1}},
-      {"steel body, representation", As<ZORBaseUnknown>(steel_), true, 1, {0}},
-      {"aluminium body, representation", As<ZORBaseUnknown>(aluminium_), true, 1, {1}},
-      {"instance", As<ZORBaseUnknown>(instance), false, 0, {0, 1}},
+      {"steel body", steel, false, false, 0, {0}},
+      {"aluminium body", aluminium, false, false, 0, {1}},
+      {"steel body, representation", steel, false, true, 1, {0}},
+      {"aluminium body, representation", aluminium, false, true, 1, {1}},
+      {"instance", whole, false, false, 0, {0, 1}},
+      {"steel skin", steel, true, false, 0, {0}},
+      {"steel skin, representation", steel, true, true, 1, {0}},
+      {"instance skin", whole, true, false, 0, {0, 1}},
   };
-  const Item boxes[2] = {kSteelBox, kAluminiumBox};
-  const double densities[2] = {kSteel, kAluminium};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    const Item boxes[2] = {k.surface ? kSteelSkin : kSteelBox,
+                           k.surface ? kAluminiumSkin : kAluminiumBox};
+    const double factor = k.surface ? 0.001 : 1.0;  // kg/m2 per mm of the material
+    const double densities[2] = {kSteel * factor, kAluminium * factor};
+    const Arrays& ops = k.surface ? surfaceOps : volumeOps;
     std::vector<Item> fromOps, closed;
     for (int i : k.items) {
-      fromOps.push_back(ops.At(i, false));
-      Item c = SiPlaced(boxes[i], kSkew, false);
+      fromOps.push_back(ops.At(i, k.surface));
+      EXPECT_NEAR(ops.densities[i], densities[i], 1e-12 * densities[i]);
+      Item c = SiPlaced(boxes[i], kSkew, k.surface);
       c.weight = densities[i];
       closed.push_back(c);
     }
-    const Item wantOps = Sum(fromOps, false), wantClosed = Sum(closed, false);
+    const Item wantOps = Sum(fromOps, k.surface), wantClosed = Sum(closed, k.surface);
 
-    ZORPathElement* path = k.leaf == As<ZORBaseUnknown>(instance) ? Path(instance) : Path(k.leaf, {instance});
+    ZORPathElement* path = k.leaf == whole ? Path(k.leaf) : Path(k.leaf, {instance});
     ZORRepPath* repPath = RepPathOf(path);
-    if (k.failOperations) zhost::Inject("ops.volumeResults", zhost::Fail);
+    if (k.failOperations)
+      zhost::Inject(k.surface ? "ops.surfaceResults" : "ops.volumeResults", zhost::Fail);
     ZORMeasureInertia* made = nullptr;
     int status = -1;
-    const ZORResult rc = BuildVolumeMeasure(path, repPath, &status, 1, 1, 1, 1, 1, 1, &made);
+    const ZORResult rc =
+        k.surface ? BuildSurfaceMeasure(path, repPath, &status, 1, 1, 1, 1, 1, ItemSurface, &made)
+                  : BuildVolumeMeasure(path, repPath, &status, 1, 1, 1, 1, 1, 1, &made);
     zhost::ClearInjections();
     if (!made) delete repPath;
     std::unique_ptr<ZORMeasureInertia> record(made);
@@ -400,9 +435,13 @@ TEST_F(ExactInertiaRoutesTest, BuildersOnTheTurnedInstanceAgreeWithTheOperations
     for (const Item* want : {&wantOps, &wantClosed}) {
       SCOPED_TRACE(want == &wantOps ? "against the operations" : "against the closed form");
       EXPECT_NEAR(record->GetMass(), want->weight, kRel * want->weight);
-      ExpectItem(got, *want, false, "record");
+      ExpectItem(got, *want, k.surface, "record");
     }
-    EXPECT_EQ(record->GetDensity(), k.items.size() == 1 ? densities[k.items[0]] : -1.0);
+    if (k.items.size() == 1) {
+      EXPECT_NEAR(record->GetDensity(), densities[k.items[0]], 1e-12 * densities[k.items[0]]);
+    } else {
+      EXPECT_EQ(record->GetDensity(), -1.0);
+    }
   }
 }
 

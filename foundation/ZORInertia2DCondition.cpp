@@ -7,6 +7,6 @@
 
 namespace {
 bool Inertia2DServed() { return ZORGetEnv("KELDO_QEL_Inertia2D") != nullptr; }
-}  // namespace
+} // namespace
 
 ZOR_QEL_CONDITIONAL_ROW("ZORRSurImpl", "ZORIInertia2D", &Inertia2DServed)

@@ -5,7 +5,7 @@
 namespace {
 const int kAutomaticUpdateOptionsMI = ZORGetEnv("Automatic_update_options_MI") ? 1 : 0;
 const int kMeasureWithGeometryType = ZORGetEnv("MEASURE_WITH_GEOMETRY_TYPE") ? 1 : 0;
-}  // namespace
+} // namespace
 
 int ZORQelLoadFlags::AutomaticUpdateOptionsMI() { return kAutomaticUpdateOptionsMI; }
 int ZORQelLoadFlags::MeasureWithGeometryType() { return kMeasureWithGeometryType; }

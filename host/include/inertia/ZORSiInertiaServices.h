@@ -66,3 +66,27 @@ ZOR_HOST_EXPORT int ZORSiFindInertialBoundingBox(const ZORRepPath* repPath, cons
                                                  const ZORMathVector& e3, double corner[3],
                                                  double w1[3], double w2[3], double w3[3],
                                                  double lengths[3], int dim, int includeHidden);
+
+// The visual-representation services: unit density, mm, absolute axes, over
+// the leaf geometry of repPath (see ZORSiFindInertialBoundingBox). With
+// includeHidden 0 the representations of hidden elements and everything below
+// them are left out. `reserved` is not read (pass null).
+
+// Sum of the face areas (mm²); 0 without faces or without a path. dim is not
+// read.
+ZOR_HOST_EXPORT double ZORSiAreaRep(const ZORRepPath* repPath, void* reserved, int dim,
+                                    int includeHidden);
+
+// Area (mm²), area centroid (mm) and J_A = ∫(|r|²E − rrᵀ) dA about it (mm⁴)
+// of all faces. Returns 1; 0 without faces, with the outputs set to 0.
+ZOR_HOST_EXPORT int ZORSiAreaAndInertiaRep(const ZORRepPath* repPath, double& area,
+                                           ZORMathPoint& centre, ZORMath3x3Matrix& J,
+                                           void* reserved, int includeHidden);
+
+// Volume (mm³), centroid (mm) and J_V = ∫(|r|²E − rrᵀ) dV about it (mm⁵) of
+// the closed shells. Returns 1; 0 when there is no geometry; −9 when the
+// geometry has no closed shell (or its closed shells enclose no volume). The
+// outputs are set to 0 unless the answer is 1.
+ZOR_HOST_EXPORT int ZORSiVolAndInertiaRep(const ZORRepPath* repPath, double& volume,
+                                          ZORMathPoint& centre, ZORMath3x3Matrix& J,
+                                          void* reserved, int includeHidden);

@@ -33,6 +33,9 @@ public:
   // moves the cursor up by one, so it keeps pointing at the same entry.
   void RemoveRep(ZORRep* rep);
   int Size() const { return static_cast<int>(reps_.size()); }
+  // The entry at index 0..Size()-1 from the top (no reference added), null
+  // outside. The cursor does not move.
+  ZORRep* GetRep(int index) const;
 
   // Cursor
   void InitToTopRep() { cursor_ = -1; }
@@ -45,12 +48,13 @@ public:
   int GetCursorPosition() const { return cursor_ < 0 ? 0 : cursor_; }
 
   // Picked sub-elements: indices, 1-based, among the cells of dimension
-  // GetSubElementDimension() of the leaf geometry. Empty when the whole leaf
-  // is meant.
+  // GetSubElementDimension() of the leaf geometry (3 closed shells, 2 faces,
+  // 1 edges, 0 vertices). Empty when the whole leaf is meant.
   const std::vector<int>& GetSubElementList() const { return subElements_; }
   int GetSubElementDimension() const { return subElementDimension_; }
   void AddSubElement(int index) { subElements_.push_back(index); }
   void SetSubElementDimension(int dimension) { subElementDimension_ = dimension; }
+  void ClearSubElements() { subElements_.clear(); }
 
 private:
   ZORCountedObject counted_{"ZORRepPath"};

@@ -2,41 +2,40 @@
 
 #include <algorithm>
 
-namespace {
-// The one place where an entry takes and gives back its reference. A
-// representation is not yet a reference-counted object; once it is, these two
-// call its AddRef and Release.
-void HoldRep(ZORRep*) {}
-void ReleaseRep(ZORRep*) {}
-} // namespace
+#include "visu/ZORRep.h"
 
 ZORRepPath::ZORRepPath() = default;
 
 ZORRepPath::ZORRepPath(const ZORRepPath& other)
     : reps_(other.reps_), cursor_(other.cursor_), subElements_(other.subElements_),
       subElementDimension_(other.subElementDimension_) {
-  for (ZORRep* rep : reps_)
-    HoldRep(rep);
+  for (ZORRep* rep : reps_) rep->AddRef();
 }
 
 ZORRepPath::~ZORRepPath() {
-  for (ZORRep* rep : reps_)
-    ReleaseRep(rep);
+  // Leaf first, so that a representation held only here goes before the
+  // representations above it.
+  for (auto it = reps_.rbegin(); it != reps_.rend(); ++it) (*it)->Release();
 }
 
 void ZORRepPath::AddRep(ZORRep* rep, int) {
   if (!rep) return;
-  HoldRep(rep);
+  rep->AddRef();
   reps_.push_back(rep);
 }
 
 void ZORRepPath::RemoveRep(ZORRep* rep) {
+  if (!rep) return;
   auto found = std::find(reps_.rbegin(), reps_.rend(), rep);
   if (found == reps_.rend()) return;
   const int index = static_cast<int>(std::distance(reps_.begin(), found.base()) - 1);
   reps_.erase(reps_.begin() + index);
   if (index < cursor_) --cursor_;
-  ReleaseRep(rep);
+  rep->Release();
+}
+
+ZORRep* ZORRepPath::GetRep(int index) const {
+  return index >= 0 && index < Size() ? reps_[index] : nullptr;
 }
 
 ZORRep* ZORRepPath::NextChildRep() {

@@ -1,17 +1,9 @@
 #include <vector>
 
+#include "ZORLeafGeometry.h"
 #include "inertia/ZORInertialBoxOfPoints.h"
 #include "inertia/ZORSiInertiaServices.h"
 #include "visu/ZORRepPath.h"
-
-namespace {
-// The vertices (mm, absolute) of the leaf geometry of repPath of dimension dim.
-// Representations carry no geometry yet, so no point is gathered; this is the
-// one place where the leaf geometry is to be walked.
-std::vector<ZORMathPoint> GatherLeafPoints(const ZORRepPath&, int /*dim*/, int /*includeHidden*/) {
-  return {};
-}
-} // namespace
 
 int ZORSiFindInertialBoundingBox(const ZORRepPath* repPath, const ZORMathPoint& Gmm,
                                  const ZORMathVector& e1, const ZORMathVector& e2,
@@ -19,7 +11,8 @@ int ZORSiFindInertialBoundingBox(const ZORRepPath* repPath, const ZORMathPoint& 
                                  double w2[3], double w3[3], double lengths[3], int dim,
                                  int includeHidden) {
   if (!repPath || (dim != 2 && dim != 3)) return 0;
-  const std::vector<ZORMathPoint> points = GatherLeafPoints(*repPath, dim, includeHidden);
+  const zhost::detail::LeafGeometry leaf(repPath, includeHidden != 0);
+  const std::vector<ZORMathPoint> points = leaf.Points(dim);
   if (points.empty()) return 0;
   if (ZORInertialBoxOfPoints(points, Gmm, e1, e2, e3, corner, lengths) != 1) return 0;
   for (double* w : {w1, w2, w3})

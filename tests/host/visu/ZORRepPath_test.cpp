@@ -1,145 +1,180 @@
-#include <gtest/gtest.h>
+// Representation paths: cursor, removal rules, references and copies.
+#include <string>
+#include <vector>
 
-#include <memory>
-
-#include "inertia/ZORSiInertiaServices.h"
+#include "RepTestSupport.h"
 #include "visu/ZORRepPath.h"
-#include "zhost/LiveObjects.h"
-#include "zhost/Session.h"
+#include "zhost/Objects.h"
 
 namespace {
+using namespace reptest;
 
-// Representations are only named by the path here, never reached: distinct
-// addresses stand for distinct representations.
-struct Reps {
-  char storage[4] = {};
-  ZORRep* operator[](int i) { return reinterpret_cast<ZORRep*>(&storage[i]); }
+class RepPathTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    for (auto*& r : reps_) r = new ZOR3DRep();
+  }
+  void TearDown() override {
+    for (auto* r : reps_) r->Release();
+    SessionTest::TearDown();
+  }
+  ZORRep* reps_[3] = {};
 };
 
-TEST(ZORRepPath, CursorWalksDownAndUpWithinBounds) {
-  Reps rep;
+TEST_F(RepPathTest, CursorMovesBetweenBeforeTheTopAndPastTheLeaf) {
   ZORRepPath path;
-  path.AddRep(rep[0], 0);
-  path.AddRep(rep[1], 0);
-  path.AddRep(rep[2], 0);
-  path.AddRep(nullptr, 0);
-  ASSERT_EQ(path.Size(), 3);
-
-  path.InitToTopRep();
-  EXPECT_EQ(path.GetCursorPosition(), 0);
-  EXPECT_EQ(path.NextChildRep(), rep[0]);
-  EXPECT_EQ(path.NextChildRep(), rep[1]);
-  EXPECT_EQ(path.GetCursorPosition(), 1);
-  EXPECT_EQ(path.NextChildRep(), rep[2]);
-  EXPECT_EQ(path.NextChildRep(), nullptr); // past the leaf
-  EXPECT_EQ(path.NextChildRep(), nullptr); // stays there
-  EXPECT_EQ(path.NextFatherRep(), rep[2]);
-
-  path.InitToLeafRep();
-  EXPECT_EQ(path.GetCursorPosition(), 3);
-  EXPECT_EQ(path.NextFatherRep(), rep[2]);
-  EXPECT_EQ(path.NextFatherRep(), rep[1]);
-  EXPECT_EQ(path.NextFatherRep(), rep[0]);
-  EXPECT_EQ(path.NextFatherRep(), nullptr); // before the top
-  EXPECT_EQ(path.GetCursorPosition(), 0);
-  EXPECT_EQ(path.NextChildRep(), rep[0]);
-}
-
-TEST(ZORRepPath, RemovingFromTheTopKeepsTheCursorOnItsEntry) {
-  // The removal loop of the path utilities: take the next representation,
-  // remove it, step back; it removes the first k representations.
-  Reps rep;
-  ZORRepPath path;
-  for (int i = 0; i < 4; ++i)
-    path.AddRep(rep[i], 0);
-  path.InitToTopRep();
-  for (int k = 0; k < 2; ++k) {
-    ZORRep* next = path.NextChildRep();
-    const int position = path.GetCursorPosition();
-    path.RemoveRep(next);
-    if (position != 0) {
-      path.NextFatherRep();
-    } else {
-      path.InitToTopRep();
+  for (ZORRep* r : reps_) path.AddRep(r, 0);
+  ZORRep* a = reps_[0];
+  ZORRep* b = reps_[1];
+  ZORRep* c = reps_[2];
+  enum Op { Top, Leaf, Child, Father };
+  struct Step {
+    Op op;
+    ZORRep* answer;  // for Child and Father
+    int position;    // GetCursorPosition afterwards
+  };
+  // c runs from −1 to 3; the position is max(c, 0).
+  const std::vector<Step> steps = {
+      {Top, nullptr, 0},     {Child, a, 0},        {Child, b, 1},       {Child, c, 2},
+      {Child, nullptr, 3},   {Child, nullptr, 3},  {Father, c, 2},      {Father, b, 1},
+      {Father, a, 0},        {Father, nullptr, 0}, {Father, nullptr, 0}, {Child, a, 0},
+      {Leaf, nullptr, 3},    {Father, c, 2},       {Top, nullptr, 0},   {Father, nullptr, 0},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    const Step& s = steps[i];
+    switch (s.op) {
+      case Top: path.InitToTopRep(); break;
+      case Leaf: path.InitToLeafRep(); break;
+      case Child: EXPECT_EQ(path.NextChildRep(), s.answer); break;
+      case Father: EXPECT_EQ(path.NextFatherRep(), s.answer); break;
     }
+    EXPECT_EQ(path.GetCursorPosition(), s.position);
   }
+}
+
+TEST_F(RepPathTest, RemovalAboveTheCursorKeepsItOnTheSameEntry) {
+  ZORRep* a = reps_[0];
+  ZORRep* b = reps_[1];
+  ZORRep* c = reps_[2];
+  struct Case {
+    const char* name;
+    int childSteps;     // NextChildRep calls from the top: cursor = childSteps − 1
+    ZORRep* removed;
+    int size;           // after the removal
+    ZORRep* nextChild;  // NextChildRep after the removal
+  };
+  const Case cases[] = {
+      // cursor 2 (on c); b at index 1 < 2 goes: cursor 1, still on c; next child: none.
+      {"above the cursor", 3, b, 2, nullptr},
+      // cursor 1 (on b); c at index 2 ≥ 1 goes: cursor stays 1 (b); next child: none.
+      {"below the cursor", 2, c, 2, nullptr},
+      // cursor 1 (on b); b itself (index 1 ≥ 1): cursor stays 1, now on c; next: none.
+      {"at the cursor", 2, b, 2, nullptr},
+      // cursor −1; a goes, cursor stays −1; next child: b.
+      {"before the top", 0, a, 2, b},
+      // cursor 3 (past the leaf); a goes: cursor 2, past the new leaf.
+      {"past the leaf", 4, a, 2, nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ZORRepPath path;
+    for (ZORRep* r : reps_) path.AddRep(r, 0);
+    path.InitToTopRep();
+    for (int i = 0; i < k.childSteps; ++i) path.NextChildRep();
+    path.RemoveRep(k.removed);
+    EXPECT_EQ(path.Size(), k.size);
+    EXPECT_EQ(path.NextChildRep(), k.nextChild);
+  }
+}
+
+TEST_F(RepPathTest, RemoveTakesTheEntryNearestTheLeaf) {
+  ZORRep* a = reps_[0];
+  ZORRep* b = reps_[1];
+  ZORRepPath path;
+  path.AddRep(a, 0);
+  path.AddRep(b, 0);
+  path.AddRep(a, 0);
+  EXPECT_EQ(zhost::RefCount(a), 3);
+  path.RemoveRep(a);
   ASSERT_EQ(path.Size(), 2);
-  path.InitToTopRep();
-  EXPECT_EQ(path.NextChildRep(), rep[2]);
-  EXPECT_EQ(path.NextChildRep(), rep[3]);
-
-  // An entry above the cursor: the cursor moves up with its entry.
-  path.InitToLeafRep();
-  path.NextFatherRep(); // on rep[3], index 1
-  path.RemoveRep(rep[2]);
-  EXPECT_EQ(path.GetCursorPosition(), 0);
-  EXPECT_EQ(path.NextChildRep(), nullptr);
-  path.RemoveRep(rep[0]); // not in the path: nothing
-  EXPECT_EQ(path.Size(), 1);
+  EXPECT_EQ(path.GetRep(0), a);
+  EXPECT_EQ(path.GetRep(1), b);
+  EXPECT_EQ(zhost::RefCount(a), 2);
+  // Not in the path, or null: nothing happens.
+  path.RemoveRep(reps_[2]);
+  path.RemoveRep(nullptr);
+  path.AddRep(nullptr, 0);
+  EXPECT_EQ(path.Size(), 2);
+  EXPECT_EQ(zhost::RefCount(reps_[2]), 1);
 }
 
-TEST(ZORRepPath, RemoveTakesTheEntryNearestTheLeaf) {
-  Reps rep;
-  ZORRepPath path;
-  path.AddRep(rep[0], 0);
-  path.AddRep(rep[1], 0);
-  path.AddRep(rep[0], 0);
-  path.RemoveRep(rep[0]);
-  path.InitToTopRep();
-  EXPECT_EQ(path.NextChildRep(), rep[0]);
-  EXPECT_EQ(path.NextChildRep(), rep[1]);
-  EXPECT_EQ(path.NextChildRep(), nullptr);
-}
-
-TEST(ZORRepPath, CopiesAreCountedAndIndependent) {
-  zhost::Session session;
-  const long start = zhost::LiveObjects();
-  Reps rep;
+// The two loops by which callers empty a path: removing the first k entries
+// from the top, and removing every entry from the leaf.
+TEST_F(RepPathTest, RemovalLoopsOfTheCallers) {
   {
-    auto path = std::make_unique<ZORRepPath>();
-    path->AddRep(rep[0], 0);
-    path->AddRep(rep[1], 0);
-    path->SetSubElementDimension(2);
-    path->AddSubElement(4);
-    path->InitToTopRep();
-    path->NextChildRep();
-    EXPECT_EQ(zhost::LiveObjects(), start + 1);
-    EXPECT_EQ(zhost::LiveObjectsByClass()["ZORRepPath"], 1);
-
-    ZORRepPath copy(*path);
-    EXPECT_EQ(zhost::LiveObjects(), start + 2);
-    EXPECT_EQ(copy.Size(), 2);
-    EXPECT_EQ(copy.GetCursorPosition(), 0);
-    EXPECT_EQ(copy.NextChildRep(), rep[1]);
-    EXPECT_EQ(copy.GetSubElementDimension(), 2);
-    ASSERT_EQ(copy.GetSubElementList().size(), 1u);
-    EXPECT_EQ(copy.GetSubElementList()[0], 4);
-
-    path->RemoveRep(rep[1]);
-    EXPECT_EQ(copy.Size(), 2);
+    ZORRepPath path;
+    for (ZORRep* r : reps_) path.AddRep(r, 0);
+    path.InitToTopRep();
+    for (int k = 0; k < 2; ++k) {
+      ZORRep* rep = path.NextChildRep();
+      const int position = path.GetCursorPosition();
+      if (rep) path.RemoveRep(rep);
+      if (position != 0)
+        path.NextFatherRep();
+      else
+        path.InitToTopRep();
+    }
+    ASSERT_EQ(path.Size(), 1);
+    EXPECT_EQ(path.GetRep(0), reps_[2]);
   }
-  EXPECT_EQ(zhost::LiveObjects(), start);
+  {
+    ZORRepPath path;
+    for (ZORRep* r : reps_) path.AddRep(r, 0);
+    path.InitToLeafRep();
+    while (ZORRep* rep = path.NextFatherRep()) path.RemoveRep(rep);
+    EXPECT_EQ(path.Size(), 0);
+  }
+  for (ZORRep* r : reps_) EXPECT_EQ(zhost::RefCount(r), 1);
 }
 
-TEST(ZORSiFindInertialBoundingBox, WithoutLeafGeometryAnswersZeroAndLeavesOutputs) {
-  Reps rep;
+TEST_F(RepPathTest, OneReferencePerEntryAndCopies) {
+  const long live = zhost::LiveObjects();
+  auto* path = new ZORRepPath();
+  EXPECT_EQ(zhost::LiveObjects(), live + 1);  // the path itself is counted
+  for (ZORRep* r : reps_) path->AddRep(r, 0);
+  path->SetSubElementDimension(2);
+  path->AddSubElement(4);
+  path->InitToTopRep();
+  path->NextChildRep();
+  path->NextChildRep();
+  for (ZORRep* r : reps_) EXPECT_EQ(zhost::RefCount(r), 2);
+
+  auto* copy = new ZORRepPath(*path);
+  EXPECT_EQ(zhost::LiveObjects(), live + 2);
+  for (ZORRep* r : reps_) EXPECT_EQ(zhost::RefCount(r), 3);
+  EXPECT_EQ(copy->Size(), 3);
+  EXPECT_EQ(copy->GetCursorPosition(), 1);
+  EXPECT_EQ(copy->GetSubElementDimension(), 2);
+  EXPECT_EQ(copy->GetSubElementList(), std::vector<int>{4});
+  EXPECT_EQ(copy->NextChildRep(), reps_[2]);
+
+  delete path;
+  for (ZORRep* r : reps_) EXPECT_EQ(zhost::RefCount(r), 2);
+  delete copy;
+  for (ZORRep* r : reps_) EXPECT_EQ(zhost::RefCount(r), 1);
+  EXPECT_EQ(zhost::LiveObjects(), live);
+}
+
+TEST_F(RepPathTest, APathKeepsARepresentationItsCreatorLetGo) {
   ZORRepPath path;
-  path.AddRep(rep[0], 0);
-  const ZORMathPoint G(5, 5, 5);
-  const ZORMathVector x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
-  double corner[3] = {7, 7, 7}, w1[3] = {7, 7, 7}, w2[3] = {7, 7, 7}, w3[3] = {7, 7, 7};
-  double lengths[3] = {7, 7, 7};
-  for (int dim : {2, 3}) {
-    EXPECT_EQ(ZORSiFindInertialBoundingBox(&path, G, x, y, z, corner, w1, w2, w3, lengths, dim, 1),
-              0);
-  }
-  EXPECT_EQ(ZORSiFindInertialBoundingBox(nullptr, G, x, y, z, corner, w1, w2, w3, lengths, 3, 1),
-            0);
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(corner[k], 7);
-    EXPECT_EQ(lengths[k], 7);
-    EXPECT_EQ(w1[k], 7);
-  }
+  auto* rep = new ZOR3DBagRep();
+  path.AddRep(rep, 0);
+  rep->Release();
+  EXPECT_EQ(zhost::RefCount(rep), 1);
+  EXPECT_EQ(path.GetRep(0), rep);
+  EXPECT_EQ(rep->GetChildrenCount(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+#include "object/ZORBaseUnknown.h"
+#include "object/ZORVar.h"
+#include "system/ZORUnicodeString.h"
+
+// The name of an object as the user sees it ("Pad.1", "PartBody", "Part1.1").
+class ZOR_HOST_EXPORT ZORIAlias : public virtual ZORBaseUnknown {
+  ZOR_DECLARE_INTERFACE(ZORIAlias)
+ public:
+  // Slot 2 of ZORIAlias. The alias (empty for objects without a name).
+  virtual ZORUnicodeString GetAlias() = 0;
+};
+using ZORIAlias_var = ZORVar<ZORIAlias>;

@@ -1,0 +1,14 @@
+#pragma once
+#include "object/ZORBaseUnknown.h"
+#include "object/ZORVar.h"
+
+
+// Initialisation of a document or container and access to its root container.
+class ZOR_HOST_EXPORT ZORInit : public virtual ZORBaseUnknown {
+  ZOR_DECLARE_INTERFACE(ZORInit)
+ public:
+  // The root container queried for `ifaceName` (normally "ZORIContainer"),
+  // with one reference for the caller; null when it does not answer it.
+  virtual ZORBaseUnknown* GetRootContainer(const char* ifaceName) = 0;
+};
+using ZORInit_var = ZORVar<ZORInit>;

@@ -1,0 +1,42 @@
+// The stand-in's default ZORIAlias, a default row on "ZORBaseUnknown": model
+// objects answer their alias, other objects the empty text. A module row on a
+// more specific late type overrides it.
+#include "feature/ZORIAlias.h"
+#include "object/ZORFillDictionary.h"
+#include "object/ZORMetaClass.h"
+#include "object/ZORTie.h"
+#include "product/ZORModelObjects.h"
+
+namespace {
+
+class ZORAliasDefault : public ZORBaseUnknown {
+ public:
+  static ZORMetaClass* MetaObject() {
+    static ZORMetaClass* meta =
+        fct_RetrieveMetaObject("ZORAliasDefault", ZORCodeExtension, ZORBaseUnknown::MetaObject(),
+                               "ZORBaseUnknown", "ZORHost", sizeof(ZORAliasDefault));
+    return meta;
+  }
+  const ZORMetaClass* GetMetaObject() const override { return MetaObject(); }
+  ZORUnicodeString GetAlias() {
+    auto* model = dynamic_cast<ZORModelObject*>(ZORIdentityOf(this));
+    return model ? model->GetAlias() : ZORUnicodeString();
+  }
+};
+
+template <class T>
+class TIE_ZORIAlias : public ZORTie<ZORIAlias, T> {
+ public:
+  using ZORTie<ZORIAlias, T>::ZORTie;
+  ZORUnicodeString GetAlias() override { return this->Impl()->GetAlias(); }
+};
+
+ZORBaseUnknown* CreateAliasDefaultTie(ZORBaseUnknown* extended) {
+  return ZORMakeTie<TIE_ZORIAlias<ZORAliasDefault>, ZORAliasDefault>(
+      extended, ZORAliasDefault::MetaObject(), ZORIAlias::ClassName());
+}
+
+ZORFillDictionary aliasDefaultRow(ZORAliasDefault::MetaObject(), ZORIAlias::MetaObject(),
+                                  CreateAliasDefaultTie, nullptr, ZORDefaultRowLevel);
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include <cstring>
+#include <functional>
+
+#include "modeler/ZORBody.h"
+#include "object/ZORError.h"
+#include "path/ZORPathElement.h"
+#include "product/ZORModelObjects.h"
+#include "product/ZORModelPaths.h"
+#include "product/ZORModelState.h"
+#include "zhost/Errors.h"
+#include "zhost/Inject.h"
+#include "zhost/Log.h"
+
+namespace {
+
+bool HasClosedShell(const ZORPolyGeometry* g) { return g && g->ClosedShellCount() > 0; }
+bool HasFaces(const ZORPolyGeometry* g) { return g && g->FaceCount() > 0; }
+
+ZORMath3x3Matrix ToMatrix(const zhost::geom::Mat3& m, double scale) {
+  ZORMath3x3Matrix out;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) out.SetCoef(i + 1, j + 1, m.m[i][j] * scale);
+  return out;
+}
+
+// R·J·Rᵀ
+ZORMath3x3Matrix Rotated(const ZORMath3x3Matrix& r, const ZORMath3x3Matrix& j) {
+  return r * j * r.Transpose();
+}
+
+ZORMathPoint Placed(const ZORMathTransformation& t, const zhost::geom::Vec3& g) {
+  ZORMathPoint p = t * ZORMathPoint(g.x, g.y, g.z);
+  return ZORMathPoint(p.GetX() * 0.001, p.GetY() * 0.001, p.GetZ() * 0.001);
+}
+
+// Runs the test's callback of the surface results; an escaping host error is
+// flushed, counted as escaped and logged.
+void NotifySurfaceResults(ZORBaseUnknown* object) {
+  zhost::Session* session = zhost::Session::Current();
+  ZORModelState* state = session ? session->Find<ZORModelState>() : nullptr;
+  if (!state || !state->onSurfaceResults) return;
+  auto callback = state->onSurfaceResults;
+  try {
+    callback(object);
+  } catch (ZORError& error) {
+    error.Flush();
+    zhost::detail::CountError(zhost::detail::ErrorEvent::Escaped);
+    zhost::detail::AppendLog("measure", "escaped", object,
+                             std::string("OnSurfaceResults: ") + error.What());
+  }
+}
+
+}  // namespace
+
+ZORListValZORBaseUnknown_var* ZORSpecModelObject::GetRelatedObjects(const char* kind) {
+  if (!kind) return nullptr;
+  auto* list = new ZORListValZORBaseUnknown_var();
+  if (std::strcmp(kind, "ZORBody") == 0) {
+    if (auto g = Geometry()) {
+      auto* body = new ZORBody(g, this);
+      list->Append(ZORBaseUnknown_var(static_cast<ZORBaseUnknown*>(body)));
+      body->Release();
+    }
+  }
+  return list;
+}
+
+ZORResult ZORSpecModelObject::BuildFullPath(ZORBaseUnknown*, ZORPathElement*& out) {
+  out = ZORBuildModelPath(this, {}, false);
+  return out ? S_OK : E_FAIL;
+}
+
+void* ZORSpecModelObject::BuiltInInterface(const char* ifaceName) {
+  if (std::strcmp(ifaceName, "ZORISiMeasureOperations") == 0 && !HasMeasureOperations())
+    return nullptr;
+  // Legacy compounds are not specification objects.
+  if (IsLegacyCompound() &&
+      (std::strcmp(ifaceName, "ZORISpecObject") == 0 || std::strcmp(ifaceName, "ZORIBuildPath") == 0))
+    return nullptr;
+  return ZORImplements::BuiltInInterface(ifaceName);
+}
+
+ZORResult ZORSpecModelObject::SetPositioning(const ZORMathTransformation& placement) {
+  positioning_ = placement;
+  return S_OK;
+}
+
+ZORResult ZORSpecModelObject::SetGranularity(int granularity) {
+  granularity_ = granularity;
+  return S_OK;
+}
+
+int ZORSpecModelObject::Query(int which) {
+  zhost::Fault f = zhost::detail::Injected("ops.query", this);
+  if (f.kind == zhost::Fault::Kind::Fail || f.kind == zhost::Fault::Kind::Null) return 0;
+  if (f.kind == zhost::Fault::Kind::Code) return f.code;
+  const bool compound = IsLegacyCompound();
+  if (which == 3) return compound ? 1 : 0;
+  if (compound) return 0;
+  auto g = Geometry();
+  if (which == 2) return HasClosedShell(g.get()) ? 1 : 0;
+  return !HasClosedShell(g.get()) && HasFaces(g.get()) ? 1 : 0;
+}
+
+int ZORSpecModelObject::IsSurface() { return Query(1); }
+int ZORSpecModelObject::IsVolume() { return Query(2); }
+int ZORSpecModelObject::IsCompound() { return Query(3); }
+
+ZORResult ZORSpecModelObject::GetSurfaceResults(double*& areas, ZORMathPoint*& centres,
+                                                ZORMath3x3Matrix*& matrices, double*& densities,
+                                                ZORUnicodeString*& names, int& count) {
+  areas = nullptr;
+  centres = nullptr;
+  matrices = nullptr;
+  densities = nullptr;
+  names = nullptr;
+  count = 0;
+  zhost::Fault f = zhost::detail::Injected("ops.surfaceResults", this);
+  if (f.kind == zhost::Fault::Kind::Fail || f.kind == zhost::Fault::Kind::Null) return E_FAIL;
+  if (f.kind == zhost::Fault::Kind::Code) return f.code;
+  NotifySurfaceResults(this);
+
+  std::vector<ZORMeasureItem> items;
+  MeasureItems(granularity_, items);
+  struct Result {
+    zhost::geom::AreaProperties props;
+    double density;
+    std::string name;
+  };
+  std::vector<Result> results;
+  for (const ZORMeasureItem& item : items) {
+    if (!HasFaces(item.geometry.get())) continue;
+    Result r;
+    if (ZOR_FAILED(item.geometry->SkinArea(r.props))) continue;
+    r.density = item.density > 0.0 ? item.density * 0.001 : 10.0;
+    r.name = item.name;
+    results.push_back(r);
+  }
+  if (results.empty()) return E_FAIL;
+  const int n = static_cast<int>(results.size());
+  areas = new double[n];
+  centres = new ZORMathPoint[n];
+  matrices = new ZORMath3x3Matrix[n];
+  densities = new double[n];
+  names = new ZORUnicodeString[n];
+  const ZORMath3x3Matrix rot = positioning_.GetMatrix();
+  for (int i = 0; i < n; ++i) {
+    const Result& r = results[i];
+    areas[i] = r.props.area * 1e-6;
+    centres[i] = Placed(positioning_, r.props.centroid);
+    matrices[i] = Rotated(rot, ToMatrix(r.props.inertia, 1e-12));
+    densities[i] = r.density;
+    names[i] = ZORUnicodeString(r.name.c_str());
+  }
+  count = n;
+  return S_OK;
+}
+
+ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
+                                               ZORMathPoint*& centres, ZORMath3x3Matrix*& matrices,
+                                               double*& densities, ZORUnicodeString*& names,
+                                               int& count) {
+  areas = nullptr;
+  volumes = nullptr;
+  centres = nullptr;
+  matrices = nullptr;
+  densities = nullptr;
+  names = nullptr;
+  count = 0;
+  zhost::Fault f = zhost::detail::Injected("ops.volumeResults", this);
+  if (f.kind == zhost::Fault::Kind::Fail || f.kind == zhost::Fault::Kind::Null) return E_FAIL;
+  if (f.kind == zhost::Fault::Kind::Code) return f.code;
+
+  std::vector<ZORMeasureItem> items;
+  MeasureItems(granularity_, items);
+  struct Result {
+    zhost::geom::VolumeProperties props;
+    double area;
+    double density;
+    std::string name;
+  };
+  std::vector<Result> results;
+  for (const ZORMeasureItem& item : items) {
+    if (!HasClosedShell(item.geometry.get())) continue;
+    Result r;
+    if (ZOR_FAILED(item.geometry->SolidVolume(r.props))) continue;
+    r.area = item.geometry->TotalArea();
+    r.density = item.density > 0.0 ? item.density : 1000.0;
+    r.name = item.name;
+    results.push_back(r);
+  }
+  if (results.empty()) return E_FAIL;
+  const int n = static_cast<int>(results.size());
+  areas = new double[n];
+  volumes = new double[n];
+  centres = new ZORMathPoint[n];
+  matrices = new ZORMath3x3Matrix[n];
+  densities = new double[n];
+  names = new ZORUnicodeString[n];
+  const ZORMath3x3Matrix rot = positioning_.GetMatrix();
+  for (int i = 0; i < n; ++i) {
+    const Result& r = results[i];
+    areas[i] = r.area * 1e-6;
+    volumes[i] = r.props.volume * 1e-9;
+    centres[i] = Placed(positioning_, r.props.centroid);
+    matrices[i] = Rotated(rot, ToMatrix(r.props.inertia, 1e-15));
+    densities[i] = r.density;
+    names[i] = ZORUnicodeString(r.name.c_str());
+  }
+  count = n;
+  return S_OK;
+}

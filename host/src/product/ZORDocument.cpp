@@ -1,0 +1,109 @@
+#include "product/ZORDocument.h"
+
+#include <utility>
+
+#include "object/ZORMetaClass.h"
+#include "product/ZORModelObjects.h"
+#include "product/ZORModelState.h"
+#include "zhost/Objects.h"
+
+namespace {
+bool HasProducts(const std::string& type) {
+  return type == "ZORPart" || type == "ZORProduct" || type == "ZORProcess";
+}
+}  // namespace
+
+ZORModelState::~ZORModelState() {
+  for (auto it = documents.rbegin(); it != documents.rend(); ++it) {
+    (*it)->Close();
+    (*it)->Release();
+  }
+}
+
+ZORModelState& ZORModel() {
+  zhost::Session& session = zhost::Session::Require();
+  ZORModelState& state = session.State<ZORModelState>();
+  if (!state.closeHookAdded) {
+    state.closeHookAdded = true;
+    session.AddCloseHook("model.documents", [] { ZORCloseAllDocuments(); });
+  }
+  return state;
+}
+
+void ZORCloseAllDocuments() {
+  zhost::Session* session = zhost::Session::Current();
+  ZORModelState* state = session ? session->Find<ZORModelState>() : nullptr;
+  if (!state) return;
+  while (!state->documents.empty()) {
+    ZORDocument* doc = state->documents.back();
+    state->documents.pop_back();
+    doc->Close();
+    doc->Release();
+  }
+}
+
+ZORDocument::ZORDocument(const char* typeName) : ZORImplements(typeName ? typeName : "ZORDocument") {
+  DeclareClassKind("ZORDocument");
+  ZORDeclareLateType(IsA(), "ZORDocument");
+}
+
+ZORDocument::~ZORDocument() { Close(); }
+
+void ZORDocument::SetUp(const std::string& name) {
+  if (root_) return;
+  name_ = name;
+  zhost::detail::SetSessionId(this, name);
+  root_ = new ZORContainerObject("ZORRootCont", this);
+  zhost::detail::SetSessionId(root_, name + "/RootContainer");
+  const std::string type = IsA();
+  if (type == "ZORProduct" || type == "ZORProcess") {
+    compound_ = new ZORContainerObject("ZORCompoundCont", this);
+    zhost::detail::SetSessionId(compound_, name + "/CompoundContainer");
+  }
+  if (type == "ZORPart") {
+    part_ = new ZORPartObject(this);
+    part_->SetAliasText(name);
+    zhost::detail::SetSessionId(part_, name);
+    root_->SetPart(part_);
+    root_->AddMember(part_);
+  }
+  if (HasProducts(type)) {
+    rootProduct_ = new ZORProductObject(this, nullptr, part_);
+    rootProduct_->SetAliasText(name);
+    zhost::detail::SetSessionId(rootProduct_, name + "/Product");
+    if (part_) part_->SetRootProduct(rootProduct_);
+  }
+}
+
+void ZORDocument::Close() {
+  if (!open_) return;
+  open_ = false;
+  if (rootProduct_) rootProduct_->LeaveDocument();
+  if (part_) part_->LeaveDocument();
+  if (root_) root_->Clear();
+  if (compound_) compound_->Clear();
+  if (rootProduct_) std::exchange(rootProduct_, nullptr)->Release();
+  if (part_) std::exchange(part_, nullptr)->Release();
+  if (compound_) std::exchange(compound_, nullptr)->Release();
+  if (root_) std::exchange(root_, nullptr)->Release();
+}
+
+ZORListValZORBaseUnknown_var* ZORDocument::GetRootProducts() {
+  auto* list = new ZORListValZORBaseUnknown_var();
+  if (rootProduct_) list->Append(ZORBaseUnknown_var(static_cast<ZORBaseUnknown*>(rootProduct_)));
+  return list;
+}
+
+ZORBaseUnknown* ZORDocument::GetRootContainer(const char* ifaceName) {
+  if (!root_ || !ifaceName) return nullptr;
+  void* out = nullptr;
+  if (ZOR_FAILED(root_->QueryInterface(ifaceName, &out)) || !out) return nullptr;
+  // The interface's reference is the caller's; every interface of the
+  // container shares its one ZORBaseUnknown (a virtual base), so the base
+  // pointer designates the same object.
+  root_->Release();
+  root_->AddRef();
+  return static_cast<ZORIContainer*>(root_);
+}
+
+ZORBaseUnknown* ZORDocument::GetCompoundContainer() { return compound_; }

@@ -1,0 +1,49 @@
+#include "visu/ZOR3DBagRep.h"
+
+#include <algorithm>
+#include <vector>
+
+ZOR3DBagRep::ZOR3DBagRep() : ZOR3DRep("ZOR3DBagRep") {}
+
+ZOR3DBagRep::~ZOR3DBagRep() { ReleaseContent(); }
+
+void ZOR3DBagRep::ReleaseContent() {
+  std::vector<ZORRep*> children;
+  children.swap(children_);
+  for (ZORRep* child : children) child->Release();
+}
+
+bool ZOR3DBagRep::Contains(const ZORRep* rep) const {
+  // Bags never contain themselves (AddChild refuses it), so the walk ends.
+  if (rep == this) return true;
+  std::vector<const ZOR3DBagRep*> pending{this};
+  while (!pending.empty()) {
+    const ZOR3DBagRep* bag = pending.back();
+    pending.pop_back();
+    for (const ZORRep* child : bag->children_) {
+      if (child == rep) return true;
+      if (auto* sub = dynamic_cast<const ZOR3DBagRep*>(child)) pending.push_back(sub);
+    }
+  }
+  return false;
+}
+
+ZORResult ZOR3DBagRep::AddChild(ZORRep* child) {
+  if (!child) return E_FAIL;
+  if (auto* bag = dynamic_cast<ZOR3DBagRep*>(child); bag && bag->Contains(this)) return E_FAIL;
+  child->AddRef();
+  children_.push_back(child);
+  return S_OK;
+}
+
+ZORResult ZOR3DBagRep::RemoveChild(ZORRep* child) {
+  auto it = std::find(children_.begin(), children_.end(), child);
+  if (it == children_.end()) return E_FAIL;
+  children_.erase(it);
+  child->Release();
+  return S_OK;
+}
+
+ZORRep* ZOR3DBagRep::GetChild(int index) const {
+  return index >= 0 && index < GetChildrenCount() ? children_[index] : nullptr;
+}

@@ -1,0 +1,7 @@
+#include "visu/ZORGraphicPrimitive.h"
+
+ZORGraphicPrimitive::ZORGraphicPrimitive(const char* className) : ZORNativeObject(className) {
+  DeclareClassKind("ZORGraphicPrimitive");
+}
+
+ZORGraphicPrimitive::~ZORGraphicPrimitive() = default;

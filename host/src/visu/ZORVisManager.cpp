@@ -1,0 +1,116 @@
+#include "visu/ZORVisManager.h"
+
+#include <memory>
+
+#include "path/ZORPathElement.h"
+#include "visu/ZORGetWysiwygMode.h"
+#include "visu/ZORViewpoint.h"
+#include "zhost/Inject.h"
+#include "zhost/Log.h"
+#include "zhost/Objects.h"
+#include "zhost/Session.h"
+#include "zhost/Visu.h"
+
+struct ZORVisAccess {
+  static ZORVisManager* Make() { return new ZORVisManager(); }
+  static void Destroy(ZORVisManager* manager) { delete manager; }
+  static const auto& Attached(const ZORVisManager* manager) { return manager->attached_; }
+};
+
+namespace {
+
+// Visualisation switches and the manager of one session.
+struct VisuState : zhost::SessionState {
+  static constexpr const char* kName = "visu";
+  ~VisuState() override {
+    if (manager) ZORVisAccess::Destroy(manager);
+  }
+  bool present = true;
+  int wysiwyg = 0;
+  ZORVisManager* manager = nullptr;
+};
+
+VisuState& Visu() { return zhost::Session::Require().State<VisuState>(); }
+
+std::string Joined(const ZORVisInterfaceList& interfaces) {
+  std::string text;
+  for (const std::string& name : interfaces)
+    text += (text.empty() ? "" : ",") + name;
+  return text;
+}
+
+} // namespace
+
+ZORVisManager* ZORVisManager::GetVisManager() {
+  VisuState& state = Visu();
+  if (!state.present) return nullptr;
+  if (!state.manager) state.manager = ZORVisAccess::Make();
+  return state.manager;
+}
+
+ZORVisManager::~ZORVisManager() {
+  for (auto it = attached_.rbegin(); it != attached_.rend(); ++it) {
+    it->viewpoint->Release();
+    it->path->Release();
+  }
+}
+
+ZORResult ZORVisManager::AttachTo(ZORPathElement* path, ZORViewpoint* viewpoint,
+                                  const ZORVisInterfaceList& interfaces, ZORCommand*, int, int, int,
+                                  int, int) {
+  zhost::detail::AppendLog("visu", "AttachTo", path,
+                           "viewpoint=" + zhost::SessionId(viewpoint) +
+                               " interfaces=" + Joined(interfaces));
+  zhost::Fault fault = zhost::detail::Injected("vis.attachTo", path);
+  if (!path || !viewpoint || fault.kind == zhost::Fault::Kind::Fail ||
+      fault.kind == zhost::Fault::Kind::Null)
+    return E_FAIL;
+  path->AddRef();
+  viewpoint->AddRef();
+  attached_.push_back({path, viewpoint, interfaces});
+  return fault.kind == zhost::Fault::Kind::Code ? fault.code : S_OK;
+}
+
+ZORResult ZORVisManager::Detach(ZORPathElement* path, ZORViewpoint* viewpoint, const char* form) {
+  zhost::detail::AppendLog("visu", "DetachFrom", path,
+                           "viewpoint=" + zhost::SessionId(viewpoint) + " args=" + form);
+  ZORBaseUnknown* p = ZORIdentityOf(path);
+  ZORBaseUnknown* v = ZORIdentityOf(viewpoint);
+  for (auto it = attached_.begin(); p && v && it != attached_.end(); ++it) {
+    if (it->path != p || it->viewpoint != v) continue;
+    Attached gone = *it;
+    attached_.erase(it);
+    gone.viewpoint->Release();
+    gone.path->Release();
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+ZORResult ZORVisManager::DetachFrom(ZORPathElement* path, ZORViewpoint* viewpoint,
+                                    const ZORVisInterfaceList&, int) {
+  return Detach(path, viewpoint, "4");
+}
+
+ZORResult ZORVisManager::DetachFrom(ZORPathElement* path, ZORViewpoint* viewpoint, int) {
+  return Detach(path, viewpoint, "3");
+}
+
+int ZORGetWysiwygMode() { return Visu().wysiwyg; }
+
+namespace zhost {
+
+void SetVisManagerPresent(bool present) { Visu().present = present; }
+
+void SetWysiwygMode(int mode) { Visu().wysiwyg = mode; }
+
+std::vector<Attachment> Attachments() {
+  std::vector<Attachment> out;
+  VisuState& state = Visu();
+  if (!state.manager) return out;
+  for (const auto& a : ZORVisAccess::Attached(state.manager))
+    out.push_back({zhost::SessionId(a.path), zhost::SessionId(a.viewpoint), a.interfaces});
+  return out;
+}
+
+} // namespace zhost

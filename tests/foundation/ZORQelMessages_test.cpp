@@ -1,11 +1,13 @@
 // Catalog texts, notification windows and command-header lookup.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ZORQelMessages.h"
+#include "command/ZORCommandHeader.h"
 #include "dialog/ZORDialog.h"
 #include "dialog/ZORDlgNotify.h"
 #include "frame/ZORApplicationFrame.h"
@@ -26,6 +28,47 @@ protected:
   zhost::Session session_;
   long liveAtStart_ = 0;
 };
+
+// Headers belong to the session: the count is compared once it is closed.
+class QelHeaderTest : public ::testing::Test {
+protected:
+  void TearDown() override {
+    session_.reset();
+    EXPECT_EQ(zhost::LiveObjects(), liveBefore_);
+  }
+  long liveBefore_ = zhost::LiveObjects();
+  std::unique_ptr<zhost::Session> session_ = std::make_unique<zhost::Session>();
+};
+
+TEST_F(QelHeaderTest, PaldiSelectsAmongHeadersOfOneClassAndName) {
+  const char* cls = "ZORSiLaMeasureInertiaCmd";
+  const char* lib = "ZORQelInertia";
+  // Both list orders: the identifier decides, never the position.
+  for (const bool paldiFirst : {true, false}) {
+    session_.reset();
+    session_ = std::make_unique<zhost::Session>();
+    new ZORCommandHeader("ZORSiMeasureOther", lib, "ZORSiOtherCmd");
+    ZORCommandHeader* paldi = nullptr;
+    if (paldiFirst) paldi = new ZORCommandHeader("InertiaPALDIruVRHdr", lib, cls);
+    ZORCommandHeader* plain = new ZORCommandHeader("InertiaHdr", lib, cls);
+    if (!paldiFirst) paldi = new ZORCommandHeader("InertiaPALDIruVRHdr", lib, cls);
+    const int count = ZORCommandHeader::GetHeaderCount(0);
+
+    EXPECT_EQ(QEL_GetHeader(cls, lib, 1), paldi);
+    EXPECT_EQ(QEL_GetHeader(cls, lib, 0), plain);
+    EXPECT_EQ(QEL_GetHeader(cls, lib, 2), plain);
+    // Class and name must both match; nothing is created.
+    EXPECT_EQ(QEL_GetHeader(cls, "OtherLibrary", 0), nullptr);
+    EXPECT_EQ(QEL_GetHeader(lib, cls, 0), nullptr);
+    EXPECT_EQ(ZORCommandHeader::GetHeaderCount(0), count);
+  }
+}
+
+TEST_F(QelHeaderTest, NoHeaderOfTheWantedKind) {
+  new ZORCommandHeader("InertiaHdr", "ZORQelInertia", "ZORSiLaMeasureInertiaCmd");
+  EXPECT_EQ(QEL_GetHeader("ZORSiLaMeasureInertiaCmd", "ZORQelInertia", 1), nullptr);
+  EXPECT_EQ(ZORCommandHeader::GetHeaderCount(0), 1);
+}
 
 TEST_F(QelMessagesTest, TextsAreReadAgainAtEveryCall) {
   zhost::SetCatalogEntry("QelTestCatalog", "Greeting", "first wording");

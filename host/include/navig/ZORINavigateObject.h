@@ -1,0 +1,14 @@
+#pragma once
+#include "object/ZORBaseUnknown.h"
+#include "object/ZORVar.h"
+#include "system/ZORListsOfObjects.h"
+
+// The children of an object in the specification tree.
+class ZOR_HOST_EXPORT ZORINavigateObject : public virtual ZORBaseUnknown {
+  ZOR_DECLARE_INTERFACE(ZORINavigateObject)
+ public:
+  // A new list (owned by the caller) of the object's children in tree
+  // order, or null when it has none to give.
+  virtual ZORListValZORBaseUnknown_var* GetChildren() = 0;
+};
+using ZORINavigateObject_var = ZORVar<ZORINavigateObject>;

@@ -5,7 +5,7 @@ class ZORRepPath;
 
 // The host's measure classification of representations.
 class ZOR_HOST_EXPORT ZORSiInMeasure {
- public:
+public:
   // The category of the leaf geometry of repPath (visibility is not looked at;
   // the two reserved arguments are not read, pass null).
   // mode 0:

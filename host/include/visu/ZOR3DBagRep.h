@@ -6,7 +6,7 @@
 // A representation that groups others. Each child is held by one reference,
 // taken by AddChild and given back when the bag goes or is destroyed.
 class ZOR_HOST_EXPORT ZOR3DBagRep : public ZOR3DRep {
- public:
+public:
   ZOR3DBagRep();
 
   // Appends child and takes a reference to it. E_FAIL (nothing added) for a
@@ -23,10 +23,10 @@ class ZOR_HOST_EXPORT ZOR3DBagRep : public ZOR3DRep {
   // True when rep is this bag or one of its descendants.
   bool Contains(const ZORRep* rep) const;
 
- protected:
+protected:
   ~ZOR3DBagRep() override;
   void ReleaseContent() override;
 
- private:
+private:
   std::vector<ZORRep*> children_;
 };

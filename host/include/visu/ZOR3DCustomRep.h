@@ -10,7 +10,7 @@
 // adopted: the representation takes over the creator's reference and gives it
 // back when it goes. Primitives carry no measurable geometry.
 class ZOR_HOST_EXPORT ZOR3DCustomRep : public ZOR3DRep {
- public:
+public:
   // With a first primitive when gp is not null; attributeWords points to two
   // words (null: both 0).
   explicit ZOR3DCustomRep(ZORGraphicPrimitive* gp = nullptr,
@@ -24,10 +24,10 @@ class ZOR_HOST_EXPORT ZOR3DCustomRep : public ZOR3DRep {
   // The attribute words of the primitive at index (0, 0 outside).
   void GetAttributeWords(int index, std::uint32_t words[2]) const;
 
- protected:
+protected:
   ~ZOR3DCustomRep() override;
 
- private:
+private:
   struct Entry {
     ZORGraphicPrimitive* gp;
     std::uint32_t words[2];

@@ -7,7 +7,7 @@
 // type says (kept as given, like the flags). The points are copied; a null
 // array or a negative count gives no point.
 class ZOR_HOST_EXPORT ZOR3DLineGP : public ZORGraphicPrimitive {
- public:
+public:
   ZOR3DLineGP(const float* vertices, int count, int lineType = 1, int flags = 0);
 
   int GetVertexCount() const { return static_cast<int>(vertices_.size() / 3); }
@@ -16,10 +16,10 @@ class ZOR_HOST_EXPORT ZOR3DLineGP : public ZORGraphicPrimitive {
   int GetLineType() const { return lineType_; }
   int GetFlags() const { return flags_; }
 
- protected:
+protected:
   ~ZOR3DLineGP() override;
 
- private:
+private:
   std::vector<float> vertices_;
   int lineType_;
   int flags_;

@@ -4,7 +4,7 @@
 // A line segment from P to E (single precision, mm) with a host colour index
 // (0 at start). It carries no measurable geometry.
 class ZOR_HOST_EXPORT ZOR3DLineRep : public ZOR3DRep {
- public:
+public:
   // A null array gives the origin.
   ZOR3DLineRep(const float P[3], const float E[3]);
 
@@ -13,10 +13,10 @@ class ZOR_HOST_EXPORT ZOR3DLineRep : public ZOR3DRep {
   const float* GetStart() const { return start_; }
   const float* GetEnd() const { return end_; }
 
- protected:
+protected:
   ~ZOR3DLineRep() override;
 
- private:
+private:
   float start_[3] = {0.0f, 0.0f, 0.0f};
   float end_[3] = {0.0f, 0.0f, 0.0f};
   int colour_ = 0;

@@ -8,7 +8,7 @@
 // A 3-D representation. Its content is a mesh: a shared, immutable polyhedral
 // geometry in the representation's local axes (mm), or none.
 class ZOR_HOST_EXPORT ZOR3DRep : public ZORRep {
- public:
+public:
   ZOR3DRep();
 
   // The mesh (null when none). The geometry is shared, never copied.
@@ -28,11 +28,11 @@ class ZOR_HOST_EXPORT ZOR3DRep : public ZORRep {
     return hasBounding_;
   }
 
- protected:
+protected:
   explicit ZOR3DRep(const char* className);
   ~ZOR3DRep() override;
 
- private:
+private:
   std::shared_ptr<const ZORPolyGeometry> geometry_;
   ZOR3DBoundingSphere bounding_;
   bool hasBounding_ = false;

@@ -4,7 +4,7 @@
 // Base of the graphic primitives of custom representations: a
 // reference-counted data holder; IsA() answers the class name.
 class ZOR_HOST_EXPORT ZORGraphicPrimitive : public ZORNativeObject {
- protected:
+protected:
   explicit ZORGraphicPrimitive(const char* className);
   ~ZORGraphicPrimitive() override;
 };

@@ -11,7 +11,7 @@ class ZORRep;
 // ZOR3DBagRep::AddChild do).
 class ZORI3DGeoVisu : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORI3DGeoVisu)
- public:
+public:
   // Slot 1 of ZORI3DGeoVisu: the element's representation, built when it has
   // none; null when the element has no representation of its own.
   virtual ZORRep* BuildRep() = 0;
@@ -23,9 +23,8 @@ class ZORI3DGeoVisu : public virtual ZORBaseUnknown {
 
 using ZORI3DGeoVisu_var = ZORVar<ZORI3DGeoVisu>;
 
-template <class T>
-class TIE_ZORI3DGeoVisu : public ZORTie<ZORI3DGeoVisu, T> {
- public:
+template <class T> class TIE_ZORI3DGeoVisu : public ZORTie<ZORI3DGeoVisu, T> {
+public:
   using ZORTie<ZORI3DGeoVisu, T>::ZORTie;
   ZORRep* BuildRep() override { return this->Impl()->BuildRep(); }
   ZORRep* GiveRep() override { return this->Impl()->GiveRep(); }

@@ -10,11 +10,11 @@ class ZORRep;
 // link). Host-internal: the representation services of the elements implement
 // it; a representation calls Detach when it is destroyed while it is held.
 class ZOR_HOST_EXPORT ZORRepOwner {
- public:
+public:
   // Drops the element's reference to rep and forgets it (see ZORRep::Destroy).
   virtual void Detach(ZORRep* rep) = 0;
 
- protected:
+protected:
   ~ZORRepOwner() = default;
 };
 
@@ -29,7 +29,7 @@ class ZOR_HOST_EXPORT ZORRepOwner {
 // A new representation holds one reference, its creator's. IsA() answers the
 // class name ("ZOR3DBagRep", ...); IsAKindOf also answers the base classes.
 class ZOR_HOST_EXPORT ZORRep : public ZORNativeObject {
- public:
+public:
   const zhost::geom::Placement& GetLocalPlacement() const { return placement_; }
   // Sets the local placement. E_FAIL (unchanged) when it is not rigid
   // (|RᵀR − E| > 1e-9 per coefficient, det R ≤ 0) or not finite.
@@ -61,14 +61,14 @@ class ZOR_HOST_EXPORT ZORRep : public ZORNativeObject {
   void ClearOwner();
   bool IsOwnedByElement() const { return owner_ != nullptr; }
 
- protected:
+protected:
   explicit ZORRep(const char* className);
   ~ZORRep() override;
   // Called by Destroy on a representation that is not an element's own,
   // before the creator's reference is dropped.
   virtual void ReleaseContent() {}
 
- private:
+private:
   zhost::geom::Placement placement_;
   ZORBaseUnknown* element_ = nullptr;
   ZORRepOwner* owner_ = nullptr;

@@ -8,8 +8,8 @@
 int ZORSiInMeasure::DetermineCategory(const ZORRepPath* repPath, int mode, void*, void*) {
   ZORRep* leafRep = repPath ? repPath->GetRep(repPath->Size() - 1) : nullptr;
   const zhost::Fault fault = zhost::detail::Injected(
-      "ops.category", leafRep && leafRep->GetElement() ? zhost::Target(leafRep->GetElement())
-                                                       : zhost::Target());
+      "ops.category",
+      leafRep && leafRep->GetElement() ? zhost::Target(leafRep->GetElement()) : zhost::Target());
   if (fault.kind == zhost::Fault::Kind::Code) return fault.code;
   if (fault) return 0;
   if (!leafRep) return 0;

@@ -176,7 +176,8 @@ ZORListPtrZORFace* ZORRSurObject::GetFaces() {
 }
 
 ZORBaseUnknown* ZORRSurObject::GetUnderlyingObject() {
-  return static_cast<ZORISpecObject*>(feature_);
+  // Reference conversion: the feature is never null here.
+  return &static_cast<ZORBaseUnknown&>(*feature_);
 }
 
 // ---------------------------------------------------------------- paths

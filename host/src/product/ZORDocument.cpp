@@ -103,7 +103,7 @@ ZORBaseUnknown* ZORDocument::GetRootContainer(const char* ifaceName) {
   // pointer designates the same object.
   root_->Release();
   root_->AddRef();
-  return static_cast<ZORIContainer*>(root_);
+  return &static_cast<ZORBaseUnknown&>(*root_);
 }
 
 ZORBaseUnknown* ZORDocument::GetCompoundContainer() { return compound_; }

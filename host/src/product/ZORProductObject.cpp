@@ -54,7 +54,9 @@ int ZORProductObject::GetShapeStatus(int) {
 }
 
 ZORBaseUnknown* ZORProductObject::GetPart(int) {
-  return ShapePart() ? static_cast<ZORIPrtPart*>(ShapePart()) : nullptr;
+  ZORPartObject* part = ShapePart();
+  if (!part) return nullptr;
+  return &static_cast<ZORBaseUnknown&>(*part);
 }
 
 ZORMathTransformation ZORProductObject::AbsolutePosition() const {
@@ -73,7 +75,9 @@ ZORResult ZORProductObject::GetAbsPosition(ZORMathTransformation& out) {
 }
 
 ZORBaseUnknown* ZORProductObject::GetShapeObject() {
-  return ShapePart() ? static_cast<ZORIPrtPart*>(ShapePart()) : nullptr;
+  ZORPartObject* part = ShapePart();
+  if (!part) return nullptr;
+  return &static_cast<ZORBaseUnknown&>(*part);
 }
 
 ZORResult ZORProductObject::GetShapeRepresentation(int*, int) {
@@ -115,7 +119,8 @@ ZORPartObject::ZORPartObject(ZORDocument* document) : ZORImplements("MechanicalP
 ZORPartObject::~ZORPartObject() = default;
 
 ZORBaseUnknown* ZORPartObject::GetProduct() {
-  return product_ ? static_cast<ZORIProduct*>(product_) : nullptr;
+  if (!product_) return nullptr;
+  return &static_cast<ZORBaseUnknown&>(*product_);
 }
 
 ZORBaseUnknown* ZORPartObject::GetCurrentFeature() {

@@ -10,7 +10,8 @@ ZOR3DBagRep::~ZOR3DBagRep() { ReleaseContent(); }
 void ZOR3DBagRep::ReleaseContent() {
   std::vector<ZORRep*> children;
   children.swap(children_);
-  for (ZORRep* child : children) child->Release();
+  for (ZORRep* child : children)
+    child->Release();
 }
 
 bool ZOR3DBagRep::Contains(const ZORRep* rep) const {

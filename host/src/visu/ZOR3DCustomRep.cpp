@@ -6,7 +6,8 @@ ZOR3DCustomRep::ZOR3DCustomRep(ZORGraphicPrimitive* gp, const std::uint32_t* att
 }
 
 ZOR3DCustomRep::~ZOR3DCustomRep() {
-  for (Entry& e : gps_) e.gp->Release();
+  for (Entry& e : gps_)
+    e.gp->Release();
 }
 
 void ZOR3DCustomRep::AddGP(ZORGraphicPrimitive* gp, const std::uint32_t* attributeWords) {

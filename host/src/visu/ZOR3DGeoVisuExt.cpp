@@ -25,10 +25,9 @@ ZORBaseUnknown* CreateTIEZORI3DGeoVisuZOR3DGeoVisuExt(ZORBaseUnknown* extended) 
 
 // The one row, added with the first maker.
 void EnsureRow() {
-  static auto* row = new ZORFillDictionary(ZOR3DGeoVisuExt::MetaObject(),
-                                           ZORI3DGeoVisu::MetaObject(),
-                                           &CreateTIEZORI3DGeoVisuZOR3DGeoVisuExt, nullptr,
-                                           ZORDefaultRowLevel);
+  static auto* row =
+      new ZORFillDictionary(ZOR3DGeoVisuExt::MetaObject(), ZORI3DGeoVisu::MetaObject(),
+                            &CreateTIEZORI3DGeoVisuZOR3DGeoVisuExt, nullptr, ZORDefaultRowLevel);
   (void)row;
 }
 
@@ -40,7 +39,7 @@ const bool kMeasureMaker = [] {
   return true;
 }();
 
-}  // namespace
+} // namespace
 
 namespace zhost::detail {
 
@@ -56,7 +55,7 @@ ZORRep* ElementRep(ZORBaseUnknown* element) {
   return ext ? ext->Existing() : nullptr;
 }
 
-}  // namespace zhost::detail
+} // namespace zhost::detail
 
 ZORMetaClass* ZOR3DGeoVisuExt::MetaObject() {
   static ZORMetaClass* meta =
@@ -71,7 +70,7 @@ ZOR3DGeoVisuExt* ZOR3DGeoVisuExt::Of(ZORBaseUnknown* element) {
   if (element->QueryInterface(ZORI3DGeoVisu::ClassName(), &out) != S_OK || !out) return nullptr;
   auto* iface = static_cast<ZORI3DGeoVisu*>(out);
   auto* ext = dynamic_cast<ZOR3DGeoVisuExt*>(iface->GetImpl(0));
-  iface->Release();  // the element keeps its extension for its whole life
+  iface->Release(); // the element keeps its extension for its whole life
   return ext;
 }
 

@@ -10,13 +10,13 @@
 // representation) and lets it go when the element goes, when the
 // representation is destroyed, or when the element stops being displayed.
 class ZOR3DGeoVisuExt : public ZORBaseUnknown, public ZORRepOwner {
- public:
+public:
   static ZORMetaClass* MetaObject();
   const ZORMetaClass* GetMetaObject() const override { return MetaObject(); }
 
-  ZORRep* BuildRep();      // logs "op1"; injection point geovisu.build
+  ZORRep* BuildRep(); // logs "op1"; injection point geovisu.build
   ZORRep* GiveRep();
-  ZORRep* BuildViewRep();  // logs "op9"; injection point geovisu.build
+  ZORRep* BuildViewRep(); // logs "op9"; injection point geovisu.build
 
   // The representation the element has; made when the element is displayed
   // and has none yet (it has had one since its creation).
@@ -28,14 +28,15 @@ class ZOR3DGeoVisuExt : public ZORBaseUnknown, public ZORRepOwner {
   // offer ZORI3DGeoVisu through this class.
   static ZOR3DGeoVisuExt* Of(ZORBaseUnknown* element);
 
- protected:
+  // Public so that the dictionary's factory can make one; the object model
+  // destroys it with its element.
   ~ZOR3DGeoVisuExt() override;
 
- private:
+private:
   ZORRep* Build(const char* operation);
   ZORRep* Make();
 
   ZORRep* rep_ = nullptr;
-  bool absent_ = false;    // no representation until one is built
-  bool building_ = false;  // guards against a maker asking for its own element
+  bool absent_ = false;   // no representation until one is built
+  bool building_ = false; // guards against a maker asking for its own element
 };

@@ -33,13 +33,15 @@ Mat3 Rotate(const Mat3& R, const Mat3& J) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
       double s = 0.0;
-      for (int k = 0; k < 3; ++k) s += R.m[i][k] * J.m[k][j];
+      for (int k = 0; k < 3; ++k)
+        s += R.m[i][k] * J.m[k][j];
       RJ.m[i][j] = s;
     }
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
       double s = 0.0;
-      for (int k = 0; k < 3; ++k) s += RJ.m[i][k] * R.m[j][k];
+      for (int k = 0; k < 3; ++k)
+        s += RJ.m[i][k] * R.m[j][k];
       out.m[i][j] = s;
     }
   return out;
@@ -95,7 +97,7 @@ ZORResult Combine(const std::vector<Piece>& pieces, Piece& out) {
   return S_OK;
 }
 
-}  // namespace
+} // namespace
 
 LeafGeometry::LeafGeometry(const ZORRepPath* path, bool includeHidden) {
   if (!path || path->Size() == 0) return;
@@ -158,7 +160,8 @@ void LeafGeometry::Restrict(const ZORRepPath& path) {
       std::vector<std::uint32_t> closed;
       for (std::uint32_t s = 0; s < mesh.ShellCount(); ++s)
         if (mesh.Shell(s).closed) closed.push_back(s);
-      for (std::uint32_t k : local) part.shells.push_back(closed[k]);
+      for (std::uint32_t k : local)
+        part.shells.push_back(closed[k]);
     } else if (dim == 2) {
       part.faces = std::move(local);
     }
@@ -174,7 +177,8 @@ std::vector<std::uint32_t> LeafGeometry::PartFaces(const Part& part) const {
   std::vector<std::uint32_t> faces;
   if (part.whole) {
     faces.resize(part.mesh->FaceCount());
-    for (std::uint32_t f = 0; f < faces.size(); ++f) faces[f] = f;
+    for (std::uint32_t f = 0; f < faces.size(); ++f)
+      faces[f] = f;
     return faces;
   }
   faces = part.faces;
@@ -279,7 +283,8 @@ std::vector<ZORMathPoint> LeafGeometry::Points(int dim) const {
       }
       std::set<std::uint32_t> unique;
       for (std::uint32_t f : faces)
-        for (std::uint32_t v : mesh.FaceLoop(f)) unique.insert(v);
+        for (std::uint32_t v : mesh.FaceLoop(f))
+          unique.insert(v);
       vertices.assign(unique.begin(), unique.end());
     }
     for (std::uint32_t v : vertices) {
@@ -313,10 +318,12 @@ bool LeafGeometry::FacesCoplanar() const {
         }
         const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
         if (!(len > 0.0) || !std::isfinite(len)) return false;
-        for (double& c : n) c /= len;
+        for (double& c : n)
+          c /= len;
         havePlane = true;
       }
-      for (std::uint32_t v : mesh.FaceLoop(f)) points.push_back(Apply(part.world, mesh.Vertex(v)));
+      for (std::uint32_t v : mesh.FaceLoop(f))
+        points.push_back(Apply(part.world, mesh.Vertex(v)));
     }
   }
   if (!havePlane) return false;
@@ -325,9 +332,8 @@ bool LeafGeometry::FacesCoplanar() const {
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
   }
-  const double extent =
-      std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) +
-                (hi.z - lo.z) * (hi.z - lo.z));
+  const double extent = std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) +
+                                  (hi.z - lo.z) * (hi.z - lo.z));
   const double tol = 1e-9 * extent;
   for (const Vec3& p : points) {
     const double d = n[0] * (p.x - origin.x) + n[1] * (p.y - origin.y) + n[2] * (p.z - origin.z);
@@ -336,4 +342,4 @@ bool LeafGeometry::FacesCoplanar() const {
   return true;
 }
 
-}  // namespace zhost::detail
+} // namespace zhost::detail

@@ -22,7 +22,7 @@ namespace zhost::detail {
 // indices count the cells of their dimension over all the meshes of the leaf,
 // hidden or not, in that order (1-based).
 class LeafGeometry {
- public:
+public:
   LeafGeometry(const ZORRepPath* path, bool includeHidden);
 
   // No geometry at all (no path, an empty path, no mesh, nothing selected).
@@ -49,13 +49,13 @@ class LeafGeometry {
   // points' extent of the plane of the first face.
   bool FacesCoplanar() const;
 
- private:
+private:
   struct Part {
     std::shared_ptr<const ZORPolyGeometry> mesh;
     zhost::geom::Placement world;
-    bool whole = true;                   // no sub-element restriction
-    std::vector<std::uint32_t> faces;    // restricted: the faces kept
-    std::vector<std::uint32_t> shells;   // restricted: the closed shells kept (shell indices)
+    bool whole = true;                 // no sub-element restriction
+    std::vector<std::uint32_t> faces;  // restricted: the faces kept
+    std::vector<std::uint32_t> shells; // restricted: the closed shells kept (shell indices)
   };
   void Collect(ZORRep* rep, const zhost::geom::Placement& world, bool hidden, int depth);
   void Restrict(const ZORRepPath& path);
@@ -68,4 +68,4 @@ class LeafGeometry {
   bool hasSubElements_ = false;
 };
 
-}  // namespace zhost::detail
+} // namespace zhost::detail

@@ -20,7 +20,8 @@ bool ZORIsRigidPlacement(const Placement& p) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
       double s = 0.0;
-      for (int k = 0; k < 3; ++k) s += R[k][i] * R[k][j];
+      for (int k = 0; k < 3; ++k)
+        s += R[k][i] * R[k][j];
       if (std::fabs(s - (i == j ? 1.0 : 0.0)) > 1e-9) return false;
     }
   const double det = R[0][0] * (R[1][1] * R[2][2] - R[1][2] * R[2][1]) -
@@ -34,7 +35,8 @@ Placement ZORComposePlacements(const Placement& a, const Placement& b) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
       double s = 0.0;
-      for (int k = 0; k < 3; ++k) s += a.rotation.m[i][k] * b.rotation.m[k][j];
+      for (int k = 0; k < 3; ++k)
+        s += a.rotation.m[i][k] * b.rotation.m[k][j];
       out.rotation.m[i][j] = s;
     }
   const double t[3] = {b.translation.x, b.translation.y, b.translation.z};
@@ -45,9 +47,7 @@ Placement ZORComposePlacements(const Placement& a, const Placement& b) {
   return out;
 }
 
-ZORRep::ZORRep(const char* className) : ZORNativeObject(className) {
-  DeclareClassKind("ZORRep");
-}
+ZORRep::ZORRep(const char* className) : ZORNativeObject(className) { DeclareClassKind("ZORRep"); }
 
 ZORRep::~ZORRep() = default;
 
@@ -62,7 +62,8 @@ ZORResult ZORRep::SetLocalPlacement(const ZORMathTransformation& placement) {
   const ZORMathVector t = placement.GetVector();
   Placement p;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) p.rotation.m[i][j] = R.GetCoef(i + 1, j + 1);
+    for (int j = 0; j < 3; ++j)
+      p.rotation.m[i][j] = R.GetCoef(i + 1, j + 1);
   p.translation = {t.GetX(), t.GetY(), t.GetZ()};
   return SetLocalPlacement(p);
 }
@@ -74,7 +75,7 @@ bool ZORRep::IsHidden() const { return element_ && zhost::detail::RepElementHidd
 void ZORRep::AttachOwner(ZORBaseUnknown* element, ZORRepOwner* owner) {
   element_ = ZORIdentityOf(element);
   owner_ = owner;
-  creatorReference_ = false;  // the creator's reference is now the element's
+  creatorReference_ = false; // the creator's reference is now the element's
 }
 
 void ZORRep::ClearOwner() {
@@ -84,11 +85,11 @@ void ZORRep::ClearOwner() {
 
 void ZORRep::Destroy() {
   if (owner_) {
-    owner_->Detach(this);  // may release the last reference
+    owner_->Detach(this); // may release the last reference
     return;
   }
   if (!creatorReference_) return;
   creatorReference_ = false;
   ReleaseContent();
-  Release();  // may destroy this object
+  Release(); // may destroy this object
 }

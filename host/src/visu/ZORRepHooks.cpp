@@ -15,4 +15,4 @@ bool RepElementHidden(ZORBaseUnknown* element) {
   return element && query && query(element);
 }
 
-}  // namespace zhost::detail
+} // namespace zhost::detail

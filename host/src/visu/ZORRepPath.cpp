@@ -9,13 +9,15 @@ ZORRepPath::ZORRepPath() = default;
 ZORRepPath::ZORRepPath(const ZORRepPath& other)
     : reps_(other.reps_), cursor_(other.cursor_), subElements_(other.subElements_),
       subElementDimension_(other.subElementDimension_) {
-  for (ZORRep* rep : reps_) rep->AddRef();
+  for (ZORRep* rep : reps_)
+    rep->AddRef();
 }
 
 ZORRepPath::~ZORRepPath() {
   // Leaf first, so that a representation held only here goes before the
   // representations above it.
-  for (auto it = reps_.rbegin(); it != reps_.rend(); ++it) (*it)->Release();
+  for (auto it = reps_.rbegin(); it != reps_.rend(); ++it)
+    (*it)->Release();
 }
 
 void ZORRepPath::AddRep(ZORRep* rep, int) {

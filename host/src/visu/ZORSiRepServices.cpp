@@ -9,7 +9,8 @@ void Write(const zhost::geom::Vec3& g, const zhost::geom::Mat3& J, ZORMathPoint&
            ZORMath3x3Matrix& out) {
   centre = ZORMathPoint(g.x, g.y, g.z);
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) out.SetCoef(i + 1, j + 1, J.m[i][j]);
+    for (int j = 0; j < 3; ++j)
+      out.SetCoef(i + 1, j + 1, J.m[i][j]);
 }
 
 void Clear(double& measure, ZORMathPoint& centre, ZORMath3x3Matrix& J) {
@@ -18,7 +19,7 @@ void Clear(double& measure, ZORMathPoint& centre, ZORMath3x3Matrix& J) {
   J = ZORMath3x3Matrix();
 }
 
-}  // namespace
+} // namespace
 
 double ZORSiAreaRep(const ZORRepPath* repPath, void*, int, int includeHidden) {
   if (!repPath) return 0.0;

@@ -8,4 +8,4 @@ void SetDisplayed(ZORBaseUnknown* element, bool displayed) {
   if (ZOR3DGeoVisuExt* ext = ZOR3DGeoVisuExt::Of(element)) ext->SetDisplayed(displayed);
 }
 
-}  // namespace zhost
+} // namespace zhost

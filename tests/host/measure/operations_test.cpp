@@ -240,7 +240,7 @@ TEST_F(ModelTest, InjectedFailuresCodesAndCallback) {
   int calls = 0;
   zhost::OnSurfaceResults([&](ZORBaseUnknown* o) {
     ++calls;
-    EXPECT_TRUE(ZORIsSameObject(o, static_cast<ZORIPrtPart*>(part)));
+    EXPECT_EQ(ZORIdentityOf(o), &static_cast<ZORBaseUnknown&>(*part));
     throw ZORError("from the callback");
   });
   Results s;
@@ -259,7 +259,7 @@ TEST_F(ModelTest, LegacyCompoundPlacementAndKind) {
   EXPECT_EQ(compound->IsCompound(), 1);
   EXPECT_EQ(compound->IsVolume(), 0);
   EXPECT_EQ(compound->IsSurface(), 0);
-  EXPECT_FALSE(ZORVar<ZORISpecObject>(static_cast<ZORImplementationKELDO*>(compound)));
+  EXPECT_FALSE(ZORVar<ZORISpecObject>(As<ZORImplementationKELDO>(compound)));
   KELDOEntity* entity = GetKELDOEntity(compound);
   ASSERT_NE(entity, nullptr);
   EXPECT_EQ(entity->IsOfModel(model), 1);

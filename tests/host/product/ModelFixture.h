@@ -14,6 +14,13 @@
 #include "zhost/LiveObjects.h"
 #include "zhost/Session.h"
 
+// A non-null object seen as one of its interfaces or bases (a reference
+// conversion: no null test for the compiler to warn about).
+template <class I, class T>
+I* As(T* object) {
+  return &static_cast<I&>(*object);
+}
+
 class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override { live_ = zhost::LiveObjects(); }

@@ -66,10 +66,10 @@ TEST_F(ModelTest, PartInsertedTwiceSharesPartAndReference) {
   ZORListValZORBaseUnknown_var* children = root->GetChildren("ZORIProduct");
   ASSERT_NE(children, nullptr);
   ASSERT_EQ(children->Size(), 2);
-  EXPECT_TRUE(ZORIsSameObject((*children)[2], static_cast<ZORIProduct*>(i2)));
+  EXPECT_TRUE(ZORIsSameObject((*children)[2], As<ZORIProduct>(i2)));
   delete children;
   EXPECT_EQ(i1->GetChildren("ZORIProduct"), nullptr);  // none: null
-  EXPECT_EQ(i1->GetFatherProduct(), static_cast<ZORIProduct*>(root));
+  EXPECT_EQ(i1->GetFatherProduct(), As<ZORIProduct>(root));
   EXPECT_EQ(root->GetFatherProduct(), nullptr);
   EXPECT_EQ(root->GetShapeStatus(-1), 1);  // a child has geometry
   EXPECT_EQ(ZORPrdIsItARootProduct(root), 1);
@@ -84,8 +84,8 @@ TEST_F(ModelTest, PartInsertedTwiceSharesPartAndReference) {
   zhost::SetUnloaded(i2);
   EXPECT_EQ(i2->GetShapeObject(), nullptr);
   EXPECT_EQ(i2->GetShapeStatus(-1), 0);
-  EXPECT_FALSE(Q<ZORISiMeasureOperations>(static_cast<ZORIProduct*>(i2)));
-  EXPECT_TRUE(Q<ZORISiMeasureOperations>(static_cast<ZORIProduct*>(i1)));
+  EXPECT_FALSE(Q<ZORISiMeasureOperations>(As<ZORIProduct>(i2)));
+  EXPECT_TRUE(Q<ZORISiMeasureOperations>(As<ZORIProduct>(i1)));
   // Work modes.
   ZORString mode;
   EXPECT_EQ(ZORPrdWorkModeServices::CurrentWorkMode(mode, i1), S_OK);
@@ -163,7 +163,7 @@ TEST_F(ModelTest, PathsAndSearchFromTheLeaf) {
   EXPECT_EQ(Aliases(path), (std::vector<std::string>{"Part1", "PartBody", "Pad.1"}));
   path->Release();
   // The element's current full path.
-  ZORVar<ZORIBuildPath> build(static_cast<ZORBaseUnknown*>(static_cast<ZORIBuildPath*>(face)));
+  ZORVar<ZORIBuildPath> build(static_cast<ZORBaseUnknown*>(As<ZORIBuildPath>(face)));
   ZORPathElement* full = nullptr;
   ASSERT_EQ(build->BuildFullPath(nullptr, full), S_OK);
   EXPECT_EQ(full->GetSize(), 5);
@@ -206,11 +206,11 @@ TEST_F(ModelTest, AliasesThroughBothInterfaces) {
   ZORListValZORBaseUnknown_var bodies;
   ASSERT_EQ(part->GetAllBodies(" ", bodies), S_OK);
   ASSERT_EQ(bodies.Size(), 3);
-  EXPECT_TRUE(ZORIsSameObject(bodies[3], static_cast<ZORIBodyRequest*>(set)));
+  EXPECT_TRUE(ZORIsSameObject(bodies[3], As<ZORIBodyRequest>(set)));
   ZORListValZORBaseUnknown_var results;
   ASSERT_EQ(body2->GetResults(" ", results), S_OK);
   ASSERT_EQ(results.Size(), 1);
-  EXPECT_TRUE(ZORIsSameObject(results[1], static_cast<ZORIBodyRequest*>(body2)));
+  EXPECT_TRUE(ZORIsSameObject(results[1], As<ZORIBodyRequest>(body2)));
   // The document of a feature, null once the document is closed.
   EXPECT_EQ(pad1->GetDocument(), partDoc);
   pad1->AddRef();
@@ -225,21 +225,21 @@ TEST_F(ModelTest, MaterialsAndEffectiveDensity) {
   ZORPartObject* part = zhost::PartOf(partDoc);
   ZORBodyObject* main = zhost::MainBody(partDoc);
   ZORBodyObject* body2 = zhost::AddBody(part);
-  ZORVar<ZORIMaterialSupport> support(static_cast<ZORIBodyRequest*>(main));
+  ZORVar<ZORIMaterialSupport> support(As<ZORIBodyRequest>(main));
   ASSERT_TRUE(support);
   EXPECT_EQ(support->GetAppliedMaterial(), nullptr);
-  EXPECT_FALSE(Q<ZORIDensity>(static_cast<ZORIBodyRequest*>(main)));
+  EXPECT_FALSE(Q<ZORIDensity>(As<ZORIBodyRequest>(main)));
   EXPECT_DOUBLE_EQ(main->EffectiveDensity(), -1.0);  // the default applies
   zhost::SetMaterial(part, 2700.0);
   zhost::SetMaterial(body2, 7800.0);
   EXPECT_DOUBLE_EQ(main->EffectiveDensity(), 2700.0);  // body -> part
   EXPECT_DOUBLE_EQ(body2->EffectiveDensity(), 7800.0);
-  ZORVar<ZORIDensity> density(static_cast<ZORIBodyRequest*>(body2));
+  ZORVar<ZORIDensity> density(As<ZORIBodyRequest>(body2));
   ASSERT_TRUE(density);
   double d = 0;
   EXPECT_EQ(density->GetDensity(d), S_OK);
   EXPECT_DOUBLE_EQ(d, 7800.0);
-  ZORVar<ZORIMaterialSupport> support2(static_cast<ZORIBodyRequest*>(body2));
+  ZORVar<ZORIMaterialSupport> support2(As<ZORIBodyRequest>(body2));
   int which = 1;
   ZORBaseUnknown* material = nullptr;
   ASSERT_EQ(support2->GetMaterial(&which, material), S_OK);
@@ -343,7 +343,7 @@ TEST_F(ModelTest, RelatedBodyCellsAndReferenceSurface) {
   EXPECT_EQ(cells.Size(), 0);
   ZORRSurObject* rsur = zhost::RSur(pad);
   long padRefs = zhost::RefCount(pad);
-  EXPECT_EQ(rsur->GetUnderlyingObject(), static_cast<ZORBaseUnknown*>(static_cast<ZORISpecObject*>(pad)));
+  EXPECT_EQ(rsur->GetUnderlyingObject(), static_cast<ZORBaseUnknown*>(As<ZORISpecObject>(pad)));
   EXPECT_EQ(zhost::RefCount(pad), padRefs);  // no reference added
   ZORListPtrZORFace* faces = rsur->GetFaces();
   ASSERT_NE(faces, nullptr);

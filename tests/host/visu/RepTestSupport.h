@@ -48,17 +48,17 @@ inline Placement Moved(Vec3 t) {
 
 // Releases, at the end of the test, the creator's references it was given.
 class Refs {
- public:
+public:
   ~Refs() {
-    for (auto it = held_.rbegin(); it != held_.rend(); ++it) (*it)->Release();
+    for (auto it = held_.rbegin(); it != held_.rend(); ++it)
+      (*it)->Release();
   }
-  template <class T>
-  T* operator()(T* object) {
+  template <class T> T* operator()(T* object) {
     held_.push_back(object);
     return object;
   }
 
- private:
+private:
   std::vector<ZORBaseUnknown*> held_;
 };
 
@@ -72,24 +72,25 @@ inline ZOR3DRep* MeshRep(Refs& refs, Mesh mesh, const Placement& placement = Pla
 inline ZOR3DBagRep* Bag(Refs& refs, std::vector<ZORRep*> children,
                         const Placement& placement = Placement{}) {
   ZOR3DBagRep* bag = refs(new ZOR3DBagRep());
-  for (ZORRep* c : children) EXPECT_EQ(bag->AddChild(c), S_OK);
+  for (ZORRep* c : children)
+    EXPECT_EQ(bag->AddChild(c), S_OK);
   EXPECT_EQ(bag->SetLocalPlacement(placement), S_OK);
   return bag;
 }
 
 // A plain element of the tests (a native object of late type lateType).
 class Element : public ZORNativeObject {
- public:
+public:
   explicit Element(const char* lateType = "TestRepElement") : ZORNativeObject(lateType) {}
 };
 
 // Opens a session and checks that every object made in the test is gone.
 class SessionTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { start_ = zhost::LiveObjects(); }
   void TearDown() override { EXPECT_EQ(zhost::LiveObjects(), start_); }
   zhost::Session session_;
   long start_ = 0;
 };
 
-}  // namespace reptest
+} // namespace reptest

@@ -10,13 +10,15 @@ namespace {
 using namespace reptest;
 
 class RepPathTest : public SessionTest {
- protected:
+protected:
   void SetUp() override {
     SessionTest::SetUp();
-    for (auto*& r : reps_) r = new ZOR3DRep();
+    for (auto*& r : reps_)
+      r = new ZOR3DRep();
   }
   void TearDown() override {
-    for (auto* r : reps_) r->Release();
+    for (auto* r : reps_)
+      r->Release();
     SessionTest::TearDown();
   }
   ZORRep* reps_[3] = {};
@@ -24,31 +26,40 @@ class RepPathTest : public SessionTest {
 
 TEST_F(RepPathTest, CursorMovesBetweenBeforeTheTopAndPastTheLeaf) {
   ZORRepPath path;
-  for (ZORRep* r : reps_) path.AddRep(r, 0);
+  for (ZORRep* r : reps_)
+    path.AddRep(r, 0);
   ZORRep* a = reps_[0];
   ZORRep* b = reps_[1];
   ZORRep* c = reps_[2];
   enum Op { Top, Leaf, Child, Father };
   struct Step {
     Op op;
-    ZORRep* answer;  // for Child and Father
-    int position;    // GetCursorPosition afterwards
+    ZORRep* answer; // for Child and Father
+    int position;   // GetCursorPosition afterwards
   };
   // c runs from −1 to 3; the position is max(c, 0).
   const std::vector<Step> steps = {
-      {Top, nullptr, 0},     {Child, a, 0},        {Child, b, 1},       {Child, c, 2},
-      {Child, nullptr, 3},   {Child, nullptr, 3},  {Father, c, 2},      {Father, b, 1},
-      {Father, a, 0},        {Father, nullptr, 0}, {Father, nullptr, 0}, {Child, a, 0},
-      {Leaf, nullptr, 3},    {Father, c, 2},       {Top, nullptr, 0},   {Father, nullptr, 0},
+      {Top, nullptr, 0},   {Child, a, 0},        {Child, b, 1},        {Child, c, 2},
+      {Child, nullptr, 3}, {Child, nullptr, 3},  {Father, c, 2},       {Father, b, 1},
+      {Father, a, 0},      {Father, nullptr, 0}, {Father, nullptr, 0}, {Child, a, 0},
+      {Leaf, nullptr, 3},  {Father, c, 2},       {Top, nullptr, 0},    {Father, nullptr, 0},
   };
   for (std::size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE("step " + std::to_string(i));
     const Step& s = steps[i];
     switch (s.op) {
-      case Top: path.InitToTopRep(); break;
-      case Leaf: path.InitToLeafRep(); break;
-      case Child: EXPECT_EQ(path.NextChildRep(), s.answer); break;
-      case Father: EXPECT_EQ(path.NextFatherRep(), s.answer); break;
+    case Top:
+      path.InitToTopRep();
+      break;
+    case Leaf:
+      path.InitToLeafRep();
+      break;
+    case Child:
+      EXPECT_EQ(path.NextChildRep(), s.answer);
+      break;
+    case Father:
+      EXPECT_EQ(path.NextFatherRep(), s.answer);
+      break;
     }
     EXPECT_EQ(path.GetCursorPosition(), s.position);
   }
@@ -60,10 +71,10 @@ TEST_F(RepPathTest, RemovalAboveTheCursorKeepsItOnTheSameEntry) {
   ZORRep* c = reps_[2];
   struct Case {
     const char* name;
-    int childSteps;     // NextChildRep calls from the top: cursor = childSteps − 1
+    int childSteps; // NextChildRep calls from the top: cursor = childSteps − 1
     ZORRep* removed;
-    int size;           // after the removal
-    ZORRep* nextChild;  // NextChildRep after the removal
+    int size;          // after the removal
+    ZORRep* nextChild; // NextChildRep after the removal
   };
   const Case cases[] = {
       // cursor 2 (on c); b at index 1 < 2 goes: cursor 1, still on c; next child: none.
@@ -80,9 +91,11 @@ TEST_F(RepPathTest, RemovalAboveTheCursorKeepsItOnTheSameEntry) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     ZORRepPath path;
-    for (ZORRep* r : reps_) path.AddRep(r, 0);
+    for (ZORRep* r : reps_)
+      path.AddRep(r, 0);
     path.InitToTopRep();
-    for (int i = 0; i < k.childSteps; ++i) path.NextChildRep();
+    for (int i = 0; i < k.childSteps; ++i)
+      path.NextChildRep();
     path.RemoveRep(k.removed);
     EXPECT_EQ(path.Size(), k.size);
     EXPECT_EQ(path.NextChildRep(), k.nextChild);
@@ -115,7 +128,8 @@ TEST_F(RepPathTest, RemoveTakesTheEntryNearestTheLeaf) {
 TEST_F(RepPathTest, RemovalLoopsOfTheCallers) {
   {
     ZORRepPath path;
-    for (ZORRep* r : reps_) path.AddRep(r, 0);
+    for (ZORRep* r : reps_)
+      path.AddRep(r, 0);
     path.InitToTopRep();
     for (int k = 0; k < 2; ++k) {
       ZORRep* rep = path.NextChildRep();
@@ -131,29 +145,35 @@ TEST_F(RepPathTest, RemovalLoopsOfTheCallers) {
   }
   {
     ZORRepPath path;
-    for (ZORRep* r : reps_) path.AddRep(r, 0);
+    for (ZORRep* r : reps_)
+      path.AddRep(r, 0);
     path.InitToLeafRep();
-    while (ZORRep* rep = path.NextFatherRep()) path.RemoveRep(rep);
+    while (ZORRep* rep = path.NextFatherRep())
+      path.RemoveRep(rep);
     EXPECT_EQ(path.Size(), 0);
   }
-  for (ZORRep* r : reps_) EXPECT_EQ(zhost::RefCount(r), 1);
+  for (ZORRep* r : reps_)
+    EXPECT_EQ(zhost::RefCount(r), 1);
 }
 
 TEST_F(RepPathTest, OneReferencePerEntryAndCopies) {
   const long live = zhost::LiveObjects();
   auto* path = new ZORRepPath();
-  EXPECT_EQ(zhost::LiveObjects(), live + 1);  // the path itself is counted
-  for (ZORRep* r : reps_) path->AddRep(r, 0);
+  EXPECT_EQ(zhost::LiveObjects(), live + 1); // the path itself is counted
+  for (ZORRep* r : reps_)
+    path->AddRep(r, 0);
   path->SetSubElementDimension(2);
   path->AddSubElement(4);
   path->InitToTopRep();
   path->NextChildRep();
   path->NextChildRep();
-  for (ZORRep* r : reps_) EXPECT_EQ(zhost::RefCount(r), 2);
+  for (ZORRep* r : reps_)
+    EXPECT_EQ(zhost::RefCount(r), 2);
 
   auto* copy = new ZORRepPath(*path);
   EXPECT_EQ(zhost::LiveObjects(), live + 2);
-  for (ZORRep* r : reps_) EXPECT_EQ(zhost::RefCount(r), 3);
+  for (ZORRep* r : reps_)
+    EXPECT_EQ(zhost::RefCount(r), 3);
   EXPECT_EQ(copy->Size(), 3);
   EXPECT_EQ(copy->GetCursorPosition(), 1);
   EXPECT_EQ(copy->GetSubElementDimension(), 2);
@@ -161,9 +181,11 @@ TEST_F(RepPathTest, OneReferencePerEntryAndCopies) {
   EXPECT_EQ(copy->NextChildRep(), reps_[2]);
 
   delete path;
-  for (ZORRep* r : reps_) EXPECT_EQ(zhost::RefCount(r), 2);
+  for (ZORRep* r : reps_)
+    EXPECT_EQ(zhost::RefCount(r), 2);
   delete copy;
-  for (ZORRep* r : reps_) EXPECT_EQ(zhost::RefCount(r), 1);
+  for (ZORRep* r : reps_)
+    EXPECT_EQ(zhost::RefCount(r), 1);
   EXPECT_EQ(zhost::LiveObjects(), live);
 }
 
@@ -177,4 +199,4 @@ TEST_F(RepPathTest, APathKeepsARepresentationItsCreatorLetGo) {
   EXPECT_EQ(rep->GetChildrenCount(), 0);
 }
 
-}  // namespace
+} // namespace

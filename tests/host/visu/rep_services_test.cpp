@@ -67,7 +67,7 @@ TEST_F(RepServicesTest, ConventionChecksThroughTheRepresentationServices) {
     const char* name;
     std::function<Mesh()> mesh;
     Placement placement;
-    double area;  // ZORSiAreaRep
+    double area; // ZORSiAreaRep
     bool solid;
     double volume, G[3], JV[3][3];
     bool checkSkin;
@@ -76,30 +76,80 @@ TEST_F(RepServicesTest, ConventionChecksThroughTheRepresentationServices) {
   const Case cases[] = {
       // V = 10·20·30; Ixx = V(20² + 30²)/12, Iyy = V(10² + 30²)/12, Izz = V(10² + 20²)/12;
       // area 2(10·20 + 10·30 + 20·30).
-      {"box", [] { return BoxMesh({0, 0, 0}, 10, 20, 30); }, Placement{}, 2200.0, true, 6000.0,
-       {5, 10, 15}, {{650000, 0, 0}, {0, 500000, 0}, {0, 0, 250000}}, false, 0, {}, {}},
+      {"box",
+       [] {
+         return BoxMesh({0, 0, 0}, 10, 20, 30);
+       },
+       Placement{},
+       2200.0,
+       true,
+       6000.0,
+       {5, 10, 15},
+       {{650000, 0, 0}, {0, 500000, 0}, {0, 0, 250000}},
+       false,
+       0,
+       {},
+       {}},
       // R(5, 10, 15) + (100, 0, 0) = (90, 5, 15); the quarter turn swaps xx and yy.
       {"box turned 90° about z and moved by (100, 0, 0)",
-       [] { return BoxMesh({0, 0, 0}, 10, 20, 30); }, QuarterTurnZ({100, 0, 0}), 2200.0, true,
-       6000.0, {90, 5, 15}, {{500000, 0, 0}, {0, 650000, 0}, {0, 0, 250000}}, false, 0, {}, {}},
+       [] {
+         return BoxMesh({0, 0, 0}, 10, 20, 30);
+       },
+       QuarterTurnZ({100, 0, 0}),
+       2200.0,
+       true,
+       6000.0,
+       {90, 5, 15},
+       {{500000, 0, 0}, {0, 650000, 0}, {0, 0, 250000}},
+       false,
+       0,
+       {},
+       {}},
       // Two blocks (2000 at (10, 5, 5), 1000 at (5, 15, 5)): G = (25/3, 25/3, 5);
       // Ixx = 2000·200/12 + 1000·200/12 + 2000·(10/3)² + 1000·(20/3)² = 116666.67,
       // Izz = 2000·500/12 + 1000·200/12 + 2000·(25/9 + 100/9) + 1000·(100/9 + 400/9),
       // Ixy = −Σ m·dx·dy = −(2000·(5/3)(−10/3) + 1000·(−10/3)(20/3)) = +33333.33;
       // area 2·300 + 80·10.
-      {"L-prism", LPrism, Placement{}, 1400.0, true, 3000.0, {25.0 / 3, 25.0 / 3, 5},
+      {"L-prism",
+       LPrism,
+       Placement{},
+       1400.0,
+       true,
+       3000.0,
+       {25.0 / 3, 25.0 / 3, 5},
        {{3500 * third, 1000 * third, 0}, {1000 * third, 3500 * third, 0}, {0, 0, 5500 * third}},
-       false, 0, {}, {}},
+       false,
+       0,
+       {},
+       {}},
       // A = 100²; Ixx = Iyy = A·100²/12, Izz = their sum; no closed shell.
-      {"plate 100 x 100 at z = 0", Plate100, Placement{}, 10000.0, false, 0, {}, {}, true,
-       10000.0, {50, 50, 0},
+      {"plate 100 x 100 at z = 0",
+       Plate100,
+       Placement{},
+       10000.0,
+       false,
+       0,
+       {},
+       {},
+       true,
+       10000.0,
+       {50, 50, 0},
        {{1e8 / 12, 0, 0}, {0, 1e8 / 12, 0}, {0, 0, 2e8 / 12}}},
       // Skin: faces x = ±10 give 2·400·(400/12 + 400/12), faces y = ±10 and z = ±10 give
       // 4·400·(100 + 400/12): J_A,xx = 266666.67 (all three alike). Solid: 8000·800/12.
-      {"20 mm cube", [] { return BoxMesh({0, 0, 0}, 20, 20, 20); }, Placement{}, 2400.0, true,
-       8000.0, {10, 10, 10},
-       {{8000 * third * 2, 0, 0}, {0, 8000 * third * 2, 0}, {0, 0, 8000 * third * 2}}, true,
-       2400.0, {10, 10, 10},
+      {"20 mm cube",
+       [] {
+         return BoxMesh({0, 0, 0}, 20, 20, 20);
+       },
+       Placement{},
+       2400.0,
+       true,
+       8000.0,
+       {10, 10, 10},
+       {{8000 * third * 2, 0, 0}, {0, 8000 * third * 2, 0}, {0, 0, 8000 * third * 2}},
+       true,
+       2400.0,
+       {10, 10, 10},
        {{8000 * third, 0, 0}, {0, 8000 * third, 0}, {0, 0, 8000 * third}}},
   };
   for (const Case& k : cases) {
@@ -164,14 +214,18 @@ TEST_F(RepServicesTest, PlacementsComposeFromTheTopOfThePath) {
          path.AddRep(Bag(refs, {box}, QuarterTurnZ({100, 0, 0})), 0);
          path.AddRep(box, 0);
        },
-       6000.0, {90, 5, 15}, {{500000, 0, 0}, {0, 650000, 0}, {0, 0, 250000}}},
+       6000.0,
+       {90, 5, 15},
+       {{500000, 0, 0}, {0, 650000, 0}, {0, 0, 250000}}},
       // Leaf bag: the child's own placement (z + 10) comes first: R(5, 10, 25) + (100, 0, 0).
       {"bag as leaf, child moved",
        [](Refs& refs, ZORRepPath& path) {
          ZOR3DRep* box = MeshRep(refs, BoxMesh({0, 0, 0}, 10, 20, 30), Moved({0, 0, 10}));
          path.AddRep(Bag(refs, {box}, QuarterTurnZ({100, 0, 0})), 0);
        },
-       6000.0, {90, 5, 25}, {{500000, 0, 0}, {0, 650000, 0}, {0, 0, 250000}}},
+       6000.0,
+       {90, 5, 25},
+       {{500000, 0, 0}, {0, 650000, 0}, {0, 0, 250000}}},
       // Two boxes 20 apart in x: G (15, 10, 15); each is 10 from G along x:
       // Ixx = 2·650000, Iyy = 2·(500000 + 6000·100), Izz = 2·(250000 + 6000·100).
       {"bag of two boxes",
@@ -180,7 +234,9 @@ TEST_F(RepServicesTest, PlacementsComposeFromTheTopOfThePath) {
          ZOR3DRep* b = MeshRep(refs, BoxMesh({0, 0, 0}, 10, 20, 30), Moved({20, 0, 0}));
          path.AddRep(Bag(refs, {a, b}), 0);
        },
-       12000.0, {15, 10, 15}, {{1300000, 0, 0}, {0, 2200000, 0}, {0, 0, 1700000}}},
+       12000.0,
+       {15, 10, 15},
+       {{1300000, 0, 0}, {0, 2200000, 0}, {0, 0, 1700000}}},
       // Upper path entries that are not the leaf's fathers still place it.
       {"three levels of placement",
        [](Refs& refs, ZORRepPath& path) {
@@ -188,7 +244,9 @@ TEST_F(RepServicesTest, PlacementsComposeFromTheTopOfThePath) {
          path.AddRep(Bag(refs, {}, Moved({0, 2, 0})), 0);
          path.AddRep(MeshRep(refs, BoxMesh({0, 0, 0}, 10, 20, 30), Moved({0, 0, 3})), 0);
        },
-       6000.0, {6, 12, 18}, {{650000, 0, 0}, {0, 500000, 0}, {0, 0, 250000}}},
+       6000.0,
+       {6, 12, 18},
+       {{650000, 0, 0}, {0, 500000, 0}, {0, 0, 250000}}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -249,7 +307,7 @@ TEST_F(RepServicesTest, HiddenRepresentationsAndTheirSubtreesAreSkipped) {
   hiddenBag->SetElement(hiddenElement);
   ZOR3DBagRep* top = Bag(refs, {hiddenBag, b});
   EXPECT_TRUE(hiddenBag->IsHidden());
-  EXPECT_FALSE(a->IsHidden());  // hidden through its father only
+  EXPECT_FALSE(a->IsHidden()); // hidden through its father only
   EXPECT_FALSE(b->IsHidden());
 
   ZORRepPath path;
@@ -280,7 +338,7 @@ TEST_F(RepServicesTest, SubElementsRestrictTheLeafGeometry) {
   // around: y = 0, x = 10, y = 20, x = 0.
   struct Case {
     const char* name;
-    bool twoBoxes;  // box A, then box B moved by (20, 0, 0), in one bag
+    bool twoBoxes; // box A, then box B moved by (20, 0, 0), in one bag
     int dim;
     std::vector<int> picked;
     double area;
@@ -315,7 +373,8 @@ TEST_F(RepServicesTest, SubElementsRestrictTheLeafGeometry) {
     else
       path.AddRep(a, 0);
     path.SetSubElementDimension(k.dim);
-    for (int i : k.picked) path.AddSubElement(i);
+    for (int i : k.picked)
+      path.AddSubElement(i);
 
     ExpectNear(ZORSiAreaRep(&path, nullptr, 2, 1), k.area, "area");
     double volume;
@@ -360,7 +419,7 @@ TEST_F(RepServicesTest, SubElementsCountHiddenMeshesToo) {
   ZORRepPath path;
   path.AddRep(Bag(refs, {a, b}), 0);
   path.SetSubElementDimension(2);
-  path.AddSubElement(7);  // face 1 of box B, after the six faces of the hidden box A
+  path.AddSubElement(7); // face 1 of box B, after the six faces of the hidden box A
   double area;
   ZORMathPoint G;
   ZORMath3x3Matrix J;
@@ -370,7 +429,7 @@ TEST_F(RepServicesTest, SubElementsCountHiddenMeshesToo) {
 }
 
 class BoundingBoxTest : public SessionTest {
- protected:
+protected:
   // The box 0..10 × 0..20 × 0..30 turned 30° about z and moved by t.
   void SetUp() override {
     SessionTest::SetUp();
@@ -408,7 +467,7 @@ TEST_F(BoundingBoxTest, CornerOfSmallestPrincipalCoordinates) {
   struct Case {
     const char* name;
     ZORMathVector e1, e2, e3;
-    ZORMathPoint corner;  // in the box's own axes, placed
+    ZORMathPoint corner; // in the box's own axes, placed
     double lengths[3];
   };
   const Case cases[] = {
@@ -422,8 +481,8 @@ TEST_F(BoundingBoxTest, CornerOfSmallestPrincipalCoordinates) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     double corner[3], w1[3] = {7, 7, 7}, w2[3] = {7, 7, 7}, w3[3] = {7, 7, 7}, lengths[3];
-    ASSERT_EQ(ZORSiFindInertialBoundingBox(path_, G_, k.e1, k.e2, k.e3, corner, w1, w2, w3,
-                                           lengths, 3, 1),
+    ASSERT_EQ(ZORSiFindInertialBoundingBox(path_, G_, k.e1, k.e2, k.e3, corner, w1, w2, w3, lengths,
+                                           3, 1),
               1);
     EXPECT_NEAR(corner[0], k.corner.GetX(), 1e-9);
     EXPECT_NEAR(corner[1], k.corner.GetY(), 1e-9);
@@ -507,20 +566,25 @@ TEST_F(RepServicesTest, DetermineCategory) {
   };
   const Case cases[] = {
       {"empty path", [](ZORRepPath&) {}, 0, 0},
-      {"solid box", [&](ZORRepPath& p) { p.AddRep(MeshRep(refs, BoxMesh({0, 0, 0}, 1, 2, 3)), 0); },
+      {"solid box",
+       [&](ZORRepPath& p) {
+         p.AddRep(MeshRep(refs, BoxMesh({0, 0, 0}, 1, 2, 3)), 0);
+       },
        5, 0},
       {"plate", [&](ZORRepPath& p) { p.AddRep(MeshRep(refs, Plate100()), 0); }, 3, 6},
       // Two plates in z = 0, one of them moved within its plane.
       {"coplanar plates",
        [&](ZORRepPath& p) {
-         p.AddRep(Bag(refs, {MeshRep(refs, Plate100()), MeshRep(refs, Plate100(), Moved({200, 0, 0}))}),
-                  0);
+         p.AddRep(
+             Bag(refs, {MeshRep(refs, Plate100()), MeshRep(refs, Plate100(), Moved({200, 0, 0}))}),
+             0);
        },
        3, 6},
       {"parallel plates",
        [&](ZORRepPath& p) {
-         p.AddRep(Bag(refs, {MeshRep(refs, Plate100()), MeshRep(refs, Plate100(), Moved({0, 0, 1}))}),
-                  0);
+         p.AddRep(
+             Bag(refs, {MeshRep(refs, Plate100()), MeshRep(refs, Plate100(), Moved({0, 0, 1}))}),
+             0);
        },
        3, 0},
       // A plate turned into the plane x = 0 by its placement is still planar.
@@ -570,4 +634,4 @@ TEST_F(RepServicesTest, DetermineCategoryInjection) {
   EXPECT_EQ(zhost::Calls("ops.category"), 3);
 }
 
-}  // namespace
+} // namespace

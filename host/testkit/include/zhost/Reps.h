@@ -36,5 +36,5 @@ ZOR_HOST_EXPORT void RegisterRepMaker(const char* lateType, RepMaker maker);
 // added. Makers use it for the representations of their children.
 ZOR_HOST_EXPORT ZORRep* ElementRep(ZORBaseUnknown* element);
 
-}  // namespace detail
-}  // namespace zhost
+} // namespace detail
+} // namespace zhost

@@ -16,14 +16,8 @@
 class ZORPathElement;
 class ZORRepPath;
 
-// --- per-item builders (engine) ---------------------------------------------
-// Negative on failure; the record (possibly null) takes over repPath.
-ZORResult BuildSurfaceMeasure(ZORPathElement* path, ZORRepPath* repPath, int* status,
-                              int granularity, int area, int center, int matrix, int realDensity,
-                              ZORSiMeasureItemType itemType, ZORMeasureInertia** record);
-ZORResult BuildVolumeMeasure(ZORPathElement* path, ZORRepPath* repPath, int* status,
-                             int granularity, int area, int volume, int center, int matrix,
-                             int realDensity, ZORMeasureInertia** record);
+// --- per-item builders (engine): declared in ZORMeasureInertiaBuilders.h ---
+#include "ZORMeasureInertiaBuilders.h"
 
 // --- representation paths (foundation) --------------------------------------
 ZOR_QEL_EXPORT int MEAS_GenerateRepPathFromProductWithOutRoot(ZORIProduct_var& product,

@@ -9,6 +9,8 @@
 #include "ZORMeasureComputeInertiaSeams.h"
 #include "ZORMeasureInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
+#include "ZORMeasureInertiaBuilders.h"
+#include "ZORMeasureListEquivalentInertia.h"
 #include "ZORQelMessages.h"
 #include "ZORQelPathUtilsIn.h"
 #include "measure/ZORIMeasurable.h"
@@ -123,7 +125,7 @@ class PathMeasurement {
 
   // Processes one path: the selection (kind single, part) or a generated one.
   // `unit` is the entry of the list of equivalents it comes from, or null.
-  void Process(ZORPathElement* path, const ZORMeasureUnit* unit, bool kindSingle) {
+  void Process(ZORPathElement* path, const ZORMeasureEquivalentInertia* unit, bool kindSingle) {
     if (!path) return;
     if (ZORQelPathUtilsIn::_MeasureWithOnlyShownElement == 1 &&
         ZORQelPathUtilsIn::IsHiddenInPathElement(path))
@@ -208,9 +210,9 @@ class PathMeasurement {
 ZORResult CollectProduct(ZORPathElement* path, ZORIProduct* product, int equivalentMode,
                          PathMeasurement& measurement) {
   if (product->GetChildrenCount() == 0 && product->GetShapeStatus(-1) == 0) return E_FAIL;
-  ZORMeasureUnits units(path, equivalentMode);
+  ZORMeasureListEquivalentInertia units(path, equivalentMode);
   for (int i = 0; i < units.GetNb(); ++i) {
-    const ZORMeasureUnit* unit = units.GetEquivalent(i);
+    const ZORMeasureEquivalentInertia* unit = units.GetEquivalent(i);
     if (!unit) continue;
     ZORIProduct_var unitProduct;
     unit->GetProduct(unitProduct);
@@ -225,9 +227,9 @@ ZORResult CollectProduct(ZORPathElement* path, ZORIProduct* product, int equival
 
 // Kind part: the first unit alone, on the selection itself.
 void CollectPart(ZORPathElement* path, int equivalentMode, PathMeasurement& measurement) {
-  ZORMeasureUnits units(path, equivalentMode);
+  ZORMeasureListEquivalentInertia units(path, equivalentMode);
   if (units.GetNb() < 1) return;
-  const ZORMeasureUnit* first = units.GetEquivalent(0);
+  const ZORMeasureEquivalentInertia* first = units.GetEquivalent(0);
   if (!first) return;
   ZORIPrtPart_var part;
   first->GetPart(part);

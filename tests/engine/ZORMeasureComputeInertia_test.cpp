@@ -1,5 +1,6 @@
 // End-to-end runs of the computation driver on small assemblies whose totals
 // are worked out by hand below (SI units; tensor matrices).
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,7 @@
 #include "InertiaFixtures.h"
 #include "math/ZORMathAxis.h"
 #include "zhost/Dialog.h"
+#include "zhost/Parameters.h"
 
 using inertiatest::Diag;
 using inertiatest::TurnedAboutZ;
@@ -191,4 +193,134 @@ TEST_F(DriverTest, RemovingASubComponentGivesTheTotalOfTheRest) {
   EXPECT_EQ(RemoveSubComponentAndResum(0, ZORUnicodeString("rest"), &Assembly()), S_OK);
   EXPECT_EQ(RemoveSubComponentAndResum(0, ZORUnicodeString("rest"), &Assembly()), E_FAIL);
   EXPECT_EQ(Assembly().GetMass(), 0.0);
+}
+
+// A sub-assembly declaring an inertia equivalent stands for its children:
+// root = [Cube (1 kg, 1000 kg/m³) at O, Module turned a quarter about z at
+// (1000, 0, 0) mm holding two cubes]. Module declares volume 0.004 m³, mass
+// 10 kg, centre (100, 0, 0) mm and diag(1, 2, 3) at G in its own axes.
+//   placed: G = (1, 0.1, 0) m, matrix diag(2, 1, 3), density 10 / 0.004 = 2500;
+//   at O: 10 · (|d|²E − d dᵀ) with d = (1, 0.1, 0) is [[0.1, −1, 0], [−1, 10, 0],
+//   [0, 0, 10.1]]; with the cube (1/600 on the diagonal) the total at O is
+//   [[2.1 + 1/600, −1, 0], [−1, 11 + 1/600, 0], [0, 0, 13.1 + 1/600]];
+//   mass 11, G = (10/11, 1/11, 0).
+TEST_F(DriverTest, EquivalentReplacesTheChildrenOfAProduct) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  zhost::AddInstance(root, Cube(1000.0));
+  ZORProductObject* module =
+      zhost::AddSubAssembly(root, "Module", inertiatest::QuarterTurnAboutZ(1000, 0, 0));
+  zhost::AddInstance(module, Cube(7800.0));
+  zhost::AddInstance(module, Cube(7800.0), Translation(0, 200, 0));
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 0.004;
+  declared.mass = 10.0;
+  declared.cog[0] = 100.0;
+  const double matrix[6] = {1, 2, 3, 0, 0, 0};
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(module, declared), nullptr);
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
+  const ZORMeasureInertiaAssembly& a = Assembly();
+  ASSERT_EQ(a.GetNbOfSubComponent(), 2);  // the cube, then the module alone
+  const ZORMeasureInertia* equivalent = a.GetMeasureInertiaOfList(1);
+  ASSERT_NE(equivalent, nullptr);
+  EXPECT_EQ(equivalent->IsEquivalent(), 1);
+  EXPECT_EQ(equivalent->IsDefaultDensity(), 0);
+  EXPECT_NEAR(equivalent->GetDensity(), 2500.0, 1e-9);
+  ExpectPointNear(equivalent->GetInertiaCenter(), 1.0, 0.1, 0.0, 1e-12);
+  ExpectMatrixNear(equivalent->GetInertiaMatrix(), Diag(2, 1, 3), 1e-12);
+
+  EXPECT_NEAR(a.GetMass(), 11.0, 1e-12);
+  ExpectPointNear(a.GetInertiaCenter(), 10.0 / 11, 1.0 / 11, 0.0, 1e-12);
+  const double k = 1.0 / 600;
+  ExpectMatrixNear(a.GetInertiaMatrixO(),
+                   inertiatest::Rows(2.1 + k, -1, 0, -1, 11 + k, 0, 0, 0, 13.1 + k), 1e-12);
+
+  // The module selected with equivalents off: its own declaration is not
+  // used, so its two cubes (7.8 kg each) are measured.
+  ASSERT_EQ(ComputeInertiaFromPath(Keep(zhost::PathTo(module)), &Assembly(), &status_, &type_, 0,
+                                   1, 1, 1, 1, 1, 1, 0, 1, 1),
+            S_OK);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
+  EXPECT_NEAR(Assembly().GetMass(), 2 * 7.8, 1e-12);
+}
+
+// A root product in "BRepMode" shows the notification once and is measured;
+// a solid beside a skin is summed in 3-D over the solid only.
+TEST_F(DriverTest, SwitchModeNoticeAndAMixedProduct) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  zhost::AddInstance(root, Cube(1000.0));
+  ZORDocument* skin = Doc("ZORPart");
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(skin), "HybridBody");
+  const zhost::geom::Vec3 corners[4] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+  ZORPolyGeometry g;
+  ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
+  zhost::AddFeature(set, "Extrude", std::move(g));
+  zhost::AddInstance(root, skin, Translation(500, 0, 0));
+  zhost::SetWorkMode(root, "BRepMode");
+  zhost::ClearNotifications();
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
+  ASSERT_EQ(zhost::Notifications().size(), 1u);
+  EXPECT_NE(zhost::Notifications()[0].text.find("visualization mode"), std::string::npos);
+  EXPECT_EQ(type_, ItemVolume);
+  const ZORMeasureInertiaAssembly& a = Assembly();
+  ASSERT_EQ(a.GetNbOfSubComponent(), 2);
+  EXPECT_EQ(a.GetMeasureInertiaOfList(0)->GetItemType(), ItemVolume);
+  EXPECT_EQ(a.GetMeasureInertiaOfList(1)->GetItemType(), ItemSurface);
+  EXPECT_NEAR(a.GetMeasureInertiaOfList(1)->GetArea(), 0.01, 1e-15);
+  EXPECT_NEAR(a.GetMass(), 1.0, 1e-12);  // the skin is left out of the total
+  ExpectPointNear(a.GetInertiaCenter(), 0, 0, 0, 1e-12);
+}
+
+// Several paths: they must all have the type of the first one measured;
+// adding a path keeps what the assembly holds.
+TEST_F(DriverTest, SeveralPathsAndAddedSubComponents) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  ZORProductObject* a = zhost::AddInstance(root, Cube(1000.0));
+  ZORProductObject* b = zhost::AddInstance(root, Cube(1000.0), Translation(200, 0, 0));
+  ZORDocument* skin = Doc("ZORPart");
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(skin), "HybridBody");
+  const zhost::geom::Vec3 corners[3] = {{0, 0, 0}, {100, 0, 0}, {0, 100, 0}};
+  ZORPolyGeometry g;
+  ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
+  ZORFeatureObject* face = zhost::AddFeature(set, "Extrude", std::move(g));
+  ZORPathElement* solidA = Keep(zhost::PathTo(a));
+  ZORPathElement* solidB = Keep(zhost::PathTo(b));
+  ZORPathElement* surface = Keep(zhost::PathTo(face));
+
+  // Solid then surface: the first path's item stays, the call fails.
+  ZORPathElement* mixed[2] = {solidA, surface};
+  EXPECT_EQ(ComputeInertiaFromPaths(mixed, 2, ZORUnicodeString("sel"), &Assembly(), &status_,
+                                    &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+            E_FAIL);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 1);
+  EXPECT_EQ(Assembly().IsMeasureValid(), 0);
+  // A first path that cannot be measured makes the next one fail too.
+  ZORPathElement* empty = Keep(new ZORPathElement());
+  ZORPathElement* emptyFirst[2] = {empty, solidB};
+  EXPECT_EQ(ComputeInertiaFromPaths(emptyFirst, 2, ZORUnicodeString("sel"), &Assembly(), &status_,
+                                    &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+            E_FAIL);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 0);
+
+  // One cube measured, the other added: 2 kg at G = (0.1, 0, 0).
+  ASSERT_EQ(Measure(solidA), S_OK);
+  ASSERT_EQ(ComputeInertiaWithSubComponents(solidB, ZORUnicodeString("two"), &Assembly(),
+                                            &status_, &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+            S_OK);
+  EXPECT_EQ(type_, ItemVolume);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
+  EXPECT_NEAR(Assembly().GetMass(), 2.0, 1e-12);
+  ExpectPointNear(Assembly().GetInertiaCenter(), 0.1, 0, 0, 1e-12);
+  EXPECT_EQ(Assembly().GetProductName(), ZORUnicodeString("two"));
+  // Adding what cannot be measured fails and keeps the list.
+  EXPECT_EQ(ComputeInertiaWithSubComponents(empty, ZORUnicodeString("two"), &Assembly(), &status_,
+                                            &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+            E_FAIL);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
 }

@@ -15,6 +15,8 @@
 //             geometry in the measurement;
 //   Cover     a part whose geometrical set holds one planar skin 150 × 50 at
 //             z = 60 (a surface item; the total sums the volumes only).
+// The total has no bounding box: an assembly holding an inertia equivalent
+// leaves it at 0, since the declared values carry no geometry.
 #include <clocale>
 #include <cstdio>
 

@@ -137,12 +137,14 @@ BENCHMARK(BM_DriverOnProduct)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_HostSideOfTheLeaves)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0)
     ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "DriverFixture.h"
 #include "InertiaFixtures.h"
 #include "math/ZORMathAxis.h"
+#include "visu/ZORI3DGeoVisu.h"
 #include "zhost/Dialog.h"
+#include "zhost/Inject.h"
 #include "zhost/Parameters.h"
 
 using inertiatest::Diag;
@@ -61,6 +63,15 @@ TEST_F(DriverTest, TwoCubesOfDifferentDensities) {
   EXPECT_NEAR(a.GetMeasureInertiaOfList(0)->GetMass(), 1.0, 1e-12);
   EXPECT_NEAR(a.GetMeasureInertiaOfList(1)->GetMass(), 3.0, 1e-12);
   EXPECT_NEAR(a.GetMeasureInertiaOfList(1)->GetDensity(), 3000.0, 1e-9);
+  // The representation path made from the product's children was cleaned
+  // up without destroying the children's own representations.
+  for (ZORModelObject* child : root->Children()) {
+    ZORI3DGeoVisu_var visu(static_cast<ZORBaseUnknown*>(child));
+    ASSERT_TRUE(!!visu);
+    EXPECT_NE(visu->GiveRep(), nullptr);
+  }
+  ASSERT_EQ(Measure(paths_.back()), S_OK);
+  EXPECT_NEAR(Assembly().GetMass(), 4.0, 1e-12);
 }
 
 // A cuboid 0.2 × 0.1 × 0.05 m with its corner at the part origin (1 kg at
@@ -323,4 +334,57 @@ TEST_F(DriverTest, SeveralPathsAndAddedSubComponents) {
                                             &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
             E_FAIL);
   EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
+}
+
+// The leaf tests and the item-type operations on a solid, a flat skin, an
+// axis system and a point; a host error raised by the operations' queries is
+// flushed and the category of the representation answers instead.
+TEST_F(DriverTest, LeafTestsAndItemTypes) {
+  ZORDocument* part = Cube(1000.0);
+  ZORFeatureObject* pad = dynamic_cast<ZORFeatureObject*>(zhost::MainBody(part)->Children()[0]);
+  ASSERT_NE(pad, nullptr);
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(part), "HybridBody");
+  const zhost::geom::Vec3 corners[3] = {{0, 0, 200}, {100, 0, 200}, {0, 100, 200}};
+  ZORPolyGeometry plate;
+  ASSERT_EQ(zhost::geom::Plate(corners, plate), S_OK);
+  ZORFeatureObject* skin = zhost::AddFeature(set, "Extrude", std::move(plate));
+  ZORFeatureObject* axis = zhost::AddAxisSystem(set, ZORMathAxis());
+  ZORPolyGeometry point;
+  ASSERT_EQ(zhost::geom::PointAt({1, 2, 3}, point), S_OK);
+  ZORFeatureObject* vertex = zhost::AddFeature(set, "Point", std::move(point));
+
+  struct Case {
+    const char* what;
+    ZORFeatureObject* leaf;
+    int volume, surface, compound, planar;
+    ZORSiMeasureItemType fromCategory, fromOperations;
+  };
+  const Case cases[] = {
+      {"solid", pad, 1, 0, 0, 0, ItemVolume, ItemVolume},
+      {"flat skin", skin, 0, 1, 0, 1, ItemSurface, ItemSurface},
+      {"axis system", axis, 0, 0, 0, 0, ItemNone, ItemNone},
+      {"point", vertex, 0, 0, 0, 0, ItemNone, ItemNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZORPathElement* path = Keep(zhost::PathTo(c.leaf));
+    EXPECT_EQ(IsVolumePathElement(path), c.volume);
+    EXPECT_EQ(IsSurfacePathElement(path), c.surface);
+    EXPECT_EQ(IsCompoundPathElement(path), c.compound);
+    EXPECT_EQ(IsPlanarPathElement(path), c.planar);
+    EXPECT_EQ(GetItemTypeFromCategory(path), c.fromCategory);
+    EXPECT_EQ(GetItemTypeFromOperations(c.leaf), c.fromOperations);
+    EXPECT_EQ(GetItemTypeOfList(c.leaf), ItemNone);
+  }
+  EXPECT_EQ(IsVolumePathElement(nullptr), 0);
+  EXPECT_EQ(GetItemTypeFromOperations(nullptr), ItemNone);
+
+  // Queries that raise: the error is flushed, the category still classifies.
+  const int flushed = zhost::Errors().flushed;
+  zhost::Inject("ops.query", zhost::Throw);
+  ZORPathElement* solid = Keep(zhost::PathTo(pad));
+  EXPECT_EQ(IsVolumePathElement(solid), 1);
+  EXPECT_EQ(GetItemTypeFromOperations(pad), ItemNone);
+  EXPECT_GE(zhost::Errors().flushed, flushed + 4);
+  zhost::ClearInjections();
 }

@@ -10,6 +10,7 @@
 #include "visu/ZORI3DGeoVisu.h"
 #include "zhost/Dialog.h"
 #include "zhost/Inject.h"
+#include "zhost/MeasureLists.h"
 #include "zhost/Parameters.h"
 
 using inertiatest::Diag;
@@ -387,4 +388,35 @@ TEST_F(DriverTest, LeafTestsAndItemTypes) {
   EXPECT_EQ(GetItemTypeFromOperations(pad), ItemNone);
   EXPECT_GE(zhost::Errors().flushed, flushed + 4);
   zhost::ClearInjections();
+}
+
+// A measure list: a member product without children is measured itself; a
+// member with children has each child that holds geometry measured; members
+// that are not products are left out.
+//   members: A (1 kg cube), Module = [B (2 kg cube), C (3 kg cube), Empty
+//   (a sub-assembly without geometry)], and a pad;
+//   measured: A, B, C: 6 kg.
+TEST_F(DriverTest, MeasureListOfProducts) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  ZORDocument* cubeA = Cube(1000.0);
+  ZORProductObject* a = zhost::AddInstance(root, cubeA);
+  ZORProductObject* module = zhost::AddSubAssembly(root, "Module", Translation(0, 500, 0));
+  zhost::AddInstance(module, Cube(2000.0));
+  zhost::AddInstance(module, Cube(3000.0), Translation(200, 0, 0));
+  zhost::AddSubAssembly(module, "Empty");
+  ZORBaseUnknown* pad = zhost::MainBody(cubeA)->Children()[0];
+
+  ZORBaseUnknown* list = zhost::NewMeasureList({a, module, pad});
+  EXPECT_EQ(GetItemTypeOfList(list), ItemCompound);
+  EXPECT_EQ(GetItemTypeOfList(a), ItemNone);
+  ZORPathElement* path = Keep(new ZORPathElement(list));
+  list->Release();
+
+  ASSERT_EQ(Measure(path), S_OK);
+  EXPECT_EQ(type_, ItemVolume);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 3);
+  EXPECT_NEAR(Assembly().GetMass(), 6.0, 1e-12);
+  // G: (1 · (0, 0, 0) + 2 · (0, 0.5, 0) + 3 · (0.2, 0.5, 0)) / 6 = (0.1, 5/12, 0).
+  ExpectPointNear(Assembly().GetInertiaCenter(), 0.1, 2.5 / 6, 0.0, 1e-12);
 }

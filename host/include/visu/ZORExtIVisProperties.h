@@ -32,7 +32,7 @@ public:
   // Stores without logging (the test fixtures' stored show attribute).
   void StoreShow(ZORShowAttribut show) { show_ = show; }
 
-protected:
+  // Public so that the extension factories can make it (ZORMakeTie).
   ~ZORExtIVisProperties() override;
 
 private:

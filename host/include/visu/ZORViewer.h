@@ -17,7 +17,8 @@ public:
   // Displayed representations. The viewer does not hold a reference: a
   // representation is removed before it goes. Adding one already displayed
   // or removing one not displayed changes nothing. Each call is logged
-  // ("visu", "AddRep" / "RemoveRep"; detail: the displayed count after it).
+  // ("visu", "AddRep" / "RemoveRep"; detail: the representation's id and
+  // "displayed=n", the count after it).
   void AddRep(ZORRep* rep);
   void RemoveRep(ZORRep* rep);
   // Redraws the view: counted and logged ("visu", "Draw").

@@ -8,6 +8,7 @@
 class ZORBaseUnknown;
 class ZORCommand;
 class ZORPathElement;
+class ZORRepPath;
 class ZORViewpoint;
 
 // Names of the interfaces an attachment asks of the attached elements.
@@ -35,6 +36,19 @@ public:
   ZORResult DetachFrom(ZORPathElement* path, ZORViewpoint* viewpoint,
                        const ZORVisInterfaceList& interfaces, int);
   ZORResult DetachFrom(ZORPathElement* path, ZORViewpoint* viewpoint, int);
+
+  // Walks `path` from its top (its cursor ends past the leaf) and appends to
+  // `repPath` the representation each
+  // element already has (ZORI3DGeoVisu operation 2; nothing is built),
+  // consecutive identical representations once. When the leaf is a B-rep
+  // sub-element, its 1-based cell index joins the rep path's sub-element
+  // list (with its dimension). Answers the count appended, or -1 for a null
+  // path, viewpoint or rep path. Logged ("visu",
+  // "GenerateRepPathFromPathElement", the path; detail "appended=n").
+  // Injection point "vis.generate" (target: the path; Fail: -1, nothing
+  // appended; Code(c): appended, answers c). The integers are not read.
+  int GenerateRepPathFromPathElement(ZORPathElement* path, ZORViewpoint* viewpoint,
+                                     ZORRepPath* repPath, int = 0, int = 1, int = 0);
 
   ZORVisManager(const ZORVisManager&) = delete;
   ZORVisManager& operator=(const ZORVisManager&) = delete;

@@ -9,6 +9,8 @@
 #include "frame/ZORNewInventorySpaceWnd.h"
 #include "object/ZORError.h"
 #include "path/ZORPathElement.h"
+#include "product/ZORDocument.h"
+#include "product/ZORModelObjects.h"
 #include "vyx/ZORVYXWindow.h"
 #include "zhost/Frame.h"
 #include "zhost/Idle.h"
@@ -93,6 +95,17 @@ using zorhost::Frame;
 ZORFrmEditor* OpenInEditor(ZORBaseUnknown* document) {
   if (!document) return nullptr;
   ZORFrmEditor* editor = ZORFrameAccess::NewEditor(document);
+  // A part document opens with [root product, part] UI-active; the others
+  // with nothing.
+  auto* doc = dynamic_cast<ZORDocument*>(ZORIdentityOf(document));
+  if (doc && doc->IsAKindOf("ZORPart") && doc->RootProduct() && doc->Part()) {
+    auto* path = new ZORPathElement();
+    if (path) {
+      path->AddChildElement(doc->RootProduct());
+      path->AddChildElement(doc->Part());
+      ZORFrameAccess::UIActive(editor) = path;
+    }
+  }
   Frame().editors.push_back(editor);
   Frame().currentEditor = editor;
   return editor;

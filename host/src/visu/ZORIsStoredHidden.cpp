@@ -1,6 +1,7 @@
 #include "visu/ZORIsStoredHidden.h"
 
 #include "visu/ZORIVisProperties.h"
+#include "zhost/Reps.h"
 
 bool ZORIsStoredHidden(ZORBaseUnknown* object) {
   ZORIVisProperties_var properties(object);
@@ -10,3 +11,11 @@ bool ZORIsStoredHidden(ZORBaseUnknown* object) {
   ZORShowAttribut show = ZORShowAttr;
   return ZOR_SUCCEEDED(values.GetShowAttr(show)) && show == ZORNoShowAttr;
 }
+
+namespace {
+// The representations ask the stored show attribute of their elements.
+const bool installed = [] {
+  zhost::detail::SetRepHiddenQuery(&ZORIsStoredHidden);
+  return true;
+}();
+} // namespace

@@ -7,8 +7,10 @@
 #include "frame/ZORFrmWindow.h"
 #include "visu/ZOR3DViewer.h"
 #include "visu/ZOR3DViewpoint.h"
+#include "visu/ZORRep.h"
 #include "visu/ZORVYXViewer.h"
 #include "zhost/Log.h"
+#include "zhost/Objects.h"
 
 ZORViewer* ZORViewer::GetCurrentViewer() {
   ZORFrmLayout* layout = ZORFrmLayout::GetCurrentLayout();
@@ -25,12 +27,14 @@ ZORViewer::~ZORViewer() { main_->Release(); }
 
 void ZORViewer::AddRep(ZORRep* rep) {
   if (rep && std::find(reps_.begin(), reps_.end(), rep) == reps_.end()) reps_.push_back(rep);
-  zhost::detail::AppendLog("visu", "AddRep", this, "displayed=" + std::to_string(reps_.size()));
+  zhost::detail::AppendLog("visu", "AddRep", this,
+                           zhost::SessionId(rep) + " displayed=" + std::to_string(reps_.size()));
 }
 
 void ZORViewer::RemoveRep(ZORRep* rep) {
   reps_.erase(std::remove(reps_.begin(), reps_.end(), rep), reps_.end());
-  zhost::detail::AppendLog("visu", "RemoveRep", this, "displayed=" + std::to_string(reps_.size()));
+  zhost::detail::AppendLog("visu", "RemoveRep", this,
+                           zhost::SessionId(rep) + " displayed=" + std::to_string(reps_.size()));
 }
 
 void ZORViewer::Draw() {

@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "path/ZORPathElement.h"
+#include "product/ZORModelObjects.h"
 #include "visu/ZORGetWysiwygMode.h"
+#include "visu/ZORI3DGeoVisu.h"
+#include "visu/ZORRep.h"
+#include "visu/ZORRepPath.h"
 #include "visu/ZORViewpoint.h"
 #include "zhost/Inject.h"
 #include "zhost/Log.h"
@@ -94,6 +98,37 @@ ZORResult ZORVisManager::DetachFrom(ZORPathElement* path, ZORViewpoint* viewpoin
 
 ZORResult ZORVisManager::DetachFrom(ZORPathElement* path, ZORViewpoint* viewpoint, int) {
   return Detach(path, viewpoint, "3");
+}
+
+int ZORVisManager::GenerateRepPathFromPathElement(ZORPathElement* path, ZORViewpoint* viewpoint,
+                                                  ZORRepPath* repPath, int, int, int) {
+  zhost::Fault fault = zhost::detail::Injected("vis.generate", path);
+  if (!path || !viewpoint || !repPath || fault.kind == zhost::Fault::Kind::Fail ||
+      fault.kind == zhost::Fault::Kind::Null) {
+    zhost::detail::AppendLog("visu", "GenerateRepPathFromPathElement", path, "appended=-1");
+    return -1;
+  }
+  // The walk goes from the top down and leaves the cursor past the leaf.
+  int appended = 0;
+  ZORRep* last = nullptr;
+  ZORBaseUnknown* leaf = nullptr;
+  path->InitToTopElement();
+  while (ZORBaseUnknown* element = path->NextChildElement()) {
+    leaf = element;
+    ZORI3DGeoVisu_var visu(element);
+    ZORRep* rep = visu ? visu->GiveRep() : nullptr;
+    if (!rep || rep == last) continue;
+    repPath->AddRep(rep, 0);
+    last = rep;
+    ++appended;
+  }
+  if (auto* cell = dynamic_cast<ZORBRepElement*>(leaf)) {
+    repPath->SetSubElementDimension(cell->Dimension());
+    repPath->AddSubElement(static_cast<int>(cell->Index()) + 1);
+  }
+  zhost::detail::AppendLog("visu", "GenerateRepPathFromPathElement", path,
+                           "appended=" + std::to_string(appended));
+  return fault.kind == zhost::Fault::Kind::Code ? fault.code : appended;
 }
 
 int ZORGetWysiwygMode() { return Visu().wysiwyg; }

@@ -1,0 +1,111 @@
+// Document utilities, the measurable filter and the lifecycle review test.
+#include "ZORMeasureDocumentUtils.h"
+
+#include <gtest/gtest.h>
+
+#include "PathFixtures.h"
+#include "ZORQelPathUtilsIn.h"
+#include "frame/ZORDiaNoEngine.h"
+#include "measure/ZORISiMeasure.h"
+#include "measure/ZORISiMeasureInertia.h"
+#include "zhost/AlgoConfig.h"
+
+using namespace pathfix;
+
+namespace {
+
+class DocumentUtils : public PathTest {};
+
+// A host feature seen as a generic measure.
+class MeasureFeature : public ZORImplements<ZORFeatureObject, ZORISiMeasure> {
+ public:
+  explicit MeasureFeature(ZORDocument* doc) : ZORImplements("MEASURE", doc, nullptr) {}
+};
+
+TEST_F(DocumentUtils, MeasurableFilterTable) {
+  Paths paths;
+  struct Case {
+    const char* leafType;
+    long type1, type2;  // 0: filtered out, E_FAIL: measurable
+  } cases[] = {
+      {"PRTSketch", E_FAIL, S_OK},        {"SketchSupport", E_FAIL, S_OK},
+      {"RelationSet", S_OK, S_OK},        {"RelationExpFct", S_OK, S_OK},
+      {"Literal", S_OK, S_OK},            {"ParameterSet", S_OK, S_OK},
+      {"UdfTemplate", S_OK, S_OK},        {"MaterialFeature", S_OK, S_OK},
+      {"UdfFeatureSet", S_OK, S_OK},      {"ZORRepBRepAccessImpl", E_FAIL, S_OK},
+  };
+  for (const Case& c : cases) {
+    ZORBaseUnknown* leaf = new Typed(c.leafType);
+    ZORPathElement* p = paths({part, body, leaf});
+    EXPECT_EQ(FilterNonMeasurableEntities(p, ZORSiMeasureType(1)), c.type1) << c.leafType;
+    EXPECT_EQ(FilterNonMeasurableEntities(p, ZORSiMeasureType(2)), c.type2) << c.leafType;
+    leaf->Release();
+  }
+  ZORPathElement* toFace = paths(zhost::PathTo(face));
+  EXPECT_EQ(FilterNonMeasurableEntities(toFace, ZORSiMeasureType(2)), E_FAIL);
+  // No leaf: measurable for every type.
+  ZORBaseUnknown* plane = new Typed("ZORPlaneWTQ");
+  for (int type : {0, 1, 2})
+    EXPECT_EQ(FilterNonMeasurableEntities(paths({plane}), ZORSiMeasureType(type)), E_FAIL) << type;
+  EXPECT_EQ(FilterNonMeasurableEntities(nullptr, ZORSiMeasureType(2)), E_FAIL);
+  plane->Release();
+}
+
+TEST_F(DocumentUtils, DocumentRootElement) {
+  ZORBaseUnknown_var root;
+  EXPECT_EQ(ZORMeasureDocumentUtils::QEL_GetDocumentRootElement(partDoc, root), S_OK);
+  EXPECT_TRUE(ZORIsSameObject(root, part));
+  EXPECT_EQ(ZORMeasureDocumentUtils::QEL_GetDocumentRootElement(assembly, root), S_OK);
+  EXPECT_TRUE(ZORIsSameObject(root, this->root));
+  // No document, or a document without roots: untouched.
+  EXPECT_EQ(ZORMeasureDocumentUtils::QEL_GetDocumentRootElement(nullptr, root), E_FAIL);
+  ZORDocument* analysis = zhost::NewDocument("ZORAnalysis");
+  EXPECT_EQ(ZORMeasureDocumentUtils::QEL_GetDocumentRootElement(analysis, root), E_FAIL);
+  EXPECT_TRUE(ZORIsSameObject(root, this->root));
+  root = nullptr;
+  zhost::CloseDocument(analysis);
+}
+
+TEST_F(DocumentUtils, ChangeInVersion) {
+  MeasureFeature* feature = new MeasureFeature(partDoc);
+  ZORISiMeasure_var measure(static_cast<ZORISiMeasure*>(feature));
+  // A measure that stores no configuration (an older one): no change.
+  EXPECT_EQ(ZORMeasureDocumentUtils::IsChangeInVersion(measure), 0);
+  zhost::SetStoredModelerLevel(feature, 10);
+  EXPECT_EQ(ZORMeasureDocumentUtils::IsChangeInVersion(measure), 0) << "built with the running level";
+  zhost::SetRunningModelerLevel(11);
+  EXPECT_EQ(ZORMeasureDocumentUtils::IsChangeInVersion(measure), 1);
+  ZORISiMeasure_var none;
+  EXPECT_EQ(ZORMeasureDocumentUtils::IsChangeInVersion(none), 0);
+  ZORISiMeasureInertia_var noInertia;
+  EXPECT_EQ(ZORMeasureDocumentUtils::IsChangeInVersion(noInertia), 0);
+  measure = nullptr;
+  feature->Release();
+}
+
+TEST_F(DocumentUtils, EditorServices) {
+  EXPECT_EQ(ZORMeasureDocumentUtils::ActivateUndoRedo(), E_FAIL);
+  EXPECT_EQ(ZORMeasureDocumentUtils::GetUIActivatedObject(), nullptr);
+  EXPECT_EQ(ZORMeasureDocumentUtils::IsSceneActivated(), 0);
+  EXPECT_EQ(IsQRBAndVYXReviewActivated(), 0);
+
+  ActivatePartOfFirstInstance();
+  ZORFrmEditor* editor = ZORFrmEditor::GetCurrentEditor();
+  EXPECT_EQ(ZORMeasureDocumentUtils::GetUIActivatedObject(), part);
+  EXPECT_EQ(ZORMeasureDocumentUtils::DeActivateUndoRedo(), S_OK);
+  EXPECT_EQ(editor->GetNoEngine()->GetAvailability(), 0);
+  EXPECT_EQ(ZORMeasureDocumentUtils::ActivateUndoRedo(), S_OK);
+  EXPECT_EQ(editor->GetNoEngine()->GetAvailability(), 1);
+  zhost::SetNoEngine(false);
+  EXPECT_EQ(ZORMeasureDocumentUtils::ActivateUndoRedo(), E_FAIL);
+
+  EXPECT_EQ(ZORMeasureDocumentUtils::IsSceneActivated(), 0) << "no scene controller";
+  zhost::SetSceneController(true, 1);
+  EXPECT_EQ(ZORMeasureDocumentUtils::IsSceneActivated(), 1);
+  zhost::SetSceneController(true, 0);
+  EXPECT_EQ(ZORMeasureDocumentUtils::IsSceneActivated(), 0);
+  // The assembly offers no lifecycle persistency.
+  EXPECT_EQ(IsQRBAndVYXReviewActivated(), 0);
+}
+
+}  // namespace

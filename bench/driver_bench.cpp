@@ -77,8 +77,8 @@ void BM_DriverOnProduct(benchmark::State& state) {
     ZORMeasureInertiaAssembly assembly;
     int status = 1;
     ZORSiMeasureItemType type = ItemNone;
-    const ZORResult rc = ComputeInertiaFromPath(path, &assembly, &status, &type, 1, 1, 1, 1, 1, 1,
-                                                1, 0, 1, 1);
+    const ZORResult rc =
+        ComputeInertiaFromPath(path, &assembly, &status, &type, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1);
     benchmark::DoNotOptimize(assembly.GetMass());
     return rc == S_OK && assembly.GetNbOfSubComponent() == n;
   };
@@ -87,9 +87,9 @@ void BM_DriverOnProduct(benchmark::State& state) {
     if (!measure()) state.SkipWithError("not measured");
   }
   path->Release();
-  state.counters["us_per_leaf"] = benchmark::Counter(
-      static_cast<double>(n) * 1e-6,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["us_per_leaf"] = benchmark::Counter(static_cast<double>(n) * 1e-6,
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
   state.SetComplexityN(n);
 }
 
@@ -125,10 +125,11 @@ void BM_HostSideOfTheLeaves(benchmark::State& state) {
     return mass;
   };
   benchmark::DoNotOptimize(hostSide());
-  for (auto _ : state) benchmark::DoNotOptimize(hostSide());
-  state.counters["us_per_leaf"] = benchmark::Counter(
-      static_cast<double>(n) * 1e-6,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(hostSide());
+  state.counters["us_per_leaf"] = benchmark::Counter(static_cast<double>(n) * 1e-6,
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
   state.SetComplexityN(n);
 }
 
@@ -147,6 +148,6 @@ BENCHMARK(BM_HostSideOfTheLeaves)
     ->MinTime(5.0)
     ->Complexity(benchmark::oN);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -36,9 +36,9 @@ struct DriverFlags {
   int volume;
   int center;
   int matrix;
-  int planar;  // counts only when 1
+  int planar; // counts only when 1
   int realDensity;
-  int repPathRequired;  // counts only when 1
+  int repPathRequired; // counts only when 1
 };
 
 // Where the outputs go; a caller's null pointer is replaced by a local.
@@ -63,8 +63,7 @@ void NotifySwitchMode() {
 }
 
 // A host error raised by a query is flushed; the query then answers 0.
-template <class Query>
-int Guarded(Query&& query) {
+template <class Query> int Guarded(Query&& query) {
   try {
     return query();
   } catch (ZORError& error) {
@@ -90,8 +89,7 @@ int CategoryOfPath(ZORPathElement* path, int mode) {
 }
 
 // The leaf's measurement operations answer 1 to `query` (guarded).
-template <class Query>
-int OperationsSay(ZORPathElement* path, Query query) {
+template <class Query> int OperationsSay(ZORPathElement* path, Query query) {
   ZORBaseUnknown* leaf = nullptr;
   ZORQelPathUtilsIn::GetLeafElement(path, leaf);
   ZORISiMeasureOperations_var ops(leaf);
@@ -102,23 +100,23 @@ int OperationsSay(ZORPathElement* path, Query query) {
 // The sum of the assembly by its highest item type: S_OK when a sum ran.
 ZORResult SumByHighestType(ZORMeasureInertiaAssembly* assembly, ZORSiMeasureItemType highest) {
   switch (highest) {
-    case ItemSurface:
-      assembly->ComputeSumInertia2D(ItemSurface, nullptr, 1, 1, 1, 1, 1, 1);
-      return S_OK;
-    case ItemVolume:
-      assembly->ComputeSumInertia3D(nullptr, 1, 1, 1, 1, 1, 1, 1);
-      return S_OK;
-    case ItemPlanar:
-      assembly->ComputeSumInertia2D(ItemPlanar, nullptr, 1, 1, 1, 1, 1, 1);
-      return S_OK;
-    default:
-      return E_FAIL;
+  case ItemSurface:
+    assembly->ComputeSumInertia2D(ItemSurface, nullptr, 1, 1, 1, 1, 1, 1);
+    return S_OK;
+  case ItemVolume:
+    assembly->ComputeSumInertia3D(nullptr, 1, 1, 1, 1, 1, 1, 1);
+    return S_OK;
+  case ItemPlanar:
+    assembly->ComputeSumInertia2D(ItemPlanar, nullptr, 1, 1, 1, 1, 1, 1);
+    return S_OK;
+  default:
+    return E_FAIL;
   }
 }
 
 // One measurement of a path into an assembly (the kind-independent steps).
 class PathMeasurement {
- public:
+public:
   PathMeasurement(ZORMeasureInertiaAssembly* assembly, const DriverFlags& flags,
                   const Outputs& outputs)
       : assembly_(assembly), flags_(flags), out_(outputs) {}
@@ -137,12 +135,12 @@ class PathMeasurement {
       copy->SetProductName(ZORQelPathUtilsIn::GetPathElementName(path, 1));
       *out_.itemType = copy->GetItemType();
       assembly_->AppendMeasureInertiaToList(copy.release());
-      return;  // the representation path goes with `rep`
+      return; // the representation path goes with `rep`
     }
     LeafPipeline(path, std::move(rep), kindSingle);
   }
 
- private:
+private:
   void LeafPipeline(ZORPathElement* path, std::unique_ptr<ZORRepPath> rep, bool kindSingle) {
     const bool emptyRep = rep->Size() == 0;
     if (emptyRep && (!kindSingle || flags_.repPathRequired == 1)) return;
@@ -283,7 +281,7 @@ void CopySubResults(const ZORMeasureInertiaAssembly& from, ZORMeasureInertiaAsse
   }
 }
 
-}  // namespace
+} // namespace
 
 // ------------------------------------------------------------------ driver
 
@@ -335,22 +333,22 @@ ZORResult ComputeInertiaFromPath(ZORPathElement* path, ZORMeasureInertiaAssembly
     if (repPathRequired == 1 && (!built || selection.rep->Size() == 0)) return E_FAIL;
   }
 
-  const DriverFlags flags{granularity, area, volume, center, matrix, planar, realDensity,
-                          repPathRequired};
+  const DriverFlags flags{granularity, area,   volume,      center,
+                          matrix,      planar, realDensity, repPathRequired};
   PathMeasurement measurement(assembly, flags, out);
   switch (kind) {
-    case Kind::Product:
-      if (ZOR_FAILED(CollectProduct(path, product, equivalentMode, measurement))) return E_FAIL;
-      break;
-    case Kind::Part:
-      CollectPart(path, equivalentMode, measurement);
-      break;
-    case Kind::List:
-      CollectList(leaf, measurement);
-      break;
-    case Kind::Single:
-      measurement.Process(path, nullptr, true);
-      break;
+  case Kind::Product:
+    if (ZOR_FAILED(CollectProduct(path, product, equivalentMode, measurement))) return E_FAIL;
+    break;
+  case Kind::Part:
+    CollectPart(path, equivalentMode, measurement);
+    break;
+  case Kind::List:
+    CollectList(leaf, measurement);
+    break;
+  case Kind::Single:
+    measurement.Process(path, nullptr, true);
+    break;
   }
 
   const ZORSiMeasureItemType highest = assembly->ComputeHighestDimension();
@@ -369,9 +367,8 @@ ZORResult ComputeInertiaFromPaths(ZORPathElement** paths, int n,
   if (itemType) *itemType = ItemNone;
   if (!paths || !assembly) return E_FAIL;
   if (n == 1)
-    return ComputeInertiaFromPath(paths[0], assembly, status, itemType, equivalentMode,
-                                  granularity, area, volume, center, matrix, fifth, planar,
-                                  realDensity, 1);
+    return ComputeInertiaFromPath(paths[0], assembly, status, itemType, equivalentMode, granularity,
+                                  area, volume, center, matrix, fifth, planar, realDensity, 1);
 
   assembly->RemoveListOfMeasureInertia();
   assembly->InitSelectedMeasure();
@@ -406,8 +403,7 @@ ZORResult ComputeInertiaFromPaths(ZORPathElement** paths, int n,
   return rc;
 }
 
-ZORResult ComputeInertiaWithSubComponents(ZORPathElement* path,
-                                          const ZORUnicodeString& productName,
+ZORResult ComputeInertiaWithSubComponents(ZORPathElement* path, const ZORUnicodeString& productName,
                                           ZORMeasureInertiaAssembly* assembly, int* status,
                                           ZORSiMeasureItemType* itemType, int equivalentMode,
                                           int granularity, int area, int volume, int center,
@@ -453,22 +449,19 @@ ZORResult RemoveSubComponentAndResum(int index, const ZORUnicodeString& productN
 
 int IsSurfacePathElement(ZORPathElement* path) {
   if (!path) return 0;
-  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsSurface(); }))
-    return 1;
+  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsSurface(); })) return 1;
   return CategoryOfPath(path, 0) == 3 ? 1 : 0;
 }
 
 int IsVolumePathElement(ZORPathElement* path) {
   if (!path) return 0;
-  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsVolume(); }))
-    return 1;
+  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsVolume(); })) return 1;
   return CategoryOfPath(path, 0) == 5 ? 1 : 0;
 }
 
 int IsCompoundPathElement(ZORPathElement* path) {
   if (!path) return 0;
-  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsCompound(); }))
-    return 1;
+  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsCompound(); })) return 1;
   return CategoryOfPath(path, 0) == 4 ? 1 : 0;
 }
 
@@ -487,12 +480,12 @@ int IsPlanarPathElement(ZORPathElement* path) {
 ZORSiMeasureItemType GetItemTypeFromCategory(ZORPathElement* path) {
   if (!path) return ItemNone;
   switch (CategoryOfPath(path, 0)) {
-    case 3:
-      return ItemSurface;
-    case 5:
-      return ItemVolume;
-    default:
-      return ItemNone;
+  case 3:
+    return ItemSurface;
+  case 5:
+    return ItemVolume;
+  default:
+    return ItemNone;
   }
 }
 

@@ -51,7 +51,8 @@ ZOR_SEAM int MEAS_GenerateRepPathFromProductWithOutRoot(ZORIProduct_var& product
 
 ZOR_SEAM int MEAS_CleanRepPathFromRep(ZORRepPath* repPath) {
   if (!repPath) return 0;
-  while (repPath->Size() > 0) repPath->RemoveRep(repPath->GetRep(repPath->Size() - 1));
+  while (repPath->Size() > 0)
+    repPath->RemoveRep(repPath->GetRep(repPath->Size() - 1));
   return 1;
 }
 

@@ -110,9 +110,8 @@ int Run(const ZorhostContext&, int argc, char**) {
     ZORMeasureInertiaAssembly assembly;
     int status = 1;
     ZORSiMeasureItemType type = ItemNone;
-    const ZORResult result =
-        ComputeInertiaWithSubComponents(path, ZORUnicodeString("Demo"), &assembly, &status, &type,
-                                        1, 1, 1, 1, 1, 1, 1, 0, 1);
+    const ZORResult result = ComputeInertiaWithSubComponents(
+        path, ZORUnicodeString("Demo"), &assembly, &status, &type, 1, 1, 1, 1, 1, 1, 1, 0, 1);
     if (ZOR_FAILED(result)) {
       std::fprintf(stderr, "zorhost demo: the sample could not be measured\n");
       rc = 1;
@@ -129,4 +128,4 @@ int Run(const ZorhostContext&, int argc, char**) {
 
 const ZorhostSubcommand kDemo("demo", "measures a built-in sample product and prints it", &Run);
 
-}  // namespace
+} // namespace

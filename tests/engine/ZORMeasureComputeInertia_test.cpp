@@ -31,7 +31,7 @@ void ExpectPointNear(const ZORMathPoint& p, double x, double y, double z, double
   EXPECT_NEAR(p.GetZ(), z, tolerance);
 }
 
-}  // namespace
+} // namespace
 
 // Two cubes of side 0.1 m: A (1000 kg/m³, 1 kg) at the origin and B
 // (3000 kg/m³, 3 kg) at (0.2, 0, 0).
@@ -48,7 +48,7 @@ TEST_F(DriverTest, TwoCubesOfDifferentDensities) {
 
   ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
   EXPECT_EQ(type_, ItemVolume);
-  EXPECT_EQ(status_, 0);  // the measurement operations gave the values
+  EXPECT_EQ(status_, 0); // the measurement operations gave the values
   const ZORMeasureInertiaAssembly& a = Assembly();
   EXPECT_EQ(a.GetNbOfSubComponent(), 2);
   EXPECT_NEAR(a.GetMass(), 4.0, 1e-12);
@@ -151,11 +151,11 @@ TEST_F(DriverTest, PathsThatAreNotMeasurable) {
     EXPECT_EQ(Assembly().GetMass(), 0.0);
   }
   // Null arguments.
-  EXPECT_EQ(ComputeInertiaFromPath(nullptr, &Assembly(), &status_, &type_, 1, 1, 1, 1, 1, 1, 1, 0,
+  EXPECT_EQ(
+      ComputeInertiaFromPath(nullptr, &Assembly(), &status_, &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1),
+      E_FAIL);
+  EXPECT_EQ(ComputeInertiaFromPath(cases[0].path, nullptr, &status_, &type_, 1, 1, 1, 1, 1, 1, 1, 0,
                                    1, 1),
-            E_FAIL);
-  EXPECT_EQ(ComputeInertiaFromPath(cases[0].path, nullptr, &status_, &type_, 1, 1, 1, 1, 1, 1, 1,
-                                   0, 1, 1),
             E_FAIL);
   EXPECT_EQ(RemoveSubComponentAndResum(0, ZORUnicodeString("x"), nullptr), E_FAIL);
   EXPECT_EQ(ComputeInertiaFromPaths(nullptr, 2, ZORUnicodeString("x"), &Assembly(), &status_,
@@ -235,7 +235,7 @@ TEST_F(DriverTest, EquivalentReplacesTheChildrenOfAProduct) {
 
   ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
   const ZORMeasureInertiaAssembly& a = Assembly();
-  ASSERT_EQ(a.GetNbOfSubComponent(), 2);  // the cube, then the module alone
+  ASSERT_EQ(a.GetNbOfSubComponent(), 2); // the cube, then the module alone
   const ZORMeasureInertia* equivalent = a.GetMeasureInertiaOfList(1);
   ASSERT_NE(equivalent, nullptr);
   EXPECT_EQ(equivalent->IsEquivalent(), 1);
@@ -252,8 +252,8 @@ TEST_F(DriverTest, EquivalentReplacesTheChildrenOfAProduct) {
 
   // The module selected with equivalents off: its own declaration is not
   // used, so its two cubes (7.8 kg each) are measured.
-  ASSERT_EQ(ComputeInertiaFromPath(Keep(zhost::PathTo(module)), &Assembly(), &status_, &type_, 0,
-                                   1, 1, 1, 1, 1, 1, 0, 1, 1),
+  ASSERT_EQ(ComputeInertiaFromPath(Keep(zhost::PathTo(module)), &Assembly(), &status_, &type_, 0, 1,
+                                   1, 1, 1, 1, 1, 0, 1, 1),
             S_OK);
   EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
   EXPECT_NEAR(Assembly().GetMass(), 2 * 7.8, 1e-12);
@@ -284,7 +284,7 @@ TEST_F(DriverTest, SwitchModeNoticeAndAMixedProduct) {
   EXPECT_EQ(a.GetMeasureInertiaOfList(0)->GetItemType(), ItemVolume);
   EXPECT_EQ(a.GetMeasureInertiaOfList(1)->GetItemType(), ItemSurface);
   EXPECT_NEAR(a.GetMeasureInertiaOfList(1)->GetArea(), 0.01, 1e-15);
-  EXPECT_NEAR(a.GetMass(), 1.0, 1e-12);  // the skin is left out of the total
+  EXPECT_NEAR(a.GetMass(), 1.0, 1e-12); // the skin is left out of the total
   ExpectPointNear(a.GetInertiaCenter(), 0, 0, 0, 1e-12);
 }
 
@@ -322,8 +322,8 @@ TEST_F(DriverTest, SeveralPathsAndAddedSubComponents) {
 
   // One cube measured, the other added: 2 kg at G = (0.1, 0, 0).
   ASSERT_EQ(Measure(solidA), S_OK);
-  ASSERT_EQ(ComputeInertiaWithSubComponents(solidB, ZORUnicodeString("two"), &Assembly(),
-                                            &status_, &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+  ASSERT_EQ(ComputeInertiaWithSubComponents(solidB, ZORUnicodeString("two"), &Assembly(), &status_,
+                                            &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
             S_OK);
   EXPECT_EQ(type_, ItemVolume);
   EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);

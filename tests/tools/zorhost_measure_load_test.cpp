@@ -12,20 +12,22 @@ namespace {
 
 struct Outcome {
   int status = -1;
-  std::string out;  // stdout
-  std::string err;  // stderr
+  std::string out; // stdout
+  std::string err; // stderr
 };
 
 Outcome Zorhost(const std::string& args) {
   const std::string errFile =
       std::string(ZOR_TEST_BINARY_DIR) + "/zorhost_measure_err_" + std::to_string(getpid());
-  const std::string command = std::string("'") + ZORHOST_PATH + "' " + args + " 2>'" + errFile + "'";
+  const std::string command =
+      std::string("'") + ZORHOST_PATH + "' " + args + " 2>'" + errFile + "'";
   Outcome run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
   size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    run.out.append(buffer, n);
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream err(errFile);
@@ -91,7 +93,8 @@ TEST(ZorhostDemo, PrintsTheSampleWithHandComputedTotals) {
   EXPECT_TRUE(HasLine(motor, "item type            volume (declared equivalent)")) << motor;
   EXPECT_TRUE(HasLine(motor, "mass                 2.500000000 kg")) << motor;
   EXPECT_TRUE(HasLine(motor, "density              3255.208333333 kg/m3")) << motor;
-  EXPECT_TRUE(HasLine(motor, "centre of gravity    0.300000000 0.000000000 0.060000000 m")) << motor;
+  EXPECT_TRUE(HasLine(motor, "centre of gravity    0.300000000 0.000000000 0.060000000 m"))
+      << motor;
   const std::string cover = Block(run.out, "Sub-component 5");
   EXPECT_TRUE(HasLine(cover, "item type            surface")) << cover;
   EXPECT_TRUE(HasLine(cover, "area                 0.007500000 m2")) << cover;
@@ -115,7 +118,8 @@ TEST(ZorhostMeasure, MeasuresAMeshFileAsAPart) {
   EXPECT_TRUE(HasLine(total, "volume               0.000006000 m3")) << total;
   EXPECT_TRUE(HasLine(total, "density              2000.000000000 kg/m3")) << total;
   EXPECT_TRUE(HasLine(total, "mass                 0.012000000 kg")) << total;
-  EXPECT_TRUE(HasLine(total, "centre of gravity    0.005000000 0.010000000 0.015000000 m")) << total;
+  EXPECT_TRUE(HasLine(total, "centre of gravity    0.005000000 0.010000000 0.015000000 m"))
+      << total;
   EXPECT_TRUE(HasLine(total, "inertia matrix at G  0.000001300 0.000000000 0.000000000 kg.m2"))
       << total;
   EXPECT_TRUE(HasLine(total, "                     0.000000000 0.000001000 0.000000000 kg.m2"))
@@ -158,4 +162,4 @@ TEST(ZorhostMeasure, BadInputMeasuresNothing) {
   std::remove(bad.c_str());
 }
 
-}  // namespace
+} // namespace

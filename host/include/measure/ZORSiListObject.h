@@ -7,13 +7,13 @@
 // A measure list of the stand-in (late type and class "List"): the objects
 // it was given, each held by one reference, in the order given.
 class ZOR_HOST_EXPORT ZORSiListObject : public ZORImplements<ZORNativeObject, ZORISiList> {
- public:
+public:
   ZORSiListObject();
   // Adds a member (one reference); null is ignored.
   void AddMember(ZORBaseUnknown* member);
   ZORListValZORBaseUnknown_var* GetMembers() override;
 
- private:
+private:
   ~ZORSiListObject() override;
   std::vector<ZORBaseUnknown*> members_;
 };

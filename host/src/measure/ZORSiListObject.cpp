@@ -10,12 +10,13 @@ const bool kListMaker = [] {
   zhost::detail::RegisterRepMaker("List", &MakeListRep);
   return true;
 }();
-}  // namespace
+} // namespace
 
 ZORSiListObject::ZORSiListObject() : ZORImplements("List") { DeclareClassKind("List"); }
 
 ZORSiListObject::~ZORSiListObject() {
-  for (auto it = members_.rbegin(); it != members_.rend(); ++it) (*it)->Release();
+  for (auto it = members_.rbegin(); it != members_.rend(); ++it)
+    (*it)->Release();
 }
 
 void ZORSiListObject::AddMember(ZORBaseUnknown* member) {
@@ -26,6 +27,7 @@ void ZORSiListObject::AddMember(ZORBaseUnknown* member) {
 
 ZORListValZORBaseUnknown_var* ZORSiListObject::GetMembers() {
   auto* list = new ZORListValZORBaseUnknown_var();
-  for (ZORBaseUnknown* member : members_) list->Append(ZORBaseUnknown_var(member));
+  for (ZORBaseUnknown* member : members_)
+    list->Append(ZORBaseUnknown_var(member));
   return list;
 }

@@ -6,8 +6,9 @@ namespace zhost {
 
 ZORBaseUnknown* NewMeasureList(std::initializer_list<ZORBaseUnknown*> members) {
   auto* list = new ZORSiListObject();
-  for (ZORBaseUnknown* member : members) list->AddMember(member);
+  for (ZORBaseUnknown* member : members)
+    list->AddMember(member);
   return static_cast<ZORISiList*>(list);
 }
 
-}  // namespace zhost
+} // namespace zhost

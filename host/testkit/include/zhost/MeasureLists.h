@@ -12,4 +12,4 @@ namespace zhost {
 // out); the caller owns the reference.
 ZOR_HOST_EXPORT ZORBaseUnknown* NewMeasureList(std::initializer_list<ZORBaseUnknown*> members);
 
-}  // namespace zhost
+} // namespace zhost

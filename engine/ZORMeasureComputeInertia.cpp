@@ -18,6 +18,7 @@
 #include "measure/ZORISiMeasureOperations.h"
 #include "measure/ZORSiInMeasure.h"
 #include "object/ZORError.h"
+#include "partdesign/ZORIMf3DAxisSystem.h"
 #include "partdesign/ZORIPrtPart.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORIProduct.h"
@@ -149,11 +150,8 @@ private:
     ZORBaseUnknown* leaf = nullptr;
     ZORQelPathUtilsIn::GetLeafElement(path, leaf);
     if (!leaf) return;
-    void* axis = nullptr;
-    if (ZOR_SUCCEEDED(leaf->QueryInterface("ZORIMf3DAxisSystem", &axis)) && axis) {
-      static_cast<ZORBaseUnknown*>(axis)->Release();
-      return;
-    }
+    ZORIMf3DAxisSystem_var axisSystem(leaf);
+    if (axisSystem) return;
     if (ZORSiInMeasure::DetermineCategory(rep.get(), 0, nullptr, nullptr) == 1) return;
 
     ZORMeasureInertia* record = nullptr;

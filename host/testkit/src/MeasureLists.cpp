@@ -8,7 +8,8 @@ ZORBaseUnknown* NewMeasureList(std::initializer_list<ZORBaseUnknown*> members) {
   auto* list = new ZORSiListObject();
   for (ZORBaseUnknown* member : members)
     list->AddMember(member);
-  return static_cast<ZORISiList*>(list);
+  ZORBaseUnknown& object = *list;  // a reference: no null test on the way
+  return &object;
 }
 
 } // namespace zhost

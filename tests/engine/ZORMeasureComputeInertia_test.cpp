@@ -6,12 +6,14 @@
 
 #include "DriverFixture.h"
 #include "InertiaFixtures.h"
+#include "ZORQelPathUtilsIn.h"
 #include "math/ZORMathAxis.h"
 #include "visu/ZORI3DGeoVisu.h"
 #include "zhost/Dialog.h"
 #include "zhost/Inject.h"
 #include "zhost/MeasureLists.h"
 #include "zhost/Parameters.h"
+#include "zhost/Visu.h"
 
 using inertiatest::Diag;
 using inertiatest::TurnedAboutZ;
@@ -419,4 +421,42 @@ TEST_F(DriverTest, MeasureListOfProducts) {
   EXPECT_NEAR(Assembly().GetMass(), 6.0, 1e-12);
   // G: (1 · (0, 0, 0) + 2 · (0, 0.5, 0) + 3 · (0.2, 0.5, 0)) / 6 = (0.1, 5/12, 0).
   ExpectPointNear(Assembly().GetInertiaCenter(), 0.1, 2.5 / 6, 0.0, 1e-12);
+}
+
+// With the only-shown-elements option on, hidden leaves are not measured: a
+// hidden single leaf fails the call; in a product only the shown instance is
+// measured. With it off, everything is.
+TEST_F(DriverTest, HiddenElementsUnderTheOnlyShownOption) {
+  // The option is process-wide: put back as found, whatever happens here.
+  struct RestoreOption {
+    int option = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement;
+    int status = ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI;
+    ~RestoreOption() {
+      ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = option;
+      ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI = status;
+    }
+  } restore;
+  ZORDocument* part = Cube(1000.0);
+  ZORBaseUnknown* pad = zhost::MainBody(part)->Children()[0];
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  zhost::AddInstance(root, Cube(1000.0));
+  ZORProductObject* hidden = zhost::AddInstance(root, Cube(1000.0), Translation(200, 0, 0));
+  ASSERT_TRUE(zhost::SetStoredShow(pad, true));
+  ASSERT_TRUE(zhost::SetStoredShow(hidden, true));
+  ZORPathElement* single = Keep(zhost::PathTo(pad));
+  ZORPathElement* whole = Keep(zhost::PathTo(root));
+
+  ZORQelPathUtilsIn::SetOnlyShownStatus(1);
+  EXPECT_EQ(Measure(single), E_FAIL);
+  EXPECT_EQ(type_, ItemNone);
+  ASSERT_EQ(Measure(whole), S_OK);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 1);
+  EXPECT_NEAR(Assembly().GetMass(), 1.0, 1e-12);
+
+  ZORQelPathUtilsIn::SetOnlyShownStatus(0);
+  EXPECT_EQ(Measure(single), S_OK);
+  ASSERT_EQ(Measure(whole), S_OK);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
+  EXPECT_NEAR(Assembly().GetMass(), 2.0, 1e-12);
 }

@@ -100,8 +100,10 @@ void ZORMeasureInertiaAssembly::CopyOwnFieldsFrom(const ZORMeasureInertiaAssembl
   std::memcpy(loginName_, other.loginName_, sizeof(loginName_));
   granularityMode_ = other.granularityMode_;
   if (other.list_)
-    for (const ZORMeasureInertia* item : *other.list_)
+    for (const ZORMeasureInertia* item : *other.list_) {
       list_->push_back(item->Clone());
+      listed_.insert(list_->back());
+    }
   nbOfSubComponent_ = other.nbOfSubComponent_;
   highestItemType_ = other.highestItemType_;
   isAllEquivalent_ = other.isAllEquivalent_;
@@ -136,7 +138,7 @@ void ZORMeasureInertiaAssembly::Remove() {
 void ZORMeasureInertiaAssembly::AppendMeasureInertiaToList(ZORMeasureInertia* item) {
   ++nbOfSubComponent_;
   if (!item || item == this || !list_) return;
-  if (std::find(list_->rbegin(), list_->rend(), item) != list_->rend()) return;
+  if (!listed_.insert(item).second) return;
   list_->push_back(item);
 }
 
@@ -144,6 +146,7 @@ int ZORMeasureInertiaAssembly::RemoveMeasureInertiaToList(int index) {
   if (!Entry(index)) return 0;
   ZORMeasureInertia* item = (*list_)[index];
   list_->erase(list_->begin() + index);
+  listed_.erase(item);
   --nbOfSubComponent_;
   delete item;
   return 1;
@@ -153,6 +156,7 @@ void ZORMeasureInertiaAssembly::RemoveListOfMeasureInertia() {
   if (!list_) return;
   std::vector<ZORMeasureInertia*> items;
   items.swap(*list_);
+  listed_.clear();
   for (ZORMeasureInertia* item : items)
     delete item;
   nbOfSubComponent_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "ZORMeasureInertia.h"
@@ -208,6 +209,9 @@ private:
   int granularityMode_ = 0;
   // Owned sub-results, never null, never twice.
   std::unique_ptr<std::vector<ZORMeasureInertia*>> list_;
+  // The entries of list_, for the test of an append (a long list is not
+  // searched).
+  std::unordered_set<const ZORMeasureInertia*> listed_;
   int nbOfSubComponent_ = 0;
   ZORSiMeasureItemType highestItemType_ = ItemNone;
   int isAllEquivalent_ = 0;

@@ -1,0 +1,28 @@
+#pragma once
+#include "knowledge/ZORIMoxValue.h"
+#include "object/ZORBaseUnknown.h"
+#include "object/ZORHostExport.h"
+#include "object/ZORVar.h"
+#include "system/ZORUnicodeString.h"
+
+class ZORMoxType;
+
+// A knowledge parameter: a name, a type (a magnitude for dimensions, the
+// Boolean type for Booleans) and, once valuated, a value stored in SI units.
+class ZOR_HOST_EXPORT ZORIMoxParm : public virtual ZORBaseUnknown {
+  ZOR_DECLARE_INTERFACE(ZORIMoxParm)
+ public:
+  // The parameter's own stored name.
+  virtual ZORUnicodeString GetName() = 0;
+  // The type (process lifetime, not to be deleted), or null for a parameter
+  // made without one. A dimension's type is its ZORMoxMagnitude.
+  virtual const ZORMoxType* GetType() = 0;
+  // 1 once a value was given, else 0.
+  virtual int HasValue() = 0;
+  // Gives the value: an SI value for a dimension or a real, a Boolean.
+  virtual ZORResult Valuate(double valueSI) = 0;
+  virtual ZORResult Valuate(bool value) = 0;
+  // A new value object holding the current value, or null without value.
+  virtual ZORIMoxValue_var GetValue() = 0;
+};
+using ZORIMoxParm_var = ZORVar<ZORIMoxParm>;

@@ -1,0 +1,30 @@
+#pragma once
+#include "object/ZORBaseUnknown.h"
+#include "object/ZORHostExport.h"
+#include "object/ZORResult.h"
+#include "object/ZORVar.h"
+#include "system/ZORLists.h"
+
+using ZORListValZORBaseUnknown_var = ZORListVal<ZORBaseUnknown_var>;
+
+// What an object publishes as knowledge: parameters and parameter sets, in
+// the order they were appended. Served on products, parts and parameter sets.
+// A type name selects the children that answer the interface of that name
+// ("ZORIMoxParm", "ZORIMoxParameterSet") or are of that kind.
+class ZOR_HOST_EXPORT ZORIParmPublisher : public virtual ZORBaseUnknown {
+  ZOR_DECLARE_INTERFACE(ZORIParmPublisher)
+ public:
+  // A new list (owned by the caller) of the direct children of the type, in
+  // order; an empty list when none. E_FAIL with a null list for a null name.
+  virtual ZORResult GetDirectChildren(const char* typeName,
+                                      ZORListValZORBaseUnknown_var*& list) = 0;
+  // The same over the whole subtree, depth first (a child before what it
+  // publishes itself).
+  virtual ZORResult GetAllChildren(const char* typeName, ZORListValZORBaseUnknown_var*& list) = 0;
+  // Appends a child (the publisher takes a reference). E_FAIL for null, for
+  // a child already published here, or for the publisher itself.
+  virtual ZORResult Append(ZORBaseUnknown* child) = 0;
+  // Removes a child and gives its reference back; E_FAIL when not a child.
+  virtual ZORResult RemoveChild(ZORBaseUnknown* child) = 0;
+};
+using ZORIParmPublisher_var = ZORVar<ZORIParmPublisher>;

@@ -1,0 +1,52 @@
+#pragma once
+// The stand-in's knowledge objects: parameters and parameter sets. They are
+// native objects (made with new, the creator owns the first reference) and
+// are published under a product, a part or a set through ZORIParmPublisher.
+#include <string>
+
+#include "knowledge/ZORIMoxParameterSet.h"
+#include "knowledge/ZORIMoxParm.h"
+#include "knowledge/ZORIParmPublisher.h"
+#include "object/ZORNativeObject.h"
+
+// A parameter (late type "ZORMoxParm"): a dimension of a magnitude, a real
+// (type null) or a Boolean (ZORParmDictionary::BooleanType()). Values in SI.
+class ZOR_HOST_EXPORT ZORMoxParmObject : public ZORImplements<ZORNativeObject, ZORIMoxParm> {
+ public:
+  ZORMoxParmObject(std::string name, const ZORMoxType* type);
+  ZORUnicodeString GetName() override;
+  const ZORMoxType* GetType() override { return type_; }
+  int HasValue() override { return hasValue_ ? 1 : 0; }
+  ZORResult Valuate(double valueSI) override;
+  ZORResult Valuate(bool value) override;
+  ZORIMoxValue_var GetValue() override;
+
+ protected:
+  ~ZORMoxParmObject() override;
+
+ private:
+  std::string name_;
+  const ZORMoxType* type_;
+  bool hasValue_ = false;
+  double value_ = 0.0;  // SI; 1.0 or 0.0 for a Boolean
+};
+
+// A parameter set (late type "ZORMoxParameterSet"): a name and the children
+// it publishes, each held with one reference.
+class ZOR_HOST_EXPORT ZORMoxParameterSetObject
+    : public ZORImplements<ZORNativeObject, ZORIMoxParameterSet, ZORIParmPublisher> {
+ public:
+  explicit ZORMoxParameterSetObject(std::string name);
+  ZORUnicodeString GetName() override;
+  ZORResult GetDirectChildren(const char* typeName, ZORListValZORBaseUnknown_var*& list) override;
+  ZORResult GetAllChildren(const char* typeName, ZORListValZORBaseUnknown_var*& list) override;
+  ZORResult Append(ZORBaseUnknown* child) override;
+  ZORResult RemoveChild(ZORBaseUnknown* child) override;
+
+ protected:
+  ~ZORMoxParameterSetObject() override;
+
+ private:
+  std::string name_;
+  ZORListValZORBaseUnknown_var children_;
+};

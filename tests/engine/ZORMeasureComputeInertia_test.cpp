@@ -1,0 +1,194 @@
+// End-to-end runs of the computation driver on small assemblies whose totals
+// are worked out by hand below (SI units; tensor matrices).
+#include <cmath>
+#include <numbers>
+
+#include "DriverFixture.h"
+#include "InertiaFixtures.h"
+#include "math/ZORMathAxis.h"
+#include "zhost/Dialog.h"
+
+using inertiatest::Diag;
+using inertiatest::TurnedAboutZ;
+
+namespace {
+
+void ExpectMatrixNear(const ZORMath3x3Matrix& actual, const ZORMath3x3Matrix& expected,
+                      double tolerance) {
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      EXPECT_NEAR(actual.GetCoef(i, j), expected.GetCoef(i, j), tolerance) << i << "," << j;
+}
+
+void ExpectPointNear(const ZORMathPoint& p, double x, double y, double z, double tolerance) {
+  EXPECT_NEAR(p.GetX(), x, tolerance);
+  EXPECT_NEAR(p.GetY(), y, tolerance);
+  EXPECT_NEAR(p.GetZ(), z, tolerance);
+}
+
+}  // namespace
+
+// Two cubes of side 0.1 m: A (1000 kg/m³, 1 kg) at the origin and B
+// (3000 kg/m³, 3 kg) at (0.2, 0, 0).
+//   mass 4, volume 0.002, G = (3 · 0.2 / 4, 0, 0) = (0.15, 0, 0);
+//   each cube at its centre: m/12 · (0.1² + 0.1²) = m/600 on the diagonal;
+//   at G: xx = 4/600, yy = zz = 4/600 + 1 · 0.15² + 3 · 0.05² = 4/600 + 0.03;
+//   at O: yy = zz = 4/600 + 3 · 0.2² = 4/600 + 0.12;
+//   densities differ: the total's density is -1.0.
+TEST_F(DriverTest, TwoCubesOfDifferentDensities) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  zhost::AddInstance(root, Cube(1000.0));
+  zhost::AddInstance(root, Cube(3000.0), Translation(200, 0, 0));
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
+  EXPECT_EQ(type_, ItemVolume);
+  EXPECT_EQ(status_, 0);  // the measurement operations gave the values
+  const ZORMeasureInertiaAssembly& a = Assembly();
+  EXPECT_EQ(a.GetNbOfSubComponent(), 2);
+  EXPECT_NEAR(a.GetMass(), 4.0, 1e-12);
+  EXPECT_NEAR(a.GetVolume(), 0.002, 1e-15);
+  EXPECT_EQ(a.GetDensity(), -1.0);
+  ExpectPointNear(a.GetInertiaCenter(), 0.15, 0.0, 0.0, 1e-12);
+  const double c = 4.0 / 600.0;
+  ExpectMatrixNear(a.GetInertiaMatrix(), Diag(c, c + 0.03, c + 0.03), 1e-12);
+  ExpectMatrixNear(a.GetInertiaMatrixO(), Diag(c, c + 0.12, c + 0.12), 1e-12);
+  // The sub-results are the cubes, each with its own density and mass.
+  ASSERT_NE(a.GetMeasureInertiaOfList(0), nullptr);
+  ASSERT_NE(a.GetMeasureInertiaOfList(1), nullptr);
+  EXPECT_NEAR(a.GetMeasureInertiaOfList(0)->GetMass(), 1.0, 1e-12);
+  EXPECT_NEAR(a.GetMeasureInertiaOfList(1)->GetMass(), 3.0, 1e-12);
+  EXPECT_NEAR(a.GetMeasureInertiaOfList(1)->GetDensity(), 3000.0, 1e-9);
+}
+
+// A cuboid 0.2 × 0.1 × 0.05 m with its corner at the part origin (1 kg at
+// 1000 kg/m³), placed by a quarter turn about z and then (0, 0.3, 0).
+//   local G = (0.1, 0.05, 0.025) → turned (-0.05, 0.1, 0.025) → (-0.05, 0.4, 0.025);
+//   local matrix at G = 1/12 · diag(0.1² + 0.05², 0.2² + 0.05², 0.2² + 0.1²),
+//   turned: x and y swap their moments.
+TEST_F(DriverTest, RotatedInstanceHasItsMatrixTurnedAndItsCentreMoved) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  zhost::AddInstance(root, BoxPart(0, 0, 0, 200, 100, 50, 1000.0),
+                     inertiatest::QuarterTurnAboutZ(0, 300, 0));
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
+  const ZORMeasureInertiaAssembly& a = Assembly();
+  EXPECT_NEAR(a.GetMass(), 1.0, 1e-12);
+  ExpectPointNear(a.GetInertiaCenter(), -0.05, 0.4, 0.025, 1e-12);
+  const double xx = (0.01 + 0.0025) / 12, yy = (0.04 + 0.0025) / 12, zz = (0.04 + 0.01) / 12;
+  ExpectMatrixNear(a.GetInertiaMatrix(), TurnedAboutZ(xx, yy, zz, std::numbers::pi / 2), 1e-12);
+  ExpectMatrixNear(a.GetInertiaMatrix(), Diag(yy, xx, zz), 1e-12);
+}
+
+// A rectangle 0.1 × 0.2 m in the xy plane, measured in 2-D mode (density
+// 1.0): area 0.02, mass 0.02, centre (0.05, 0.1, 0), principal moments
+// m·0.1²/12, m·0.2²/12 and their sum (ascending).
+TEST_F(DriverTest, PlanarSelectionInTwoDimensionalMode) {
+  ZORDocument* part = Doc("ZORPart");
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(part), "HybridBody");
+  const zhost::geom::Vec3 corners[4] = {{0, 0, 0}, {100, 0, 0}, {100, 200, 0}, {0, 200, 0}};
+  ZORPolyGeometry g;
+  ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
+  ZORFeatureObject* surface = zhost::AddFeature(set, "Extrude", std::move(g));
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(surface)), /*planar=*/1, /*realDensity=*/0), S_OK);
+  EXPECT_EQ(type_, ItemPlanar);
+  const ZORMeasureInertiaAssembly& a = Assembly();
+  EXPECT_EQ(a.GetItemType(), ItemPlanar);
+  EXPECT_NEAR(a.GetArea(), 0.02, 1e-15);
+  EXPECT_NEAR(a.GetMass(), 0.02, 1e-15);
+  EXPECT_EQ(a.GetDensity(), 1.0);
+  ExpectPointNear(a.GetInertiaCenter(), 0.05, 0.1, 0.0, 1e-12);
+  double moments[3];
+  a.GetMoment(moments);
+  const double m = 0.02;
+  EXPECT_NEAR(moments[0], m * 0.01 / 12, 1e-15);
+  EXPECT_NEAR(moments[1], m * 0.04 / 12, 1e-15);
+  EXPECT_NEAR(moments[2], m * 0.05 / 12, 1e-15);
+}
+
+// What the driver refuses: E_FAIL, item type ItemNone, nothing summed.
+TEST_F(DriverTest, PathsThatAreNotMeasurable) {
+  ZORDocument* part = Cube(1000.0);
+  ZORMathAxis axis;
+  ZORFeatureObject* axisSystem = zhost::AddAxisSystem(zhost::MainBody(part), axis);
+  ZORFeatureObject* pad = dynamic_cast<ZORFeatureObject*>(zhost::MainBody(part)->Children()[0]);
+  ASSERT_NE(pad, nullptr);
+
+  struct Case {
+    const char* what;
+    ZORPathElement* path;
+    int planar;
+  };
+  const Case cases[] = {
+      {"an axis system alone", Keep(zhost::PathTo(axisSystem)), 0},
+      {"a solid in planar mode", Keep(zhost::PathTo(pad)), 1},
+      {"an empty path", Keep(new ZORPathElement()), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    status_ = -7;
+    type_ = ItemSurface;
+    EXPECT_EQ(Measure(c.path, c.planar), E_FAIL);
+    EXPECT_EQ(type_, ItemNone);
+    EXPECT_EQ(status_, 1);
+    EXPECT_EQ(Assembly().IsMeasureValid(), 0);
+    EXPECT_EQ(Assembly().GetMass(), 0.0);
+  }
+  // Null arguments.
+  EXPECT_EQ(ComputeInertiaFromPath(nullptr, &Assembly(), &status_, &type_, 1, 1, 1, 1, 1, 1, 1, 0,
+                                   1, 1),
+            E_FAIL);
+  EXPECT_EQ(ComputeInertiaFromPath(cases[0].path, nullptr, &status_, &type_, 1, 1, 1, 1, 1, 1, 1,
+                                   0, 1, 1),
+            E_FAIL);
+  EXPECT_EQ(RemoveSubComponentAndResum(0, ZORUnicodeString("x"), nullptr), E_FAIL);
+  EXPECT_EQ(ComputeInertiaFromPaths(nullptr, 2, ZORUnicodeString("x"), &Assembly(), &status_,
+                                    &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+            E_FAIL);
+}
+
+// Three cubes of 1, 2 and 3 kg at x = 0, 0.2 and 0.4 m; removing the middle
+// one must leave what measuring the other two gives: mass 4, G = 1.2/4 = 0.3,
+// yy at G = 4/600 + 1·0.3² + 3·0.1² = 4/600 + 0.12.
+TEST_F(DriverTest, RemovingASubComponentGivesTheTotalOfTheRest) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  ZORProductObject* a = zhost::AddInstance(root, Cube(1000.0));
+  zhost::AddInstance(root, Cube(2000.0), Translation(200, 0, 0));
+  ZORProductObject* c = zhost::AddInstance(root, Cube(3000.0), Translation(400, 0, 0));
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
+  ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
+  ASSERT_EQ(RemoveSubComponentAndResum(1, ZORUnicodeString("rest"), &Assembly()), S_OK);
+
+  ZORMeasureInertiaAssembly rest;
+  ZORPathElement* both[2] = {Keep(zhost::PathTo(a)), Keep(zhost::PathTo(c))};
+  int status = -1;
+  ZORSiMeasureItemType type = ItemNone;
+  ASSERT_EQ(ComputeInertiaFromPaths(both, 2, ZORUnicodeString("rest"), &rest, &status, &type, 1, 1,
+                                    1, 1, 1, 1, 1, 0, 1),
+            S_OK);
+  EXPECT_EQ(type, ItemVolume);
+
+  const ZORMeasureInertiaAssembly& removed = Assembly();
+  EXPECT_EQ(removed.GetNbOfSubComponent(), 2);
+  EXPECT_NEAR(removed.GetMass(), 4.0, 1e-12);
+  EXPECT_NEAR(rest.GetMass(), 4.0, 1e-12);
+  ExpectPointNear(removed.GetInertiaCenter(), 0.3, 0, 0, 1e-12);
+  ExpectPointNear(rest.GetInertiaCenter(), 0.3, 0, 0, 1e-12);
+  const double k = 4.0 / 600.0;
+  ExpectMatrixNear(removed.GetInertiaMatrix(), Diag(k, k + 0.12, k + 0.12), 1e-12);
+  ExpectMatrixNear(rest.GetInertiaMatrix(), Diag(k, k + 0.12, k + 0.12), 1e-12);
+  EXPECT_EQ(removed.GetDensity(), -1.0);
+
+  // Removing what is not there fails and leaves the total reset.
+  EXPECT_EQ(RemoveSubComponentAndResum(5, ZORUnicodeString("rest"), &Assembly()), E_FAIL);
+  EXPECT_EQ(Assembly().IsMeasureValid(), 0);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
+  // Removing the last ones: the final removal leaves nothing to sum.
+  EXPECT_EQ(RemoveSubComponentAndResum(0, ZORUnicodeString("rest"), &Assembly()), S_OK);
+  EXPECT_EQ(RemoveSubComponentAndResum(0, ZORUnicodeString("rest"), &Assembly()), E_FAIL);
+  EXPECT_EQ(Assembly().GetMass(), 0.0);
+}

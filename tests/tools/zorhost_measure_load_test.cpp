@@ -1,0 +1,155 @@
+// zorhost demo and zorhost measure, run as separate processes; the expected
+// figures are worked out by hand from the sample and the files written here.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;  // stdout
+  std::string err;  // stderr
+};
+
+Outcome Zorhost(const std::string& args) {
+  const std::string errFile =
+      std::string(ZOR_TEST_BINARY_DIR) + "/zorhost_measure_err_" + std::to_string(getpid());
+  const std::string command = std::string("'") + ZORHOST_PATH + "' " + args + " 2>'" + errFile + "'";
+  Outcome run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(errFile);
+  run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  std::remove(errFile.c_str());
+  return run;
+}
+
+// The block of lines printed for the result titled `title` ("Total", "Sub-component 2").
+std::string Block(const std::string& out, const std::string& title) {
+  const std::size_t start = out.find(title + ": ");
+  if (start == std::string::npos) return "";
+  const std::size_t end = out.find("\n\n", start);
+  return out.substr(start, end == std::string::npos ? std::string::npos : end - start) + "\n";
+}
+
+bool HasLine(const std::string& block, const std::string& line) {
+  return block.find("  " + line + "\n") != std::string::npos;
+}
+
+// An ASCII mesh of the box [0, a] × [0, b] × [0, c] (mm), faces outward.
+std::string BoxStl(double a, double b, double c) {
+  const double v[8][3] = {{0, 0, 0}, {a, 0, 0}, {a, b, 0}, {0, b, 0},
+                          {0, 0, c}, {a, 0, c}, {a, b, c}, {0, b, c}};
+  const int tri[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+  std::string s = "solid box\n";
+  for (const auto& t : tri) {
+    s += " facet normal 0 0 0\n  outer loop\n";
+    for (int k : t)
+      s += "   vertex " + std::to_string(v[k][0]) + " " + std::to_string(v[k][1]) + " " +
+           std::to_string(v[k][2]) + "\n";
+    s += "  endloop\n endfacet\n";
+  }
+  return s + "endsolid box\n";
+}
+
+std::string WriteFile(const std::string& name, const std::string& text) {
+  const std::string path = std::string(ZOR_TEST_BINARY_DIR) + "/" + name;
+  std::ofstream(path) << text;
+  return path;
+}
+
+// The sample: Bracket = steel 0.1 × 0.05 × 0.02 m (7800 · 1e-4 = 0.78 kg) and
+// aluminium 0.05³ m (2700 · 1.25e-4 = 0.3375 kg): 1.1175 kg, mixed density;
+// each Pin steel 0.02 × 0.02 × 0.1 m = 4e-5 m³, 0.312 kg; Pin.2's centre
+// (0, 0, 0.05) turned a quarter about x is (0, -0.05, 0), placed at
+// (0.1, 0.2, 0): (0.1, 0.15, 0); Motor 0.08 × 0.08 × 0.12 m at 1000 kg/m³:
+// 0.768 kg; Cover: a skin 0.15 × 0.05 m = 0.0075 m², 10 kg/m², left out of
+// the 3-D total. Total: 1.1175 + 2 · 0.312 + 0.768 = 2.5095 kg, volume
+// 1e-4 + 1.25e-4 + 8e-5 + 7.68e-4 = 1.073e-3 m³.
+TEST(ZorhostDemo, PrintsTheSampleWithHandComputedTotals) {
+  Outcome run = Zorhost("demo");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string bracket = Block(run.out, "Sub-component 1");
+  EXPECT_TRUE(HasLine(bracket, "mass                 1.117500000 kg")) << bracket;
+  EXPECT_TRUE(HasLine(bracket, "density              mixed")) << bracket;
+  const std::string pin2 = Block(run.out, "Sub-component 3");
+  EXPECT_TRUE(HasLine(pin2, "centre of gravity    0.100000000 0.150000000 0.000000000 m")) << pin2;
+  EXPECT_TRUE(HasLine(pin2, "mass                 0.312000000 kg")) << pin2;
+  const std::string cover = Block(run.out, "Sub-component 5");
+  EXPECT_TRUE(HasLine(cover, "item type            surface")) << cover;
+  EXPECT_TRUE(HasLine(cover, "area                 0.007500000 m2")) << cover;
+  const std::string total = Block(run.out, "Total");
+  EXPECT_TRUE(HasLine(total, "item type            volume")) << total;
+  EXPECT_TRUE(HasLine(total, "mass                 2.509500000 kg")) << total;
+  EXPECT_TRUE(HasLine(total, "volume               0.001073000 m3")) << total;
+  EXPECT_TRUE(HasLine(total, "density              mixed")) << total;
+  // The same text on a second run.
+  EXPECT_EQ(Zorhost("demo").out, run.out);
+}
+
+// A box 10 × 20 × 30 mm at 2000 kg/m³: volume 6e-6 m³, mass 0.012 kg, centre
+// (0.005, 0.01, 0.015) m, matrix at G = m/12 · diag(0.02² + 0.03², 0.01² + 0.03²,
+// 0.01² + 0.02²) = diag(1.3e-6, 1e-6, 5e-7).
+TEST(ZorhostMeasure, MeasuresAMeshFileAsAPart) {
+  const std::string box = WriteFile("zorhost_measure_box.stl", BoxStl(10, 20, 30));
+  Outcome run = Zorhost("measure --density 2000 '" + box + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string total = Block(run.out, "Total");
+  EXPECT_TRUE(HasLine(total, "volume               0.000006000 m3")) << total;
+  EXPECT_TRUE(HasLine(total, "density              2000.000000000 kg/m3")) << total;
+  EXPECT_TRUE(HasLine(total, "mass                 0.012000000 kg")) << total;
+  EXPECT_TRUE(HasLine(total, "centre of gravity    0.005000000 0.010000000 0.015000000 m")) << total;
+  EXPECT_TRUE(HasLine(total, "inertia matrix at G  0.000001300 0.000000000 0.000000000 kg.m2"))
+      << total;
+  EXPECT_TRUE(HasLine(total, "                     0.000000000 0.000001000 0.000000000 kg.m2"))
+      << total;
+  EXPECT_TRUE(HasLine(total, "                     0.000000000 0.000000000 0.000000500 kg.m2"))
+      << total;
+  // Without a density: the default 1000 kg/m³.
+  run = Zorhost("measure '" + box + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(HasLine(Block(run.out, "Total"), "mass                 0.006000000 kg")) << run.out;
+  std::remove(box.c_str());
+}
+
+TEST(ZorhostMeasure, BadInputMeasuresNothing) {
+  const std::string box = WriteFile("zorhost_measure_good.stl", BoxStl(10, 10, 10));
+  const std::string bad = WriteFile("zorhost_measure_bad.stl", "solid x\n facet normal oops\n");
+  const std::string missing = std::string(ZOR_TEST_BINARY_DIR) + "/no_such_file.stl";
+  struct Case {
+    const char* what;
+    std::string args;
+    int status;
+  };
+  const Case cases[] = {
+      {"a malformed file after a good one", "measure '" + box + "' '" + bad + "'", 1},
+      {"a missing file", "measure '" + missing + "'", 1},
+      {"no file", "measure", 2},
+      {"a density that is no number", "measure --density heavy '" + box + "'", 2},
+      {"a density of zero", "measure --density 0 '" + box + "'", 2},
+      {"an unknown option", "measure --mass 3 '" + box + "'", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Outcome run = Zorhost(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("zorhost"), std::string::npos) << run.err;
+  }
+  EXPECT_NE(Zorhost("measure '" + bad + "'").err.find(bad), std::string::npos);
+  std::remove(box.c_str());
+  std::remove(bad.c_str());
+}
+
+}  // namespace

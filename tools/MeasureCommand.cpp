@@ -1,0 +1,123 @@
+// zorhost measure [--density KG_PER_M3] FILE...: each triangle-mesh file (STL,
+// millimetres) becomes a part of a new product; the product is measured with
+// its sub-components through the engine's computation driver and printed as
+// zorhost demo prints. Every file is read before anything is measured: one
+// bad file (or a bad argument) gives a message and a non-zero exit, and no
+// result is printed.
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "InertiaPrinter.h"
+#include "ZORMeasureComputeInertia.h"
+#include "ZORMeasureInertiaAssembly.h"
+#include "ZorhostSubcommand.h"
+#include "path/ZORPathElement.h"
+#include "zhost/Documents.h"
+
+namespace {
+
+void Usage() { std::fprintf(stderr, "usage: zorhost measure [--density KG_PER_M3] FILE...\n"); }
+
+// A density given on the command line: a finite number above 0.
+bool ParseDensity(const char* text, double& density) {
+  if (!text || !*text) return false;
+  errno = 0;
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (errno != 0 || !end || *end != '\0' || !std::isfinite(value) || value <= 0.0) return false;
+  density = value;
+  return true;
+}
+
+// The name of a part: the file name without its directories and extension.
+std::string PartName(const std::string& file) {
+  const std::size_t slash = file.find_last_of('/');
+  std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  return name.empty() ? std::string("Part") : name;
+}
+
+int Run(const ZorhostContext&, int argc, char** argv) {
+  std::setlocale(LC_NUMERIC, "C");
+  double density = 0.0;  // 0: the default density of the engine
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--density") == 0) {
+      if (i + 1 >= argc || !ParseDensity(argv[i + 1], density)) {
+        std::fprintf(stderr, "zorhost measure: --density needs a positive number (kg/m3)\n");
+        return 2;
+      }
+      ++i;
+    } else if (std::strcmp(arg, "--") == 0) {
+      for (++i; i < argc; ++i) files.emplace_back(argv[i]);
+    } else if (arg[0] == '-' && arg[1] != '\0') {
+      std::fprintf(stderr, "zorhost measure: unknown option '%s'\n", arg);
+      Usage();
+      return 2;
+    } else {
+      files.emplace_back(arg);
+    }
+  }
+  if (files.empty()) {
+    Usage();
+    return 2;
+  }
+
+  // Every file becomes a part first; the first refusal ends the run.
+  std::vector<ZORDocument*> parts;
+  for (const std::string& file : files) {
+    ZORDocument* doc = zhost::NewDocument("ZORPart");
+    std::string message;
+    if (!zhost::AddSolidImport(zhost::MainBody(doc), file, &message)) {
+      std::fprintf(stderr, "zorhost measure: %s: %s\n", file.c_str(),
+                   message.empty() ? "the file cannot be read" : message.c_str());
+      return 1;
+    }
+    const std::string name = PartName(file);
+    zhost::SetAlias(zhost::PartOf(doc), name);
+    zhost::SetAlias(zhost::RootProduct(doc), name);
+    if (density > 0.0) zhost::SetMaterial(zhost::PartOf(doc), density);
+    parts.push_back(doc);
+  }
+
+  ZORDocument* product = zhost::NewDocument("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  zhost::SetAlias(root, "Measure");
+  for (ZORDocument* part : parts) zhost::AddInstance(root, part);
+
+  ZORPathElement* path = zhost::PathTo(root);
+  int rc = 0;
+  {
+    ZORMeasureInertiaAssembly assembly;
+    int status = 1;
+    ZORSiMeasureItemType type = ItemNone;
+    const ZORResult result =
+        ComputeInertiaWithSubComponents(path, ZORUnicodeString("Measure"), &assembly, &status,
+                                        &type, 1, 1, 1, 1, 1, 1, 1, 0, 1);
+    if (ZOR_FAILED(result)) {
+      std::fprintf(stderr, "zorhost measure: nothing measurable in the given files\n");
+      rc = 1;
+    } else {
+      std::printf("zorhost measure: %d sub-components, item type of the total %d, source %s\n\n",
+                  assembly.GetNbOfSubComponent(), static_cast<int>(type),
+                  status == 0 ? "exact" : "visual representation");
+      PrintInertiaAssembly(stdout, assembly);
+    }
+  }
+  if (path) path->Release();
+  return rc;
+}
+
+const ZorhostSubcommand kMeasure("measure",
+                                 "measures triangle-mesh files (mm) as parts of one product",
+                                 &Run);
+
+}  // namespace

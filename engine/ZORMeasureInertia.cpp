@@ -1,5 +1,7 @@
 #include "ZORMeasureInertia.h"
 
+#include "ZORQelPathUtilsIn.h"
+
 #include <cmath>
 #include <limits>
 
@@ -402,10 +404,8 @@ void ZORMeasureInertia::Init() {
 }
 
 int ZORMeasureInertia::BoxIncludeHiddenFlag() {
-  // Follows the measure-only-shown-elements option of the path utilities,
-  // which is not read yet (-1): hidden elements are included.
-  const int measureWithOnlyShownElement = -1;
-  return measureWithOnlyShownElement == 1 ? 0 : 1;
+  // Follows the measure-only-shown-elements option of the path utilities.
+  return ZORQelPathUtilsIn::_MeasureWithOnlyShownElement == 1 ? 0 : 1;
 }
 
 // ---------------------------------------------------------------------------

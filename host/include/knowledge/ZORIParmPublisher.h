@@ -2,6 +2,7 @@
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORHostExport.h"
 #include "object/ZORResult.h"
+#include "object/ZORTie.h"
 #include "object/ZORVar.h"
 #include "system/ZORLists.h"
 
@@ -28,3 +29,19 @@ class ZOR_HOST_EXPORT ZORIParmPublisher : public virtual ZORBaseUnknown {
   virtual ZORResult RemoveChild(ZORBaseUnknown* child) = 0;
 };
 using ZORIParmPublisher_var = ZORVar<ZORIParmPublisher>;
+
+template <class T>
+class TIE_ZORIParmPublisher : public ZORTie<ZORIParmPublisher, T> {
+ public:
+  using ZORTie<ZORIParmPublisher, T>::ZORTie;
+  ZORResult GetDirectChildren(const char* typeName, ZORListValZORBaseUnknown_var*& list) override {
+    return this->Impl()->GetDirectChildren(typeName, list);
+  }
+  ZORResult GetAllChildren(const char* typeName, ZORListValZORBaseUnknown_var*& list) override {
+    return this->Impl()->GetAllChildren(typeName, list);
+  }
+  ZORResult Append(ZORBaseUnknown* child) override { return this->Impl()->Append(child); }
+  ZORResult RemoveChild(ZORBaseUnknown* child) override {
+    return this->Impl()->RemoveChild(child);
+  }
+};

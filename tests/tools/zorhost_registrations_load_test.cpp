@@ -48,7 +48,8 @@ TEST(ZorhostRegistrations, ListsRowsFactoriesCommandsAndTraces) {
            "CreateTIEZORIObjTestGreetingObjTestGreeter",
            "row\tObjTestLate2\tZORIObjTestGreeting\tObjTestGreeter\t"
            "CreateTIEZORIObjTestGreetingObjTestGreeter",
-           "row\tZORRSurImpl\tZORIInertia2D\tObjTestInertia2D\tCreateTIEZORIInertia2DObjTestInertia2D",
+           "row\tObjTestSurface\tZORIObjTestGated\tObjTestGated\tCreateTIEZORIObjTestGatedObjTestGated",
+           "conditional\tObjTestSurface\tZORIObjTestGated",
            "command\tObjTestCommand",
            "trace\tQELNTrace\tBrenvost framework traces\tSTDERR\t1024",
        })

@@ -93,6 +93,9 @@ ZORResult ZORInertia::BuildPathOfInertiaObject(ZORBaseUnknown* object, ZORPathEl
   }
   if (ZORIPrtPart_var part{object}) {
     path->AddFatherElement(part->GetImpl(0));
+    // The driver measures a part through the product above it: a path that
+    // holds the part alone would measure nothing.
+    if (ZORBaseUnknown* partProduct = part->GetProduct()) path->AddFatherElement(partProduct);
     return S_OK;
   }
   if (ZORIBodyRequest_var request{object}) {

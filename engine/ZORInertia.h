@@ -44,8 +44,8 @@ class ZORInertia : public ZORBaseUnknown {
 
   // Fills the empty path with the way to object: a product's chain of
   // fathers from the root down (the root product of a part document stands
-  // as the part it shows), or the part or body request alone. 0, or E_FAIL
-  // for a null path or another kind of object.
+  // as the part it shows), a part below its product, or a body request
+  // alone. 0, or E_FAIL for a null path or another kind of object.
   static ZORResult BuildPathOfInertiaObject(ZORBaseUnknown* object, ZORPathElement*& path);
 
  private:

@@ -34,6 +34,22 @@ class ZOR_HOST_EXPORT KELDOModel : public ZORNativeObject {
   double* Placement(int element);
   double surfaceDensity = 0.0, volumeDensity = 0.0;  // fixture facts
 
+  // Workspaces (ZORLegacyElements.cpp). The unit information: 1.0 for SI
+  // models, another factor for imperial ones (fixture fact).
+  double GetUnitInfo() const { return unitInfo; }
+  double unitInfo = 1.0;
+  // Makes the entity's element the current workspace; E_FAIL for null or an
+  // entity of another model.
+  ZORResult ChangeWsp(KELDOEntity* workspace);
+  // The entity of the model's root container (no reference added), made on
+  // first use; it is the current workspace until ChangeWsp.
+  KELDOEntity* GetRootContainer();
+  // The fifth operation: refreshes the model (counted, no effect).
+  void Refresh() { ++refreshCount; }
+  int refreshCount = 0;
+  // Host side: the current workspace entity (the root container at start).
+  KELDOEntity* CurrentWorkspace();
+
  protected:
   ~KELDOModel() override;
 
@@ -44,6 +60,8 @@ class ZOR_HOST_EXPORT KELDOModel : public ZORNativeObject {
     KELDOEntity* entity;  // one reference
   };
   std::vector<Element*> elements_;
+  int rootElement_ = 0;
+  int currentElement_ = 0;
 };
 
 // The legacy implementation of a host object.

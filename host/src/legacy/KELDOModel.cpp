@@ -72,6 +72,15 @@ int GetJele(KELDOEntity* entity) { return entity ? entity->Element() : 0; }
 
 int GetDensity(KELDOModel* model, double& surface, double& volume, int& error) {
   surface = volume = 0.0;
+  zhost::Fault f = zhost::detail::Injected("legacy.density");
+  if (f.kind == zhost::Fault::Kind::Fail || f.kind == zhost::Fault::Kind::Null) {
+    error = 1;
+    return E_FAIL;
+  }
+  if (f.kind == zhost::Fault::Kind::Code) {
+    error = 0;
+    return f.code;
+  }
   if (!model) {
     error = 1;
     return E_FAIL;

@@ -41,7 +41,8 @@ std::string IdOf(ZORModelObject* o) {
 ZORDocument* NewDocument(const char* type) {
   if (!type) throw ZORError("NewDocument: null type");
   ZORModelState& state = ZORModel();
-  for (const char* body : {"MechanicalTool", "HybridBody", "TOVTool"})
+  // "TOVTool" is declared (below "ZORMfTovToolRequest") by the part-design extensions.
+  for (const char* body : {"MechanicalTool", "HybridBody"})
     ZORDeclareLateType(body, "ZORFeature");
   auto* doc = new ZORDocument(type);
   std::string name = BaseName(type) + std::to_string(++state.names[BaseName(type)]);

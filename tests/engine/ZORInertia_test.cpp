@@ -1,18 +1,21 @@
 // The inertia interfaces on products, parts, bodies and sets, checked against
-// closed forms worked out below and against the computation driver on the
-// same objects (SI units; tensor matrices; GetCoef order, row major).
+// closed forms worked out below, the computation driver and the exact-inertia
+// services on the same objects (SI units unless said; tensor matrices; GetCoef
+// order, row major).
 #include <algorithm>
 #include <functional>
 #include <string>
 
 #include "DriverFixture.h"
 #include "InertiaFixtures.h"
+#include "ZORExactInertia.h"
 #include "ZORInertia.h"
 #include "ZORMeasureInertiaBuilders.h"
 #include "inertia/ZORIInertia.h"
 #include "inertia/ZORIInertiaMode.h"
 #include "zhost/Inject.h"
 #include "zhost/Objects.h"
+#include "zhost/PartDesign.h"
 
 using inertiatest::CuboidAtG;
 using inertiatest::Diag;
@@ -75,6 +78,24 @@ void ExpectCoefNear(const double coef[9], const ZORMath3x3Matrix& expected, doub
 
 void ExpectAllZero(const double* values, int n) {
   for (int k = 0; k < n; ++k) EXPECT_EQ(values[k], 0.0) << k;
+}
+
+// The exact-inertia single form answers millimetres at density 1.0: the test
+// converts it to SI at the given density (volume: mass = V·ρ, matrix ×1e-15·ρ;
+// surface: mass = A·ρ, matrix ×1e-12·ρ).
+void ExpectExactAgrees(int rc, double sizeMm, const ZORMathPoint& gMm, const ZORMath3x3Matrix& jMm,
+                       bool volume, double density, const Expected& e) {
+  ASSERT_EQ(rc, 1);
+  const double sizeToSi = volume ? 1e-9 : 1e-6;
+  const double matrixToSi = volume ? 1e-15 : 1e-12;
+  EXPECT_NEAR(sizeMm * sizeToSi * density, e.mass, 1e-12 * e.mass);
+  EXPECT_NEAR(gMm.GetX() * 0.001, e.G.GetX(), 1e-12);
+  EXPECT_NEAR(gMm.GetY() * 0.001, e.G.GetY(), 1e-12);
+  EXPECT_NEAR(gMm.GetZ() * 0.001, e.G.GetZ(), 1e-12);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      EXPECT_NEAR(jMm.GetCoef(i, j) * matrixToSi * density, e.I.GetCoef(i, j), 1e-15)
+          << i << "," << j;
 }
 
 class InertiaTest : public DriverTest {
@@ -141,6 +162,12 @@ TEST_F(InertiaTest, PartOfTwoSolidBodiesAgreesWithTheDriverAndTheClosedForm) {
   I += Moved(CuboidAtG(m2, 0.01, 0.01, 0.01), m2, G2, G);
   const Expected e{m, 7e-6, (2200.0 + 600.0) * 1e-6, 1000.0, G, I};
   ExpectRoutesAgree(zhost::PartOf(part), Keep(zhost::PathTo(zhost::PartOf(part))), e);
+  double v = 0.0;
+  ZORMathPoint g;
+  ZORMath3x3Matrix j;
+  const ZORIPrtPart_var partVar(static_cast<ZORIPrtPart*>(zhost::PartOf(part)));
+  const int rc = GetExactInertia(partVar, ItemVolume, nullptr, &v, &g, &j, 1);
+  ExpectExactAgrees(rc, v, g, j, true, 1000.0, e);
   // The second body alone, through its own interface.
   const Full body = AskFull(second, 0.0);
   ASSERT_EQ(body.rc, S_OK);
@@ -157,6 +184,16 @@ TEST_F(InertiaTest, RotatedProductInstanceAgreesWithTheDriverAndTheClosedForm) {
   const Expected e{6e-3, 6e-6, 2200e-6, 1000.0, ZORMathPoint(0.09, 0.005, 0.015),
                    Diag(5e-7, 6.5e-7, 2.5e-7)};
   ExpectRoutesAgree(instance, Keep(zhost::PathTo(instance)), e);
+  double v = 0.0;
+  ZORMathPoint g;
+  ZORMath3x3Matrix j;
+  const ZORIProduct_var productVar(static_cast<ZORIProduct*>(instance));
+  // The exact services answer in the part's axes: the test places the values
+  // by the instance's position (G' = R G + t, J' = R J Rᵀ).
+  const int rc = GetExactInertia(productVar, ItemVolume, nullptr, &v, &g, &j, 1);
+  const ZORMathTransformation T = QuarterTurnAboutZ(100, 0, 0);
+  const ZORMath3x3Matrix R = T.GetMatrix();
+  ExpectExactAgrees(rc, v, T * g, R * j * R.Transpose(), true, 1000.0, e);
   // The assembly holding only that instance answers the same.
   ExpectRoutesAgree(root, Keep(zhost::PathTo(root)), e);
 }
@@ -171,6 +208,53 @@ TEST_F(InertiaTest, SurfaceBodyAgreesWithTheDriverAndTheClosedForm) {
                    Diag(m * 0.01 / 12, m * 0.04 / 12, m * 0.05 / 12)};
   ExpectRoutesAgree(set, Keep(zhost::PathTo(set)), e);
   ExpectRoutesAgree(zhost::PartOf(part), Keep(zhost::PathTo(zhost::PartOf(part))), e);
+  double a = 0.0;
+  ZORMathPoint g;
+  ZORMath3x3Matrix j;
+  const ZORIPrtPart_var partVar(static_cast<ZORIPrtPart*>(zhost::PartOf(part)));
+  const int rc = GetExactInertia(partVar, ItemSurface, &a, nullptr, &g, &j, 1);
+  ExpectExactAgrees(rc, a, g, j, false, 10.0, e);
+}
+
+// The same plate 1 + 1 mm thick, measured while collecting: the host's
+// measurement operations of the part call the exact-inertia services, whose
+// masses (area · 10 kg/m² · 2 mm) replace the builder's; the matrix stays
+// the one at 10 kg/m². m = 0.02 · 10 · 2 = 0.4 kg.
+TEST_F(InertiaTest, SurfaceBodyWithAThicknessWhileCollecting) {
+  ZORDocument* part = nullptr;
+  ZORBodyObject* set = PlateSet(part);
+  zhost::SetThickness(set->Children()[0], 0.001, 0.001);
+  const ZORIPrtPart_var partVar(static_cast<ZORIPrtPart*>(zhost::PartOf(part)));
+  zhost::OnSurfaceResults([&](ZORBaseUnknown*) {
+    int count = 0;
+    double* densities = nullptr;
+    ZORMath3x3Matrix* matrices = nullptr;
+    ZORUnicodeString* names = nullptr;
+    GetExactInertia(partVar, ItemSurface, count, nullptr, nullptr, nullptr, &matrices, &densities,
+                    &names, 1, 1);
+    delete[] densities;
+    delete[] matrices;
+    delete[] names;
+  });
+  ZORIInertia_var inertia(zhost::PartOf(part));
+  ASSERT_FALSE(!inertia);
+  ASSERT_EQ(inertia->SetGranularityAndCollectMode(1, 1), S_OK);
+  const Full f = AskFull(zhost::PartOf(part), 0.0);
+  zhost::OnSurfaceResults({});
+  ASSERT_EQ(f.rc, S_OK);
+  EXPECT_EQ(GetCollectMode(), 0);
+
+  double a = 0.0;
+  ZORMathPoint g;
+  ZORMath3x3Matrix j;
+  ASSERT_EQ(GetExactInertia(partVar, ItemSurface, &a, nullptr, &g, &j, 1), 1);
+  EXPECT_NEAR(f.mass, a * 1e-6 * 10.0 * 2.0, 1e-12);
+  EXPECT_NEAR(f.mass, 0.4, 1e-12);
+  EXPECT_NEAR(f.center[0], g.GetX() * 0.001, 1e-12);
+  EXPECT_NEAR(f.center[1], g.GetY() * 0.001, 1e-12);
+  ExpectCoefNear(f.matrix, j * (1e-12 * 10.0), 1e-15);
+  const double m = 0.2;
+  ExpectCoefNear(f.matrix, Diag(m * 0.01 / 12, m * 0.04 / 12, m * 0.05 / 12), 1e-15);
 }
 
 // ---------------------------------------------------------------------------

@@ -562,3 +562,4 @@ TEST(InertiaRegistration, RowsOfBothInterfacesOnTheFiveLateTypes) {
   const ZORMetaClass* meta = fct_FindMetaObject("ZORInertia");
   ASSERT_NE(meta, nullptr);
 }
+

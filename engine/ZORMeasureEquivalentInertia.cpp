@@ -25,7 +25,7 @@ const char* const kNames[kNbValues] = {
     "Equivalent_MatGxz",    "Equivalent_MatGyz"};
 enum Index { IsSurface, IsVolume, Area, Volume, Mass, CogX, CogY, CogZ, Xx, Yy, Zz, Xy, Xz, Yz };
 constexpr int kNbFlags = 2;
-constexpr double kLengthFactor = 0.001;  // storage unit of lengths (mm) -> m
+constexpr double kLengthFactor = 0.001; // storage unit of lengths (mm) -> m
 
 // The absolute position of product in the root axes, its translation in m.
 ZORMathTransformation PlacementOf(ZORIProduct_var& product) {
@@ -39,7 +39,7 @@ ZORMathTransformation PlacementOf(ZORIProduct_var& product) {
   return ZORMathTransformation(T.GetMatrix(), T.GetVector() * kLengthFactor);
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Creation
@@ -53,12 +53,9 @@ ZORMeasureEquivalentInertia::ZORMeasureEquivalentInertia(ZORIPrtPart_var& part,
                                                          ZORIProduct_var& product, int equivalent)
     : isInertialEquivalent_(equivalent), product_(product), part_(part) {}
 
-ZORMeasureEquivalentInertia::ZORMeasureEquivalentInertia(ZORIProduct_var& product, double area,
-                                                         double volume, double mass,
-                                                         ZORMathPoint& center,
-                                                         ZORMath3x3Matrix& matrix,
-                                                         ZORSiMeasureItemType type,
-                                                         int equivalent) {
+ZORMeasureEquivalentInertia::ZORMeasureEquivalentInertia(
+    ZORIProduct_var& product, double area, double volume, double mass, ZORMathPoint& center,
+    ZORMath3x3Matrix& matrix, ZORSiMeasureItemType type, int equivalent) {
   Set(equivalent, product, area, volume, mass, center, matrix, type);
 }
 
@@ -80,8 +77,7 @@ ZORMeasureEquivalentInertia::ZORMeasureEquivalentInertia(ZORIProduct_var& produc
 
 ZORMeasureEquivalentInertia::ZORMeasureEquivalentInertia(ZORIPrtPart_var& part,
                                                          ZORIProduct_var& product,
-                                                         ZORMeasureInertia& values,
-                                                         int equivalent)
+                                                         ZORMeasureInertia& values, int equivalent)
     : product_(product) {
   ZORMathPoint center = values.GetInertiaCenter();
   ZORMath3x3Matrix matrix = values.GetInertiaMatrix();
@@ -90,13 +86,12 @@ ZORMeasureEquivalentInertia::ZORMeasureEquivalentInertia(ZORIPrtPart_var& part,
 }
 
 ZORMeasureEquivalentInertia::ZORMeasureEquivalentInertia(const ZORMeasureEquivalentInertia& other)
-    : isInertialEquivalent_(other.isInertialEquivalent_),
-      product_(other.product_),
+    : isInertialEquivalent_(other.isInertialEquivalent_), product_(other.product_),
       part_(other.part_),
       measure_(other.measure_ ? std::make_unique<ZORMeasureInertia>(*other.measure_) : nullptr) {}
 
-ZORMeasureEquivalentInertia& ZORMeasureEquivalentInertia::operator=(
-    const ZORMeasureEquivalentInertia& other) {
+ZORMeasureEquivalentInertia&
+ZORMeasureEquivalentInertia::operator=(const ZORMeasureEquivalentInertia& other) {
   if (this == &other) return *this;
   isInertialEquivalent_ = other.isInertialEquivalent_;
   product_ = other.product_;

@@ -26,7 +26,7 @@ class ZORMath3x3Matrix;
 class ZORMeasureInertia;
 
 class ZOR_QEL_EXPORT ZORMeasureEquivalentInertia {
- public:
+public:
   // Creation. Without values: no measure. With values (SI; centre in m,
   // matrix at G in kg·m², in the product's own axes): as Set.
   ZORMeasureEquivalentInertia();
@@ -37,11 +37,9 @@ class ZOR_QEL_EXPORT ZORMeasureEquivalentInertia {
                               ZORSiMeasureItemType type, int equivalent);
   ZORMeasureEquivalentInertia(ZORIPrtPart_var& part, ZORIProduct_var& product, double area,
                               double volume, double mass, ZORMathPoint& center,
-                              ZORMath3x3Matrix& matrix, ZORSiMeasureItemType type,
-                              int equivalent);
+                              ZORMath3x3Matrix& matrix, ZORSiMeasureItemType type, int equivalent);
   // With the area, volume, mass, centre, matrix at G and item type of values.
-  ZORMeasureEquivalentInertia(ZORIProduct_var& product, ZORMeasureInertia& values,
-                              int equivalent);
+  ZORMeasureEquivalentInertia(ZORIProduct_var& product, ZORMeasureInertia& values, int equivalent);
   ZORMeasureEquivalentInertia(ZORIPrtPart_var& part, ZORIProduct_var& product,
                               ZORMeasureInertia& values, int equivalent);
   // Copies hold their own copy of the measure.
@@ -76,7 +74,7 @@ class ZOR_QEL_EXPORT ZORMeasureEquivalentInertia {
   static int ComputeIsAnEquivalent(ZORIProduct_var& product, ZORMeasureInertia* measure);
   static int ComputeIsAnEquivalent(ZORIPrtPart_var& part, ZORMeasureInertia* measure);
 
- private:
+private:
   // Reads one candidate set into values[14] (order of the parameter names);
   // 1 when all 14 values were read. A parameter of the wrong kind under one
   // of the names refuses the set (0).

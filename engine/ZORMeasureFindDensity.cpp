@@ -16,7 +16,7 @@ namespace {
 constexpr int kSurfaceRequest = 2;
 constexpr double kFound = 1e-27;
 constexpr double kMixed = -1.0;
-constexpr double kSurfaceFactor = 0.001;  // kg/m³ to kg/m² of a 1 mm skin
+constexpr double kSurfaceFactor = 0.001; // kg/m³ to kg/m² of a 1 mm skin
 constexpr double kLegacyFactor = 1000.0;
 
 // The density of object's ZORIDensity (kg/m³), or false when it has none.
@@ -69,7 +69,7 @@ ZORPathElement* PathToFather(ZORPathElement* path, ZORBaseUnknown* leaf) {
   return copy;
 }
 
-}  // namespace
+} // namespace
 
 int FindDensityOfPath(ZORPathElement* path, double* density, int itemType, int onlyShownArgument,
                       unsigned char descend) {
@@ -83,7 +83,7 @@ int FindDensityOfPath(ZORPathElement* path, double* density, int itemType, int o
   void* found = nullptr;
   if (path->Search(ZORIDensity::ClassName(), &found) == S_OK && found) {
     ZORIDensity_var served(static_cast<ZORIDensity*>(found));
-    served->Release();  // the reference of Search; `served` keeps its own
+    served->Release(); // the reference of Search; `served` keeps its own
     double d = 0.0;
     served->GetDensity(d);
     d = ForRequest(d, itemType);
@@ -199,7 +199,7 @@ bool WalkProduct(ZORIProduct_var& product, double& common) {
   return goOn;
 }
 
-}  // namespace
+} // namespace
 
 int FindDensityOfProduct(ZORIProduct_var& product, double* density) {
   if (!product || !density) return 0;

@@ -25,8 +25,8 @@ ZORRawCollDouble& CollectedValues() {
   return values;
 }
 
-constexpr double kDefaultSurfaceDensity = 10.0;   // kg/m²
-constexpr double kDefaultVolumeDensity = 1000.0;  // kg/m³
+constexpr double kDefaultSurfaceDensity = 10.0;  // kg/m²
+constexpr double kDefaultVolumeDensity = 1000.0; // kg/m³
 constexpr double kGeometricDensity = 1.0;
 constexpr double kMixedDensity = -1.0;
 constexpr double kLengthFactor = 0.001;         // mm -> m
@@ -65,12 +65,12 @@ struct OperationResults {
 
 // One result of the operations, its density applied.
 struct Item {
-  double area = 0.0;    // m²
-  double volume = 0.0;  // m³
+  double area = 0.0;   // m²
+  double volume = 0.0; // m³
   double density = 0.0;
-  double mass = 0.0;  // kg
+  double mass = 0.0; // kg
   ZORMathPoint centre;
-  ZORMath3x3Matrix matrix;  // kg·m² at the centre
+  ZORMath3x3Matrix matrix; // kg·m² at the centre
   int isDefault = 0;
 };
 
@@ -150,7 +150,7 @@ std::unique_ptr<ZORMeasureInertia> RecordOfItems(const std::vector<Item>& items,
   return assembly;
 }
 
-}  // namespace
+} // namespace
 
 void SetCollectMode(int mode) {
   collectMode = mode;
@@ -177,8 +177,8 @@ ZORResult BuildSurfaceMeasure(ZORPathElement* path, ZORRepPath* repPath, int* st
     ZORResult hostResult = E_FAIL;
     try {
       OperationResults r;
-      hostResult = ops->GetSurfaceResults(r.areas, r.centres, r.matrices, r.densities, r.names,
-                                          r.count);
+      hostResult =
+          ops->GetSurfaceResults(r.areas, r.centres, r.matrices, r.densities, r.names, r.count);
       if (ZOR_SUCCEEDED(hostResult) && r.count >= 1) {
         ZORRawCollDouble& collected = CollectedValues();
         const bool collectMatch = collectMode == 1 && r.count == collected.Size();

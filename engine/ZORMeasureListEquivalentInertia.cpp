@@ -36,7 +36,7 @@ bool IsProcessMode() {
   return document && std::string(document->IsA()) == "ZORProcess";
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Creation
@@ -59,8 +59,8 @@ ZORMeasureListEquivalentInertia::ZORMeasureListEquivalentInertia(
   CopyFrom(other);
 }
 
-ZORMeasureListEquivalentInertia& ZORMeasureListEquivalentInertia::operator=(
-    const ZORMeasureListEquivalentInertia& other) {
+ZORMeasureListEquivalentInertia&
+ZORMeasureListEquivalentInertia::operator=(const ZORMeasureListEquivalentInertia& other) {
   if (this != &other) {
     Remove();
     CopyFrom(other);
@@ -85,8 +85,7 @@ void ZORMeasureListEquivalentInertia::CopyFrom(const ZORMeasureListEquivalentIne
 // ---------------------------------------------------------------------------
 // Access
 
-const ZORMeasureEquivalentInertia* ZORMeasureListEquivalentInertia::GetEquivalent(
-    int index) const {
+const ZORMeasureEquivalentInertia* ZORMeasureListEquivalentInertia::GetEquivalent(int index) const {
   if (!list_ || index < 0 || index >= static_cast<int>(list_->size())) return nullptr;
   return (*list_)[index];
 }
@@ -198,7 +197,8 @@ ZORResult ZORMeasureListEquivalentInertia::Compute(ZORPathElement* path, int use
 
 void ZORMeasureListEquivalentInertia::RemoveListOfEquivalentInertia() {
   if (list_) {
-    for (ZORMeasureEquivalentInertia* entry : *list_) delete entry;
+    for (ZORMeasureEquivalentInertia* entry : *list_)
+      delete entry;
     list_->clear();
   }
   members_.clear();

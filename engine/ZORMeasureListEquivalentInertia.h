@@ -16,7 +16,7 @@
 class ZORPathElement;
 
 class ZOR_QEL_EXPORT ZORMeasureListEquivalentInertia {
- public:
+public:
   using List = std::vector<ZORMeasureEquivalentInertia*>;
 
   // Walks the tree from the product. useEquivalents non-zero: the product
@@ -40,7 +40,7 @@ class ZOR_QEL_EXPORT ZORMeasureListEquivalentInertia {
   // The list itself (owned by this object), or null.
   const List* GetList() const { return list_.get(); }
 
- private:
+private:
   void AddEquivalentInertia(ZORMeasureEquivalentInertia* entry);
   ZORResult ComputeSubChild(ZORIProduct_var& product, int useEquivalents);
   ZORResult ComputeAllChild(ZORIProduct_var& product, int useEquivalents);

@@ -52,9 +52,10 @@ inline ZORRepPath* RepPathOf(ZORPathElement* path) {
 
 // Owns the paths a test makes.
 class Paths {
- public:
+public:
   ~Paths() {
-    for (ZORPathElement* p : paths_) p->Release();
+    for (ZORPathElement* p : paths_)
+      p->Release();
   }
   ZORPathElement* operator()(ZORPathElement* p) {
     EXPECT_NE(p, nullptr);
@@ -62,16 +63,17 @@ class Paths {
     return p;
   }
 
- private:
+private:
   std::vector<ZORPathElement*> paths_;
 };
 
 // A session whose objects must all be gone at the end of the test.
 class SessionTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { start_ = zhost::LiveObjects(); }
   void TearDown() override {
-    for (ZORDocument* d : documents_) zhost::CloseDocument(d);
+    for (ZORDocument* d : documents_)
+      zhost::CloseDocument(d);
     paths_.reset();
     EXPECT_EQ(zhost::LiveObjects(), start_);
     EXPECT_EQ(zhost::Errors().escaped, 0);
@@ -92,4 +94,4 @@ class SessionTest : public ::testing::Test {
   std::unique_ptr<Paths> paths_ = std::make_unique<Paths>();
 };
 
-}  // namespace enginetest
+} // namespace enginetest

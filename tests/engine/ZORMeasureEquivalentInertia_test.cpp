@@ -16,7 +16,8 @@ using namespace enginetest;
 namespace {
 
 ZORIProduct_var ProductOf(ZORProductObject* p) {
-  return ZORIProduct_var(static_cast<ZORBaseUnknown*>(static_cast<ZORIProduct*>(p)));
+  ZORIProduct& product = *p;  // a reference: no null test on the way
+  return ZORIProduct_var(&product);
 }
 
 // Volume 0.002 m³, mass 5 kg, G = (100, 0, 0) mm, I_G = diag(1, 2, 3) kg·m².
@@ -33,7 +34,7 @@ zhost::EquivalentValues Declared() {
 }
 
 class EquivalentTest : public SessionTest {
- protected:
+protected:
   void SetUp() override {
     SessionTest::SetUp();
     part_ = NewDocument("ZORPart");
@@ -57,7 +58,7 @@ TEST_F(EquivalentTest, ReadFromParametersAndPlacedInRootAxes) {
   ZORMeasureInertia declared;
   ASSERT_EQ(ZORMeasureEquivalentInertia::ComputeIsAnEquivalent(product, &declared), 1);
   EXPECT_EQ(declared.GetItemType(), ItemVolume);
-  EXPECT_NEAR(declared.GetInertiaCenter().GetX(), 0.1, 1e-15);  // own axes, m
+  EXPECT_NEAR(declared.GetInertiaCenter().GetX(), 0.1, 1e-15); // own axes, m
 
   ZORMeasureEquivalentInertia equivalent(product, declared, 1);
   const ZORMeasureInertia* placed = equivalent.GetMeasureInertia();
@@ -154,14 +155,15 @@ TEST_F(EquivalentTest, BothFlagsOrNeitherIsNoEquivalent) {
     zhost::EquivalentValues v = Declared();
     v.isSurface = c.isSurface;
     v.isVolume = c.isVolume;
-    ZORIPrtPart_var part(static_cast<ZORBaseUnknown*>(static_cast<ZORIPrtPart*>(zhost::PartOf(doc))));
+    ZORIPrtPart& partRef = *zhost::PartOf(doc);
+    ZORIPrtPart_var part(&partRef);
     ASSERT_NE(zhost::DeclareEquivalent(zhost::PartOf(doc), v), nullptr);
     ZORMeasureInertia out;
     out.SetMass(7.0);
     EXPECT_EQ(ZORMeasureEquivalentInertia::ComputeIsAnEquivalent(part, &out), c.result);
     EXPECT_EQ(out.GetItemType(), c.type);
     if (!c.result) {
-      EXPECT_EQ(out.GetMass(), 0.0);  // reset
+      EXPECT_EQ(out.GetMass(), 0.0); // reset
     }
   }
 }
@@ -174,7 +176,8 @@ TEST_F(EquivalentTest, ListOverAProductTree) {
   ASSERT_NE(zhost::DeclareEquivalent(zhost::RootProduct(part_), Declared()), nullptr);
   ZORProductObject* a = zhost::AddInstance(root_, part_);
   ZORProductObject* b = zhost::AddInstance(root_, plain);
-  ZORProductObject* c = zhost::AddInstance(root_, part_, inertiatest::QuarterTurnAboutZ(1000, 0, 0));
+  ZORProductObject* c =
+      zhost::AddInstance(root_, part_, inertiatest::QuarterTurnAboutZ(1000, 0, 0));
   ZORIProduct_var root = ProductOf(root_);
 
   for (int use : {1, 0}) {
@@ -220,7 +223,8 @@ TEST_F(EquivalentTest, ListOverAProductTree) {
 TEST_F(EquivalentTest, WideTreeKeepsEveryLeafInOrder) {
   const int n = 2000;
   std::vector<ZORProductObject*> instances;
-  for (int i = 0; i < n; ++i) instances.push_back(zhost::AddInstance(root_, part_));
+  for (int i = 0; i < n; ++i)
+    instances.push_back(zhost::AddInstance(root_, part_));
   ZORIProduct_var root = ProductOf(root_);
   ZORMeasureListEquivalentInertia list(root, 1);
   ASSERT_EQ(list.GetNb(), n);
@@ -231,4 +235,4 @@ TEST_F(EquivalentTest, WideTreeKeepsEveryLeafInOrder) {
   }
 }
 
-}  // namespace
+} // namespace

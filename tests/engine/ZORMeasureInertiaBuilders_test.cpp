@@ -48,14 +48,15 @@ ZORMath3x3Matrix UnionAtG(const std::vector<Cuboid>& parts, const ZORMathPoint& 
     const double d2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
     double coef[9];
     for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) coef[3 * i + j] = k.m * ((i == j ? d2 : 0.0) - d[i] * d[j]);
+      for (int j = 0; j < 3; ++j)
+        coef[3 * i + j] = k.m * ((i == j ? d2 : 0.0) - d[i] * d[j]);
     total += CuboidAtG(k.m, k.a, k.b, k.c) + ZORMath3x3Matrix(coef);
   }
   return total;
 }
 
 class BuildersTest : public SessionTest {
- protected:
+protected:
   void SetUp() override {
     SessionTest::SetUp();
     part_ = NewDocument("ZORPart");
@@ -71,7 +72,8 @@ class BuildersTest : public SessionTest {
     ZORRepPath* repPath = RepPathOf(path);
     ZORMeasureInertia* record = nullptr;
     int s = -1;
-    const ZORResult r = BuildVolumeMeasure(path, repPath, &s, granularity, 1, 1, 1, 1, real, &record);
+    const ZORResult r =
+        BuildVolumeMeasure(path, repPath, &s, granularity, 1, 1, 1, 1, real, &record);
     if (!record) delete repPath;
     if (rc) *rc = r;
     if (status) *status = s;
@@ -102,7 +104,7 @@ TEST_F(BuildersTest, BoxThroughTheOperationsAndTheRepresentationAgree) {
   const double V = 6e-3;
   struct Case {
     const char* name;
-    double material;  // 0: none
+    double material; // 0: none
     int realDensity;
     bool failOperations;
     double density;
@@ -143,7 +145,7 @@ TEST_F(BuildersTest, BoxThroughTheOperationsAndTheRepresentationAgree) {
     EXPECT_NEAR(moments[2], mass / 12 * 0.13, 1e-12 * mass);
     double length[3];
     record->GetBoundingBoxLength(length);
-    EXPECT_NEAR(length[0], 0.3, 1e-12);  // along the axis of the smallest moment: z
+    EXPECT_NEAR(length[0], 0.3, 1e-12); // along the axis of the smallest moment: z
     EXPECT_EQ(record->GetMaterialLabel(), ZORUnicodeString("DEFAULT_MATERIAL_LABEL"));
     EXPECT_NE(record->GetRepPath(), nullptr);
     EXPECT_FALSE(record->GetProductName().IsEmpty());
@@ -292,7 +294,8 @@ TEST_F(BuildersTest, CollectMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetCollectMode(1);
-    for (double v : c.collected) AppendCollectedValue(v);
+    for (double v : c.collected)
+      AppendCollectedValue(v);
     ZORResult rc = E_FAIL;
     auto record = Surface(path, 1, 1, &rc);
     ASSERT_NE(record, nullptr);
@@ -398,7 +401,8 @@ TEST_F(DensityTest, OfBodiesPartsAndProducts) {
   // A body of the path: its own material, through the path's search.
   EXPECT_EQ(FindDensityOfPath(Path(aluminium), &d, 2, 0, 1), 1);
   EXPECT_NEAR(d, 2.7, 1e-12);
-  ZORIPartRequest_var request(static_cast<ZORBaseUnknown*>(static_cast<ZORIPrtPart*>(part)));
+  ZORIPartRequest& requestRef = *part;
+  ZORIPartRequest_var request(&requestRef);
   EXPECT_EQ(FindDensityOfBodies(request, &d), 1);
   EXPECT_EQ(d, -1.0);
   // The builders use their default for mixed densities, not flagged default.
@@ -417,7 +421,8 @@ TEST_F(DensityTest, PartsOfDifferentDensitiesAreMixed) {
   ZORProductObject* root = zhost::RootProduct(product);
   zhost::AddInstance(root, part_);
   zhost::AddInstance(root, other);
-  ZORIProduct_var rootProduct(static_cast<ZORBaseUnknown*>(static_cast<ZORIProduct*>(root)));
+  ZORIProduct& rootRef = *root;
+  ZORIProduct_var rootProduct(&rootRef);
   double d = 5.0;
   EXPECT_EQ(FindDensityOfProduct(rootProduct, &d), 0);
   EXPECT_EQ(d, 0.0);
@@ -432,4 +437,4 @@ TEST_F(DensityTest, PartsOfDifferentDensitiesAreMixed) {
   EXPECT_EQ(d, -1.0);
 }
 
-}  // namespace
+} // namespace

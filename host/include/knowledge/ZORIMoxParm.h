@@ -11,7 +11,7 @@ class ZORMoxType;
 // Boolean type for Booleans) and, once valuated, a value stored in SI units.
 class ZOR_HOST_EXPORT ZORIMoxParm : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIMoxParm)
- public:
+public:
   // The parameter's own stored name.
   virtual ZORUnicodeString GetName() = 0;
   // The type (process lifetime, not to be deleted), or null for a parameter

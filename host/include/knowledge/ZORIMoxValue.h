@@ -7,7 +7,7 @@
 // The value of a knowledge parameter at the time it was read.
 class ZOR_HOST_EXPORT ZORIMoxValue : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIMoxValue)
- public:
+public:
   // The value as a real number: SI units for dimensions, 1.0 or 0.0 for a
   // Boolean.
   virtual double AsReal() = 0;

@@ -14,7 +14,7 @@ using ZORListValZORBaseUnknown_var = ZORListVal<ZORBaseUnknown_var>;
 // ("ZORIMoxParm", "ZORIMoxParameterSet") or are of that kind.
 class ZOR_HOST_EXPORT ZORIParmPublisher : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIParmPublisher)
- public:
+public:
   // A new list (owned by the caller) of the direct children of the type, in
   // order; an empty list when none. E_FAIL with a null list for a null name.
   virtual ZORResult GetDirectChildren(const char* typeName,
@@ -30,9 +30,8 @@ class ZOR_HOST_EXPORT ZORIParmPublisher : public virtual ZORBaseUnknown {
 };
 using ZORIParmPublisher_var = ZORVar<ZORIParmPublisher>;
 
-template <class T>
-class TIE_ZORIParmPublisher : public ZORTie<ZORIParmPublisher, T> {
- public:
+template <class T> class TIE_ZORIParmPublisher : public ZORTie<ZORIParmPublisher, T> {
+public:
   using ZORTie<ZORIParmPublisher, T>::ZORTie;
   ZORResult GetDirectChildren(const char* typeName, ZORListValZORBaseUnknown_var*& list) override {
     return this->Impl()->GetDirectChildren(typeName, list);
@@ -41,7 +40,5 @@ class TIE_ZORIParmPublisher : public ZORTie<ZORIParmPublisher, T> {
     return this->Impl()->GetAllChildren(typeName, list);
   }
   ZORResult Append(ZORBaseUnknown* child) override { return this->Impl()->Append(child); }
-  ZORResult RemoveChild(ZORBaseUnknown* child) override {
-    return this->Impl()->RemoveChild(child);
-  }
+  ZORResult RemoveChild(ZORBaseUnknown* child) override { return this->Impl()->RemoveChild(child); }
 };

@@ -12,7 +12,7 @@
 // A parameter (late type "ZORMoxParm"): a dimension of a magnitude, a real
 // (type null) or a Boolean (ZORParmDictionary::BooleanType()). Values in SI.
 class ZOR_HOST_EXPORT ZORMoxParmObject : public ZORImplements<ZORNativeObject, ZORIMoxParm> {
- public:
+public:
   ZORMoxParmObject(std::string name, const ZORMoxType* type);
   ZORUnicodeString GetName() override;
   const ZORMoxType* GetType() override { return type_; }
@@ -21,21 +21,21 @@ class ZOR_HOST_EXPORT ZORMoxParmObject : public ZORImplements<ZORNativeObject, Z
   ZORResult Valuate(bool value) override;
   ZORIMoxValue_var GetValue() override;
 
- protected:
+protected:
   ~ZORMoxParmObject() override;
 
- private:
+private:
   std::string name_;
   const ZORMoxType* type_;
   bool hasValue_ = false;
-  double value_ = 0.0;  // SI; 1.0 or 0.0 for a Boolean
+  double value_ = 0.0; // SI; 1.0 or 0.0 for a Boolean
 };
 
 // A parameter set (late type "ZORMoxParameterSet"): a name and the children
 // it publishes, each held with one reference.
 class ZOR_HOST_EXPORT ZORMoxParameterSetObject
     : public ZORImplements<ZORNativeObject, ZORIMoxParameterSet, ZORIParmPublisher> {
- public:
+public:
   explicit ZORMoxParameterSetObject(std::string name);
   ZORUnicodeString GetName() override;
   ZORResult GetDirectChildren(const char* typeName, ZORListValZORBaseUnknown_var*& list) override;
@@ -43,10 +43,10 @@ class ZOR_HOST_EXPORT ZORMoxParameterSetObject
   ZORResult Append(ZORBaseUnknown* child) override;
   ZORResult RemoveChild(ZORBaseUnknown* child) override;
 
- protected:
+protected:
   ~ZORMoxParameterSetObject() override;
 
- private:
+private:
   std::string name_;
   ZORListValZORBaseUnknown_var children_;
 };

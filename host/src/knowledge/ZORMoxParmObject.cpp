@@ -4,19 +4,19 @@ namespace {
 
 // The value of a parameter when it was read.
 class ZORMoxValueObject : public ZORImplements<ZORNativeObject, ZORIMoxValue> {
- public:
+public:
   explicit ZORMoxValueObject(double value) : ZORImplements("ZORMoxValue"), value_(value) {}
   double AsReal() override { return value_; }
   ZORMox::Boolean AsBoolean() override { return value_ != 0.0 ? ZORMox::True : ZORMox::False; }
 
- protected:
+protected:
   ~ZORMoxValueObject() override = default;
 
- private:
+private:
   double value_;
 };
 
-}  // namespace
+} // namespace
 
 ZORMoxParmObject::ZORMoxParmObject(std::string name, const ZORMoxType* type)
     : ZORImplements("ZORMoxParm"), name_(std::move(name)), type_(type) {}
@@ -37,6 +37,6 @@ ZORIMoxValue_var ZORMoxParmObject::GetValue() {
   if (!hasValue_) return nullptr;
   auto* value = new ZORMoxValueObject(value_);
   ZORIMoxValue_var held(value);
-  value->Release();  // the creator's reference; `held` keeps its own
+  value->Release(); // the creator's reference; `held` keeps its own
   return held;
 }

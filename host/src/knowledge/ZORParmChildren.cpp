@@ -24,13 +24,14 @@ void Collect(const ZORListValZORBaseUnknown_var& children, const char* typeName,
     ZORResult rc = sub->GetAllChildren(typeName, below);
     walkDepth = depth;
     if (rc == S_OK && below) {
-      for (int k = 1; k <= below->Size(); ++k) out.Append((*below)[k]);
+      for (int k = 1; k <= below->Size(); ++k)
+        out.Append((*below)[k]);
     }
     delete below;
   }
 }
 
-}  // namespace
+} // namespace
 
 bool IsOfParmType(ZORBaseUnknown* object, const char* typeName) {
   if (!object || !typeName) return false;
@@ -79,4 +80,4 @@ ZORResult ParmRemove(ZORListValZORBaseUnknown_var& children, ZORBaseUnknown* chi
   return children.RemoveValue(identity) != 0 ? S_OK : E_FAIL;
 }
 
-}  // namespace zorhost
+} // namespace zorhost

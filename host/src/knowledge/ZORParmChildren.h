@@ -17,4 +17,4 @@ ZORResult ParmRemove(ZORListValZORBaseUnknown_var& children, ZORBaseUnknown* chi
 // True when object answers the interface named typeName or is of that kind.
 bool IsOfParmType(ZORBaseUnknown* object, const char* typeName);
 
-}  // namespace zorhost
+} // namespace zorhost

@@ -7,7 +7,7 @@
 namespace {
 
 class ZORParmPublisherExt : public ZORBaseUnknown {
- public:
+public:
   static ZORMetaClass* MetaObject() {
     static ZORMetaClass* meta = [] {
       ZORMetaClass* m = fct_RetrieveMetaObject("ZORParmPublisherExt", ZORDataExtension,
@@ -35,7 +35,7 @@ class ZORParmPublisherExt : public ZORBaseUnknown {
   // destroys it with its object.
   ~ZORParmPublisherExt() override = default;
 
- private:
+private:
   ZORListValZORBaseUnknown_var children_;
 };
 
@@ -45,9 +45,8 @@ ZORBaseUnknown* CreateTIEZORIParmPublisherZORParmPublisherExt(ZORBaseUnknown* ex
 }
 
 // Process lifetime, like the other rows of the stand-in.
-const ZORFillDictionary* const kRow =
-    new ZORFillDictionary(ZORParmPublisherExt::MetaObject(), ZORIParmPublisher::MetaObject(),
-                          &CreateTIEZORIParmPublisherZORParmPublisherExt, nullptr,
-                          ZORDefaultRowLevel);
+const ZORFillDictionary* const kRow = new ZORFillDictionary(
+    ZORParmPublisherExt::MetaObject(), ZORIParmPublisher::MetaObject(),
+    &CreateTIEZORIParmPublisherZORParmPublisherExt, nullptr, ZORDefaultRowLevel);
 
-}  // namespace
+} // namespace

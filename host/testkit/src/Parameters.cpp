@@ -8,20 +8,23 @@ namespace zhost {
 
 ZORBaseUnknown* NewDimensionParm(const char* magnitude, const std::string& name, double valueSI,
                                  bool valuated) {
-  auto* parm = new ZORMoxParmObject(name, magnitude ? ZORParmDictionary::FindMagnitude(magnitude)
-                                                    : nullptr);
+  auto* parm =
+      new ZORMoxParmObject(name, magnitude ? ZORParmDictionary::FindMagnitude(magnitude) : nullptr);
   if (valuated) parm->Valuate(valueSI);
-  return static_cast<ZORIMoxParm*>(parm);
+  ZORBaseUnknown& base = *parm;  // a reference: no null test on the way
+  return &base;
 }
 
 ZORBaseUnknown* NewBooleanParm(const std::string& name, bool value, bool valuated) {
   auto* parm = new ZORMoxParmObject(name, ZORParmDictionary::BooleanType());
   if (valuated) parm->Valuate(value);
-  return static_cast<ZORIMoxParm*>(parm);
+  ZORBaseUnknown& base = *parm;  // a reference: no null test on the way
+  return &base;
 }
 
 ZORBaseUnknown* NewParameterSet(const std::string& name) {
-  return static_cast<ZORIMoxParameterSet*>(new ZORMoxParameterSetObject(name));
+  ZORBaseUnknown& base = *new ZORMoxParameterSetObject(name);
+  return &base;
 }
 
 bool Publish(ZORBaseUnknown* publisher, ZORBaseUnknown* child) {
@@ -52,11 +55,12 @@ ZORBaseUnknown* DeclareEquivalent(ZORBaseUnknown* productOrPart, const Equivalen
   static const char* const kMat[6] = {"Equivalent_MatGxx", "Equivalent_MatGyy",
                                       "Equivalent_MatGzz", "Equivalent_MatGxy",
                                       "Equivalent_MatGxz", "Equivalent_MatGyz"};
-  for (int k = 0; k < 6; ++k) add(NewDimensionParm("INERTIAMOMENT", kMat[k], v.matrixAtG[k]));
+  for (int k = 0; k < 6; ++k)
+    add(NewDimensionParm("INERTIAMOMENT", kMat[k], v.matrixAtG[k]));
 
   const bool published = Publish(publisher, set);
   set->Release();
   return published ? set : nullptr;
 }
 
-}  // namespace zhost
+} // namespace zhost

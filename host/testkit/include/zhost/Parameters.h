@@ -26,10 +26,10 @@ ZOR_HOST_EXPORT bool Publish(ZORBaseUnknown* publisher, ZORBaseUnknown* child);
 struct EquivalentValues {
   bool isSurface = false;
   bool isVolume = true;
-  double area = 0.0;    // m2
-  double volume = 0.0;  // m3
-  double mass = 0.0;    // kg
-  double cog[3] = {0.0, 0.0, 0.0};  // mm, in the product's (part's) own axes
+  double area = 0.0;               // m2
+  double volume = 0.0;             // m3
+  double mass = 0.0;               // kg
+  double cog[3] = {0.0, 0.0, 0.0}; // mm, in the product's (part's) own axes
   // Inertia matrix at the centre of gravity (kg·m2): xx, yy, zz, xy, xz, yz.
   double matrixAtG[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 };
@@ -41,4 +41,4 @@ ZOR_HOST_EXPORT ZORBaseUnknown* DeclareEquivalent(ZORBaseUnknown* productOrPart,
                                                   const EquivalentValues& values,
                                                   const std::string& setName = "Equivalent");
 
-}  // namespace zhost
+} // namespace zhost

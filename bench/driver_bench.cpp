@@ -5,6 +5,10 @@
 // representation path of its selection), so that the difference is the
 // module's own work per leaf.
 //
+// Each benchmark measures once before it is timed: the stand-in builds an
+// object's interface objects at their first query and keeps them, so the
+// first run of a session also pays for making them (per leaf, once).
+//
 // The product: the root holds groups (sub-assemblies) of at most 1,000
 // instances; 1,000 part documents, each one box of its own size, are placed
 // round-robin on a grid, so that every leaf has a position of its own.
@@ -69,19 +73,23 @@ void BM_DriverOnProduct(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Sample sample = Build(n);
   ZORPathElement* path = zhost::PathTo(zhost::RootProduct(sample.product));
-  for (auto _ : state) {
+  auto measure = [&] {
     ZORMeasureInertiaAssembly assembly;
     int status = 1;
     ZORSiMeasureItemType type = ItemNone;
-    const ZORResult rc = ComputeInertiaFromPath(path, &assembly, &status, &type, 1, 1, 1, 1, 1, 1,
-                                                1, 0, 1, 1);
-    if (rc != S_OK || assembly.GetNbOfSubComponent() != n) state.SkipWithError("not measured");
+    const ZORResult rc =
+        ComputeInertiaFromPath(path, &assembly, &status, &type, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1);
     benchmark::DoNotOptimize(assembly.GetMass());
+    return rc == S_OK && assembly.GetNbOfSubComponent() == n;
+  };
+  if (!measure()) state.SkipWithError("not measured");
+  for (auto _ : state) {
+    if (!measure()) state.SkipWithError("not measured");
   }
   path->Release();
-  state.counters["us_per_leaf"] = benchmark::Counter(
-      static_cast<double>(n) * 1e-6,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["us_per_leaf"] = benchmark::Counter(static_cast<double>(n) * 1e-6,
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
   state.SetComplexityN(n);
 }
 
@@ -91,7 +99,7 @@ void BM_HostSideOfTheLeaves(benchmark::State& state) {
   zhost::Session session;
   const int n = static_cast<int>(state.range(0));
   Sample sample = Build(n);
-  for (auto _ : state) {
+  auto hostSide = [&] {
     double mass = 0.0;
     for (ZORProductObject* leaf : sample.leaves) {
       ZORPathElement* path = zhost::PathTo(leaf);
@@ -114,11 +122,14 @@ void BM_HostSideOfTheLeaves(benchmark::State& state) {
       delete[] names;
       path->Release();
     }
-    benchmark::DoNotOptimize(mass);
-  }
-  state.counters["us_per_leaf"] = benchmark::Counter(
-      static_cast<double>(n) * 1e-6,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    return mass;
+  };
+  benchmark::DoNotOptimize(hostSide());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(hostSide());
+  state.counters["us_per_leaf"] = benchmark::Counter(static_cast<double>(n) * 1e-6,
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
   state.SetComplexityN(n);
 }
 
@@ -127,14 +138,16 @@ BENCHMARK(BM_DriverOnProduct)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_HostSideOfTheLeaves)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0)
     ->Complexity(benchmark::oN);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

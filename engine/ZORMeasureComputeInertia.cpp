@@ -9,6 +9,8 @@
 #include "ZORMeasureComputeInertiaSeams.h"
 #include "ZORMeasureInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
+#include "ZORMeasureInertiaBuilders.h"
+#include "ZORMeasureListEquivalentInertia.h"
 #include "ZORQelMessages.h"
 #include "ZORQelPathUtilsIn.h"
 #include "measure/ZORIMeasurable.h"
@@ -16,6 +18,7 @@
 #include "measure/ZORISiMeasureOperations.h"
 #include "measure/ZORSiInMeasure.h"
 #include "object/ZORError.h"
+#include "partdesign/ZORIMf3DAxisSystem.h"
 #include "partdesign/ZORIPrtPart.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORIProduct.h"
@@ -34,9 +37,9 @@ struct DriverFlags {
   int volume;
   int center;
   int matrix;
-  int planar;  // counts only when 1
+  int planar; // counts only when 1
   int realDensity;
-  int repPathRequired;  // counts only when 1
+  int repPathRequired; // counts only when 1
 };
 
 // Where the outputs go; a caller's null pointer is replaced by a local.
@@ -61,8 +64,7 @@ void NotifySwitchMode() {
 }
 
 // A host error raised by a query is flushed; the query then answers 0.
-template <class Query>
-int Guarded(Query&& query) {
+template <class Query> int Guarded(Query&& query) {
   try {
     return query();
   } catch (ZORError& error) {
@@ -88,8 +90,7 @@ int CategoryOfPath(ZORPathElement* path, int mode) {
 }
 
 // The leaf's measurement operations answer 1 to `query` (guarded).
-template <class Query>
-int OperationsSay(ZORPathElement* path, Query query) {
+template <class Query> int OperationsSay(ZORPathElement* path, Query query) {
   ZORBaseUnknown* leaf = nullptr;
   ZORQelPathUtilsIn::GetLeafElement(path, leaf);
   ZORISiMeasureOperations_var ops(leaf);
@@ -100,30 +101,30 @@ int OperationsSay(ZORPathElement* path, Query query) {
 // The sum of the assembly by its highest item type: S_OK when a sum ran.
 ZORResult SumByHighestType(ZORMeasureInertiaAssembly* assembly, ZORSiMeasureItemType highest) {
   switch (highest) {
-    case ItemSurface:
-      assembly->ComputeSumInertia2D(ItemSurface, nullptr, 1, 1, 1, 1, 1, 1);
-      return S_OK;
-    case ItemVolume:
-      assembly->ComputeSumInertia3D(nullptr, 1, 1, 1, 1, 1, 1, 1);
-      return S_OK;
-    case ItemPlanar:
-      assembly->ComputeSumInertia2D(ItemPlanar, nullptr, 1, 1, 1, 1, 1, 1);
-      return S_OK;
-    default:
-      return E_FAIL;
+  case ItemSurface:
+    assembly->ComputeSumInertia2D(ItemSurface, nullptr, 1, 1, 1, 1, 1, 1);
+    return S_OK;
+  case ItemVolume:
+    assembly->ComputeSumInertia3D(nullptr, 1, 1, 1, 1, 1, 1, 1);
+    return S_OK;
+  case ItemPlanar:
+    assembly->ComputeSumInertia2D(ItemPlanar, nullptr, 1, 1, 1, 1, 1, 1);
+    return S_OK;
+  default:
+    return E_FAIL;
   }
 }
 
 // One measurement of a path into an assembly (the kind-independent steps).
 class PathMeasurement {
- public:
+public:
   PathMeasurement(ZORMeasureInertiaAssembly* assembly, const DriverFlags& flags,
                   const Outputs& outputs)
       : assembly_(assembly), flags_(flags), out_(outputs) {}
 
   // Processes one path: the selection (kind single, part) or a generated one.
   // `unit` is the entry of the list of equivalents it comes from, or null.
-  void Process(ZORPathElement* path, const ZORMeasureUnit* unit, bool kindSingle) {
+  void Process(ZORPathElement* path, const ZORMeasureEquivalentInertia* unit, bool kindSingle) {
     if (!path) return;
     if (ZORQelPathUtilsIn::_MeasureWithOnlyShownElement == 1 &&
         ZORQelPathUtilsIn::IsHiddenInPathElement(path))
@@ -135,12 +136,12 @@ class PathMeasurement {
       copy->SetProductName(ZORQelPathUtilsIn::GetPathElementName(path, 1));
       *out_.itemType = copy->GetItemType();
       assembly_->AppendMeasureInertiaToList(copy.release());
-      return;  // the representation path goes with `rep`
+      return; // the representation path goes with `rep`
     }
     LeafPipeline(path, std::move(rep), kindSingle);
   }
 
- private:
+private:
   void LeafPipeline(ZORPathElement* path, std::unique_ptr<ZORRepPath> rep, bool kindSingle) {
     const bool emptyRep = rep->Size() == 0;
     if (emptyRep && (!kindSingle || flags_.repPathRequired == 1)) return;
@@ -149,11 +150,8 @@ class PathMeasurement {
     ZORBaseUnknown* leaf = nullptr;
     ZORQelPathUtilsIn::GetLeafElement(path, leaf);
     if (!leaf) return;
-    void* axis = nullptr;
-    if (ZOR_SUCCEEDED(leaf->QueryInterface("ZORIMf3DAxisSystem", &axis)) && axis) {
-      static_cast<ZORBaseUnknown*>(axis)->Release();
-      return;
-    }
+    ZORIMf3DAxisSystem_var axisSystem(leaf);
+    if (axisSystem) return;
     if (ZORSiInMeasure::DetermineCategory(rep.get(), 0, nullptr, nullptr) == 1) return;
 
     ZORMeasureInertia* record = nullptr;
@@ -208,9 +206,9 @@ class PathMeasurement {
 ZORResult CollectProduct(ZORPathElement* path, ZORIProduct* product, int equivalentMode,
                          PathMeasurement& measurement) {
   if (product->GetChildrenCount() == 0 && product->GetShapeStatus(-1) == 0) return E_FAIL;
-  ZORMeasureUnits units(path, equivalentMode);
+  ZORMeasureListEquivalentInertia units(path, equivalentMode);
   for (int i = 0; i < units.GetNb(); ++i) {
-    const ZORMeasureUnit* unit = units.GetEquivalent(i);
+    const ZORMeasureEquivalentInertia* unit = units.GetEquivalent(i);
     if (!unit) continue;
     ZORIProduct_var unitProduct;
     unit->GetProduct(unitProduct);
@@ -225,9 +223,9 @@ ZORResult CollectProduct(ZORPathElement* path, ZORIProduct* product, int equival
 
 // Kind part: the first unit alone, on the selection itself.
 void CollectPart(ZORPathElement* path, int equivalentMode, PathMeasurement& measurement) {
-  ZORMeasureUnits units(path, equivalentMode);
+  ZORMeasureListEquivalentInertia units(path, equivalentMode);
   if (units.GetNb() < 1) return;
-  const ZORMeasureUnit* first = units.GetEquivalent(0);
+  const ZORMeasureEquivalentInertia* first = units.GetEquivalent(0);
   if (!first) return;
   ZORIPrtPart_var part;
   first->GetPart(part);
@@ -281,7 +279,7 @@ void CopySubResults(const ZORMeasureInertiaAssembly& from, ZORMeasureInertiaAsse
   }
 }
 
-}  // namespace
+} // namespace
 
 // ------------------------------------------------------------------ driver
 
@@ -333,22 +331,22 @@ ZORResult ComputeInertiaFromPath(ZORPathElement* path, ZORMeasureInertiaAssembly
     if (repPathRequired == 1 && (!built || selection.rep->Size() == 0)) return E_FAIL;
   }
 
-  const DriverFlags flags{granularity, area, volume, center, matrix, planar, realDensity,
-                          repPathRequired};
+  const DriverFlags flags{granularity, area,   volume,      center,
+                          matrix,      planar, realDensity, repPathRequired};
   PathMeasurement measurement(assembly, flags, out);
   switch (kind) {
-    case Kind::Product:
-      if (ZOR_FAILED(CollectProduct(path, product, equivalentMode, measurement))) return E_FAIL;
-      break;
-    case Kind::Part:
-      CollectPart(path, equivalentMode, measurement);
-      break;
-    case Kind::List:
-      CollectList(leaf, measurement);
-      break;
-    case Kind::Single:
-      measurement.Process(path, nullptr, true);
-      break;
+  case Kind::Product:
+    if (ZOR_FAILED(CollectProduct(path, product, equivalentMode, measurement))) return E_FAIL;
+    break;
+  case Kind::Part:
+    CollectPart(path, equivalentMode, measurement);
+    break;
+  case Kind::List:
+    CollectList(leaf, measurement);
+    break;
+  case Kind::Single:
+    measurement.Process(path, nullptr, true);
+    break;
   }
 
   const ZORSiMeasureItemType highest = assembly->ComputeHighestDimension();
@@ -367,9 +365,8 @@ ZORResult ComputeInertiaFromPaths(ZORPathElement** paths, int n,
   if (itemType) *itemType = ItemNone;
   if (!paths || !assembly) return E_FAIL;
   if (n == 1)
-    return ComputeInertiaFromPath(paths[0], assembly, status, itemType, equivalentMode,
-                                  granularity, area, volume, center, matrix, fifth, planar,
-                                  realDensity, 1);
+    return ComputeInertiaFromPath(paths[0], assembly, status, itemType, equivalentMode, granularity,
+                                  area, volume, center, matrix, fifth, planar, realDensity, 1);
 
   assembly->RemoveListOfMeasureInertia();
   assembly->InitSelectedMeasure();
@@ -404,8 +401,7 @@ ZORResult ComputeInertiaFromPaths(ZORPathElement** paths, int n,
   return rc;
 }
 
-ZORResult ComputeInertiaWithSubComponents(ZORPathElement* path,
-                                          const ZORUnicodeString& productName,
+ZORResult ComputeInertiaWithSubComponents(ZORPathElement* path, const ZORUnicodeString& productName,
                                           ZORMeasureInertiaAssembly* assembly, int* status,
                                           ZORSiMeasureItemType* itemType, int equivalentMode,
                                           int granularity, int area, int volume, int center,
@@ -451,22 +447,19 @@ ZORResult RemoveSubComponentAndResum(int index, const ZORUnicodeString& productN
 
 int IsSurfacePathElement(ZORPathElement* path) {
   if (!path) return 0;
-  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsSurface(); }))
-    return 1;
+  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsSurface(); })) return 1;
   return CategoryOfPath(path, 0) == 3 ? 1 : 0;
 }
 
 int IsVolumePathElement(ZORPathElement* path) {
   if (!path) return 0;
-  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsVolume(); }))
-    return 1;
+  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsVolume(); })) return 1;
   return CategoryOfPath(path, 0) == 5 ? 1 : 0;
 }
 
 int IsCompoundPathElement(ZORPathElement* path) {
   if (!path) return 0;
-  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsCompound(); }))
-    return 1;
+  if (OperationsSay(path, [](ZORISiMeasureOperations* ops) { return ops->IsCompound(); })) return 1;
   return CategoryOfPath(path, 0) == 4 ? 1 : 0;
 }
 
@@ -485,12 +478,12 @@ int IsPlanarPathElement(ZORPathElement* path) {
 ZORSiMeasureItemType GetItemTypeFromCategory(ZORPathElement* path) {
   if (!path) return ItemNone;
   switch (CategoryOfPath(path, 0)) {
-    case 3:
-      return ItemSurface;
-    case 5:
-      return ItemVolume;
-    default:
-      return ItemNone;
+  case 3:
+    return ItemSurface;
+  case 5:
+    return ItemVolume;
+  default:
+    return ItemNone;
   }
 }
 

@@ -47,18 +47,17 @@ ZOR_QEL_EXPORT ZORResult ComputeInertiaFromPath(ZORPathElement* path,
 ZOR_QEL_EXPORT ZORResult ComputeInertiaFromPaths(ZORPathElement** paths, int n,
                                                  const ZORUnicodeString& productName,
                                                  ZORMeasureInertiaAssembly* assembly, int* status,
-                                                 ZORSiMeasureItemType* itemType,
-                                                 int equivalentMode, int granularity, int area,
-                                                 int volume, int center, int matrix, int fifth,
-                                                 int planar, int realDensity);
+                                                 ZORSiMeasureItemType* itemType, int equivalentMode,
+                                                 int granularity, int area, int volume, int center,
+                                                 int matrix, int fifth, int planar,
+                                                 int realDensity);
 
 // Adds the sub-results of one more path to what the assembly holds and sums
 // the whole again.
 ZOR_QEL_EXPORT ZORResult ComputeInertiaWithSubComponents(
-    ZORPathElement* path, const ZORUnicodeString& productName,
-    ZORMeasureInertiaAssembly* assembly, int* status, ZORSiMeasureItemType* itemType,
-    int equivalentMode, int granularity, int area, int volume, int center, int matrix, int fifth,
-    int planar, int realDensity);
+    ZORPathElement* path, const ZORUnicodeString& productName, ZORMeasureInertiaAssembly* assembly,
+    int* status, ZORSiMeasureItemType* itemType, int equivalentMode, int granularity, int area,
+    int volume, int center, int matrix, int fifth, int planar, int realDensity);
 
 // Deletes the sub-result at index and sums the rest again. E_FAIL (total
 // reset) when the entry holds nothing or no summable type remains.

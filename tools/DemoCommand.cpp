@@ -9,11 +9,14 @@
 //   Pin       a steel box 20 × 20 × 100 standing on the origin, placed twice:
 //             Pin.1 at (0, 200, 0), Pin.2 turned a quarter about x at
 //             (100, 200, 0);
-//   Motor     a box 80 × 80 × 120 (default density) at (300, 0, 0), declaring
-//             its inertia equivalent once the knowledge parameter sets of the
-//             host can carry one;
+//   Motor     a box 80 × 80 × 120 at (300, 0, 0) whose part declares an
+//             inertia equivalent (volume 7.68e-4 m³, 2.5 kg, centre (0, 0, 60),
+//             matrix at G diag(0.004, 0.004, 0.002) kg·m²), which replaces its
+//             geometry in the measurement;
 //   Cover     a part whose geometrical set holds one planar skin 150 × 50 at
 //             z = 60 (a surface item; the total sums the volumes only).
+// The total has no bounding box: an assembly holding an inertia equivalent
+// leaves it at 0, since the declared values carry no geometry.
 #include <clocale>
 #include <cstdio>
 
@@ -25,6 +28,7 @@
 #include "modeler/ZORPolyShapes.h"
 #include "path/ZORPathElement.h"
 #include "zhost/Documents.h"
+#include "zhost/Parameters.h"
 
 namespace {
 
@@ -66,6 +70,14 @@ ZORDocument* BuildSample() {
 
   ZORDocument* motor = NamedPart("Motor");
   zhost::AddPad(zhost::MainBody(motor), Box(-40, -40, 0, 80, 80, 120));
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 7.68e-4;
+  declared.mass = 2.5;
+  declared.cog[2] = 60.0;
+  declared.matrixAtG[0] = declared.matrixAtG[1] = 0.004;
+  declared.matrixAtG[2] = 0.002;
+  zhost::DeclareEquivalent(zhost::PartOf(motor), declared);
 
   ZORDocument* cover = NamedPart("Cover");
   ZORBodyObject* set = zhost::AddBody(zhost::PartOf(cover), "HybridBody");
@@ -98,9 +110,8 @@ int Run(const ZorhostContext&, int argc, char**) {
     ZORMeasureInertiaAssembly assembly;
     int status = 1;
     ZORSiMeasureItemType type = ItemNone;
-    const ZORResult result =
-        ComputeInertiaWithSubComponents(path, ZORUnicodeString("Demo"), &assembly, &status, &type,
-                                        1, 1, 1, 1, 1, 1, 1, 0, 1);
+    const ZORResult result = ComputeInertiaWithSubComponents(
+        path, ZORUnicodeString("Demo"), &assembly, &status, &type, 1, 1, 1, 1, 1, 1, 1, 0, 1);
     if (ZOR_FAILED(result)) {
       std::fprintf(stderr, "zorhost demo: the sample could not be measured\n");
       rc = 1;
@@ -117,4 +128,4 @@ int Run(const ZorhostContext&, int argc, char**) {
 
 const ZorhostSubcommand kDemo("demo", "measures a built-in sample product and prints it", &Run);
 
-}  // namespace
+} // namespace

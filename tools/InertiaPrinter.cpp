@@ -27,16 +27,16 @@ std::string Triple(double a, double b, double c) {
 
 const char* ItemTypeName(ZORSiMeasureItemType type) {
   switch (type) {
-    case ItemSurface:
-      return "surface";
-    case ItemVolume:
-      return "volume";
-    case ItemCompound:
-      return "compound";
-    case ItemPlanar:
-      return "planar";
-    default:
-      return "none";
+  case ItemSurface:
+    return "surface";
+  case ItemVolume:
+    return "volume";
+  case ItemCompound:
+    return "compound";
+  case ItemPlanar:
+    return "planar";
+  default:
+    return "none";
   }
 }
 
@@ -45,7 +45,7 @@ std::string Utf8(const ZORUnicodeString& text) {
   return bytes ? bytes : "";
 }
 
-}  // namespace
+} // namespace
 
 void PrintInertiaResult(std::FILE* out, const char* title, const ZORMeasureInertia& r) {
   // Numbers are written in the C locale whatever the process locale says.

@@ -46,7 +46,7 @@ std::string PartName(const std::string& file) {
 
 int Run(const ZorhostContext&, int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
-  double density = 0.0;  // 0: the default density of the engine
+  double density = 0.0; // 0: the default density of the engine
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
@@ -57,7 +57,8 @@ int Run(const ZorhostContext&, int argc, char** argv) {
       }
       ++i;
     } else if (std::strcmp(arg, "--") == 0) {
-      for (++i; i < argc; ++i) files.emplace_back(argv[i]);
+      for (++i; i < argc; ++i)
+        files.emplace_back(argv[i]);
     } else if (arg[0] == '-' && arg[1] != '\0') {
       std::fprintf(stderr, "zorhost measure: unknown option '%s'\n", arg);
       Usage();
@@ -91,7 +92,8 @@ int Run(const ZorhostContext&, int argc, char** argv) {
   ZORDocument* product = zhost::NewDocument("ZORProduct");
   ZORProductObject* root = zhost::RootProduct(product);
   zhost::SetAlias(root, "Measure");
-  for (ZORDocument* part : parts) zhost::AddInstance(root, part);
+  for (ZORDocument* part : parts)
+    zhost::AddInstance(root, part);
 
   ZORPathElement* path = zhost::PathTo(root);
   int rc = 0;
@@ -99,9 +101,8 @@ int Run(const ZorhostContext&, int argc, char** argv) {
     ZORMeasureInertiaAssembly assembly;
     int status = 1;
     ZORSiMeasureItemType type = ItemNone;
-    const ZORResult result =
-        ComputeInertiaWithSubComponents(path, ZORUnicodeString("Measure"), &assembly, &status,
-                                        &type, 1, 1, 1, 1, 1, 1, 1, 0, 1);
+    const ZORResult result = ComputeInertiaWithSubComponents(
+        path, ZORUnicodeString("Measure"), &assembly, &status, &type, 1, 1, 1, 1, 1, 1, 1, 0, 1);
     if (ZOR_FAILED(result)) {
       std::fprintf(stderr, "zorhost measure: nothing measurable in the given files\n");
       rc = 1;
@@ -117,7 +118,6 @@ int Run(const ZorhostContext&, int argc, char** argv) {
 }
 
 const ZorhostSubcommand kMeasure("measure",
-                                 "measures triangle-mesh files (mm) as parts of one product",
-                                 &Run);
+                                 "measures triangle-mesh files (mm) as parts of one product", &Run);
 
-}  // namespace
+} // namespace

@@ -9,21 +9,31 @@
 
 #include "ZORMeasureComputeInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
+#include "frame/ZORApplicationFrame.h"
 #include "math/ZORMathTransformation.h"
 #include "modeler/ZORPolyShapes.h"
 #include "path/ZORPathElement.h"
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
+#include "zhost/Idle.h"
 #include "zhost/LiveObjects.h"
 #include "zhost/Session.h"
 
 class DriverTest : public ::testing::Test {
- protected:
-  void SetUp() override { live_ = zhost::LiveObjects(); }
+protected:
+  void SetUp() override {
+    // The main window (which the driver's notices go over) lives as long as
+    // the session: it is made before the count is taken.
+    ZORApplicationFrame::GetFrame()->GetMainWindow();
+    live_ = zhost::LiveObjects();
+  }
   void TearDown() override {
     assembly_.reset();
-    for (ZORPathElement* p : paths_) p->Release();
-    for (auto it = docs_.rbegin(); it != docs_.rend(); ++it) zhost::CloseDocument(*it);
+    for (ZORPathElement* p : paths_)
+      p->Release();
+    for (auto it = docs_.rbegin(); it != docs_.rend(); ++it)
+      zhost::CloseDocument(*it);
+    zhost::RunIdle();
     EXPECT_EQ(zhost::Errors().escaped, 0);
     EXPECT_EQ(zhost::LiveObjects(), live_);
   }
@@ -60,8 +70,8 @@ class DriverTest : public ::testing::Test {
   // densities, equivalents used, granularity 1.
   ZORResult Measure(ZORPathElement* path, int planar = 0, int realDensity = 1,
                     int repPathRequired = 1) {
-    return ComputeInertiaFromPath(path, &Assembly(), &status_, &type_, 1, 1, 1, 1, 1, 1, 1,
-                                  planar, realDensity, repPathRequired);
+    return ComputeInertiaFromPath(path, &Assembly(), &status_, &type_, 1, 1, 1, 1, 1, 1, 1, planar,
+                                  realDensity, repPathRequired);
   }
 
   static ZORMathTransformation Translation(double x, double y, double z) {

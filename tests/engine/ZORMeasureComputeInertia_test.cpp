@@ -1,12 +1,17 @@
 // End-to-end runs of the computation driver on small assemblies whose totals
 // are worked out by hand below (SI units; tensor matrices).
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "DriverFixture.h"
 #include "InertiaFixtures.h"
 #include "math/ZORMathAxis.h"
+#include "visu/ZORI3DGeoVisu.h"
 #include "zhost/Dialog.h"
+#include "zhost/Inject.h"
+#include "zhost/MeasureLists.h"
+#include "zhost/Parameters.h"
 
 using inertiatest::Diag;
 using inertiatest::TurnedAboutZ;
@@ -26,7 +31,7 @@ void ExpectPointNear(const ZORMathPoint& p, double x, double y, double z, double
   EXPECT_NEAR(p.GetZ(), z, tolerance);
 }
 
-}  // namespace
+} // namespace
 
 // Two cubes of side 0.1 m: A (1000 kg/m³, 1 kg) at the origin and B
 // (3000 kg/m³, 3 kg) at (0.2, 0, 0).
@@ -43,7 +48,7 @@ TEST_F(DriverTest, TwoCubesOfDifferentDensities) {
 
   ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
   EXPECT_EQ(type_, ItemVolume);
-  EXPECT_EQ(status_, 0);  // the measurement operations gave the values
+  EXPECT_EQ(status_, 0); // the measurement operations gave the values
   const ZORMeasureInertiaAssembly& a = Assembly();
   EXPECT_EQ(a.GetNbOfSubComponent(), 2);
   EXPECT_NEAR(a.GetMass(), 4.0, 1e-12);
@@ -59,6 +64,15 @@ TEST_F(DriverTest, TwoCubesOfDifferentDensities) {
   EXPECT_NEAR(a.GetMeasureInertiaOfList(0)->GetMass(), 1.0, 1e-12);
   EXPECT_NEAR(a.GetMeasureInertiaOfList(1)->GetMass(), 3.0, 1e-12);
   EXPECT_NEAR(a.GetMeasureInertiaOfList(1)->GetDensity(), 3000.0, 1e-9);
+  // The representation path made from the product's children was cleaned
+  // up without destroying the children's own representations.
+  for (ZORModelObject* child : root->Children()) {
+    ZORI3DGeoVisu_var visu(static_cast<ZORBaseUnknown*>(child));
+    ASSERT_TRUE(!!visu);
+    EXPECT_NE(visu->GiveRep(), nullptr);
+  }
+  ASSERT_EQ(Measure(paths_.back()), S_OK);
+  EXPECT_NEAR(Assembly().GetMass(), 4.0, 1e-12);
 }
 
 // A cuboid 0.2 × 0.1 × 0.05 m with its corner at the part origin (1 kg at
@@ -137,11 +151,11 @@ TEST_F(DriverTest, PathsThatAreNotMeasurable) {
     EXPECT_EQ(Assembly().GetMass(), 0.0);
   }
   // Null arguments.
-  EXPECT_EQ(ComputeInertiaFromPath(nullptr, &Assembly(), &status_, &type_, 1, 1, 1, 1, 1, 1, 1, 0,
+  EXPECT_EQ(
+      ComputeInertiaFromPath(nullptr, &Assembly(), &status_, &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1),
+      E_FAIL);
+  EXPECT_EQ(ComputeInertiaFromPath(cases[0].path, nullptr, &status_, &type_, 1, 1, 1, 1, 1, 1, 1, 0,
                                    1, 1),
-            E_FAIL);
-  EXPECT_EQ(ComputeInertiaFromPath(cases[0].path, nullptr, &status_, &type_, 1, 1, 1, 1, 1, 1, 1,
-                                   0, 1, 1),
             E_FAIL);
   EXPECT_EQ(RemoveSubComponentAndResum(0, ZORUnicodeString("x"), nullptr), E_FAIL);
   EXPECT_EQ(ComputeInertiaFromPaths(nullptr, 2, ZORUnicodeString("x"), &Assembly(), &status_,
@@ -191,4 +205,218 @@ TEST_F(DriverTest, RemovingASubComponentGivesTheTotalOfTheRest) {
   EXPECT_EQ(RemoveSubComponentAndResum(0, ZORUnicodeString("rest"), &Assembly()), S_OK);
   EXPECT_EQ(RemoveSubComponentAndResum(0, ZORUnicodeString("rest"), &Assembly()), E_FAIL);
   EXPECT_EQ(Assembly().GetMass(), 0.0);
+}
+
+// A sub-assembly declaring an inertia equivalent stands for its children:
+// root = [Cube (1 kg, 1000 kg/m³) at O, Module turned a quarter about z at
+// (1000, 0, 0) mm holding two cubes]. Module declares volume 0.004 m³, mass
+// 10 kg, centre (100, 0, 0) mm and diag(1, 2, 3) at G in its own axes.
+//   placed: G = (1, 0.1, 0) m, matrix diag(2, 1, 3), density 10 / 0.004 = 2500;
+//   at O: 10 · (|d|²E − d dᵀ) with d = (1, 0.1, 0) is [[0.1, −1, 0], [−1, 10, 0],
+//   [0, 0, 10.1]]; with the cube (1/600 on the diagonal) the total at O is
+//   [[2.1 + 1/600, −1, 0], [−1, 11 + 1/600, 0], [0, 0, 13.1 + 1/600]];
+//   mass 11, G = (10/11, 1/11, 0).
+TEST_F(DriverTest, EquivalentReplacesTheChildrenOfAProduct) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  zhost::AddInstance(root, Cube(1000.0));
+  ZORProductObject* module =
+      zhost::AddSubAssembly(root, "Module", inertiatest::QuarterTurnAboutZ(1000, 0, 0));
+  zhost::AddInstance(module, Cube(7800.0));
+  zhost::AddInstance(module, Cube(7800.0), Translation(0, 200, 0));
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 0.004;
+  declared.mass = 10.0;
+  declared.cog[0] = 100.0;
+  const double matrix[6] = {1, 2, 3, 0, 0, 0};
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(module, declared), nullptr);
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
+  const ZORMeasureInertiaAssembly& a = Assembly();
+  ASSERT_EQ(a.GetNbOfSubComponent(), 2); // the cube, then the module alone
+  const ZORMeasureInertia* equivalent = a.GetMeasureInertiaOfList(1);
+  ASSERT_NE(equivalent, nullptr);
+  EXPECT_EQ(equivalent->IsEquivalent(), 1);
+  EXPECT_EQ(equivalent->IsDefaultDensity(), 0);
+  EXPECT_NEAR(equivalent->GetDensity(), 2500.0, 1e-9);
+  ExpectPointNear(equivalent->GetInertiaCenter(), 1.0, 0.1, 0.0, 1e-12);
+  ExpectMatrixNear(equivalent->GetInertiaMatrix(), Diag(2, 1, 3), 1e-12);
+
+  EXPECT_NEAR(a.GetMass(), 11.0, 1e-12);
+  ExpectPointNear(a.GetInertiaCenter(), 10.0 / 11, 1.0 / 11, 0.0, 1e-12);
+  const double k = 1.0 / 600;
+  ExpectMatrixNear(a.GetInertiaMatrixO(),
+                   inertiatest::Rows(2.1 + k, -1, 0, -1, 11 + k, 0, 0, 0, 13.1 + k), 1e-12);
+
+  // The module selected with equivalents off: its own declaration is not
+  // used, so its two cubes (7.8 kg each) are measured.
+  ASSERT_EQ(ComputeInertiaFromPath(Keep(zhost::PathTo(module)), &Assembly(), &status_, &type_, 0, 1,
+                                   1, 1, 1, 1, 1, 0, 1, 1),
+            S_OK);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
+  EXPECT_NEAR(Assembly().GetMass(), 2 * 7.8, 1e-12);
+}
+
+// A root product in "BRepMode" shows the notification once and is measured;
+// a solid beside a skin is summed in 3-D over the solid only.
+TEST_F(DriverTest, SwitchModeNoticeAndAMixedProduct) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  zhost::AddInstance(root, Cube(1000.0));
+  ZORDocument* skin = Doc("ZORPart");
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(skin), "HybridBody");
+  const zhost::geom::Vec3 corners[4] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+  ZORPolyGeometry g;
+  ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
+  zhost::AddFeature(set, "Extrude", std::move(g));
+  zhost::AddInstance(root, skin, Translation(500, 0, 0));
+  zhost::SetWorkMode(root, "BRepMode");
+  zhost::ClearNotifications();
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
+  ASSERT_EQ(zhost::Notifications().size(), 1u);
+  EXPECT_NE(zhost::Notifications()[0].text.find("visualization mode"), std::string::npos);
+  EXPECT_EQ(type_, ItemVolume);
+  const ZORMeasureInertiaAssembly& a = Assembly();
+  ASSERT_EQ(a.GetNbOfSubComponent(), 2);
+  EXPECT_EQ(a.GetMeasureInertiaOfList(0)->GetItemType(), ItemVolume);
+  EXPECT_EQ(a.GetMeasureInertiaOfList(1)->GetItemType(), ItemSurface);
+  EXPECT_NEAR(a.GetMeasureInertiaOfList(1)->GetArea(), 0.01, 1e-15);
+  EXPECT_NEAR(a.GetMass(), 1.0, 1e-12); // the skin is left out of the total
+  ExpectPointNear(a.GetInertiaCenter(), 0, 0, 0, 1e-12);
+}
+
+// Several paths: they must all have the type of the first one measured;
+// adding a path keeps what the assembly holds.
+TEST_F(DriverTest, SeveralPathsAndAddedSubComponents) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  ZORProductObject* a = zhost::AddInstance(root, Cube(1000.0));
+  ZORProductObject* b = zhost::AddInstance(root, Cube(1000.0), Translation(200, 0, 0));
+  ZORDocument* skin = Doc("ZORPart");
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(skin), "HybridBody");
+  const zhost::geom::Vec3 corners[3] = {{0, 0, 0}, {100, 0, 0}, {0, 100, 0}};
+  ZORPolyGeometry g;
+  ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
+  ZORFeatureObject* face = zhost::AddFeature(set, "Extrude", std::move(g));
+  ZORPathElement* solidA = Keep(zhost::PathTo(a));
+  ZORPathElement* solidB = Keep(zhost::PathTo(b));
+  ZORPathElement* surface = Keep(zhost::PathTo(face));
+
+  // Solid then surface: the first path's item stays, the call fails.
+  ZORPathElement* mixed[2] = {solidA, surface};
+  EXPECT_EQ(ComputeInertiaFromPaths(mixed, 2, ZORUnicodeString("sel"), &Assembly(), &status_,
+                                    &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+            E_FAIL);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 1);
+  EXPECT_EQ(Assembly().IsMeasureValid(), 0);
+  // A first path that cannot be measured makes the next one fail too.
+  ZORPathElement* empty = Keep(new ZORPathElement());
+  ZORPathElement* emptyFirst[2] = {empty, solidB};
+  EXPECT_EQ(ComputeInertiaFromPaths(emptyFirst, 2, ZORUnicodeString("sel"), &Assembly(), &status_,
+                                    &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+            E_FAIL);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 0);
+
+  // One cube measured, the other added: 2 kg at G = (0.1, 0, 0).
+  ASSERT_EQ(Measure(solidA), S_OK);
+  ASSERT_EQ(ComputeInertiaWithSubComponents(solidB, ZORUnicodeString("two"), &Assembly(), &status_,
+                                            &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+            S_OK);
+  EXPECT_EQ(type_, ItemVolume);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
+  EXPECT_NEAR(Assembly().GetMass(), 2.0, 1e-12);
+  ExpectPointNear(Assembly().GetInertiaCenter(), 0.1, 0, 0, 1e-12);
+  EXPECT_EQ(Assembly().GetProductName(), ZORUnicodeString("two"));
+  // Adding what cannot be measured fails and keeps the list.
+  EXPECT_EQ(ComputeInertiaWithSubComponents(empty, ZORUnicodeString("two"), &Assembly(), &status_,
+                                            &type_, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+            E_FAIL);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
+}
+
+// The leaf tests and the item-type operations on a solid, a flat skin, an
+// axis system and a point; a host error raised by the operations' queries is
+// flushed and the category of the representation answers instead.
+TEST_F(DriverTest, LeafTestsAndItemTypes) {
+  ZORDocument* part = Cube(1000.0);
+  ZORFeatureObject* pad = dynamic_cast<ZORFeatureObject*>(zhost::MainBody(part)->Children()[0]);
+  ASSERT_NE(pad, nullptr);
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(part), "HybridBody");
+  const zhost::geom::Vec3 corners[3] = {{0, 0, 200}, {100, 0, 200}, {0, 100, 200}};
+  ZORPolyGeometry plate;
+  ASSERT_EQ(zhost::geom::Plate(corners, plate), S_OK);
+  ZORFeatureObject* skin = zhost::AddFeature(set, "Extrude", std::move(plate));
+  ZORFeatureObject* axis = zhost::AddAxisSystem(set, ZORMathAxis());
+  ZORPolyGeometry point;
+  ASSERT_EQ(zhost::geom::PointAt({1, 2, 3}, point), S_OK);
+  ZORFeatureObject* vertex = zhost::AddFeature(set, "Point", std::move(point));
+
+  struct Case {
+    const char* what;
+    ZORFeatureObject* leaf;
+    int volume, surface, compound, planar;
+    ZORSiMeasureItemType fromCategory, fromOperations;
+  };
+  const Case cases[] = {
+      {"solid", pad, 1, 0, 0, 0, ItemVolume, ItemVolume},
+      {"flat skin", skin, 0, 1, 0, 1, ItemSurface, ItemSurface},
+      {"axis system", axis, 0, 0, 0, 0, ItemNone, ItemNone},
+      {"point", vertex, 0, 0, 0, 0, ItemNone, ItemNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZORPathElement* path = Keep(zhost::PathTo(c.leaf));
+    EXPECT_EQ(IsVolumePathElement(path), c.volume);
+    EXPECT_EQ(IsSurfacePathElement(path), c.surface);
+    EXPECT_EQ(IsCompoundPathElement(path), c.compound);
+    EXPECT_EQ(IsPlanarPathElement(path), c.planar);
+    EXPECT_EQ(GetItemTypeFromCategory(path), c.fromCategory);
+    EXPECT_EQ(GetItemTypeFromOperations(c.leaf), c.fromOperations);
+    EXPECT_EQ(GetItemTypeOfList(c.leaf), ItemNone);
+  }
+  EXPECT_EQ(IsVolumePathElement(nullptr), 0);
+  EXPECT_EQ(GetItemTypeFromOperations(nullptr), ItemNone);
+
+  // Queries that raise: the error is flushed, the category still classifies.
+  const int flushed = zhost::Errors().flushed;
+  zhost::Inject("ops.query", zhost::Throw);
+  ZORPathElement* solid = Keep(zhost::PathTo(pad));
+  EXPECT_EQ(IsVolumePathElement(solid), 1);
+  EXPECT_EQ(GetItemTypeFromOperations(pad), ItemNone);
+  EXPECT_GE(zhost::Errors().flushed, flushed + 4);
+  zhost::ClearInjections();
+}
+
+// A measure list: a member product without children is measured itself; a
+// member with children has each child that holds geometry measured; members
+// that are not products are left out.
+//   members: A (1 kg cube), Module = [B (2 kg cube), C (3 kg cube), Empty
+//   (a sub-assembly without geometry)], and a pad;
+//   measured: A, B, C: 6 kg.
+TEST_F(DriverTest, MeasureListOfProducts) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  ZORDocument* cubeA = Cube(1000.0);
+  ZORProductObject* a = zhost::AddInstance(root, cubeA);
+  ZORProductObject* module = zhost::AddSubAssembly(root, "Module", Translation(0, 500, 0));
+  zhost::AddInstance(module, Cube(2000.0));
+  zhost::AddInstance(module, Cube(3000.0), Translation(200, 0, 0));
+  zhost::AddSubAssembly(module, "Empty");
+  ZORBaseUnknown* pad = zhost::MainBody(cubeA)->Children()[0];
+
+  ZORBaseUnknown* list = zhost::NewMeasureList({a, module, pad});
+  EXPECT_EQ(GetItemTypeOfList(list), ItemCompound);
+  EXPECT_EQ(GetItemTypeOfList(a), ItemNone);
+  ZORPathElement* path = Keep(new ZORPathElement(list));
+  list->Release();
+
+  ASSERT_EQ(Measure(path), S_OK);
+  EXPECT_EQ(type_, ItemVolume);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 3);
+  EXPECT_NEAR(Assembly().GetMass(), 6.0, 1e-12);
+  // G: (1 · (0, 0, 0) + 2 · (0, 0.5, 0) + 3 · (0.2, 0.5, 0)) / 6 = (0.1, 5/12, 0).
+  ExpectPointNear(Assembly().GetInertiaCenter(), 0.1, 2.5 / 6, 0.0, 1e-12);
 }

@@ -12,20 +12,22 @@ namespace {
 
 struct Outcome {
   int status = -1;
-  std::string out;  // stdout
-  std::string err;  // stderr
+  std::string out; // stdout
+  std::string err; // stderr
 };
 
 Outcome Zorhost(const std::string& args) {
   const std::string errFile =
       std::string(ZOR_TEST_BINARY_DIR) + "/zorhost_measure_err_" + std::to_string(getpid());
-  const std::string command = std::string("'") + ZORHOST_PATH + "' " + args + " 2>'" + errFile + "'";
+  const std::string command =
+      std::string("'") + ZORHOST_PATH + "' " + args + " 2>'" + errFile + "'";
   Outcome run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
   size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    run.out.append(buffer, n);
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream err(errFile);
@@ -73,10 +75,11 @@ std::string WriteFile(const std::string& name, const std::string& text) {
 // aluminium 0.05³ m (2700 · 1.25e-4 = 0.3375 kg): 1.1175 kg, mixed density;
 // each Pin steel 0.02 × 0.02 × 0.1 m = 4e-5 m³, 0.312 kg; Pin.2's centre
 // (0, 0, 0.05) turned a quarter about x is (0, -0.05, 0), placed at
-// (0.1, 0.2, 0): (0.1, 0.15, 0); Motor 0.08 × 0.08 × 0.12 m at 1000 kg/m³:
-// 0.768 kg; Cover: a skin 0.15 × 0.05 m = 0.0075 m², 10 kg/m², left out of
-// the 3-D total. Total: 1.1175 + 2 · 0.312 + 0.768 = 2.5095 kg, volume
-// 1e-4 + 1.25e-4 + 8e-5 + 7.68e-4 = 1.073e-3 m³.
+// (0.1, 0.2, 0): (0.1, 0.15, 0); Motor declares 2.5 kg and 7.68e-4 m³
+// (density 2.5 / 7.68e-4 = 3255.208333333) with its centre (0, 0, 0.06) in its
+// own axes, placed at (0.3, 0, 0); Cover: a skin 0.15 × 0.05 m = 0.0075 m²,
+// 10 kg/m², left out of the 3-D total. Total: 1.1175 + 2 · 0.312 + 2.5 =
+// 4.2415 kg, volume 1e-4 + 1.25e-4 + 8e-5 + 7.68e-4 = 1.073e-3 m³.
 TEST(ZorhostDemo, PrintsTheSampleWithHandComputedTotals) {
   Outcome run = Zorhost("demo");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -86,12 +89,18 @@ TEST(ZorhostDemo, PrintsTheSampleWithHandComputedTotals) {
   const std::string pin2 = Block(run.out, "Sub-component 3");
   EXPECT_TRUE(HasLine(pin2, "centre of gravity    0.100000000 0.150000000 0.000000000 m")) << pin2;
   EXPECT_TRUE(HasLine(pin2, "mass                 0.312000000 kg")) << pin2;
+  const std::string motor = Block(run.out, "Sub-component 4");
+  EXPECT_TRUE(HasLine(motor, "item type            volume (declared equivalent)")) << motor;
+  EXPECT_TRUE(HasLine(motor, "mass                 2.500000000 kg")) << motor;
+  EXPECT_TRUE(HasLine(motor, "density              3255.208333333 kg/m3")) << motor;
+  EXPECT_TRUE(HasLine(motor, "centre of gravity    0.300000000 0.000000000 0.060000000 m"))
+      << motor;
   const std::string cover = Block(run.out, "Sub-component 5");
   EXPECT_TRUE(HasLine(cover, "item type            surface")) << cover;
   EXPECT_TRUE(HasLine(cover, "area                 0.007500000 m2")) << cover;
   const std::string total = Block(run.out, "Total");
   EXPECT_TRUE(HasLine(total, "item type            volume")) << total;
-  EXPECT_TRUE(HasLine(total, "mass                 2.509500000 kg")) << total;
+  EXPECT_TRUE(HasLine(total, "mass                 4.241500000 kg")) << total;
   EXPECT_TRUE(HasLine(total, "volume               0.001073000 m3")) << total;
   EXPECT_TRUE(HasLine(total, "density              mixed")) << total;
   // The same text on a second run.
@@ -109,7 +118,8 @@ TEST(ZorhostMeasure, MeasuresAMeshFileAsAPart) {
   EXPECT_TRUE(HasLine(total, "volume               0.000006000 m3")) << total;
   EXPECT_TRUE(HasLine(total, "density              2000.000000000 kg/m3")) << total;
   EXPECT_TRUE(HasLine(total, "mass                 0.012000000 kg")) << total;
-  EXPECT_TRUE(HasLine(total, "centre of gravity    0.005000000 0.010000000 0.015000000 m")) << total;
+  EXPECT_TRUE(HasLine(total, "centre of gravity    0.005000000 0.010000000 0.015000000 m"))
+      << total;
   EXPECT_TRUE(HasLine(total, "inertia matrix at G  0.000001300 0.000000000 0.000000000 kg.m2"))
       << total;
   EXPECT_TRUE(HasLine(total, "                     0.000000000 0.000001000 0.000000000 kg.m2"))
@@ -152,4 +162,4 @@ TEST(ZorhostMeasure, BadInputMeasuresNothing) {
   std::remove(bad.c_str());
 }
 
-}  // namespace
+} // namespace

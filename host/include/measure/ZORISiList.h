@@ -7,7 +7,7 @@
 // implementation's class is "List".
 class ZOR_HOST_EXPORT ZORISiList : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORISiList)
- public:
+public:
   // A new list of the members (one reference each), in the order added; the
   // caller deletes it. Never null.
   virtual ZORListValZORBaseUnknown_var* GetMembers() = 0;

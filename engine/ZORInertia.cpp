@@ -38,7 +38,7 @@ struct PathReleaser {
 // The object's collect mode is the process-wide one for the duration of a
 // collecting computation, and is switched off again on every exit.
 class CollectScope {
- public:
+public:
   CollectScope(bool collecting, int mode) : active_(collecting) {
     if (active_) SetCollectMode(mode);
     off_ = active_ && mode == 1;
@@ -49,7 +49,7 @@ class CollectScope {
   CollectScope(const CollectScope&) = delete;
   CollectScope& operator=(const CollectScope&) = delete;
 
- private:
+private:
   bool active_;
   bool off_ = false;
 };
@@ -57,7 +57,7 @@ class CollectScope {
 void Zero(double* values, int n) {
   if (values) std::fill(values, values + n, 0.0);
 }
-}  // namespace
+} // namespace
 
 struct ZORInertia::Values {
   double mass = 0.0;
@@ -191,8 +191,7 @@ ZORResult ZORInertia::GetFullInertia(double* density, double* mass, double cente
 }
 
 ZORResult ZORInertia::GetInertiaProperties(double* density, double* mass, double center[3],
-                                           double matrix[9], double axes[9],
-                                           double moments[3]) {
+                                           double matrix[9], double axes[9], double moments[3]) {
   if (!density || !mass || !center || !matrix || !axes || !moments) return E_FAIL;
   *mass = 0.0;
   Zero(center, 3);

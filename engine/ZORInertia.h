@@ -10,7 +10,7 @@ class ZORPathElement;
 
 class ZORInertia : public ZORBaseUnknown {
   ZOR_QEL_DECLARE_CLASS(ZORInertia)
- public:
+public:
   ZORInertia();
   // Switches the process-wide collect mode off (and empties what it holds).
   ~ZORInertia() override;
@@ -21,8 +21,8 @@ class ZORInertia : public ZORBaseUnknown {
   // E_FAIL before anything is written otherwise.
   ZORResult GetFullInertia(double* density, double* mass, double center[3], double matrix[9],
                            double axes[9], double moments[3], double* volume, double* area);
-  ZORResult GetInertiaProperties(double* density, double* mass, double center[3],
-                                 double matrix[9], double axes[9], double moments[3]);
+  ZORResult GetInertiaProperties(double* density, double* mass, double center[3], double matrix[9],
+                                 double axes[9], double moments[3]);
   ZORResult GetMassFromDensity(double* density, double* mass);
   ZORResult GetCenterOfGravity(double center[3]);
   ZORResult GetInertiaMatrixAtCoG(double* density, double matrix[9]);
@@ -48,7 +48,7 @@ class ZORInertia : public ZORBaseUnknown {
   // alone. 0, or E_FAIL for a null path or another kind of object.
   static ZORResult BuildPathOfInertiaObject(ZORBaseUnknown* object, ZORPathElement*& path);
 
- private:
+private:
   struct Values;
   // One computation of the extended object into values; collecting: the
   // object's collect mode applies around the driver run; applyDensity: the

@@ -57,8 +57,8 @@ ZORResult ZORInertia2D::GetSurfaceInertia(double center[3], double axes[9], doub
   auto assembly = std::make_unique<ZORMeasureInertiaAssembly>();
   int status = 0;
   ZORSiMeasureItemType itemType = ItemNone;
-  const ZORResult rc = ComputeInertiaFromPath(path.get(), assembly.get(), &status, &itemType, 1,
-                                              1, 1, 1, 1, 1, 0, 1, 1, 0);
+  const ZORResult rc = ComputeInertiaFromPath(path.get(), assembly.get(), &status, &itemType, 1, 1,
+                                              1, 1, 1, 1, 0, 1, 1, 0);
   if (ZOR_FAILED(rc)) return rc;
 
   const ZORMathPoint& G = assembly->GetInertiaCenter();
@@ -88,7 +88,7 @@ ZORResult ZORInertia2D::GetSectionProperties(double* first, double second[2], do
   // The underlying object comes without a reference of ours.
   ZORIBeamAnalysis_var analysis(surface->GetUnderlyingObject());
   if (!analysis) return E_FAIL;
-  ZORBeamSectionRecord record;  // zeroed: a failed analysis passes nothing on
+  ZORBeamSectionRecord record; // zeroed: a failed analysis passes nothing on
   const ZORResult rc = analysis->ComputeSectionProperties(record);
   if (ZOR_FAILED(rc)) return rc;
   second[0] = record.values[13];

@@ -6,7 +6,7 @@
 
 class ZORInertia2D : public ZORBaseUnknown {
   ZOR_QEL_DECLARE_CLASS(ZORInertia2D)
- public:
+public:
   ZORInertia2D() = default;
 
   // The surface measured in planar mode: centre (m), principal axes (the

@@ -18,9 +18,10 @@ constexpr double kSentinel = -123.0;
 bool Expected() { return std::getenv("ZOR_EXPECT_INERTIA2D") != nullptr; }
 
 class Inertia2DTest : public DriverTest {
- protected:
+protected:
   void TearDown() override {
-    for (ZORBaseUnknown* s : surfaces_) s->Release();
+    for (ZORBaseUnknown* s : surfaces_)
+      s->Release();
     DriverTest::TearDown();
   }
   // A feature of `type` in a geometrical set of a new part, with `g`.
@@ -60,7 +61,9 @@ struct SurfaceOutputs {
     std::fill(moments, moments + 2, kSentinel);
   }
   bool AllZero() const {
-    auto zero = [](const double* v, int n) { return std::all_of(v, v + n, [](double x) { return x == 0.0; }); };
+    auto zero = [](const double* v, int n) {
+      return std::all_of(v, v + n, [](double x) { return x == 0.0; });
+    };
     return zero(center, 3) && zero(axes, 9) && area == 0.0 && zero(moments, 2);
   }
   bool Untouched() const {
@@ -79,7 +82,7 @@ struct SectionOutputs {
   }
 };
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // The gate (both runs)
@@ -137,7 +140,8 @@ TEST_F(Inertia2DTest, PlanarSurfaceGivesAreaCentreMomentsAndAxes) {
   EXPECT_NEAR(o.moments[0], m * 0.01 / 12, 1e-15);
   EXPECT_NEAR(o.moments[1], m * 0.04 / 12, 1e-15);
   const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  for (int k = 0; k < 9; ++k) EXPECT_NEAR(std::fabs(o.axes[k]), identity[k], 1e-12) << k;
+  for (int k = 0; k < 9; ++k)
+    EXPECT_NEAR(std::fabs(o.axes[k]), identity[k], 1e-12) << k;
 }
 
 TEST_F(Inertia2DTest, SurfacesThatCannotBeMeasuredGiveZeroOutputs) {
@@ -145,9 +149,10 @@ TEST_F(Inertia2DTest, SurfacesThatCannotBeMeasuredGiveZeroOutputs) {
   ZORRSurObject* hidden = Surface(Feature(Rectangle()));
   ZORIInertia2D_var onHidden(static_cast<ZORBaseUnknown*>(hidden));
   ASSERT_FALSE(!onHidden);
-  zhost::HideInterface(hidden, "ZORIRSur");  // no longer a reference surface
+  zhost::HideInterface(hidden, "ZORIRSur"); // no longer a reference surface
 
-  for (ZORBaseUnknown* s : {static_cast<ZORBaseUnknown*>(bent), static_cast<ZORBaseUnknown*>(hidden)}) {
+  for (ZORBaseUnknown* s :
+       {static_cast<ZORBaseUnknown*>(bent), static_cast<ZORBaseUnknown*>(hidden)}) {
     ZORIInertia2D_var inertia(s);
     ASSERT_FALSE(!inertia);
     SurfaceOutputs o;
@@ -194,7 +199,8 @@ TEST_F(Inertia2DTest, NullOutputsAreRefusedBeforeAnythingIsWritten) {
 // output is only cleared; the analysis's result is the answer.
 TEST_F(Inertia2DTest, SectionPropertiesComeFromTheBeamAnalysisOfASingleFace) {
   ZORBeamSectionRecord record;
-  for (int k = 0; k < 20; ++k) record.values[k] = 100.0 + k;
+  for (int k = 0; k < 20; ++k)
+    record.values[k] = 100.0 + k;
   record.values[13] = 4.0;
   record.values[14] = 5.0;
   record.values[18] = 1000.0;
@@ -202,9 +208,9 @@ TEST_F(Inertia2DTest, SectionPropertiesComeFromTheBeamAnalysisOfASingleFace) {
 
   struct Case {
     const char* what;
-    ZORResult code;  // the analysis's answer
+    ZORResult code; // the analysis's answer
     ZORResult expected;
-    bool values;     // the record reaches the outputs
+    bool values; // the record reaches the outputs
   };
   const Case cases[] = {
       {"a successful analysis", S_OK, S_OK, true},

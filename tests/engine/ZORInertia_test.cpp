@@ -77,7 +77,8 @@ void ExpectCoefNear(const double coef[9], const ZORMath3x3Matrix& expected, doub
 }
 
 void ExpectAllZero(const double* values, int n) {
-  for (int k = 0; k < n; ++k) EXPECT_EQ(values[k], 0.0) << k;
+  for (int k = 0; k < n; ++k)
+    EXPECT_EQ(values[k], 0.0) << k;
 }
 
 // The exact-inertia single form answers millimetres at density 1.0: the test
@@ -99,7 +100,7 @@ void ExpectExactAgrees(int rc, double sizeMm, const ZORMathPoint& gMm, const ZOR
 }
 
 class InertiaTest : public DriverTest {
- protected:
+protected:
   // A part document whose main body holds the box 0..10 × 0..20 × 0..30 mm
   // (default density 1000: 6e-3 kg, G (0.005, 0.01, 0.015) m).
   ZORDocument* TallBox() { return BoxPart(0, 0, 0, 10, 20, 30, 0.0); }
@@ -123,7 +124,7 @@ class InertiaTest : public DriverTest {
     EXPECT_NEAR(f.mass, e.mass, 1e-12 * e.mass);
     EXPECT_NEAR(f.volume, e.volume, 1e-15);
     EXPECT_NEAR(f.area, e.area, 1e-15);
-    EXPECT_DOUBLE_EQ(f.density, e.density);  // measured density handed back
+    EXPECT_DOUBLE_EQ(f.density, e.density); // measured density handed back
     EXPECT_NEAR(f.center[0], e.G.GetX(), 1e-12);
     EXPECT_NEAR(f.center[1], e.G.GetY(), 1e-12);
     EXPECT_NEAR(f.center[2], e.G.GetZ(), 1e-12);
@@ -139,7 +140,7 @@ class InertiaTest : public DriverTest {
   }
 };
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Cross-route agreement
@@ -181,8 +182,8 @@ TEST_F(InertiaTest, RotatedProductInstanceAgreesWithTheDriverAndTheClosedForm) {
   ZORDocument* product = Doc("ZORProduct");
   ZORProductObject* root = zhost::RootProduct(product);
   ZORProductObject* instance = zhost::AddInstance(root, TallBox(), QuarterTurnAboutZ(100, 0, 0));
-  const Expected e{6e-3, 6e-6, 2200e-6, 1000.0, ZORMathPoint(0.09, 0.005, 0.015),
-                   Diag(5e-7, 6.5e-7, 2.5e-7)};
+  const Expected e{
+      6e-3, 6e-6, 2200e-6, 1000.0, ZORMathPoint(0.09, 0.005, 0.015), Diag(5e-7, 6.5e-7, 2.5e-7)};
   ExpectRoutesAgree(instance, Keep(zhost::PathTo(instance)), e);
   double v = 0.0;
   ZORMathPoint g;
@@ -204,7 +205,11 @@ TEST_F(InertiaTest, SurfaceBodyAgreesWithTheDriverAndTheClosedForm) {
   ZORDocument* part = nullptr;
   ZORBodyObject* set = PlateSet(part);
   const double m = 0.2;
-  const Expected e{m, 0.0, 0.02, 10.0, ZORMathPoint(0.1, 0.05, 0.0),
+  const Expected e{m,
+                   0.0,
+                   0.02,
+                   10.0,
+                   ZORMathPoint(0.1, 0.05, 0.0),
                    Diag(m * 0.01 / 12, m * 0.04 / 12, m * 0.05 / 12)};
   ExpectRoutesAgree(set, Keep(zhost::PathTo(set)), e);
   ExpectRoutesAgree(zhost::PartOf(part), Keep(zhost::PathTo(zhost::PartOf(part))), e);
@@ -269,7 +274,7 @@ TEST_F(InertiaTest, ACallersDensityScalesMassMatrixAndMomentsOnly) {
   double density = 7800.0, mass = 0.0;
   ASSERT_EQ(inertia->GetMassFromDensity(&density, &mass), S_OK);
   EXPECT_NEAR(mass, 6e-3 * k, 1e-15);
-  EXPECT_EQ(density, 7800.0);  // the caller's value stays
+  EXPECT_EQ(density, 7800.0); // the caller's value stays
 
   double matrix[9];
   ASSERT_EQ(inertia->GetInertiaMatrixAtCoG(&density, matrix), S_OK);
@@ -277,7 +282,7 @@ TEST_F(InertiaTest, ACallersDensityScalesMassMatrixAndMomentsOnly) {
 
   double moments[3];
   ASSERT_EQ(inertia->GetPrincipalMoments(&density, moments), S_OK);
-  EXPECT_NEAR(moments[0], 2.5e-7 * k, 1e-18);  // ascending
+  EXPECT_NEAR(moments[0], 2.5e-7 * k, 1e-18); // ascending
   EXPECT_NEAR(moments[1], 5e-7 * k, 1e-18);
   EXPECT_NEAR(moments[2], 6.5e-7 * k, 1e-18);
 
@@ -329,7 +334,7 @@ TEST_F(InertiaTest, MixedVolumeDensitiesTakeTheCallersDensityOverTheTotalVolume)
   EXPECT_EQ(f.density, 2000.0);
   EXPECT_NEAR(f.mass, 4e-3, 1e-15);
   ExpectCoefNear(f.matrix, I * (4e-3 / m), 1e-15);
-  EXPECT_NEAR(f.center[0], G.GetX(), 1e-15);  // not scaled
+  EXPECT_NEAR(f.center[0], G.GetX(), 1e-15); // not scaled
 }
 
 // ---------------------------------------------------------------------------
@@ -360,7 +365,7 @@ TEST_F(InertiaTest, SettingsLiveWithTheExtendedObjectAndAreSharedByBothInterface
   EXPECT_EQ(modes->GetGranularityMode(nullptr), E_FAIL);
   ZORIInertia_var inertia(object);
   int count = -1;
-  EXPECT_EQ(inertia->GetNbEquivalents(&count), E_FAIL);  // equivalent mode 0
+  EXPECT_EQ(inertia->GetNbEquivalents(&count), E_FAIL); // equivalent mode 0
   EXPECT_EQ(modes->SetGranularityMode(1), S_OK);
   EXPECT_EQ(inertia->SetEquivalentMode(1), S_OK);
   EXPECT_EQ(inertia->GetNbEquivalents(nullptr), E_FAIL);
@@ -384,7 +389,7 @@ TEST_F(InertiaTest, CollectModeIsOnlyOnDuringACollectingComputation) {
   ASSERT_EQ(inertia->SetGranularityAndCollectMode(1, 1), S_OK);
 
   Full f = AskFull(set, 0.0);
-  EXPECT_EQ(f.rc, S_OK);  // the measurement operations answered
+  EXPECT_EQ(f.rc, S_OK); // the measurement operations answered
   EXPECT_EQ(seen, std::vector<int>{1});
   EXPECT_EQ(GetCollectMode(), 0);
 
@@ -417,7 +422,7 @@ TEST_F(InertiaTest, DestroyingTheExtendedObjectSwitchesCollectModeOff) {
   }
   SetCollectMode(1);
   AppendCollectedValue(1.0);
-  zhost::CloseDocument(part);  // the part, and its extension, go
+  zhost::CloseDocument(part); // the part, and its extension, go
   docs_.clear();
   EXPECT_EQ(GetCollectMode(), 0);
 }
@@ -478,12 +483,12 @@ TEST_F(InertiaTest, FailuresLeaveZeroOutputsAndTheCallersDensity) {
   ZORDocument* empty = Doc("ZORPart");
   ZORDocument* part = TallBox();
   ZORBodyObject* body = zhost::AddBody(zhost::PartOf(part));
-  ZORIInertia_var onBody(body);  // served on the body's late type
+  ZORIInertia_var onBody(body); // served on the body's late type
   ASSERT_FALSE(!onBody);
-  zhost::HideInterface(body, "ZORIBodyRequest");  // no longer a body request
+  zhost::HideInterface(body, "ZORIBodyRequest"); // no longer a body request
 
-  for (ZORBaseUnknown* object : {static_cast<ZORBaseUnknown*>(zhost::PartOf(empty)),
-                                 static_cast<ZORBaseUnknown*>(body)}) {
+  for (ZORBaseUnknown* object :
+       {static_cast<ZORBaseUnknown*>(zhost::PartOf(empty)), static_cast<ZORBaseUnknown*>(body)}) {
     const Full f = AskFull(object, 2500.0);
     EXPECT_LT(f.rc, 0);
     EXPECT_EQ(f.density, 2500.0);
@@ -515,11 +520,12 @@ TEST_F(InertiaTest, PathsToTheExtendedObjects) {
   struct Case {
     const char* what;
     ZORBaseUnknown* object;
-    std::vector<ZORBaseUnknown*> elements;  // top down
+    std::vector<ZORBaseUnknown*> elements; // top down
   };
   const Case cases[] = {
       {"an instance", instance, {ZORIdentityOf(root), ZORIdentityOf(sub), ZORIdentityOf(instance)}},
-      {"the root of a part document", zhost::RootProduct(partDoc),
+      {"the root of a part document",
+       zhost::RootProduct(partDoc),
        {ZORIdentityOf(zhost::PartOf(partDoc))}},
       {"a part, below its product",
        zhost::PartOf(partDoc),
@@ -562,4 +568,3 @@ TEST(InertiaRegistration, RowsOfBothInterfacesOnTheFiveLateTypes) {
   const ZORMetaClass* meta = fct_FindMetaObject("ZORInertia");
   ASSERT_NE(meta, nullptr);
 }
-

@@ -20,8 +20,7 @@ using mathtest::PointNear;
 
 const ZORMath3x3Matrix kSentinelMatrix = Diag(7.0, 7.0, 7.0);
 
-::testing::AssertionResult Near(const ZORMath3x3Matrix& m, const ZORMath3x3Matrix& e,
-                                double tol) {
+::testing::AssertionResult Near(const ZORMath3x3Matrix& m, const ZORMath3x3Matrix& e, double tol) {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
       if (!(std::fabs(m.GetCoef(i, j) - e.GetCoef(i, j)) <= tol))
@@ -58,7 +57,7 @@ ZORMeasureInertia* Plate(const ZORMathPoint& at, double density,
 }
 
 class DensityChangeTest : public ::testing::Test {
- protected:
+protected:
   DensityChangeTest() { zhost::SetCatalogDirectory(ZOR_RESOURCES_DIR); }
   ~DensityChangeTest() override {
     delete assembly_;
@@ -69,7 +68,8 @@ class DensityChangeTest : public ::testing::Test {
   ZORMeasureInertiaAssembly& Of(std::initializer_list<ZORMeasureInertia*> items,
                                 bool surfaces = false) {
     assembly_ = new ZORMeasureInertiaAssembly;
-    for (ZORMeasureInertia* item : items) assembly_->AppendMeasureInertiaToList(item);
+    for (ZORMeasureInertia* item : items)
+      assembly_->AppendMeasureInertiaToList(item);
     if (surfaces)
       assembly_->ComputeSumInertia2D(ItemSurface, nullptr, 1, 1, 1, 1, 1, 0);
     else
@@ -86,7 +86,7 @@ class DensityChangeTest : public ::testing::Test {
   ZORMeasureInertiaAssembly* assembly_ = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 // Two default cubes of 1 kg at (0, 0, 0) and (1, 0, 0), new density 2000:
 // masses 2, total 4, G = (0.5, 0, 0);
@@ -107,7 +107,7 @@ TEST_F(DensityChangeTest, DefaultVolumesTakeTheNewDensityWithPointAndAxisSystem)
   EXPECT_EQ(a.GetDensity(), 2000.0);
   EXPECT_NEAR(a.GetMass(), 4.0, 1e-12);
   EXPECT_NEAR(a.GetVolume(), 0.002, 1e-15);
-  EXPECT_EQ(a.GetArea(), areaBefore);  // the volume branch leaves the area
+  EXPECT_EQ(a.GetArea(), areaBefore); // the volume branch leaves the area
   EXPECT_TRUE(PointNear(a.GetInertiaCenter(), ZORMathPoint(0.5, 0, 0), 1e-12));
   const double c = 4.0 / 600.0;
   EXPECT_TRUE(Near(a.GetInertiaMatrix(), Diag(c, c + 1.0, c + 1.0), 1e-12));
@@ -130,8 +130,10 @@ TEST_F(DensityChangeTest, DefaultVolumesTakeTheNewDensityWithPointAndAxisSystem)
   }
   // The second cube at P itself, and in the turned axes.
   EXPECT_TRUE(Near(Entry(1).GetInertiaMatrixP(), Diag(2.0 / 600, 2.0 / 600, 2.0 / 600), 1e-15));
-  EXPECT_TRUE(Near(Entry(0).GetInertiaMatrixP(), Diag(2.0 / 600, 2.0 / 600 + 2, 2.0 / 600 + 2), 1e-12));
-  EXPECT_TRUE(Near(Entry(0).GetInertiaMatrixAS(), Diag(2.0 / 600 + 2, 2.0 / 600, 2.0 / 600 + 2), 1e-12));
+  EXPECT_TRUE(
+      Near(Entry(0).GetInertiaMatrixP(), Diag(2.0 / 600, 2.0 / 600 + 2, 2.0 / 600 + 2), 1e-12));
+  EXPECT_TRUE(
+      Near(Entry(0).GetInertiaMatrixAS(), Diag(2.0 / 600 + 2, 2.0 / 600, 2.0 / 600 + 2), 1e-12));
 }
 
 // Without point and axis system those matrices stay as they were.
@@ -186,7 +188,8 @@ TEST_F(DensityChangeTest, MixedAndZeroDensityEntriesAreNotRescaled) {
   EXPECT_NEAR(Entry(1).GetMass(), 2.0, 1e-12);
   EXPECT_NEAR(a.GetMass(), 5.0, 1e-12);
   for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j) EXPECT_TRUE(std::isfinite(a.GetInertiaMatrix().GetCoef(i, j)));
+    for (int j = 1; j <= 3; ++j)
+      EXPECT_TRUE(std::isfinite(a.GetInertiaMatrix().GetCoef(i, j)));
 }
 
 // A typed density far beyond the range of an int compares as itself.

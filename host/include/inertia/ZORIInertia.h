@@ -16,15 +16,14 @@
 // representation while collecting, a negative code on failure.
 class ZOR_HOST_EXPORT ZORIInertia : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIInertia)
- public:
+public:
   // Slot 1.
   virtual ZORResult GetFullInertia(double* density, double* mass, double center[3],
                                    double matrix[9], double axes[9], double moments[3],
                                    double* volume, double* area) = 0;
   // Slot 2.
   virtual ZORResult GetInertiaProperties(double* density, double* mass, double center[3],
-                                         double matrix[9], double axes[9],
-                                         double moments[3]) = 0;
+                                         double matrix[9], double axes[9], double moments[3]) = 0;
   // Slot 3.
   virtual ZORResult GetMassFromDensity(double* density, double* mass) = 0;
   // Slot 4.
@@ -48,18 +47,16 @@ class ZOR_HOST_EXPORT ZORIInertia : public virtual ZORBaseUnknown {
 };
 using ZORIInertia_var = ZORVar<ZORIInertia>;
 
-template <class T>
-class TIE_ZORIInertia : public ZORTie<ZORIInertia, T> {
- public:
+template <class T> class TIE_ZORIInertia : public ZORTie<ZORIInertia, T> {
+public:
   using ZORTie<ZORIInertia, T>::ZORTie;
   ZORResult GetFullInertia(double* density, double* mass, double center[3], double matrix[9],
                            double axes[9], double moments[3], double* volume,
                            double* area) override {
-    return this->Impl()->GetFullInertia(density, mass, center, matrix, axes, moments, volume,
-                                        area);
+    return this->Impl()->GetFullInertia(density, mass, center, matrix, axes, moments, volume, area);
   }
-  ZORResult GetInertiaProperties(double* density, double* mass, double center[3],
-                                 double matrix[9], double axes[9], double moments[3]) override {
+  ZORResult GetInertiaProperties(double* density, double* mass, double center[3], double matrix[9],
+                                 double axes[9], double moments[3]) override {
     return this->Impl()->GetInertiaProperties(density, mass, center, matrix, axes, moments);
   }
   ZORResult GetMassFromDensity(double* density, double* mass) override {

@@ -8,7 +8,7 @@
 // nine GetCoef coefficients of the matrix whose columns are the axes).
 class ZOR_HOST_EXPORT ZORIInertia2D : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIInertia2D)
- public:
+public:
   // Slot 1. Centre (m), principal axes, area (m²) and the two in-plane
   // principal moments (kg·m²).
   virtual ZORResult GetSurfaceInertia(double center[3], double axes[9], double* area,
@@ -19,9 +19,8 @@ class ZOR_HOST_EXPORT ZORIInertia2D : public virtual ZORBaseUnknown {
 };
 using ZORIInertia2D_var = ZORVar<ZORIInertia2D>;
 
-template <class T>
-class TIE_ZORIInertia2D : public ZORTie<ZORIInertia2D, T> {
- public:
+template <class T> class TIE_ZORIInertia2D : public ZORTie<ZORIInertia2D, T> {
+public:
   using ZORTie<ZORIInertia2D, T>::ZORTie;
   ZORResult GetSurfaceInertia(double center[3], double axes[9], double* area,
                               double moments[2]) override {

@@ -7,7 +7,7 @@
 // (1: one result per body, 0: the main body only).
 class ZOR_HOST_EXPORT ZORIInertiaMode : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIInertiaMode)
- public:
+public:
   // Slot 1.
   virtual ZORResult GetGranularityMode(int* mode) = 0;
   // Slot 2.
@@ -15,14 +15,11 @@ class ZOR_HOST_EXPORT ZORIInertiaMode : public virtual ZORBaseUnknown {
 };
 using ZORIInertiaMode_var = ZORVar<ZORIInertiaMode>;
 
-template <class T>
-class TIE_ZORIInertiaMode : public ZORTie<ZORIInertiaMode, T> {
- public:
+template <class T> class TIE_ZORIInertiaMode : public ZORTie<ZORIInertiaMode, T> {
+public:
   using ZORTie<ZORIInertiaMode, T>::ZORTie;
   ZORResult GetGranularityMode(int* mode) override {
     return this->Impl()->GetGranularityMode(mode);
   }
-  ZORResult SetGranularityMode(int mode) override {
-    return this->Impl()->SetGranularityMode(mode);
-  }
+  ZORResult SetGranularityMode(int mode) override { return this->Impl()->SetGranularityMode(mode); }
 };

@@ -11,7 +11,7 @@ struct ZORBeamSectionRecord {
 // Beam analysis of a surface feature.
 class ZOR_HOST_EXPORT ZORIBeamAnalysis : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIBeamAnalysis)
- public:
+public:
   // Slot 1 of ZORIBeamAnalysis. Fills the record; the analysis's result code.
   virtual ZORResult ComputeSectionProperties(ZORBeamSectionRecord& record) = 0;
 };

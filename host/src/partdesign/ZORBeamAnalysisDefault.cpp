@@ -20,19 +20,20 @@ struct BeamFact {
 
 struct BeamFactsState : zhost::SessionState {
   static constexpr const char* kName = "partdesign.beam";
-  std::map<const void*, BeamFact> facts;  // by identity
+  std::map<const void*, BeamFact> facts; // by identity
 };
 
 class ZORBeamAnalysisDefault : public ZORBaseUnknown {
- public:
+public:
   static ZORMetaClass* MetaObject() {
     static ZORMetaClass* meta = [] {
-      const char* types[] = {"Pad",  "ZORSolidImport", "Extrude",  "Trim",      "Wire",
-                             "Point", "Line",          "TOVPlane", "AxisSystem"};
+      const char* types[] = {"Pad",   "ZORSolidImport", "Extrude",  "Trim",      "Wire",
+                             "Point", "Line",           "TOVPlane", "AxisSystem"};
       ZORMetaClass* m = fct_RetrieveMetaObject("ZORBeamAnalysisDefault", ZORCodeExtension,
                                                ZORBaseUnknown::MetaObject(), types[0], "ZORHost",
                                                sizeof(ZORBeamAnalysisDefault));
-      for (const char* t : types) m->SetExtensionOf(t);
+      for (const char* t : types)
+        m->SetExtensionOf(t);
       return m;
     }();
     return meta;
@@ -50,9 +51,8 @@ class ZORBeamAnalysisDefault : public ZORBaseUnknown {
   }
 };
 
-template <class T>
-class TIE_ZORIBeamAnalysis : public ZORTie<ZORIBeamAnalysis, T> {
- public:
+template <class T> class TIE_ZORIBeamAnalysis : public ZORTie<ZORIBeamAnalysis, T> {
+public:
   using ZORTie<ZORIBeamAnalysis, T>::ZORTie;
   ZORResult ComputeSectionProperties(ZORBeamSectionRecord& record) override {
     return this->Impl()->Compute(record);
@@ -69,7 +69,7 @@ const ZORFillDictionary beamRow(ZORBeamAnalysisDefault::MetaObject(),
                                 &CreateTIEZORIBeamAnalysisZORBeamAnalysisDefault, nullptr,
                                 ZORDefaultRowLevel);
 
-}  // namespace
+} // namespace
 
 namespace zhost {
 
@@ -79,4 +79,4 @@ void SetBeamAnalysis(ZORBaseUnknown* object, const ZORBeamSectionRecord& record,
   session->State<BeamFactsState>().facts[ZORIdentityOf(object)] = BeamFact{record, code};
 }
 
-}  // namespace zhost
+} // namespace zhost

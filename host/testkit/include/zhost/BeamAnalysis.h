@@ -11,4 +11,4 @@ namespace zhost {
 ZOR_HOST_EXPORT void SetBeamAnalysis(ZORBaseUnknown* feature, const ZORBeamSectionRecord& record,
                                      ZORResult code = S_OK);
 
-}  // namespace zhost
+} // namespace zhost

@@ -179,6 +179,18 @@ public:
   // 1 when the densities of the entries have the same integer part as that of
   // entry 0 (1 for fewer than two entries; 0 when entry 0 holds nothing).
   int IsAllSameDensity() const;
+  // Density change typed by the user: every valid entry of the default
+  // material takes newDensity (kg/m³ for volume entries, kg/m² for surface
+  // entries) and is rescaled; entries of their own material keep theirs; the
+  // matrices at point (m) and in axisSystem (origin in m) are recomputed when
+  // given; the total is rebuilt from the entries. Only an assembly whose
+  // entries are all ItemSurface (also an empty one) or all ItemVolume
+  // changes: 1, with the density of the new total in densityOut (-1.0 when
+  // the entries' densities differ, 0.0 without entries); otherwise 0 and
+  // nothing changes, densityOut included. Nested assemblies are rescaled as
+  // entries only (their own sub-results keep their values).
+  int ChangeAllDensityInertia(double& densityOut, double newDensity, const ZORMathPoint* point,
+                              const ZORMathAxis* axisSystem);
   // Moment of inertia (kg·m²) of the total about line (m); weight as in
   // ZORMeasureInertia::ComputeInertiaMomentToAxes. 0 when line is null or the
   // total or its axes are not valid.

@@ -10,7 +10,7 @@ namespace {
 
 struct Outcome {
   int status = -1;
-  std::string out;  // stdout and stderr
+  std::string out; // stdout and stderr
 };
 
 // Runs zorhost with `args`, ZOR_MODULE set to `module` (or left unset when empty).
@@ -22,7 +22,8 @@ Outcome Zorhost(const std::string& args, const std::string& module) {
   if (!pipe) return run;
   char buffer[4096];
   size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    run.out.append(buffer, n);
   int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
@@ -36,6 +37,14 @@ TEST(ZorhostRegistrations, ListsTheModulesLoadTimeRegistrations) {
   Outcome run = Zorhost("registrations", "");
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_TRUE(Has(run.out, "conditional\tZORRSurImpl\tZORIInertia2D")) << run.out;
+  // The inertia interfaces, with their exported factories.
+  for (const char* line : {
+           "row\tASMPRODUCT\tZORIInertia\tZORInertia\tCreateTIEZORIInertiaZORInertia",
+           "row\tHybridBody\tZORIInertia\tZORInertia\tCreateTIEZORIInertiaZORInertia",
+           "row\tMechanicalPart\tZORIInertiaMode\tZORInertia\tCreateTIEZORIInertiaModeZORInertia",
+           "row\tZORRSurImpl\tZORIInertia2D\tZORInertia2D\tCreateTIEZORIInertia2DZORInertia2D",
+       })
+    EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
   EXPECT_NE(run.out.find("flag\tAutomatic_update_options_MI\t"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("flag\tMEASURE_WITH_GEOMETRY_TYPE\t"), std::string::npos) << run.out;
 }
@@ -48,7 +57,9 @@ TEST(ZorhostRegistrations, ListsRowsFactoriesCommandsAndTraces) {
            "CreateTIEZORIObjTestGreetingObjTestGreeter",
            "row\tObjTestLate2\tZORIObjTestGreeting\tObjTestGreeter\t"
            "CreateTIEZORIObjTestGreetingObjTestGreeter",
-           "row\tZORRSurImpl\tZORIInertia2D\tObjTestInertia2D\tCreateTIEZORIInertia2DObjTestInertia2D",
+           "row\tObjTestSurface\tZORIObjTestGated\tObjTestGated\tCreateTIEZORIObjTestGatedObjTestGa"
+           "ted",
+           "conditional\tObjTestSurface\tZORIObjTestGated",
            "command\tObjTestCommand",
            "trace\tQELNTrace\tBrenvost framework traces\tSTDERR\t1024",
        })
@@ -75,4 +86,4 @@ TEST(ZorhostRegistrations, UnknownOrMissingSubcommandIsRefused) {
   }
 }
 
-}  // namespace
+} // namespace

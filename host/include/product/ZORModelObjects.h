@@ -348,15 +348,31 @@ class ZOR_HOST_EXPORT ZORBRepElement : public ZORImplements<ZORModelObject, ZORI
 };
 
 // A reference surface made on a feature ("ZORRSurImpl"); holds one reference
-// to the feature.
-class ZOR_HOST_EXPORT ZORRSurObject : public ZORImplements<ZORNativeObject, ZORIRSur> {
+// to the feature. It measures as its feature: the measurement operations and
+// the measurable plane (offered when the feature offers one) forward to the
+// feature's.
+class ZOR_HOST_EXPORT ZORRSurObject
+    : public ZORImplements<ZORNativeObject, ZORIRSur, ZORISiMeasureOperations,
+                           ZORIMeasurablePlane> {
  public:
   explicit ZORRSurObject(ZORFeatureObject* feature);
   ZORListPtrZORFace* GetFaces() override;
   ZORBaseUnknown* GetUnderlyingObject() override;
+  ZORResult SetPositioning(const ZORMathTransformation& placement) override;
+  ZORResult SetGranularity(int granularity) override;
+  int IsSurface() override;
+  int IsVolume() override;
+  int IsCompound() override;
+  ZORResult GetSurfaceResults(double*& areas, ZORMathPoint*& centres, ZORMath3x3Matrix*& matrices,
+                              double*& densities, ZORUnicodeString*& names, int& count) override;
+  ZORResult GetVolumeResults(double*& areas, double*& volumes, ZORMathPoint*& centres,
+                             ZORMath3x3Matrix*& matrices, double*& densities,
+                             ZORUnicodeString*& names, int& count) override;
+  ZORResult GetPlane(ZORMathPlane& plane) override;
 
  protected:
   ~ZORRSurObject() override;
+  void* BuiltInInterface(const char* ifaceName) override;
 
  private:
   ZORFeatureObject* feature_;

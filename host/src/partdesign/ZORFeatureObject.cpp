@@ -180,6 +180,78 @@ ZORBaseUnknown* ZORRSurObject::GetUnderlyingObject() {
   return &static_cast<ZORBaseUnknown&>(*feature_);
 }
 
+// The surface measures as its feature.
+void* ZORRSurObject::BuiltInInterface(const char* ifaceName) {
+  if (std::strcmp(ifaceName, ZORIMeasurablePlane::ClassName()) == 0 &&
+      !ZORIMeasurablePlane_var(static_cast<ZORBaseUnknown*>(feature_)))
+    return nullptr;
+  return ZORImplements::BuiltInInterface(ifaceName);
+}
+
+namespace {
+ZORISiMeasureOperations_var OperationsOf(ZORFeatureObject* feature) {
+  return ZORISiMeasureOperations_var(static_cast<ZORBaseUnknown*>(feature));
+}
+}  // namespace
+
+ZORResult ZORRSurObject::SetPositioning(const ZORMathTransformation& placement) {
+  ZORISiMeasureOperations_var ops = OperationsOf(feature_);
+  return ops ? ops->SetPositioning(placement) : E_FAIL;
+}
+
+ZORResult ZORRSurObject::SetGranularity(int granularity) {
+  ZORISiMeasureOperations_var ops = OperationsOf(feature_);
+  return ops ? ops->SetGranularity(granularity) : E_FAIL;
+}
+
+int ZORRSurObject::IsSurface() {
+  ZORISiMeasureOperations_var ops = OperationsOf(feature_);
+  return ops ? ops->IsSurface() : 0;
+}
+
+int ZORRSurObject::IsVolume() {
+  ZORISiMeasureOperations_var ops = OperationsOf(feature_);
+  return ops ? ops->IsVolume() : 0;
+}
+
+int ZORRSurObject::IsCompound() {
+  ZORISiMeasureOperations_var ops = OperationsOf(feature_);
+  return ops ? ops->IsCompound() : 0;
+}
+
+ZORResult ZORRSurObject::GetSurfaceResults(double*& areas, ZORMathPoint*& centres,
+                                           ZORMath3x3Matrix*& matrices, double*& densities,
+                                           ZORUnicodeString*& names, int& count) {
+  areas = nullptr;
+  centres = nullptr;
+  matrices = nullptr;
+  densities = nullptr;
+  names = nullptr;
+  count = 0;
+  ZORISiMeasureOperations_var ops = OperationsOf(feature_);
+  return ops ? ops->GetSurfaceResults(areas, centres, matrices, densities, names, count) : E_FAIL;
+}
+
+ZORResult ZORRSurObject::GetVolumeResults(double*& areas, double*& volumes, ZORMathPoint*& centres,
+                                          ZORMath3x3Matrix*& matrices, double*& densities,
+                                          ZORUnicodeString*& names, int& count) {
+  areas = nullptr;
+  volumes = nullptr;
+  centres = nullptr;
+  matrices = nullptr;
+  densities = nullptr;
+  names = nullptr;
+  count = 0;
+  ZORISiMeasureOperations_var ops = OperationsOf(feature_);
+  return ops ? ops->GetVolumeResults(areas, volumes, centres, matrices, densities, names, count)
+             : E_FAIL;
+}
+
+ZORResult ZORRSurObject::GetPlane(ZORMathPlane& plane) {
+  ZORIMeasurablePlane_var measurable(static_cast<ZORBaseUnknown*>(feature_));
+  return measurable ? measurable->GetPlane(plane) : E_FAIL;
+}
+
 // ---------------------------------------------------------------- paths
 ZORPathElement* ZORBuildModelPath(ZORModelObject* leaf,
                                   const std::vector<ZORProductObject*>& instances, bool fromPart) {

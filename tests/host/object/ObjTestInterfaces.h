@@ -17,15 +17,15 @@ class TIE_ZORIObjTestGreeting : public ZORTie<ZORIObjTestGreeting, T> {
   const char* Greet() override { return this->Impl()->Greet(); }
 };
 
-// Stands for the surface inertia interface, whose real declaration comes later.
-class ZORIInertia2D : public virtual ZORBaseUnknown {
-  ZOR_DECLARE_INTERFACE(ZORIInertia2D)
+// An interface the test library serves behind a conditional row of its own.
+class ZORIObjTestGated : public virtual ZORBaseUnknown {
+  ZOR_DECLARE_INTERFACE(ZORIObjTestGated)
  public:
   virtual const char* Greet() = 0;
 };
 template <class T>
-class TIE_ZORIInertia2D : public ZORTie<ZORIInertia2D, T> {
+class TIE_ZORIObjTestGated : public ZORTie<ZORIObjTestGated, T> {
  public:
-  using ZORTie<ZORIInertia2D, T>::ZORTie;
+  using ZORTie<ZORIObjTestGated, T>::ZORTie;
   const char* Greet() override { return this->Impl()->Greet(); }
 };

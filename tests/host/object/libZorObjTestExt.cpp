@@ -2,6 +2,7 @@
 // are declared with the module's registration macros.
 #include "../../../foundation/ZORQelRegistration.h"
 #include "ObjTestInterfaces.h"
+#include "system/ZORGetEnv.h"
 
 ZOR_QEL_TRACE(objTestTrace);
 
@@ -14,15 +15,19 @@ ZOR_QEL_IMPLEMENT_CLASS(ObjTestGreeter, ZORBaseUnknown, ZORDataExtension, "ObjTe
 ZOR_QEL_EXTENSION_OF(ObjTestGreeter, "ObjTestLate2")
 ZOR_QEL_TIE(ZORIObjTestGreeting, ObjTestGreeter)
 
-// Serves the gated interface on the surface late type; the module's
-// conditional row decides whether it is answered.
-class ObjTestInertia2D : public ZORBaseUnknown {
-  ZOR_QEL_DECLARE_CLASS(ObjTestInertia2D)
+// Serves a gated interface on a late type of its own; its conditional row
+// answers while the variable "ZOR_OBJTEST_GATE" is set.
+class ObjTestGated : public ZORBaseUnknown {
+  ZOR_QEL_DECLARE_CLASS(ObjTestGated)
  public:
   const char* Greet() { return "surface"; }
 };
-ZOR_QEL_IMPLEMENT_CLASS(ObjTestInertia2D, ZORBaseUnknown, ZORCodeExtension, "ZORRSurImpl")
-ZOR_QEL_TIE(ZORIInertia2D, ObjTestInertia2D)
+ZOR_QEL_IMPLEMENT_CLASS(ObjTestGated, ZORBaseUnknown, ZORCodeExtension, "ObjTestSurface")
+ZOR_QEL_TIE(ZORIObjTestGated, ObjTestGated)
+namespace {
+bool ObjTestGateOpen() { return ZORGetEnv("ZOR_OBJTEST_GATE") != nullptr; }
+}  // namespace
+ZOR_QEL_CONDITIONAL_ROW("ObjTestSurface", "ZORIObjTestGated", &ObjTestGateOpen)
 
 namespace {
 ZORBaseUnknown* CreateObjTestCommand(void*) { return nullptr; }

@@ -103,19 +103,19 @@ TEST_F(ModuleLoad, LibraryRowsServeAtLoadAndGoAtUnload) {
   EXPECT_EQ(CountTraces("QELNTrace"), tracesBefore);  // the file static went at unload
 }
 
-TEST_F(ModuleLoad, SurfaceInterfaceIsServedOnlyWhileItsVariableIsSet) {
+TEST_F(ModuleLoad, AConditionalRowGatesItsInterfaceAtEveryQuery) {
   ASSERT_NE(module_, nullptr);
   void* lib = dlopen(kTestLib.c_str(), RTLD_NOW);
   ASSERT_NE(lib, nullptr) << dlerror();
-  auto* surface = new TestNative("ZORRSurImpl");
-  zhost::Session::UnsetEnv("KELDO_QEL_Inertia2D");
-  EXPECT_TRUE(!ZORVar<ZORIInertia2D>(surface));
-  zhost::Session::SetEnv("KELDO_QEL_Inertia2D", "");  // set, whatever the value
-  ZORVar<ZORIInertia2D> served(surface);
+  auto* surface = new TestNative("ObjTestSurface");
+  zhost::Session::UnsetEnv("ZOR_OBJTEST_GATE");
+  EXPECT_TRUE(!ZORVar<ZORIObjTestGated>(surface));
+  zhost::Session::SetEnv("ZOR_OBJTEST_GATE", "");  // set, whatever the value
+  ZORVar<ZORIObjTestGated> served(surface);
   ASSERT_FALSE(!served);
   EXPECT_STREQ(served->Greet(), "surface");
-  zhost::Session::UnsetEnv("KELDO_QEL_Inertia2D");
-  EXPECT_TRUE(!ZORVar<ZORIInertia2D>(surface));  // even with a tie held
+  zhost::Session::UnsetEnv("ZOR_OBJTEST_GATE");
+  EXPECT_TRUE(!ZORVar<ZORIObjTestGated>(surface));  // even with a tie held
   served = nullptr;
   surface->Release();
   ASSERT_EQ(dlclose(lib), 0);

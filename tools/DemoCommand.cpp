@@ -19,6 +19,7 @@
 // leaves it at 0, since the declared values carry no geometry.
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 
 #include "InertiaPrinter.h"
 #include "ZORMeasureComputeInertia.h"
@@ -97,9 +98,14 @@ ZORDocument* BuildSample() {
   return product;
 }
 
-int Run(const ZorhostContext&, int argc, char**) {
-  if (argc != 1) {
-    std::fprintf(stderr, "usage: zorhost demo\n");
+int Run(const ZorhostContext&, int argc, char** argv) {
+  // zorhost demo [--report [FILE]]: without FILE (or with "-") the report
+  // goes to standard output after the results.
+  const char* report = nullptr;
+  if (argc >= 2 && std::strcmp(argv[1], "--report") == 0 && argc <= 3) {
+    report = argc == 3 ? argv[2] : "";
+  } else if (argc != 1) {
+    std::fprintf(stderr, "usage: zorhost demo [--report [FILE]]\n");
     return 2;
   }
   std::setlocale(LC_NUMERIC, "C");
@@ -120,6 +126,7 @@ int Run(const ZorhostContext&, int argc, char**) {
                   assembly.GetNbOfSubComponent(), static_cast<int>(type),
                   status == 0 ? "exact" : "visual representation");
       PrintInertiaAssembly(stdout, assembly);
+      rc = WriteReportOption("zorhost demo", assembly, report);
     }
   }
   if (path) path->Release();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "ZORInertiaReportOutput.h"
 #include "ZORMeasureInertiaAssembly.h"
 #include "system/ZORString.h"
 
@@ -95,4 +96,17 @@ void PrintInertiaAssembly(std::FILE* out, const ZORMeasureInertiaAssembly& assem
     std::fprintf(out, "\n");
   }
   PrintInertiaResult(out, "Total", assembly);
+}
+
+int WriteReportOption(const char* program, ZORMeasureInertiaAssembly& assembly,
+                      const char* path) {
+  if (!path) return 0;
+  const bool toStdout = path[0] == '\0' || std::string(path) == "-";
+  if (toStdout) std::fflush(stdout);
+  const ZORResult rc =
+      ZORWriteInertiaReport(&assembly, 0, nullptr, nullptr, nullptr, toStdout ? nullptr : path);
+  if (ZOR_SUCCEEDED(rc)) return 0;
+  std::fprintf(stderr, "%s: the report could not be written to %s\n", program,
+               toStdout ? "standard output" : path);
+  return 1;
 }

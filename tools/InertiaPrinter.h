@@ -11,3 +11,11 @@ class ZORMeasureInertiaAssembly;
 void PrintInertiaAssembly(std::FILE* out, const ZORMeasureInertiaAssembly& assembly);
 // Prints one result under the heading `title`.
 void PrintInertiaResult(std::FILE* out, const char* title, const ZORMeasureInertia& result);
+
+// The --report option of the subcommands: with `path` null nothing is
+// written; with an empty path or "-" the report goes to standard output;
+// otherwise it is written to that file atomically (a failed write leaves the
+// file as it was). The report carries every display flag, in 3-D. Answers 0,
+// or 1 with a message on standard error when it could not be written.
+int WriteReportOption(const char* program, ZORMeasureInertiaAssembly& assembly,
+                      const char* path);

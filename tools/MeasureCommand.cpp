@@ -22,7 +22,7 @@
 
 namespace {
 
-void Usage() { std::fprintf(stderr, "usage: zorhost measure [--density KG_PER_M3] FILE...\n"); }
+void Usage() { std::fprintf(stderr, "usage: zorhost measure [--density KG_PER_M3] [--report FILE|-] FILE...\n"); }
 
 // A density given on the command line: a finite number above 0.
 bool ParseDensity(const char* text, double& density) {
@@ -48,6 +48,7 @@ int Run(const ZorhostContext&, int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   double density = 0.0; // 0: the default density of the engine
   std::vector<std::string> files;
+  const char* report = nullptr;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--density") == 0) {
@@ -56,6 +57,9 @@ int Run(const ZorhostContext&, int argc, char** argv) {
         return 2;
       }
       ++i;
+    } else if (std::strcmp(arg, "--report") == 0) {
+      // --report FILE, or "-" (or nothing more) for standard output.
+      report = i + 1 < argc ? argv[++i] : "";
     } else if (std::strcmp(arg, "--") == 0) {
       for (++i; i < argc; ++i)
         files.emplace_back(argv[i]);
@@ -111,6 +115,7 @@ int Run(const ZorhostContext&, int argc, char** argv) {
                   assembly.GetNbOfSubComponent(), static_cast<int>(type),
                   status == 0 ? "exact" : "visual representation");
       PrintInertiaAssembly(stdout, assembly);
+      rc = WriteReportOption("zorhost measure", assembly, report);
     }
   }
   if (path) path->Release();

@@ -163,3 +163,42 @@ TEST(ZorhostMeasure, BadInputMeasuresNothing) {
 }
 
 } // namespace
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The report line of the row named `name`: its first cell, padded.
+bool HasReportRow(const std::string& report, const std::string& name) {
+  return report.find("\n" + name + " ") != std::string::npos;
+}
+
+}  // namespace
+
+TEST(ZorhostReport, WritesTheReportOfTheMeasuredAssembly) {
+  const std::string file = std::string(ZOR_TEST_BINARY_DIR) + "/zorhost_report_" +
+                           std::to_string(getpid()) + ".txt";
+  std::remove(file.c_str());
+  Outcome run = Zorhost("demo --report '" + file + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string report = ReadFile(file);
+  // Heading lines, a row per sub-component and the total row of the sample.
+  EXPECT_NE(report.find("Product\tDemo\n"), std::string::npos);
+  for (const char* row : {"Bracket.1", "Pin.1", "Pin.2", "Motor.1", "Cover.1", "Demo"})
+    EXPECT_TRUE(HasReportRow(report, row)) << row;
+  // Without a file the same report follows the printed results.
+  run = Zorhost("demo --report");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Product\tDemo\n"), std::string::npos);
+
+  // An unwritable target fails and leaves the earlier report untouched.
+  const std::string blocked = file + ".d/report.txt";
+  run = Zorhost("demo --report '" + blocked + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("could not be written"), std::string::npos);
+  EXPECT_EQ(ReadFile(file), report);
+  std::remove(file.c_str());
+}

@@ -35,3 +35,6 @@ class ZOR_HOST_EXPORT ZORISpecObject : public virtual ZORBaseUnknown {
   virtual ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) = 0;
 };
 using ZORISpecObject_var = ZORVar<ZORISpecObject>;
+
+// One reference held per entry.
+using ZORListValZORISpecObject_var = ZORListVal<ZORISpecObject_var>;

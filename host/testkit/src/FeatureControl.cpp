@@ -95,4 +95,10 @@ ZORFrmWindow* AddWindow(const std::string& kind, int controllers) {
   return window;
 }
 
+void CloseWindows() {
+  std::vector<ZORFrmWindow*> windows;
+  windows.swap(Session::Require().State<ZORFrameState>().windows);
+  for (ZORFrmWindow* w : windows) w->Release();
+}
+
 }  // namespace zhost

@@ -40,6 +40,8 @@ ZOR_HOST_EXPORT void Modify(ZORFeatureObject* feature, ZORPolyGeometry geometry)
 // for an assembly window) with `controllers` navigation controllers (-1: no
 // list at all); borrowed, the layout holds it.
 ZOR_HOST_EXPORT ZORFrmWindow* AddWindow(const std::string& kind, int controllers);
+// Closes every window of the current layout.
+ZOR_HOST_EXPORT void CloseWindows();
 
 // Document files. Save writes the document's objects in the host's text
 // format (see docs/host.md) to a temporary file beside `path` and renames it

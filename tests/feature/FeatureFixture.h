@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "feature/ZORSpecFeatureObject.h"
+#include "frame/ZORFrmLayout.h"
 #include "measure/ZORISiMeasure.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "measure/ZORMeasureObjects.h"
@@ -23,6 +24,8 @@
 class FeatureTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The session's layout and its own window live until the session closes.
+    ZORFrmLayout::GetCurrentLayout();
     live_ = zhost::LiveObjects();
     doc_ = Doc("ZORPart");
     body_ = zhost::MainBody(doc_);

@@ -92,19 +92,9 @@ TEST_F(MeasureExtensions, ContainerChildrenAreItsMeasuresInOrder) {
   delete children;
 }
 
-// The session's layout (with its default window) lives until the session
-// closes: made before the count is taken.
-class ProviderWindows : public FeatureTest {
- protected:
-  void SetUp() override {
-    ZORFrmLayout::GetCurrentLayout();
-    FeatureTest::SetUp();
-  }
-};
-
-// The provider prepares the compound container for the windows once, at the
-// first assembly window, unless that window already lists controllers.
-TEST_F(ProviderWindows, CompoundContainerIsPreparedForAssemblyWindowsWithoutControllers) {
+// At its first call only, the provider prepares the compound container for
+// each assembly window that lists no controllers.
+TEST_F(MeasureExtensions, CompoundContainerIsPreparedForAssemblyWindowsWithoutControllers) {
   struct Case {
     const char* window;
     int controllers;  // -1: no list

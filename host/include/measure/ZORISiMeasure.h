@@ -13,7 +13,8 @@ class ZOR_HOST_EXPORT ZORISiMeasure : public virtual ZORBaseUnknown {
   // index, nothing stored, or an element that no longer reads).
   virtual ZORResult GetSelection(int which, ZORPathElement* path) = 0;
   // Replaces selection `which` (1 or 2) by the linkable elements of `path`,
-  // from the top; a null path empties it. E_FAIL for another index or when
+  // from the top; a null path empties it. Selection 1 also loses the end
+  // positions of a multi-selection. E_FAIL for another index or when
   // the measure lacks the attribute. Logged ("measure", "SetSelection").
   virtual ZORResult SetSelection(int which, ZORPathElement* path) = 0;
   // Kind of the measure: 0 one item, 1 between two items, 3 arcs (a fixture

@@ -53,6 +53,14 @@ ZORResult ZORGenericMeasureObject::SetSelection(int which, ZORPathElement* path)
   key->Release();
   zhost::detail::AppendLog("measure", "SetSelection", this, std::to_string(which));
   UnsetValues(key);
+  // The end positions of a multi-selection belong to selection 1.
+  if (which == 1) {
+    ZORSpecAttrKey_var index = ZORKeySetZORSiMuStUpDocument::GetKey(this, "IndexExternalForMultiSel");
+    if (!!index) {
+      index->Release();
+      UnsetValues(index);
+    }
+  }
   if (!path) return S_OK;
   path->InitToTopElement();
   while (ZORBaseUnknown* e = path->NextChildElement()) {

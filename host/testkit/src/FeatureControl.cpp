@@ -98,10 +98,19 @@ class ZORNavigControllerObject : public ZORNativeObject {
  protected:
   ~ZORNavigControllerObject() override = default;
 };
+
+// The windows made by AddWindow(kind, controllers), for CloseWindows.
+struct FeatureWindowsState : SessionState {
+  static constexpr const char* kName = "featureWindows";
+  std::vector<ZORFrmWindow*> added;  // borrowed: the layout owns them
+};
 }  // namespace
 
 ZORFrmWindow* AddWindow(const std::string& kind, int controllers) {
-  ZORFrmWindow* window = AddWindow(kind, static_cast<ZORFrmEditor*>(nullptr));
+  // A plain document window stands for the kind "ZORFrmWindow".
+  const std::string cls = kind == "ZORFrmWindow" ? "ZORFrmNavigGraphicWindow" : kind;
+  ZORFrmWindow* window = AddWindow(cls, static_cast<ZORFrmEditor*>(nullptr));
+  Session::Require().State<FeatureWindowsState>().added.push_back(window);
   auto* assembly = dynamic_cast<ZORAsmGraphAnd3DWindow*>(window);
   if (!assembly || controllers < 0) return window;
   std::vector<ZORBaseUnknown*> list;
@@ -109,6 +118,16 @@ ZORFrmWindow* AddWindow(const std::string& kind, int controllers) {
   SetWindowControllers(assembly, list);
   for (ZORBaseUnknown* c : list) c->Release();  // the window holds them
   return window;
+}
+
+void CloseWindows() {
+  std::vector<ZORFrmWindow*> added;
+  added.swap(Session::Require().State<FeatureWindowsState>().added);
+  ZORFrmLayout* layout = ZORFrmLayout::GetCurrentLayout();
+  if (!layout) return;
+  const ZORListPtrZORFrmWindow windows = layout->GetWindowList(0, 0);
+  for (ZORFrmWindow* w : added)
+    if (windows.Locate(w)) RemoveWindow(w);
 }
 
 }  // namespace zhost

@@ -227,7 +227,7 @@ TEST_F(FeatureModelerTest, ProvidersKeepOneRegistrationPerInterfaceAndObject) {
   ZORSpecFeatureObject* b = zhost::NewMeasure(doc_, "MEASURE");
   ZORIProviders_var providers(static_cast<ZORIProviders*>(doc_));
   EXPECT_EQ(providers->RegisterProvider("ZORIUpdateProvider", a), S_OK);
-  EXPECT_EQ(providers->RegisterProvider("ZORIUpdateProvider", static_cast<ZORISpecObject*>(a)), S_OK);
+  EXPECT_EQ(providers->RegisterProvider("ZORIUpdateProvider", &static_cast<ZORISpecObject&>(*a)), S_OK);
   EXPECT_EQ(providers->RegisterProvider("ZORIUpdateProvider", b), S_OK);
   EXPECT_EQ(providers->RegisterProvider("ZORINavigateProvider", a), S_OK);
   EXPECT_EQ(providers->RegisterProvider(nullptr, a), E_FAIL);

@@ -37,10 +37,14 @@ ZOR_HOST_EXPORT ZORNavigNode* NodeOf(ZORBaseUnknown* object);
 ZOR_HOST_EXPORT void Modify(ZORFeatureObject* feature, ZORPolyGeometry geometry);
 
 // A window of the current layout of class `kind` (the classes of
-// zhost::AddWindow in zhost/Frame.h, showing the current editor); an assembly
-// window ("ZORAsmGraphAnd3DWindow") gets `controllers` navigation
-// controllers (-1: no list at all). Borrowed, the layout holds it.
+// zhost::AddWindow in zhost/Frame.h, showing the current editor; "ZORFrmWindow"
+// gives a plain "ZORFrmNavigGraphicWindow"); an assembly window
+// ("ZORAsmGraphAnd3DWindow") gets `controllers` navigation controllers (-1: no
+// list at all). Borrowed, the layout holds it.
 ZOR_HOST_EXPORT ZORFrmWindow* AddWindow(const std::string& kind, int controllers);
+// Closes the windows AddWindow(kind, controllers) added that the current
+// layout still has; the layout's own window stays.
+ZOR_HOST_EXPORT void CloseWindows();
 
 // Document files. Save writes the document's objects in the host's text
 // format (see docs/host.md) to a temporary file beside `path` and renames it

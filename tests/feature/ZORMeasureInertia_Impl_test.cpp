@@ -245,7 +245,7 @@ TEST_F(InertiaMeasureTest, AnOlderDocumentReadsTheDefaultsOfTheLaterAttributes) 
   std::fill(list, list + 13, 9);
   EXPECT_EQ(r->GetCustomization(list), E_FAIL);
   EXPECT_EQ(std::vector<int>(list, list + 13), (std::vector<int>{0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
-  ZORPathElement* system = PathOf({pad2_});
+  ZORPathElement* system = PathOf({zhost::PartOf(doc_)});  // an object of the loaded document
   EXPECT_EQ(r->GetASystemPathElem(system), E_FAIL);
   EXPECT_EQ(system->GetSize(), 1);
   ZORISpecObject_var axisFeature;

@@ -8,6 +8,13 @@
 
 namespace {
 
+// A non-null object seen as one of its bases (a reference conversion: no
+// null test for the compiler to warn about).
+template <class I, class T>
+I* Up(T* object) {
+  return &static_cast<I&>(*object);
+}
+
 using Keys = ZORKeySetZORSiMuStUpDocument;
 using Services = ZORQelMeasFeatServices;
 using Names = std::vector<std::string>;
@@ -69,8 +76,8 @@ TEST_F(FeatServicesTest, IndexListOfAnInertiaMeasure) {
 TEST_F(FeatServicesTest, SelectionWithoutIndexListNeedsStoredStamps) {
   ZORISiMeasureInertia_var m = NewInertia();
   ZORSpecModelObject* f = Spec(m);
-  for (ZORBaseUnknown* e : {static_cast<ZORBaseUnknown*>(zhost::RootProduct(doc_)),
-                            static_cast<ZORBaseUnknown*>(pad1_)})
+  for (ZORBaseUnknown* e : {Up<ZORBaseUnknown>(zhost::RootProduct(doc_)),
+                            Up<ZORBaseUnknown>(pad1_)})
     f->AppendLink(Key(m, "_Selection"), e);
   ZORListPtrZORPathElement list;
   EXPECT_EQ(Services::GetSelectionList(m, list), E_FAIL);  // no stamps: no path

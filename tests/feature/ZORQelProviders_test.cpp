@@ -15,6 +15,13 @@
 
 namespace {
 
+// A non-null object seen as one of its bases (a reference conversion: no
+// null test for the compiler to warn about).
+template <class I, class T>
+I* Up(T* object) {
+  return &static_cast<I&>(*object);
+}
+
 class ProvidersTest : public FeatureTest {
  protected:
   ZORIContainer_var Container(ZORDocument* doc) {
@@ -52,7 +59,7 @@ TEST_F(ProvidersTest, EachFunctionRegistersItsProviderOnce) {
     SCOPED_TRACE(r.iface);
     EXPECT_EQ(r.f(doc_, container), S_OK);
     EXPECT_EQ(r.f(doc_, container), S_OK);  // asked again: still one registration
-    std::vector<ZORBaseUnknown*> providers = static_cast<ZORIProviders*>(doc_)->ListProviders(r.iface);
+    std::vector<ZORBaseUnknown*> providers = Up<ZORIProviders>(doc_)->ListProviders(r.iface);
     ASSERT_EQ(providers.size(), 1u);
     // The implementation object of the container's provider is registered; it
     // designates the container and serves the interface through that class.
@@ -77,7 +84,7 @@ TEST_F(ProvidersTest, AContainerWithoutTheProviderRegistersNothing) {
   ZORIContainer_var container = Container(doc_);
   zhost::HideInterface(container, "ZORIUpdateProvider");
   EXPECT_EQ(QEL_UpdateProvider(doc_, container), E_NOINTERFACE);
-  EXPECT_TRUE(static_cast<ZORIProviders*>(doc_)->ListProviders("ZORIUpdateProvider").empty());
+  EXPECT_TRUE(Up<ZORIProviders>(doc_)->ListProviders("ZORIUpdateProvider").empty());
   zhost::HideInterface(doc_, "ZORIProviders");
   EXPECT_EQ(QEL_NavigateProvider(doc_, container), E_NOINTERFACE);
 }

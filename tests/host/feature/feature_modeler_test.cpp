@@ -22,6 +22,13 @@
 
 namespace {
 
+// A non-null object seen as one of its bases (a reference conversion: no
+// null test for the compiler to warn about).
+template <class I, class T>
+I* Up(T* object) {
+  return &static_cast<I&>(*object);
+}
+
 using Keys = ZORKeySetZORSiMuStUpDocument;
 
 class FeatureModelerTest : public ::testing::Test {
@@ -225,9 +232,9 @@ TEST_F(FeatureModelerTest, GeometryModificationReachesBodyAndPart) {
 TEST_F(FeatureModelerTest, ProvidersKeepOneRegistrationPerInterfaceAndObject) {
   ZORSpecFeatureObject* a = zhost::NewMeasure(doc_, "MEASURE");
   ZORSpecFeatureObject* b = zhost::NewMeasure(doc_, "MEASURE");
-  ZORIProviders_var providers(static_cast<ZORIProviders*>(doc_));
+  ZORIProviders_var providers(Up<ZORIProviders>(doc_));
   EXPECT_EQ(providers->RegisterProvider("ZORIUpdateProvider", a), S_OK);
-  EXPECT_EQ(providers->RegisterProvider("ZORIUpdateProvider", &static_cast<ZORISpecObject&>(*a)), S_OK);
+  EXPECT_EQ(providers->RegisterProvider("ZORIUpdateProvider", Up<ZORISpecObject>(a)), S_OK);
   EXPECT_EQ(providers->RegisterProvider("ZORIUpdateProvider", b), S_OK);
   EXPECT_EQ(providers->RegisterProvider("ZORINavigateProvider", a), S_OK);
   EXPECT_EQ(providers->RegisterProvider(nullptr, a), E_FAIL);
@@ -242,15 +249,15 @@ TEST_F(FeatureModelerTest, ProvidersKeepOneRegistrationPerInterfaceAndObject) {
 TEST_F(FeatureModelerTest, RemoveAndCloseTakeMeasuresOutOfTheirDocument) {
   ZORSpecFeatureObject* a = zhost::NewMeasure(doc_, "MEASURE_INERTIA");
   ZORSpecFeatureObject* b = zhost::NewMeasure(doc_, "MEASURE_INERTIA");
-  ZORBaseUnknown_var keep(static_cast<ZORISpecObject*>(a));
-  LifeCycleObject_var life(static_cast<ZORISpecObject*>(a));
+  ZORBaseUnknown_var keep(Up<ZORISpecObject>(a));
+  LifeCycleObject_var life(Up<ZORISpecObject>(a));
   ASSERT_TRUE(!!life);
   life->remove(0);
   EXPECT_EQ(a->GetDocument(), nullptr);
   ASSERT_EQ(zhost::MeasureContainer(doc_)->Members().size(), 1u);
   EXPECT_EQ(zhost::MeasureContainer(doc_)->Members()[0], ZORIdentityOf(b));
   zhost::ClearLog();
-  ZORBaseUnknown_var keepB(static_cast<ZORISpecObject*>(b));
+  ZORBaseUnknown_var keepB(Up<ZORISpecObject>(b));
   ZORDocument* other = doc_;
   doc_ = zhost::NewDocument("ZORPart");
   zhost::CloseDocument(other);

@@ -20,6 +20,10 @@ class DocumentUtils : public PathTest {};
 class MeasureFeature : public ZORImplements<ZORFeatureObject, ZORISiMeasure> {
  public:
   explicit MeasureFeature(ZORDocument* doc) : ZORImplements("MEASURE", doc, nullptr) {}
+  // Only its stored configuration is read here: no selections, no kind.
+  ZORResult GetSelection(int, ZORPathElement*) override { return E_FAIL; }
+  ZORResult SetSelection(int, ZORPathElement*) override { return E_FAIL; }
+  ZORResult GetMeasureKind(int&) override { return E_FAIL; }
 };
 
 TEST_F(DocumentUtils, MeasurableFilterTable) {

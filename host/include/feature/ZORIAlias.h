@@ -1,5 +1,6 @@
 #pragma once
 #include "object/ZORBaseUnknown.h"
+#include "object/ZORTie.h"
 #include "object/ZORVar.h"
 #include "system/ZORUnicodeString.h"
 
@@ -11,3 +12,10 @@ class ZOR_HOST_EXPORT ZORIAlias : public virtual ZORBaseUnknown {
   virtual ZORUnicodeString GetAlias() = 0;
 };
 using ZORIAlias_var = ZORVar<ZORIAlias>;
+
+template <class T>
+class TIE_ZORIAlias : public ZORTie<ZORIAlias, T> {
+ public:
+  using ZORTie<ZORIAlias, T>::ZORTie;
+  ZORUnicodeString GetAlias() override { return this->Impl()->GetAlias(); }
+};

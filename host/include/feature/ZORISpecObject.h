@@ -1,7 +1,9 @@
 #pragma once
+#include "feature/ZORSpecAttrKey.h"
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORVar.h"
 #include "system/ZORListsOfObjects.h"
+#include "system/ZORUnicodeString.h"
 
 // A specification object of a document (feature, body, part, product).
 class ZOR_HOST_EXPORT ZORISpecObject : public virtual ZORBaseUnknown {
@@ -11,5 +13,28 @@ class ZOR_HOST_EXPORT ZORISpecObject : public virtual ZORBaseUnknown {
   // this one. "ZORBody": the geometric body of the object (one entry, or none
   // when it has no geometry). Any other kind: an empty list. Null kind: null.
   virtual ZORListValZORBaseUnknown_var* GetRelatedObjects(const char* kind) = 0;
+
+  // Update stamp: 1 at creation, never 0 or -1; it grows by one at every
+  // successful attribute write and every geometry modification of the object
+  // (and of what lies below it within its part).
+  virtual int GetUpdateStamp() = 0;
+  // 1 when up to date. The argument is not read.
+  virtual int IsUpToDate(void* unused = nullptr) = 0;
+  virtual void SetUpToDate(int upToDate) = 0;
+  // Up to date: nothing. Otherwise the object's ZORIBuild::Build runs (when it
+  // has one); a result >= 0 sets the flag. A host error of Build goes to the
+  // caller with the flag cleared. Injection point spec.update.
+  virtual ZORResult Update(void* unused = nullptr) = 0;
+  // Name of the object (its alias) and its late type.
+  virtual ZORUnicodeString GetName() = 0;
+  virtual const char* GetType() = 0;
+  // Adds an attribute definition: kind code 18 is a string starting empty,
+  // 1 an integer, 2 a real; the quality is kept. A new key (one reference)
+  // of the attribute, or null for a null name or an unknown kind code. A name
+  // already defined answers its key.
+  virtual ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) = 0;
 };
 using ZORISpecObject_var = ZORVar<ZORISpecObject>;
+
+// One reference held per entry.
+using ZORListValZORISpecObject_var = ZORListVal<ZORISpecObject_var>;

@@ -1,5 +1,6 @@
 #pragma once
 #include "object/ZORBaseUnknown.h"
+#include "object/ZORTie.h"
 #include "object/ZORVar.h"
 #include "system/ZORListsOfObjects.h"
 
@@ -12,3 +13,10 @@ class ZOR_HOST_EXPORT ZORINavigateObject : public virtual ZORBaseUnknown {
   virtual ZORListValZORBaseUnknown_var* GetChildren() = 0;
 };
 using ZORINavigateObject_var = ZORVar<ZORINavigateObject>;
+
+template <class T>
+class TIE_ZORINavigateObject : public ZORTie<ZORINavigateObject, T> {
+ public:
+  using ZORTie<ZORINavigateObject, T>::ZORTie;
+  ZORListValZORBaseUnknown_var* GetChildren() override { return this->Impl()->GetChildren(); }
+};

@@ -18,6 +18,8 @@ using ZORSubscriberMethod = void (ZOREventSubscriber::*)(const char* event,
 // event is published through any of its interfaces.
 class ZOR_HOST_EXPORT ZOREventSubscriber : public virtual ZORBaseUnknown {
  public:
+  // Metaclass of the class (the base metaclass of subscriber extensions).
+  static ZORMetaClass* MetaObject();
   // Registers `method` of this subscriber for `event` of `publisher`.
   // Answers its id; an identical registration (same publisher identity, event,
   // method and data) is ignored and answers the first id. Null publisher or

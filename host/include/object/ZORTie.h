@@ -69,7 +69,8 @@ ZORBaseUnknown* ZORMakeTie(ZORBaseUnknown* extended, const ZORMetaClass* implMet
   if (!extended) return nullptr;
   if (ZORBaseUnknown* linked = Tie_Link(extended, ifaceName)) return linked;
   ZORBaseUnknown* (*make)() = nullptr;
-  if constexpr (std::is_default_constructible_v<Impl>)
+  // A new-expression needs no public destructor (implementations keep theirs protected).
+  if constexpr (requires { new Impl(); })
     make = []() -> ZORBaseUnknown* { return new Impl(); };
   Impl* impl = dynamic_cast<Impl*>(ZORExtensionImplementation(extended, implMeta, make));
   if (!impl) return nullptr;

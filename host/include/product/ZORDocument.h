@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "feature/ZORIProviders.h"
 #include "object/ZORNativeObject.h"
 #include "product/ZORIDocRoots.h"
 #include "product/ZORInit.h"
@@ -10,6 +11,7 @@ class ZORModelObject;
 class ZORContainerObject;
 class ZORProductObject;
 class ZORPartObject;
+class ZORMeasureContainerObject;
 
 // A document of the session. IsA() is its type name ("ZORPart", "ZORProduct",
 // "ZORProcess", "ZORAnalysis", "plx"), whose kind chain ends at "ZORDocument".
@@ -17,7 +19,11 @@ class ZORPartObject;
 // (zhost::CloseDocument, or the session's end); closing drops the document's
 // objects: they leave the document (GetDocument answers null) and live on
 // only while others hold references.
-class ZOR_HOST_EXPORT ZORDocument : public ZORImplements<ZORNativeObject, ZORIDocRoots, ZORInit> {
+//
+// Built in: ZORIDocRoots, ZORInit and ZORIProviders (the document's provider
+// registry; registrations are not saved with the document).
+class ZOR_HOST_EXPORT ZORDocument
+    : public ZORImplements<ZORNativeObject, ZORIDocRoots, ZORInit, ZORIProviders> {
  public:
   explicit ZORDocument(const char* typeName);
 
@@ -26,12 +32,19 @@ class ZOR_HOST_EXPORT ZORDocument : public ZORImplements<ZORNativeObject, ZORIDo
   // The compound container ("ZORCompoundCont") of product and process
   // documents (no reference added); null for other documents.
   ZORBaseUnknown* GetCompoundContainer();
+  ZORResult RegisterProvider(const char* ifaceName, ZORBaseUnknown* provider) override;
+  std::vector<ZORBaseUnknown*> ListProviders(const char* ifaceName) override;
 
   // Host side.
   ZORContainerObject* RootContainer() const { return root_; }
   ZORProductObject* RootProduct() const { return rootProduct_; }
   ZORPartObject* Part() const { return part_; }
   const std::string& Name() const { return name_; }
+  void SetName(const std::string& name) { name_ = name; }
+  // The measure container of the document (no reference added), or null.
+  ZORMeasureContainerObject* MeasureContainer() const { return measures_; }
+  ZORMeasureContainerObject* CreateMeasureContainer();
+  ZORContainerObject* CompoundContainer() const { return compound_; }
   bool IsOpen() const { return open_; }
   // Makes the root objects of the document (called once by the testkit).
   void SetUp(const std::string& name);
@@ -48,4 +61,10 @@ class ZOR_HOST_EXPORT ZORDocument : public ZORImplements<ZORNativeObject, ZORIDo
   ZORContainerObject* compound_ = nullptr;  // one reference, product and process documents
   ZORProductObject* rootProduct_ = nullptr; // one reference, part/product/process documents
   ZORPartObject* part_ = nullptr;           // one reference, part documents
+  ZORMeasureContainerObject* measures_ = nullptr;  // one reference, once made
+  struct Provider {
+    std::string iface;
+    ZORBaseUnknown* provider;  // identity, one reference
+  };
+  std::vector<Provider> providers_;
 };

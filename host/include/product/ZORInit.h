@@ -1,5 +1,6 @@
 #pragma once
 #include "object/ZORBaseUnknown.h"
+#include "object/ZORTie.h"
 #include "object/ZORVar.h"
 
 
@@ -12,3 +13,12 @@ class ZOR_HOST_EXPORT ZORInit : public virtual ZORBaseUnknown {
   virtual ZORBaseUnknown* GetRootContainer(const char* ifaceName) = 0;
 };
 using ZORInit_var = ZORVar<ZORInit>;
+
+template <class T>
+class TIE_ZORInit : public ZORTie<ZORInit, T> {
+ public:
+  using ZORTie<ZORInit, T>::ZORTie;
+  ZORBaseUnknown* GetRootContainer(const char* ifaceName) override {
+    return this->Impl()->GetRootContainer(ifaceName);
+  }
+};

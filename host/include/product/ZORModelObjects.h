@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "feature/ZORILinkableObject.h"
+#include "feature/ZORISpecAttrAccess.h"
 #include "feature/ZORISpecObject.h"
+#include "feature/ZORSpecAttributes.h"
 #include "math/ZORMathTransformation.h"
 #include "measure/ZORIMeasurable.h"
 #include "measure/ZORISiMeasureOperations.h"
@@ -29,6 +31,7 @@
 #include "product/ZORIMovable.h"
 #include "product/ZORIProduct.h"
 #include "product/ZORIProductInSession.h"
+#include "product/ZORISimContainer.h"
 
 class ZORPartObject;
 class ZORMaterialObject;
@@ -133,6 +136,9 @@ class ZOR_HOST_EXPORT ZORContainerObject
   ZORBaseUnknown* GetPart() override;
   // Host side.
   void AddMember(ZORBaseUnknown* member);  // adds a reference
+  // Removes the member (by identity) and releases its reference; false when absent.
+  bool RemoveMember(ZORBaseUnknown* member);
+  const std::vector<ZORBaseUnknown*>& Members() const { return members_; }
   void SetPart(ZORPartObject* part) { part_ = part; }
   void Clear();
 
@@ -146,11 +152,62 @@ class ZOR_HOST_EXPORT ZORContainerObject
   std::vector<ZORBaseUnknown*> members_;
 };
 
+// The compound container of product and process documents ("ZORCompoundCont").
+class ZOR_HOST_EXPORT ZORCompoundContainerObject
+    : public ZORImplements<ZORContainerObject, ZORISimContainer> {
+ public:
+  explicit ZORCompoundContainerObject(ZORDocument* document);
+  ZORResult PrepareForWindows() override;
+
+ protected:
+  ~ZORCompoundContainerObject() override;
+};
+
 // A specification object: features, bodies, sets, parts, products.
+//
+// Every specification object carries the feature modeler's state: an update
+// stamp, an up-to-date flag and an attribute store (empty for the geometry
+// objects; start-up instances get their start-up's definitions).
 class ZOR_HOST_EXPORT ZORSpecModelObject
-    : public ZORImplements<ZORModelObject, ZORISpecObject, ZORIBuildPath, ZORISiMeasureOperations> {
+    : public ZORImplements<ZORModelObject, ZORISpecObject, ZORIBuildPath, ZORISiMeasureOperations,
+                           ZORISpecAttrAccess> {
  public:
   ZORListValZORBaseUnknown_var* GetRelatedObjects(const char* kind) override;
+  int GetUpdateStamp() override { return stamp_; }
+  int IsUpToDate(void* unused = nullptr) override;
+  void SetUpToDate(int upToDate) override;
+  ZORResult Update(void* unused = nullptr) override;
+  ZORUnicodeString GetName() override { return ZORUnicodeString(AliasText().c_str()); }
+  const char* GetType() override { return IsA(); }
+  ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) override;
+
+  int GetListSize(ZORSpecAttrKey* key) override;
+  ZORResult GetInteger(ZORSpecAttrKey* key, int& value, int index = 0) override;
+  ZORResult GetReal(ZORSpecAttrKey* key, double& value, int index = 0) override;
+  ZORResult GetString(ZORSpecAttrKey* key, ZORUnicodeString& value, int index = 0) override;
+  ZORResult GetSpecObject(ZORSpecAttrKey* key, ZORISpecObject*& value, int index = 0) override;
+  ZORResult GetLink(ZORSpecAttrKey* key, ZORBaseUnknown*& value, int index) override;
+  ZORResult GetListOfIntegers(ZORSpecAttrKey* key, std::vector<int>& values) override;
+  ZORResult GetListOfReals(ZORSpecAttrKey* key, std::vector<double>& values) override;
+  ZORResult SetInteger(ZORSpecAttrKey* key, int value, int index = 0) override;
+  ZORResult SetReal(ZORSpecAttrKey* key, double value, int index = 0) override;
+  ZORResult SetString(ZORSpecAttrKey* key, const ZORUnicodeString& value, int index = 0) override;
+  ZORResult SetSpecObject(ZORSpecAttrKey* key, ZORISpecObject* value, int index = 0) override;
+  ZORResult AppendLink(ZORSpecAttrKey* key, ZORBaseUnknown* object) override;
+  ZORResult SetListOfIntegers(ZORSpecAttrKey* key, int count, const int* values) override;
+  ZORResult SetListOfReals(ZORSpecAttrKey* key, int count, const double* values) override;
+  ZORResult RemoveValue(ZORSpecAttrKey* key, int index) override;
+  ZORResult UnsetValues(ZORSpecAttrKey* key) override;
+  ZORResult RemoveAttribute(ZORSpecAttrKey* key) override;
+  int IsValuated(ZORSpecAttrKey* key) override;
+  int TestAttributeName(const char* name) override;
+
+  // Host side.
+  ZORSpecAttributes& Attributes() { return attributes_; }
+  // Increments the stamp and publishes ZORSpecNewEvents::UpdateStampEvent.
+  void IncrementStamp();
+  // A loaded document restores the stamp and the flag it kept.
+  void RestoreStamp(int stamp, bool upToDate) { stamp_ = stamp; upToDate_ = upToDate; }
   ZORResult BuildFullPath(ZORBaseUnknown* context, ZORPathElement*& out) override;
   ZORResult SetPositioning(const ZORMathTransformation& placement) override;
   ZORResult SetGranularity(int granularity) override;
@@ -167,15 +224,22 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   int Granularity() const { return granularity_; }
 
  protected:
-  using ZORImplements::ZORImplements;
   // Whether the object offers the measurement operations at all.
   virtual bool HasMeasureOperations() { return true; }
   void* BuiltInInterface(const char* ifaceName) override;
+  ZORSpecModelObject(const char* lateType, ZORDocument* document);
+  ~ZORSpecModelObject() override;
 
  private:
   int Query(int which);
+  // The attribute the key names, when the object defines it; null otherwise.
+  ZORSpecAttribute* Attr(ZORSpecAttrKey* key);
+  ZORResult Written(ZORResult rc);
   ZORMathTransformation positioning_;
   int granularity_ = 1;
+  int stamp_ = 1;
+  bool upToDate_ = true;
+  ZORSpecAttributes attributes_;
 };
 
 // Objects that carry a material: products, parts, bodies and sets.
@@ -307,6 +371,8 @@ class ZOR_HOST_EXPORT ZORFeatureObject : public ZORSpecModelObject {
   std::shared_ptr<const ZORPolyGeometry> Geometry() override { return geometry_; }
   void SetGeometry(std::shared_ptr<const ZORPolyGeometry> geometry) { geometry_ = std::move(geometry); }
   void SetAxis(const ZORMathAxis& axis) { axis_ = axis; hasAxis_ = true; }
+  bool HasAxis() const { return hasAxis_; }
+  const ZORMathAxis& AxisValue() const { return axis_; }
   // The sub-element of dimension 0..2 with cell index `index` (0-based),
   // the same object while it lives; a new reference, or null out of range.
   ZORBRepElement* SubElement(int dimension, std::uint32_t index);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "object/ZORBaseUnknown.h"
+#include "object/ZORMetaClass.h"
 #include "visu/ZORVisPropertiesValues.h"
 
 class ZORPathElement;
@@ -19,6 +20,9 @@ class ZORPathElement;
 //   IsGeomTypeDefined answers S_OK for every geometry type.
 class ZOR_HOST_EXPORT ZORExtIVisProperties : public virtual ZORBaseUnknown {
 public:
+  // Metaclass of the default extension (also the base metaclass of the
+  // module's visual-property extensions).
+  static ZORMetaClass* MetaObject();
   ZORExtIVisProperties();
 
   virtual ZORResult SetPropertiesAtt(ZORVisPropertiesValues& values, ZORVisPropertyType type,

@@ -24,13 +24,6 @@ class ZORAliasDefault : public ZORBaseUnknown {
   }
 };
 
-template <class T>
-class TIE_ZORIAlias : public ZORTie<ZORIAlias, T> {
- public:
-  using ZORTie<ZORIAlias, T>::ZORTie;
-  ZORUnicodeString GetAlias() override { return this->Impl()->GetAlias(); }
-};
-
 ZORBaseUnknown* CreateAliasDefaultTie(ZORBaseUnknown* extended) {
   return ZORMakeTie<TIE_ZORIAlias<ZORAliasDefault>, ZORAliasDefault>(
       extended, ZORAliasDefault::MetaObject(), ZORIAlias::ClassName());

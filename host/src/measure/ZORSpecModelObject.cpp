@@ -112,6 +112,9 @@ ZORResult ZORSpecModelObject::BuildFullPath(ZORBaseUnknown*, ZORPathElement*& ou
 void* ZORSpecModelObject::BuiltInInterface(const char* ifaceName) {
   if (std::strcmp(ifaceName, "ZORISiMeasureOperations") == 0 && !HasMeasureOperations())
     return nullptr;
+  if (std::strcmp(ifaceName, "ZORISpecAttrAccess") == 0 &&
+      zhost::detail::Injected("spec.attrAccess", this).kind == zhost::Fault::Kind::Null)
+    return nullptr;
   // Legacy compounds are not specification objects.
   if (IsLegacyCompound() &&
       (std::strcmp(ifaceName, "ZORISpecObject") == 0 || std::strcmp(ifaceName, "ZORIBuildPath") == 0))

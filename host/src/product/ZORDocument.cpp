@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "feature/LifeCycleObject.h"
+#include "measure/ZORMeasureObjects.h"
 #include "object/ZORMetaClass.h"
+#include "zhost/Log.h"
 #include "product/ZORModelObjects.h"
 #include "product/ZORModelState.h"
 #include "zhost/Objects.h"
@@ -57,7 +60,7 @@ void ZORDocument::SetUp(const std::string& name) {
   zhost::detail::SetSessionId(root_, name + "/RootContainer");
   const std::string type = IsA();
   if (type == "ZORProduct" || type == "ZORProcess") {
-    compound_ = new ZORContainerObject("ZORCompoundCont", this);
+    compound_ = new ZORCompoundContainerObject(this);
     zhost::detail::SetSessionId(compound_, name + "/CompoundContainer");
   }
   if (type == "ZORPart") {
@@ -75,9 +78,65 @@ void ZORDocument::SetUp(const std::string& name) {
   }
 }
 
+namespace {
+// Releases what the attributes of the objects of a subtree hold, so that
+// links between the document's objects do not keep them alive after close.
+void DropAttributeObjects(ZORModelObject* object) {
+  if (!object) return;
+  if (auto* spec = dynamic_cast<ZORSpecModelObject*>(object)) spec->Attributes().DropObjects();
+  for (ZORModelObject* child : object->Children()) DropAttributeObjects(child);
+}
+}  // namespace
+
+ZORMeasureContainerObject* ZORDocument::CreateMeasureContainer() {
+  if (measures_ || !open_) return measures_;
+  measures_ = new ZORMeasureContainerObject(this);
+  zhost::detail::SetSessionId(measures_, name_ + "/Measures");
+  return measures_;
+}
+
+ZORResult ZORDocument::RegisterProvider(const char* ifaceName, ZORBaseUnknown* provider) {
+  ZORBaseUnknown* id = ZORIdentityOf(provider);
+  if (!ifaceName || !id) return E_FAIL;
+  zhost::detail::AppendLog("feature", "RegisterProvider", this, ifaceName);
+  for (const Provider& p : providers_)
+    if (p.iface == ifaceName && p.provider == id) return S_OK;
+  id->AddRef();
+  providers_.push_back({ifaceName, id});
+  return S_OK;
+}
+
+std::vector<ZORBaseUnknown*> ZORDocument::ListProviders(const char* ifaceName) {
+  std::vector<ZORBaseUnknown*> out;
+  if (!ifaceName) return out;
+  for (const Provider& p : providers_)
+    if (p.iface == ifaceName) out.push_back(p.provider);
+  return out;
+}
+
 void ZORDocument::Close() {
   if (!open_) return;
   open_ = false;
+  // Every member of the measure container leaves through its life cycle,
+  // last first.
+  if (measures_) {
+    std::vector<ZORBaseUnknown*> members = measures_->Members();
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+      ZORBaseUnknown* m = *it;
+      m->AddRef();
+      if (auto* spec = dynamic_cast<ZORSpecModelObject*>(m)) spec->Attributes().DropObjects();
+      LifeCycleObject_var life(m);
+      if (!!life) life->remove(1);
+      m->Release();
+    }
+    measures_->Clear();
+    measures_->LeaveDocument();
+  }
+  DropAttributeObjects(rootProduct_);
+  DropAttributeObjects(part_);
+  std::vector<Provider> providers;
+  providers.swap(providers_);
+  for (Provider& p : providers) p.provider->Release();
   if (rootProduct_) rootProduct_->LeaveDocument();
   if (part_) part_->LeaveDocument();
   if (root_) root_->Clear();
@@ -86,6 +145,7 @@ void ZORDocument::Close() {
   if (part_) std::exchange(part_, nullptr)->Release();
   if (compound_) std::exchange(compound_, nullptr)->Release();
   if (root_) std::exchange(root_, nullptr)->Release();
+  if (measures_) std::exchange(measures_, nullptr)->Release();
 }
 
 ZORListValZORBaseUnknown_var* ZORDocument::GetRootProducts() {

@@ -3,6 +3,7 @@
 
 #include "object/ZORMetaClass.h"
 #include "product/ZORModelObjects.h"
+#include "zhost/Log.h"
 #include "zhost/Inject.h"
 
 namespace {
@@ -202,6 +203,29 @@ ZORResult ZORContainerObject::ListMembers(const char* ifaceName,
 }
 
 ZORBaseUnknown* ZORContainerObject::GetPart() { return part_; }
+
+bool ZORContainerObject::RemoveMember(ZORBaseUnknown* member) {
+  ZORBaseUnknown* id = ZORIdentityOf(member);
+  for (auto it = members_.begin(); it != members_.end(); ++it)
+    if (*it == id) {
+      members_.erase(it);
+      id->Release();
+      return true;
+    }
+  return false;
+}
+
+ZORCompoundContainerObject::ZORCompoundContainerObject(ZORDocument* document)
+    : ZORImplements("ZORCompoundCont", document) {
+  DeclareClassKind("ZORCompoundContainerObject");
+}
+
+ZORCompoundContainerObject::~ZORCompoundContainerObject() = default;
+
+ZORResult ZORCompoundContainerObject::PrepareForWindows() {
+  zhost::detail::AppendLog("product", "SimContainer6", this, "");
+  return S_OK;
+}
 
 void* ZORContainerObject::BuiltInInterface(const char* ifaceName) {
   if (std::strcmp(ifaceName, "ZORIPrtContainer") == 0 && !part_) return nullptr;

@@ -49,7 +49,7 @@ std::string ValueText(const ZORVisPropertiesValues& values, ZORVisPropertyType t
   return "none";
 }
 
-const ZORMetaClass* Meta() {
+ZORMetaClass* Meta() {
   static ZORMetaClass* meta =
       fct_RetrieveMetaObject("ZORExtIVisProperties", ZORDataExtension, ZORBaseUnknown::MetaObject(),
                              "ZORBaseUnknown", "ZORHost", sizeof(ZORExtIVisProperties));
@@ -65,6 +65,8 @@ const ZORFillDictionary defaultRow(Meta(), ZORIVisProperties::MetaObject(),
                                    &CreateDefaultVisProperties, nullptr, ZORDefaultRowLevel);
 
 } // namespace
+
+ZORMetaClass* ZORExtIVisProperties::MetaObject() { return Meta(); }
 
 ZORExtIVisProperties::ZORExtIVisProperties() = default;
 

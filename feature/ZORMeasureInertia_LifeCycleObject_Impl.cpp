@@ -1,0 +1,5 @@
+#include "ZORMeasureInertia_LifeCycleObject_Impl.h"
+
+
+ZOR_QEL_IMPLEMENT_CLASS(ZORMeasureInertia_LifeCycleObject_Impl, ZORSpecLifeCycleObjectExt, ZORCodeExtension, "MEASURE_INERTIA")
+ZOR_QEL_TIE(LifeCycleObject, ZORMeasureInertia_LifeCycleObject_Impl)

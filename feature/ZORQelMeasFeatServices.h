@@ -1,0 +1,88 @@
+#pragma once
+// Services shared by every measure feature, inertia ("MEASURE_INERTIA",
+// ZORISiMeasureInertia) and generic ("MEASURE", ZORISiMeasure): their stored
+// selections (one flat list of path elements with an index list of
+// cumulative end positions), the features they watch, the update stamps of
+// those features, and a few flags. Every service answers S_OK or E_FAIL; a
+// null measure always gives E_FAIL. Paths handed out are new and owned by
+// the caller.
+#include "ZORQelInertiaExport.h"
+#include "feature/ZORISpecObject.h"
+#include "math/ZORListValZORMathPoint.h"
+#include "measure/ZORISiMeasure.h"
+#include "measure/ZORISiMeasureInertia.h"
+#include "path/ZORListPtrZORPathElement.h"
+#include "path/ZORPathElement.h"
+#include "system/ZORLists.h"
+
+class ZOR_QEL_EXPORT ZORQelMeasFeatServices {
+ public:
+  // ---- selections of an inertia measure
+  static ZORResult GetFirstSelectionPath(ZORISiMeasureInertia_var& measure, ZORPathElement* path);
+  static ZORResult GetSelectionInMultiSel(ZORISiMeasureInertia_var& measure, ZORPathElement* path,
+                                          int k);
+  static ZORResult GetSelectionList(ZORISiMeasureInertia_var& measure, ZORListPtrZORPathElement& paths);
+  static ZORResult GetIndexValueInMultiSel(ZORISiMeasureInertia_var& measure, int k, int& value);
+  static ZORResult GetSizeOfIndexValueInMultiSel(ZORISiMeasureInertia_var& measure, int& size);
+  static ZORResult AddIndexValueInMultiSel(ZORISiMeasureInertia_var& measure, int count, int k);
+
+  // ---- selections of a generic measure (selection i: 1 or 2)
+  static ZORResult GetSelectionInMultiSel_i(int i, ZORISiMeasure_var& measure, ZORPathElement* path,
+                                            int k);
+  static ZORResult GetSelections(ZORISiMeasure_var& measure, ZORListPtrZORPathElement& paths);
+  static ZORResult GetIndexValueInMultiSel_i(int i, ZORISiMeasure_var& measure, int k, int& value);
+  static ZORResult AddIndexValueInMultiSel_i(int i, ZORISiMeasure_var& measure, int count, int k);
+  static ZORResult AddSelectionInMultiSel_i(int i, ZORISiMeasure_var& measure, ZORPathElement* path,
+                                            int k);
+  static ZORResult SetMultiSelection_i(int i, ZORISiMeasure_var& measure,
+                                       ZORListPtrZORPathElement& paths);
+  static ZORResult SetSelectionToInvalid(ZORISiMeasure_var& measure);
+  static ZORResult GetSelectionCOGPoints(ZORISiMeasure_var& measure, ZORListValZORMathPoint& points);
+  static ZORResult SetSelectionCOGPoints(ZORISiMeasure_var& measure,
+                                         const ZORListValZORMathPoint& points);
+
+  // ---- watched features and stamps
+  static ZORResult GetSpecObjList(ZORISiMeasureInertia_var& measure,
+                                  ZORListValZORISpecObject_var& features);
+  static ZORResult SetSpecObjList(ZORISiMeasureInertia_var& measure, ZORPathElement** paths, int n);
+  static ZORResult RemoveSpecObj(ZORISiMeasureInertia_var& measure);
+  static ZORResult GetSpecObjList_i(int i, ZORISiMeasure_var& measure,
+                                    ZORListValZORISpecObject_var& features);
+  static ZORResult SetSpecObjList_i(int i, ZORISiMeasure_var& measure, ZORPathElement* path,
+                                    int append);
+  static ZORResult GetSpecObjAxisSystem(ZORISiMeasureInertia_var& measure, ZORISpecObject_var& feature);
+  static ZORResult GetSpecObjAxisSystem(ZORISiMeasure_var& measure, ZORISpecObject_var& feature);
+  static ZORResult SetSpecObjAxisSystem(ZORISiMeasureInertia_var& measure, ZORPathElement* path);
+  static ZORResult SetSpecObjAxisSystem(ZORISiMeasure_var& measure, ZORPathElement* path);
+  static ZORResult RemoveSpecObjAxisSystem(ZORISiMeasureInertia_var& measure);
+  static ZORResult RemoveSpecObjAxisSystem(ZORISiMeasure_var& measure);
+  static ZORResult GetUpdateStampList(ZORISiMeasureInertia_var& measure, ZORRawCollInt& stamps);
+  static ZORResult GetUpdateStampList_i(int i, ZORISiMeasure_var& measure, ZORRawCollInt& stamps);
+  static ZORResult GetSizeOfUpdateStamp(ZORISiMeasureInertia_var& measure, int& size);
+  static ZORResult SetUpdateStampList(ZORISiMeasureInertia_var& measure, const ZORRawCollInt& stamps);
+  static ZORResult SetUpdateStampList(ZORISiMeasureInertia_var& measure, ZORPathElement** paths, int n);
+  static ZORResult SetUpdateStampList_i(int i, ZORISiMeasure_var& measure, const ZORRawCollInt& stamps);
+  static ZORResult SetUpdateStampList_i(int i, ZORISiMeasure_var& measure, ZORPathElement* path,
+                                        int append);
+  static ZORResult GetUpdateStampAxisSystem(ZORISiMeasureInertia_var& measure, int& stamp);
+  static ZORResult GetUpdateStampAxisSystem(ZORISiMeasure_var& measure, int& stamp);
+  static ZORResult SetUpdateStampAxisSystem(ZORISiMeasureInertia_var& measure, int& stamp);
+  static ZORResult SetUpdateStampAxisSystem(ZORISiMeasure_var& measure, int& stamp);
+  static ZORResult SetUpdateStampAxisSystem(ZORISiMeasureInertia_var& measure, ZORPathElement* path);
+  static ZORResult SetUpdateStampAxisSystem(ZORISiMeasure_var& measure, ZORPathElement* path);
+
+  // ---- flags
+  static ZORResult GetMeasShownElemsStatus(ZORISiMeasureInertia_var& measure, int& status);
+  static ZORResult GetMeasShownElemsStatus(ZORISiMeasure_var& measure, int& status);
+  static ZORResult GetMeasureShownElemsStatus(ZORBaseUnknown* object, int& status);
+  static ZORResult SetMeasShownElemsStatus(ZORISiMeasureInertia_var& measure, int status);
+  static ZORResult SetMeasShownElemsStatus(ZORISiMeasure_var& measure, int status);
+  static ZORResult GetLevelOfCustomization(ZORISiMeasure_var& measure, int& level);
+  static ZORResult SetLevelOfCustomization(ZORISiMeasure_var& measure, int level);
+  static ZORResult GetContextCreation(ZORISiMeasure_var& measure, int& context);
+  static ZORResult SetContextCreation(ZORISiMeasure_var& measure, int context);
+
+  // Repairs in place a selection path whose leaf is a B-rep element so that
+  // it designates the element of the feature that now holds it.
+  static ZORResult TransformPathIfBRep(ZORPathElement* path);
+};

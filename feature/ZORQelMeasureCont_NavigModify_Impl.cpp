@@ -1,0 +1,5 @@
+#include "ZORQelMeasureCont_NavigModify_Impl.h"
+
+
+ZOR_QEL_IMPLEMENT_CLASS(ZORQelMeasureCont_NavigModify_Impl, ZORNodeExtension, ZORDataExtension, "contmeasure_node")
+ZOR_QEL_TIE(ZORINavigModify, ZORQelMeasureCont_NavigModify_Impl)

@@ -1,0 +1,5 @@
+#include "ZORQelMeasureInertia_VisProperties.h"
+
+
+ZOR_QEL_IMPLEMENT_CLASS(ZORQelMeasureInertia_VisProperties, ZORExtIVisProperties, ZORDataExtension, "MEASURE_INERTIA")
+ZOR_QEL_TIE(ZORIVisProperties, ZORQelMeasureInertia_VisProperties)

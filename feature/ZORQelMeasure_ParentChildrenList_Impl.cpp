@@ -1,0 +1,6 @@
+#include "ZORQelMeasure_ParentChildrenList_Impl.h"
+
+
+ZOR_QEL_IMPLEMENT_CLASS(ZORQelMeasure_ParentChildrenList_Impl, ZORBaseUnknown, ZORCodeExtension, "MEASURE")
+ZOR_QEL_EXTENSION_OF(ZORQelMeasure_ParentChildrenList_Impl, "MEASURE_INERTIA")
+ZOR_QEL_TIE(ZORIParentChildrenList, ZORQelMeasure_ParentChildrenList_Impl)

@@ -1,0 +1,13 @@
+#pragma once
+#include "object/ZORBaseUnknown.h"
+#include "object/ZORVar.h"
+
+// Simulation side of the compound container of product and process documents.
+class ZOR_HOST_EXPORT ZORISimContainer : public virtual ZORBaseUnknown {
+  ZOR_DECLARE_INTERFACE(ZORISimContainer)
+ public:
+  // Slot 6 of ZORISimContainer in the specification: prepares the container
+  // for windows without navigation controllers. Logged ("product", "SimContainer6").
+  virtual ZORResult PrepareForWindows() = 0;
+};
+using ZORISimContainer_var = ZORVar<ZORISimContainer>;

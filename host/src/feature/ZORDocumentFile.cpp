@@ -1,0 +1,755 @@
+// The host's document files: a versioned UTF-8 text format (see docs/host.md,
+// "Document files").
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "feature/ZORSpecFeatureObject.h"
+#include "measure/ZORMeasureObjects.h"
+#include "object/ZORError.h"
+#include "object/ZORMetaClass.h"
+#include "product/ZORModelState.h"
+#include "system/ZORCLocale.h"
+#include "zhost/Documents.h"
+#include "zhost/Features.h"
+#include "zhost/Log.h"
+#include "zhost/Objects.h"
+
+namespace {
+
+constexpr int kVersion = 1;
+constexpr std::size_t kMaxLine = 1 << 20;
+constexpr long kMaxCount = 10'000'000;
+constexpr int kMaxDepth = 64;
+
+// ---------------------------------------------------------------- text tokens
+std::string Escape(const std::string& s) {
+  if (s.empty()) return "%";
+  std::string out;
+  for (unsigned char c : s) {
+    if (c <= 0x20 || c == '%' || c == 0x7f) {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+bool Unescape(const std::string& token, std::string& out) {
+  out.clear();
+  if (token == "%") return true;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (token[i] != '%') {
+      out += token[i];
+      continue;
+    }
+    if (i + 2 >= token.size()) return false;
+    unsigned v = 0;
+    for (int k = 1; k <= 2; ++k) {
+      char h = token[i + k];
+      v <<= 4;
+      if (h >= '0' && h <= '9') v |= h - '0';
+      else if (h >= 'A' && h <= 'F') v |= h - 'A' + 10;
+      else return false;
+    }
+    out += static_cast<char>(v);
+    i += 2;
+  }
+  return true;
+}
+
+std::string Real(double v) { return zorhost::CFormatDouble("%.17g", v); }
+
+bool ReadReal(const std::string& t, double& v) {
+  std::size_t used = 0;
+  v = zorhost::CReadDouble(t.c_str(), used);
+  return used == t.size() && used > 0;
+}
+
+bool ReadLong(const std::string& t, long& v, long lo, long hi) {
+  if (t.empty() || t.size() > 12) return false;
+  char* end = nullptr;
+  errno = 0;
+  long x = std::strtol(t.c_str(), &end, 10);
+  if (errno || *end || x < lo || x > hi) return false;
+  v = x;
+  return true;
+}
+
+bool ReadInt(const std::string& t, int& v) {
+  long x = 0;
+  if (!ReadLong(t, x, INT32_MIN, INT32_MAX)) return false;
+  v = static_cast<int>(x);
+  return true;
+}
+
+std::uint64_t Fnv1a(const std::string& bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string Hex(std::uint64_t v) {
+  char buf[20];
+  std::snprintf(buf, sizeof buf, "%016" PRIx64, v);
+  return buf;
+}
+
+const char* TypeName(ZORSpecAttrType t) {
+  switch (t) {
+    case ZORSpecAttrType::Integer: return "int";
+    case ZORSpecAttrType::Real: return "real";
+    case ZORSpecAttrType::String: return "string";
+    case ZORSpecAttrType::SpecObject: return "feature";
+    case ZORSpecAttrType::Link: return "link";
+  }
+  return "int";
+}
+
+bool ParseType(const std::string& s, ZORSpecAttrType& t) {
+  if (s == "int") t = ZORSpecAttrType::Integer;
+  else if (s == "real") t = ZORSpecAttrType::Real;
+  else if (s == "string") t = ZORSpecAttrType::String;
+  else if (s == "feature") t = ZORSpecAttrType::SpecObject;
+  else if (s == "link") t = ZORSpecAttrType::Link;
+  else return false;
+  return true;
+}
+
+// ---------------------------------------------------------------- writer
+class Writer {
+ public:
+  explicit Writer(ZORDocument* doc) : doc_(doc) {}
+
+  ZORResult Write(std::string& text, std::string& message) {
+    ZORPartObject* part = doc_->Part();
+    ZORProductObject* root = doc_->RootProduct();
+    if (root)
+      for (ZORModelObject* c : root->Children())
+        if (dynamic_cast<ZORProductObject*>(c)) {
+          message = "a document holding product instances is not saved";
+          return E_NOTIMPL;
+        }
+    // Numbering first, so that links may point forward.
+    if (root) Number(root);
+    if (part) {
+      Number(part);
+      for (ZORModelObject* body : part->Children()) {
+        Number(body);
+        for (ZORModelObject* f : body->Children()) Number(f);
+      }
+    }
+    std::vector<ZORSpecFeatureObject*> results;
+    if (doc_->RootContainer())
+      for (ZORBaseUnknown* m : doc_->RootContainer()->Members())
+        if (auto* r = dynamic_cast<ZORSpecFeatureObject*>(m)) {
+          results.push_back(r);
+          Number(r);
+        }
+    ZORMeasureContainerObject* measures = doc_->MeasureContainer();
+    if (measures) {
+      Number(measures);
+      for (ZORBaseUnknown* m : measures->Members()) Number(m);
+    }
+
+    out_ << "ZORHOSTDOC " << kVersion << "\n";
+    out_ << "document " << Escape(doc_->IsA()) << " " << Escape(doc_->Name()) << "\n";
+    if (root) Object(root, nullptr, "product");
+    if (part) {
+      Object(part, nullptr, "part");
+      for (ZORModelObject* body : part->Children()) {
+        Object(body, part, "body");
+        for (ZORModelObject* f : body->Children()) Object(f, body, "feature");
+      }
+    }
+    for (ZORSpecFeatureObject* r : results) Object(r, nullptr, "result");
+    if (measures) {
+      Object(measures, nullptr, "measures");
+      for (ZORBaseUnknown* m : measures->Members())
+        if (auto* f = dynamic_cast<ZORSpecFeatureObject*>(m)) Object(f, measures, "measure");
+    }
+    if (!message_.empty()) {
+      message = message_;
+      return E_FAIL;
+    }
+    std::string body = out_.str();
+    body += "eof " + std::to_string(objects_) + " ";
+    text = body + Hex(Fnv1a(body)) + "\n";
+    return S_OK;
+  }
+
+ private:
+  void Number(ZORBaseUnknown* o) { pids_[ZORIdentityOf(o)] = static_cast<int>(pids_.size()) + 1; }
+  int Pid(ZORBaseUnknown* o) {
+    auto it = pids_.find(ZORIdentityOf(o));
+    return it == pids_.end() ? 0 : it->second;
+  }
+
+  std::string Ref(ZORBaseUnknown* o) {
+    if (!o) return "-";
+    if (auto* sub = dynamic_cast<ZORBRepElement*>(ZORIdentityOf(o))) {
+      int owner = Pid(sub->Owner());
+      if (owner) return "@" + std::to_string(owner) + "/" + std::to_string(sub->Dimension()) + "/" +
+                        std::to_string(sub->Index());
+      return "-";
+    }
+    int pid = Pid(o);
+    return pid ? "@" + std::to_string(pid) : "-";
+  }
+
+  void Object(ZORBaseUnknown* o, ZORBaseUnknown* parent, const char* role) {
+    ++objects_;
+    out_ << "obj " << Pid(o) << " " << Escape(o->IsA()) << " "
+         << (parent ? std::to_string(Pid(parent)) : std::string("-")) << " " << role << "\n";
+    if (auto* m = dynamic_cast<ZORModelObject*>(o)) {
+      out_ << "alias " << Escape(m->AliasText()) << "\n";
+      if (ZORMaterialObject* mat = m->Material()) out_ << "material " << Real(mat->Density()) << "\n";
+    }
+    if (auto* s = dynamic_cast<ZORSpecModelObject*>(o))
+      out_ << "stamp " << s->GetUpdateStamp() << " " << s->IsUpToDate() << "\n";
+    if (auto* f = dynamic_cast<ZORSpecFeatureObject*>(o))
+      out_ << "startup " << Escape(f->StartUpName()) << " " << f->StartUpVersion() << "\n";
+    if (auto* g = dynamic_cast<ZORGenericMeasureObject*>(o)) out_ << "kind " << g->measureKind << "\n";
+    if (auto* f = dynamic_cast<ZORFeatureObject*>(o)) {
+      if (f->HasAxis()) {
+        const ZORMathAxis& a = f->AxisValue();
+        out_ << "axis";
+        const ZORMathPoint& p = a.GetOrigin();
+        out_ << " " << Real(p.GetX()) << " " << Real(p.GetY()) << " " << Real(p.GetZ());
+        for (const ZORMathVector* v : {&a.GetFirstDirection(), &a.GetSecondDirection(),
+                                       &a.GetThirdDirection()})
+          out_ << " " << Real(v->GetX()) << " " << Real(v->GetY()) << " " << Real(v->GetZ());
+        out_ << "\n";
+      }
+      if (auto g = f->Geometry()) Geometry(*g);
+    }
+    if (auto* s = dynamic_cast<ZORSpecModelObject*>(o))
+      for (const ZORSpecAttribute& a : s->Attributes().All()) Attribute(a);
+    out_ << "end\n";
+  }
+
+  void Geometry(const ZORPolyGeometry& g) {
+    auto edges = g.FreeEdges();
+    out_ << "geometry " << g.VertexCount() << " " << g.FaceCount() << " " << edges.size() << "\n";
+    for (const auto& v : g.Vertices())
+      out_ << "v " << Real(v.x) << " " << Real(v.y) << " " << Real(v.z) << "\n";
+    for (std::uint32_t f = 0; f < g.FaceCount(); ++f) {
+      auto loop = g.FaceLoop(f);
+      out_ << "f " << loop.size();
+      for (std::uint32_t i : loop) out_ << " " << i;
+      out_ << "\n";
+    }
+    for (const auto& e : edges) out_ << "e " << e[0] << " " << e[1] << "\n";
+  }
+
+  void Attribute(const ZORSpecAttribute& a) {
+    out_ << "attr " << Escape(a.name) << " " << TypeName(a.type) << " " << (a.list ? 1 : 0) << " "
+         << a.kindCode << " " << a.quality << " " << (a.valuated ? 1 : 0) << " " << a.values.size()
+         << "\n";
+    for (const ZORSpecAttrValue& v : a.values) {
+      out_ << "val ";
+      switch (a.type) {
+        case ZORSpecAttrType::Integer: out_ << v.i; break;
+        case ZORSpecAttrType::Real: out_ << Real(v.r); break;
+        case ZORSpecAttrType::String: out_ << Escape(v.s); break;
+        default: out_ << Ref(v.object); break;
+      }
+      out_ << "\n";
+    }
+  }
+
+  ZORDocument* doc_;
+  std::ostringstream out_;
+  std::map<ZORBaseUnknown*, int> pids_;
+  int objects_ = 0;
+  std::string message_;
+};
+
+// ---------------------------------------------------------------- reader
+struct AttrRecord {
+  ZORSpecAttribute def;  // values unused
+  std::vector<std::string> values;
+};
+
+struct GeometryRecord {
+  std::vector<ZORPolyGeometry::Vec3> vertices;
+  std::vector<std::vector<std::uint32_t>> faces;
+  std::vector<std::array<std::uint32_t, 2>> edges;
+};
+
+struct ObjRecord {
+  int pid = 0;
+  std::string lateType;
+  int parent = 0;
+  std::string role;
+  std::string alias;
+  bool hasMaterial = false;
+  double material = 0.0;
+  int stamp = 1;
+  int upToDate = 1;
+  std::string startUp;
+  int version = 1;
+  int kind = 0;
+  bool hasAxis = false;
+  double axis[12] = {};
+  std::unique_ptr<GeometryRecord> geometry;
+  std::vector<AttrRecord> attrs;
+  int line = 0;
+};
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> t;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    std::size_t j = i;
+    while (j < line.size() && line[j] != ' ') ++j;
+    if (j > i) t.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return t;
+}
+
+class Reader {
+ public:
+  ZORResult Parse(const std::string& text, std::string& message) {
+    // Whole-file checks first: the last line carries the object count and
+    // the checksum of everything before its checksum field.
+    if (text.empty() || text.back() != '\n') return Fail(0, "truncated file (no final line end)", message);
+    std::size_t lastStart = text.rfind('\n', text.size() - 2);
+    lastStart = lastStart == std::string::npos ? 0 : lastStart + 1;
+    std::vector<std::string> last = Split(text.substr(lastStart, text.size() - 1 - lastStart));
+    if (last.size() != 3 || last[0] != "eof") return Fail(0, "truncated file (no end-of-file line)", message);
+    std::string summed = text.substr(0, text.size() - 1 - last[2].size());
+    if (Hex(Fnv1a(summed)) != last[2]) return Fail(0, "corrupt file (checksum mismatch)", message);
+    long expected = 0;
+    if (!ReadLong(last[1], expected, 0, kMaxCount)) return Fail(0, "malformed end-of-file line", message);
+
+    std::istringstream in(text.substr(0, lastStart));
+    std::string line;
+    int n = 0;
+    ObjRecord* cur = nullptr;
+    while (std::getline(in, line)) {
+      ++n;
+      if (line.size() > kMaxLine) return Fail(n, "line too long", message);
+      std::vector<std::string> t = Split(line);
+      if (n == 1) {
+        if (t.size() != 2 || t[0] != "ZORHOSTDOC") return Fail(n, "not a host document", message);
+        int v = 0;
+        if (!ReadInt(t[1], v) || v < 1) return Fail(n, "malformed version", message);
+        if (v > kVersion) return Fail(n, "document of a later version " + t[1], message);
+        continue;
+      }
+      if (t.empty()) continue;
+      const std::string& k = t[0];
+      if (!cur) {
+        if (k == "document") {
+          if (t.size() != 3 || !Unescape(t[1], docType) || !Unescape(t[2], docName))
+            return Fail(n, "malformed document line", message);
+        } else if (k == "obj") {
+          if (t.size() != 5) return Fail(n, "malformed object line", message);
+          auto rec = std::make_unique<ObjRecord>();
+          long pid = 0, parent = 0;
+          if (!ReadLong(t[1], pid, 1, kMaxCount)) return Fail(n, "malformed object id", message);
+          if (t[3] != "-" && !ReadLong(t[3], parent, 1, kMaxCount))
+            return Fail(n, "malformed parent id", message);
+          rec->pid = static_cast<int>(pid);
+          rec->parent = static_cast<int>(parent);
+          if (!Unescape(t[2], rec->lateType)) return Fail(n, "malformed type", message);
+          rec->role = t[4];
+          rec->line = n;
+          if (byPid.count(rec->pid)) return Fail(n, "duplicate object id", message);
+          if (rec->parent && !byPid.count(rec->parent))
+            return Fail(n, "parent object not defined before its child", message);
+          int depth = 1;
+          for (int p = rec->parent; p; p = byPid[p]->parent)
+            if (++depth > kMaxDepth) return Fail(n, "nesting deeper than 64", message);
+          cur = rec.get();
+          byPid[rec->pid] = rec.get();
+          records.push_back(std::move(rec));
+        } else {
+          Warn(n, k);
+        }
+        continue;
+      }
+      if (k == "end") {
+        if (t.size() != 1) return Fail(n, "malformed end line", message);
+        cur = nullptr;
+      } else if (k == "alias") {
+        if (t.size() != 2 || !Unescape(t[1], cur->alias)) return Fail(n, "malformed alias", message);
+      } else if (k == "material") {
+        if (t.size() != 2 || !ReadReal(t[1], cur->material)) return Fail(n, "malformed material", message);
+        cur->hasMaterial = true;
+      } else if (k == "stamp") {
+        if (t.size() != 3 || !ReadInt(t[1], cur->stamp) || !ReadInt(t[2], cur->upToDate) ||
+            cur->stamp < 1)
+          return Fail(n, "malformed stamp", message);
+      } else if (k == "startup") {
+        if (t.size() != 3 || !Unescape(t[1], cur->startUp) || !ReadInt(t[2], cur->version))
+          return Fail(n, "malformed start-up", message);
+      } else if (k == "kind") {
+        if (t.size() != 2 || !ReadInt(t[1], cur->kind)) return Fail(n, "malformed kind", message);
+      } else if (k == "axis") {
+        if (t.size() != 13) return Fail(n, "malformed axis", message);
+        for (int i = 0; i < 12; ++i)
+          if (!ReadReal(t[i + 1], cur->axis[i])) return Fail(n, "malformed axis", message);
+        cur->hasAxis = true;
+      } else if (k == "geometry") {
+        long nv = 0, nf = 0, ne = 0;
+        if (t.size() != 4 || !ReadLong(t[1], nv, 0, kMaxCount) || !ReadLong(t[2], nf, 0, kMaxCount) ||
+            !ReadLong(t[3], ne, 0, kMaxCount))
+          return Fail(n, "malformed geometry", message);
+        auto g = std::make_unique<GeometryRecord>();
+        for (long i = 0; i < nv + nf + ne; ++i) {
+          if (!std::getline(in, line)) return Fail(n, "truncated geometry", message);
+          ++n;
+          std::vector<std::string> u = Split(line);
+          if (i < nv) {
+            ZORPolyGeometry::Vec3 p;
+            if (u.size() != 4 || u[0] != "v" || !ReadReal(u[1], p.x) || !ReadReal(u[2], p.y) ||
+                !ReadReal(u[3], p.z))
+              return Fail(n, "malformed vertex", message);
+            g->vertices.push_back(p);
+          } else if (i < nv + nf) {
+            long count = 0;
+            if (u.size() < 2 || u[0] != "f" || !ReadLong(u[1], count, 3, kMaxCount) ||
+                static_cast<long>(u.size()) != count + 2)
+              return Fail(n, "malformed face", message);
+            std::vector<std::uint32_t> loop;
+            for (long j = 0; j < count; ++j) {
+              long idx = 0;
+              if (!ReadLong(u[j + 2], idx, 0, nv - 1)) return Fail(n, "malformed face", message);
+              loop.push_back(static_cast<std::uint32_t>(idx));
+            }
+            g->faces.push_back(std::move(loop));
+          } else {
+            long a = 0, b = 0;
+            if (u.size() != 3 || u[0] != "e" || !ReadLong(u[1], a, 0, nv - 1) ||
+                !ReadLong(u[2], b, 0, nv - 1))
+              return Fail(n, "malformed edge", message);
+            g->edges.push_back({static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)});
+          }
+        }
+        cur->geometry = std::move(g);
+      } else if (k == "attr") {
+        AttrRecord a;
+        int list = 0, valuated = 0;
+        long count = 0;
+        if (t.size() != 8 || !Unescape(t[1], a.def.name) || a.def.name.empty() ||
+            !ParseType(t[2], a.def.type) || !ReadInt(t[3], list) || !ReadInt(t[4], a.def.kindCode) ||
+            !ReadInt(t[5], a.def.quality) || !ReadInt(t[6], valuated) ||
+            !ReadLong(t[7], count, 0, kMaxCount) || (list != 0 && list != 1) ||
+            (!list && count > 1))
+          return Fail(n, "malformed attribute", message);
+        a.def.list = list == 1;
+        a.def.valuated = valuated != 0;
+        for (long i = 0; i < count; ++i) {
+          if (!std::getline(in, line)) return Fail(n, "truncated attribute", message);
+          ++n;
+          std::vector<std::string> u = Split(line);
+          if (u.size() != 2 || u[0] != "val") return Fail(n, "malformed attribute value", message);
+          if (!CheckValue(a.def.type, u[1])) return Fail(n, "malformed attribute value", message);
+          a.values.push_back(u[1]);
+        }
+        cur->attrs.push_back(std::move(a));
+      } else {
+        Warn(n, k);
+      }
+    }
+    if (cur) return Fail(n, "truncated file (object without end)", message);
+    if (docType.empty()) return Fail(n, "no document line", message);
+    if (static_cast<long>(records.size()) != expected)
+      return Fail(n, "truncated file (object count differs)", message);
+    return S_OK;
+  }
+
+  std::string docType, docName;
+  std::vector<std::unique_ptr<ObjRecord>> records;
+  std::map<int, ObjRecord*> byPid;
+
+ private:
+  bool CheckValue(ZORSpecAttrType type, const std::string& v) {
+    switch (type) {
+      case ZORSpecAttrType::Integer: { int x; return ReadInt(v, x); }
+      case ZORSpecAttrType::Real: { double x; return ReadReal(v, x); }
+      case ZORSpecAttrType::String: { std::string s; return Unescape(v, s); }
+      default: return v == "-" || (v.size() > 1 && v[0] == '@');
+    }
+  }
+  ZORResult Fail(int line, const std::string& what, std::string& message) {
+    message = line ? "line " + std::to_string(line) + ": " + what : what;
+    return E_FAIL;
+  }
+  void Warn(int line, const std::string& keyword) {
+    zhost::detail::AppendLog("feature", "LoadDocument", nullptr,
+                             "warning: line " + std::to_string(line) + ": unknown record " + keyword +
+                                 " skipped");
+  }
+};
+
+// ---------------------------------------------------------------- building
+class Builder {
+ public:
+  Builder(Reader& r) : r_(r) {}
+
+  ZORResult Build(ZORDocument*& out, std::string& message) {
+    ZORDeclareLateType(r_.docType.c_str(), "ZORDocument");
+    ZORDocument_holder doc(new ZORDocument(r_.docType.c_str()));
+    doc.p->SetUp(r_.docName);
+    for (auto& rec : r_.records)
+      if (!Make(*rec, doc.p, message)) return E_FAIL;
+    for (auto& rec : r_.records)
+      if (!Fill(*rec, message)) return E_FAIL;
+    ZORModel().documents.push_back(doc.p);
+    out = doc.p;
+    doc.p = nullptr;
+    return S_OK;
+  }
+
+ private:
+  struct ZORDocument_holder {
+    explicit ZORDocument_holder(ZORDocument* d) : p(d) {}
+    ~ZORDocument_holder() {
+      if (p) {
+        p->Close();
+        p->Release();
+      }
+    }
+    ZORDocument* p;
+  };
+
+  bool Fail(const ObjRecord& rec, const std::string& what, std::string& message) {
+    message = "line " + std::to_string(rec.line) + ": " + what;
+    return false;
+  }
+
+  bool Make(ObjRecord& rec, ZORDocument* doc, std::string& message) {
+    ZORBaseUnknown* parent = rec.parent ? made_[rec.parent] : nullptr;
+    ZORBaseUnknown* obj = nullptr;
+    if (rec.role == "product") {
+      obj = doc->RootProduct();
+    } else if (rec.role == "part") {
+      obj = doc->Part();
+    } else if (rec.role == "body") {
+      auto* part = dynamic_cast<ZORPartObject*>(parent);
+      if (!part) return Fail(rec, "a body outside a part", message);
+      auto* body = new ZORBodyObject(rec.lateType.c_str(), doc);
+      ZORDeclareLateType(rec.lateType.c_str(), "ZORFeature");
+      part->AdoptChild(body);
+      doc->RootContainer()->AddMember(body);
+      obj = body;
+    } else if (rec.role == "feature") {
+      auto* body = dynamic_cast<ZORBodyObject*>(parent);
+      if (!body) return Fail(rec, "a feature outside a body", message);
+      std::shared_ptr<const ZORPolyGeometry> g;
+      if (rec.geometry && !MakeGeometry(*rec.geometry, g)) return Fail(rec, "invalid geometry", message);
+      ZORDeclareLateType(rec.lateType.c_str(), rec.lateType == "Pad" || rec.lateType == "ZORSolidImport"
+                                                   ? "ZORShapeFeature" : "ZORFeature");
+      auto* f = new ZORFeatureObject(rec.lateType.c_str(), doc, g);
+      if (rec.hasAxis) {
+        const double* a = rec.axis;
+        f->SetAxis(ZORMathAxis(ZORMathPoint(a[0], a[1], a[2]), ZORMathVector(a[3], a[4], a[5]),
+                               ZORMathVector(a[6], a[7], a[8]), ZORMathVector(a[9], a[10], a[11])));
+      }
+      body->AdoptChild(f);
+      doc->RootContainer()->AddMember(f);
+      obj = f;
+    } else if (rec.role == "result") {
+      ZORDeclareLateType("CLASH_RESULT", "ZORFeature");
+      ZORDeclareLateType(rec.lateType.c_str(), rec.lateType == "ITFCLASH_RESULT" ? "CLASH_RESULT" : "ZORFeature");
+      auto* f = new ZORSpecFeatureObject(rec.lateType.c_str(), doc, rec.startUp, rec.version);
+      f->SetContainer(doc->RootContainer());
+      doc->RootContainer()->AddMember(f);
+      f->Release();
+      obj = f;
+    } else if (rec.role == "measures") {
+      obj = doc->CreateMeasureContainer();
+    } else if (rec.role == "measure") {
+      auto* cont = dynamic_cast<ZORMeasureContainerObject*>(parent);
+      if (!cont) return Fail(rec, "a measure outside a measure container", message);
+      ZORDeclareLateType(rec.lateType.c_str(), "ZORFeature");
+      ZORSpecFeatureObject* f = nullptr;
+      if (rec.lateType == "MEASURE") {
+        auto* g = new ZORGenericMeasureObject(doc, rec.version);
+        g->measureKind = rec.kind;
+        f = g;
+      } else {
+        f = new ZORSpecFeatureObject(rec.lateType.c_str(), doc, rec.startUp, rec.version);
+      }
+      f->SetContainer(cont);
+      cont->AddMember(f);
+      f->Release();
+      obj = f;
+    } else {
+      return Fail(rec, "unknown object role " + rec.role, message);
+    }
+    if (!obj) return Fail(rec, "object of role " + rec.role + " not in a " + r_.docType, message);
+    if (made_.count(rec.pid) == 0) made_[rec.pid] = obj;
+    if (auto* m = dynamic_cast<ZORModelObject*>(obj)) {
+      m->SetAliasText(rec.alias);
+      if (rec.hasMaterial) m->SetMaterial(rec.material);
+      std::string id = m->AliasText();
+      for (ZORModelObject* f = m->Father(); f; f = f->Father()) id = f->AliasText() + "/" + id;
+      zhost::detail::SetSessionId(m, id);
+    }
+    return true;
+  }
+
+  static bool MakeGeometry(const GeometryRecord& g, std::shared_ptr<const ZORPolyGeometry>& out) {
+    ZORPolyGeometry::Builder b;
+    for (const auto& v : g.vertices) {
+      std::uint32_t i = 0;
+      if (ZOR_FAILED(b.AddVertex(v, i))) return false;
+    }
+    for (const auto& loop : g.faces) {
+      ZORResult rc = loop.size() == 3 ? b.AddTriangle(loop[0], loop[1], loop[2]) : b.AddFace(loop);
+      if (ZOR_FAILED(rc)) return false;
+    }
+    for (const auto& e : g.edges)
+      if (ZOR_FAILED(b.AddEdge(e[0], e[1]))) return false;
+    ZORPolyGeometry geometry;
+    if (ZOR_FAILED(b.Finish(geometry))) return false;
+    out = std::make_shared<const ZORPolyGeometry>(std::move(geometry));
+    return true;
+  }
+
+  // The object of a reference, or null for "-" and references to objects
+  // that are not in the file.
+  ZORBaseUnknown* Resolve(const std::string& ref, ZORBaseUnknown_var& hold) {
+    if (ref == "-" || ref.size() < 2) return nullptr;
+    std::vector<std::string> parts;
+    std::stringstream ss(ref.substr(1));
+    std::string item;
+    while (std::getline(ss, item, '/')) parts.push_back(item);
+    long pid = 0;
+    if (parts.empty() || !ReadLong(parts[0], pid, 1, kMaxCount)) return nullptr;
+    auto it = made_.find(static_cast<int>(pid));
+    if (it == made_.end()) return nullptr;
+    if (parts.size() == 1) return it->second;
+    long dim = 0, index = 0;
+    auto* f = dynamic_cast<ZORFeatureObject*>(it->second);
+    if (parts.size() != 3 || !f || !ReadLong(parts[1], dim, 0, 2) || !ReadLong(parts[2], index, 0, kMaxCount))
+      return nullptr;
+    ZORBRepElement* sub = f->SubElement(static_cast<int>(dim), static_cast<std::uint32_t>(index));
+    if (!sub) return nullptr;
+    hold = ZORBaseUnknown_var(static_cast<ZORBaseUnknown*>(sub));
+    sub->Release();
+    return sub;
+  }
+
+  bool Fill(ObjRecord& rec, std::string& message) {
+    auto* spec = dynamic_cast<ZORSpecModelObject*>(made_[rec.pid]);
+    if (!spec) return true;
+    for (AttrRecord& a : rec.attrs) {
+      ZORSpecAttribute& attr =
+          spec->Attributes().Define(a.def.name, a.def.type, a.def.list, a.def.kindCode, a.def.quality);
+      if (attr.type != a.def.type || attr.list != a.def.list)
+        return Fail(rec, "attribute " + a.def.name + " defined twice", message);
+      attr.valuated = a.def.valuated;
+      for (const std::string& v : a.values) {
+        ZORSpecAttrValue value;
+        switch (attr.type) {
+          case ZORSpecAttrType::Integer: ReadInt(v, value.i); break;
+          case ZORSpecAttrType::Real: ReadReal(v, value.r); break;
+          case ZORSpecAttrType::String: Unescape(v, value.s); break;
+          default: {
+            ZORBaseUnknown_var hold;
+            ZORSpecAttributes::Hold(value, Resolve(v, hold));
+          }
+        }
+        attr.values.push_back(std::move(value));
+      }
+    }
+    spec->RestoreStamp(rec.stamp, rec.upToDate != 0);
+    return true;
+  }
+
+  Reader& r_;
+  std::map<int, ZORBaseUnknown*> made_;  // borrowed: the document holds them
+};
+
+}  // namespace
+
+namespace zhost {
+
+ZORResult SaveDocument(ZORDocument* document, const std::string& path, std::string* message) {
+  std::string text, why;
+  auto say = [&](const std::string& m) {
+    if (message) *message = m;
+  };
+  if (!document || !document->IsOpen()) {
+    say("no open document");
+    return E_FAIL;
+  }
+  ZORResult rc = Writer(document).Write(text, why);
+  if (ZOR_FAILED(rc)) {
+    say(why);
+    return rc;
+  }
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      say("cannot write " + temp);
+      return E_FAIL;
+    }
+    out << text;
+    out.flush();
+    if (!out) {
+      out.close();
+      std::remove(temp.c_str());
+      say("cannot write " + temp);
+      return E_FAIL;
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    say("cannot rename " + temp + " to " + path);
+    return E_FAIL;
+  }
+  detail::AppendLog("feature", "SaveDocument", document, path);
+  say("");
+  return S_OK;
+}
+
+ZORResult LoadDocument(const std::string& path, ZORDocument*& out, std::string* message) {
+  out = nullptr;
+  std::string why;
+  auto say = [&](const std::string& m) {
+    if (message) *message = m;
+  };
+  ZORModel();  // a session is required
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    say("cannot open " + path);
+    return E_FAIL;
+  }
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  Reader reader;
+  if (ZOR_FAILED(reader.Parse(buf.str(), why))) {
+    say(path + ": " + why);
+    return E_FAIL;
+  }
+  if (ZOR_FAILED(Builder(reader).Build(out, why))) {
+    say(path + ": " + why);
+    return E_FAIL;
+  }
+  detail::AppendLog("feature", "LoadDocument", out, path);
+  say("");
+  return S_OK;
+}
+
+}  // namespace zhost

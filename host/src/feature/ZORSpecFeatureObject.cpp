@@ -1,0 +1,9 @@
+#include "feature/ZORSpecFeatureObject.h"
+
+ZORSpecFeatureObject::ZORSpecFeatureObject(const char* lateType, ZORDocument* document,
+                                           std::string startUp, int version)
+    : ZORSpecModelObject(lateType, document), startUp_(std::move(startUp)), version_(version) {
+  DeclareClassKind("ZORSpecFeatureObject");
+}
+
+ZORSpecFeatureObject::~ZORSpecFeatureObject() = default;

@@ -1,0 +1,133 @@
+#include <algorithm>
+
+#include "feature/ZOROsmSUHandler.h"
+#include "feature/ZORSpecFeatureObject.h"
+#include "feature/ZORSpecNewEvents.h"
+#include "frame/ZORAsmGraphAnd3DWindow.h"
+#include "frame/ZORFrmLayout.h"
+#include "measure/ZORMeasureObjects.h"
+#include "navig/ZORNavigNode.h"
+#include "object/ZOREventSubscriber.h"
+#include "object/ZORMetaClass.h"
+#include "zhost/Features.h"
+#include "zhost/Frame.h"
+#include "zhost/Objects.h"
+#include "zhost/Session.h"
+
+namespace zhost {
+
+namespace {
+ZORSpecFeatureObject* Instantiate(ZORDocument* document, const char* startUp, int version) {
+  ZORMeasureContainerObject* cont = MeasureContainer(document);
+  if (!cont || !startUp) return nullptr;
+  ZOROsmSUHandler handler((std::string("`") + startUp + "`#35@`ZORSiMuStUpDocument.feat`").c_str(), "");
+  ZORStartUp* su = nullptr;
+  if (ZOR_FAILED(handler.RetrieveSU(su)) || !su) return nullptr;
+  if (version != su->GetVersion()) {
+    ZORStartUp* older = new ZORStartUp(su->GetName(), su->GetCatalog(), version);
+    su->Release();
+    su = older;
+  }
+  ZORStartUp_var startup(su);
+  su->Release();
+  ZORISpecObject* made = nullptr;
+  if (ZOR_FAILED(startup->Instanciate(made, cont)) || !made) return nullptr;
+  ZOROsmSetInstantiationName(made, "");
+  auto* feature = dynamic_cast<ZORSpecFeatureObject*>(ZORIdentityOf(made));
+  detail::SetSessionId(feature, document->Name() + "/" + feature->AliasText());
+  made->Release();  // the container holds it
+  return feature;
+}
+}  // namespace
+
+ZORMeasureContainerObject* MeasureContainer(ZORDocument* document) {
+  return document ? document->CreateMeasureContainer() : nullptr;
+}
+
+ZORSpecFeatureObject* NewMeasure(ZORDocument* document, const char* startUp) {
+  return Instantiate(document, startUp, 1);
+}
+
+ZORSpecFeatureObject* InstantiateLegacy(ZORDocument* document) {
+  return Instantiate(document, "MEASURE_INERTIA", 0);
+}
+
+ZORSpecFeatureObject* AddAnalysisResult(ZORDocument* document, const char* type) {
+  if (!document || !type || !document->RootContainer()) return nullptr;
+  ZORDeclareLateType("CLASH_RESULT", "ZORFeature");
+  std::string t = type;
+  ZORDeclareLateType(type, t == "ITFCLASH_RESULT" ? "CLASH_RESULT" : "ZORFeature");
+  auto* result = new ZORSpecFeatureObject(type, document, type, 1);
+  int k = 1;
+  for (ZORBaseUnknown* m : document->RootContainer()->Members())
+    if (std::string(m->IsA()) == t) ++k;
+  result->SetAliasText(t + "." + std::to_string(k));
+  result->SetContainer(document->RootContainer());
+  document->RootContainer()->AddMember(result);
+  result->Release();
+  detail::SetSessionId(result, document->Name() + "/" + result->AliasText());
+  return result;
+}
+
+void SetMeasureKind(ZORBaseUnknown* measure, int kind) {
+  if (auto* m = dynamic_cast<ZORGenericMeasureObject*>(ZORIdentityOf(measure))) m->measureKind = kind;
+}
+
+ZORNavigNode* NodeOf(ZORBaseUnknown* object) { return object ? new ZORNavigNode(object) : nullptr; }
+
+void Modify(ZORFeatureObject* feature, ZORPolyGeometry geometry) {
+  if (!feature) return;
+  feature->SetGeometry(std::make_shared<const ZORPolyGeometry>(std::move(geometry)));
+  ZORPartObject* part = feature->OwningPart();
+  for (ZORModelObject* o = feature; o; o = o->Father()) {
+    auto* spec = dynamic_cast<ZORSpecModelObject*>(o);
+    if (!spec) break;
+    spec->SetUpToDate(0);
+    spec->IncrementStamp();
+    if (o == feature) ZORDispatchCallbacks(feature, ZORSpecNewEvents::ModifyEvent());
+    if (o == part) break;
+  }
+}
+
+namespace {
+// A navigation controller of a window: counted, nothing more.
+class ZORNavigControllerObject : public ZORNativeObject {
+ public:
+  ZORNavigControllerObject() : ZORNativeObject("ZORNavigController") {}
+
+ protected:
+  ~ZORNavigControllerObject() override = default;
+};
+
+// The windows made by AddWindow(kind, controllers), for CloseWindows.
+struct FeatureWindowsState : SessionState {
+  static constexpr const char* kName = "featureWindows";
+  std::vector<ZORFrmWindow*> added;  // borrowed: the layout owns them
+};
+}  // namespace
+
+ZORFrmWindow* AddWindow(const std::string& kind, int controllers) {
+  // A plain document window stands for the kind "ZORFrmWindow".
+  const std::string cls = kind == "ZORFrmWindow" ? "ZORFrmNavigGraphicWindow" : kind;
+  ZORFrmWindow* window = AddWindow(cls, static_cast<ZORFrmEditor*>(nullptr));
+  Session::Require().State<FeatureWindowsState>().added.push_back(window);
+  auto* assembly = dynamic_cast<ZORAsmGraphAnd3DWindow*>(window);
+  if (!assembly || controllers < 0) return window;
+  std::vector<ZORBaseUnknown*> list;
+  for (int i = 0; i < controllers; ++i) list.push_back(new ZORNavigControllerObject());
+  SetWindowControllers(assembly, list);
+  for (ZORBaseUnknown* c : list) c->Release();  // the window holds them
+  return window;
+}
+
+void CloseWindows() {
+  std::vector<ZORFrmWindow*> added;
+  added.swap(Session::Require().State<FeatureWindowsState>().added);
+  ZORFrmLayout* layout = ZORFrmLayout::GetCurrentLayout();
+  if (!layout) return;
+  const ZORListPtrZORFrmWindow windows = layout->GetWindowList(0, 0);
+  for (ZORFrmWindow* w : added)
+    if (windows.Locate(w)) RemoveWindow(w);
+}
+
+}  // namespace zhost

@@ -1,0 +1,100 @@
+#pragma once
+// Session fixture of the measure feature tests: a part document with two
+// pads and an axis system, inertia measures made from the start-up, and a
+// check that the test leaves the live-object count where it found it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "feature/ZORSpecFeatureObject.h"
+#include "frame/ZORFrmLayout.h"
+#include "measure/ZORISiMeasure.h"
+#include "measure/ZORISiMeasureInertia.h"
+#include "measure/ZORMeasureObjects.h"
+#include "modeler/ZORPolyShapes.h"
+#include "path/ZORPathElement.h"
+#include "zhost/Documents.h"
+#include "zhost/Errors.h"
+#include "zhost/Features.h"
+#include "zhost/LiveObjects.h"
+#include "zhost/Session.h"
+
+class FeatureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The session's layout and its own window live until the session closes.
+    ZORFrmLayout::GetCurrentLayout();
+    live_ = zhost::LiveObjects();
+    doc_ = Doc("ZORPart");
+    body_ = zhost::MainBody(doc_);
+    pad1_ = zhost::AddPad(body_, Box(0, 0, 0, 10, 20, 30));
+    pad2_ = zhost::AddPad(body_, Box(100, 0, 0, 10, 10, 10));
+    axis_ = zhost::AddAxisSystem(body_, ZORMathAxis());
+  }
+  void TearDown() override {
+    paths_.clear();
+    for (auto it = docs_.rbegin(); it != docs_.rend(); ++it) zhost::CloseDocument(*it);
+    for (const std::string& f : files_) std::filesystem::remove(f);
+    EXPECT_EQ(zhost::Errors().escaped, 0);
+    EXPECT_EQ(zhost::LiveObjects(), live_);
+  }
+  ZORDocument* Doc(const char* type) {
+    docs_.push_back(zhost::NewDocument(type));
+    return docs_.back();
+  }
+  static ZORPolyGeometry Box(double x0, double y0, double z0, double dx, double dy, double dz) {
+    ZORPolyGeometry g;
+    EXPECT_EQ(zhost::geom::Box({x0, y0, z0}, dx, dy, dz, g), S_OK);
+    return g;
+  }
+  // A new inertia measure of the document as its interface.
+  ZORISiMeasureInertia_var NewInertia(ZORDocument* doc = nullptr) {
+    return ZORISiMeasureInertia_var(zhost::NewMeasure(doc ? doc : doc_, "MEASURE_INERTIA"));
+  }
+  ZORISiMeasure_var NewGeneric(ZORDocument* doc = nullptr) {
+    return ZORISiMeasure_var(zhost::NewMeasure(doc ? doc : doc_, "MEASURE"));
+  }
+  // A path kept for the test (released at its end).
+  ZORPathElement* Keep(ZORPathElement* path) {
+    paths_.emplace_back(path);
+    if (path) path->Release();
+    return path;
+  }
+  ZORPathElement* PathTo(ZORBaseUnknown* object) { return Keep(zhost::PathTo(object)); }
+  // A path of the given elements, top first.
+  ZORPathElement* PathOf(std::initializer_list<ZORBaseUnknown*> elements) {
+    ZORPathElement* p = Keep(new ZORPathElement());
+    for (ZORBaseUnknown* e : elements) p->AddChildElement(e);
+    return p;
+  }
+  std::string TempFile(const std::string& name) {
+    std::string f = (std::filesystem::temp_directory_path() /
+                     ("zor_feature_" + std::to_string(::getpid()) + "_" + name))
+                        .string();
+    files_.push_back(f);
+    return f;
+  }
+  // The aliases of a path from the top down.
+  static std::vector<std::string> Aliases(ZORPathElement* path) {
+    std::vector<std::string> out;
+    path->InitToTopElement();
+    while (ZORBaseUnknown* e = path->NextChildElement()) {
+      auto* m = dynamic_cast<ZORModelObject*>(e);
+      out.push_back(m ? m->AliasText() : std::string("?"));
+    }
+    return out;
+  }
+
+  zhost::Session session_;
+  long live_ = 0;
+  std::vector<ZORDocument*> docs_;
+  std::vector<ZORPathElement_var> paths_;
+  std::vector<std::string> files_;
+  ZORDocument* doc_ = nullptr;
+  ZORBodyObject* body_ = nullptr;
+  ZORFeatureObject* pad1_ = nullptr;
+  ZORFeatureObject* pad2_ = nullptr;
+  ZORFeatureObject* axis_ = nullptr;
+};

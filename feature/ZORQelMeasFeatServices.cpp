@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ZORQelOnlyShownStatus.h"
+#include "ZORQelPathUtilsIn.h"
 #include "ZORQelRegistration.h"
 #include "feature/ZORIBRepAccess.h"
 #include "feature/ZORILinkableObject.h"
@@ -201,7 +201,7 @@ ZORResult GetShownStatus(ZORBaseUnknown* m, KeyAccessor accessor, int& status) {
   if (!a.Ok()) return E_FAIL;
   ZORSpecAttrKey_var key = a.Key(accessor);
   if (key) a.access->GetInteger(key, status, 0);
-  QEL_StoreMeasureOnlyShownStatus(status);
+  ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = status;
   return S_OK;
 }
 
@@ -211,7 +211,7 @@ ZORResult SetShownStatus(ZORBaseUnknown* m, KeyAccessor accessor, int status) {
   ZORSpecAttrKey_var key = a.Key(accessor);
   if (!key) return E_FAIL;
   ClearAndStore(a, key, status);
-  QEL_StoreMeasureOnlyShownStatus(status);
+  ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = status;
   return S_OK;
 }
 

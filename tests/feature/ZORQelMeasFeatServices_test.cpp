@@ -2,7 +2,7 @@
 // on inertia and generic measures.
 #include "FeatureFixture.h"
 #include "ZORQelMeasFeatServices.h"
-#include "ZORQelOnlyShownStatus.h"
+#include "ZORQelPathUtilsIn.h"
 #include "feature/ZORKeySetZORSiMuStUpDocument.h"
 #include "zhost/Traces.h"
 
@@ -225,14 +225,14 @@ TEST_F(FeatServicesTest, FlagsCentresAndContext) {
   ZORISiMeasureInertia_var inertia = NewInertia();
   ZORISiMeasure_var generic = NewGeneric();
   EXPECT_EQ(Services::SetMeasShownElemsStatus(inertia, 1), S_OK);
-  EXPECT_EQ(QEL_MeasureOnlyShownStatus(), 1);
+  EXPECT_EQ(ZORQelPathUtilsIn::_MeasureWithOnlyShownElement, 1);
   int status = 9;
   EXPECT_EQ(Services::GetMeasureShownElemsStatus(generic, status), S_OK);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(QEL_MeasureOnlyShownStatus(), 0);  // reading overwrites the option
+  EXPECT_EQ(ZORQelPathUtilsIn::_MeasureWithOnlyShownElement, 0);  // reading overwrites the option
   EXPECT_EQ(Services::GetMeasureShownElemsStatus(inertia, status), S_OK);
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(QEL_MeasureOnlyShownStatus(), 1);
+  EXPECT_EQ(ZORQelPathUtilsIn::_MeasureWithOnlyShownElement, 1);
   status = 9;
   EXPECT_EQ(Services::GetMeasureShownElemsStatus(pad1_, status), E_FAIL);
   EXPECT_EQ(status, 9);

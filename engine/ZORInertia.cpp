@@ -57,6 +57,17 @@ private:
 void Zero(double* values, int n) {
   if (values) std::fill(values, values + n, 0.0);
 }
+
+// Zeroes the n values at out, runs the computation and, on success, copies
+// the n values it left at from.
+template <class Run>
+ZORResult Fill(double* out, const double* from, int n, Run run) {
+  Zero(out, n);
+  const ZORResult rc = run();
+  if (ZOR_FAILED(rc)) return rc;
+  std::copy(from, from + n, out);
+  return S_OK;
+}
 } // namespace
 
 struct ZORInertia::Values {
@@ -211,72 +222,44 @@ ZORResult ZORInertia::GetInertiaProperties(double* density, double* mass, double
 
 ZORResult ZORInertia::GetMassFromDensity(double* density, double* mass) {
   if (!density || !mass) return E_FAIL;
-  *mass = 0.0;
   Values v;
-  const ZORResult rc = Compute(v, true, density);
-  if (ZOR_FAILED(rc)) return rc;
-  *mass = v.mass;
-  return S_OK;
+  return Fill(mass, &v.mass, 1, [&] { return Compute(v, true, density); });
 }
 
 ZORResult ZORInertia::GetCenterOfGravity(double center[3]) {
   if (!center) return E_FAIL;
-  Zero(center, 3);
   Values v;
-  const ZORResult rc = Compute(v, false, nullptr);
-  if (ZOR_FAILED(rc)) return rc;
-  std::copy(v.center, v.center + 3, center);
-  return S_OK;
+  return Fill(center, v.center, 3, [&] { return Compute(v, false, nullptr); });
 }
 
 ZORResult ZORInertia::GetInertiaMatrixAtCoG(double* density, double matrix[9]) {
   if (!density || !matrix) return E_FAIL;
-  Zero(matrix, 9);
   Values v;
-  const ZORResult rc = Compute(v, false, density);
-  if (ZOR_FAILED(rc)) return rc;
-  std::copy(v.matrix, v.matrix + 9, matrix);
-  return S_OK;
+  return Fill(matrix, v.matrix, 9, [&] { return Compute(v, false, density); });
 }
 
 ZORResult ZORInertia::GetPrincipalAxes(double axes[9]) {
   if (!axes) return E_FAIL;
-  Zero(axes, 9);
   Values v;
-  const ZORResult rc = Compute(v, false, nullptr);
-  if (ZOR_FAILED(rc)) return rc;
-  std::copy(v.axes, v.axes + 9, axes);
-  return S_OK;
+  return Fill(axes, v.axes, 9, [&] { return Compute(v, false, nullptr); });
 }
 
 ZORResult ZORInertia::GetPrincipalMoments(double* density, double moments[3]) {
   if (!density || !moments) return E_FAIL;
-  Zero(moments, 3);
   Values v;
-  const ZORResult rc = Compute(v, false, density);
-  if (ZOR_FAILED(rc)) return rc;
-  std::copy(v.moments, v.moments + 3, moments);
-  return S_OK;
+  return Fill(moments, v.moments, 3, [&] { return Compute(v, false, density); });
 }
 
 ZORResult ZORInertia::GetMeasuredVolume(double* volume) {
   if (!volume) return E_FAIL;
-  *volume = 0.0;
   Values v;
-  const ZORResult rc = Compute(v, false, nullptr);
-  if (ZOR_FAILED(rc)) return rc;
-  *volume = v.volume;
-  return S_OK;
+  return Fill(volume, &v.volume, 1, [&] { return Compute(v, false, nullptr); });
 }
 
 ZORResult ZORInertia::GetMeasuredArea(double* area) {
   if (!area) return E_FAIL;
-  *area = 0.0;
   Values v;
-  const ZORResult rc = Compute(v, false, nullptr);
-  if (ZOR_FAILED(rc)) return rc;
-  *area = v.area;
-  return S_OK;
+  return Fill(area, &v.area, 1, [&] { return Compute(v, false, nullptr); });
 }
 
 // ---------------------------------------------------------------------------

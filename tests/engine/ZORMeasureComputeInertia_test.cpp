@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "DriverFixture.h"
+#include "InertiaExpect.h"
 #include "InertiaFixtures.h"
 #include "ZORQelPathUtilsIn.h"
 #include "math/ZORMathAxis.h"
@@ -16,24 +17,9 @@
 #include "zhost/Visu.h"
 
 using inertiatest::Diag;
+using inertiatest::ExpectMatrixNear;
+using inertiatest::ExpectPointNear;
 using inertiatest::TurnedAboutZ;
-
-namespace {
-
-void ExpectMatrixNear(const ZORMath3x3Matrix& actual, const ZORMath3x3Matrix& expected,
-                      double tolerance) {
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j)
-      EXPECT_NEAR(actual.GetCoef(i, j), expected.GetCoef(i, j), tolerance) << i << "," << j;
-}
-
-void ExpectPointNear(const ZORMathPoint& p, double x, double y, double z, double tolerance) {
-  EXPECT_NEAR(p.GetX(), x, tolerance);
-  EXPECT_NEAR(p.GetY(), y, tolerance);
-  EXPECT_NEAR(p.GetZ(), z, tolerance);
-}
-
-} // namespace
 
 // Two cubes of side 0.1 m: A (1000 kg/m³, 1 kg) at the origin and B
 // (3000 kg/m³, 3 kg) at (0.2, 0, 0).

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "EngineScene.h"
+#include "InertiaExpect.h"
 #include "InertiaFixtures.h"
 #include "ZORMeasureFindDensity.h"
 #include "ZORMeasureInertia.h"
@@ -18,21 +19,10 @@
 using namespace enginetest;
 using inertiatest::CuboidAtG;
 using inertiatest::Diag;
+using inertiatest::ExpectMatrixNear;
+using inertiatest::ExpectPointNear;
 
 namespace {
-
-void ExpectMatrixNear(const ZORMath3x3Matrix& actual, const ZORMath3x3Matrix& expected,
-                      double tolerance) {
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j)
-      EXPECT_NEAR(actual.GetCoef(i, j), expected.GetCoef(i, j), tolerance) << i << "," << j;
-}
-
-void ExpectPointNear(const ZORMathPoint& actual, double x, double y, double z, double tolerance) {
-  EXPECT_NEAR(actual.GetX(), x, tolerance);
-  EXPECT_NEAR(actual.GetY(), y, tolerance);
-  EXPECT_NEAR(actual.GetZ(), z, tolerance);
-}
 
 // Matrix at the common centre G of cuboids (mass, edges, centre), by the
 // parallel-axis theorem: Σ I_i + m_i (|d|²E − d dᵀ), d = c_i − G.

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <functional>
 
+#include "ZORMeasureResultsOut.h"
 #include "modeler/ZORBody.h"
 #include "object/ZORError.h"
 #include "path/ZORPathElement.h"
@@ -150,12 +151,7 @@ int ZORSpecModelObject::IsCompound() { return Query(3); }
 ZORResult ZORSpecModelObject::GetSurfaceResults(double*& areas, ZORMathPoint*& centres,
                                                 ZORMath3x3Matrix*& matrices, double*& densities,
                                                 ZORUnicodeString*& names, int& count) {
-  areas = nullptr;
-  centres = nullptr;
-  matrices = nullptr;
-  densities = nullptr;
-  names = nullptr;
-  count = 0;
+  zhost::measure::ClearSurfaceResults(areas, centres, matrices, densities, names, count);
   ZORResult injected = S_OK;
   if (InjectedAnswer("ops.surfaceResults", this, E_FAIL, injected)) return injected;
   NotifySurfaceResults(this);
@@ -189,13 +185,7 @@ ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
                                                ZORMathPoint*& centres, ZORMath3x3Matrix*& matrices,
                                                double*& densities, ZORUnicodeString*& names,
                                                int& count) {
-  areas = nullptr;
-  volumes = nullptr;
-  centres = nullptr;
-  matrices = nullptr;
-  densities = nullptr;
-  names = nullptr;
-  count = 0;
+  zhost::measure::ClearVolumeResults(areas, volumes, centres, matrices, densities, names, count);
   ZORResult injected = S_OK;
   if (InjectedAnswer("ops.volumeResults", this, E_FAIL, injected)) return injected;
 

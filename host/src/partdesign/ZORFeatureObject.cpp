@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "../measure/ZORMeasureResultsOut.h"
 #include "modeler/ZORCell.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORModelObjects.h"
@@ -222,12 +223,7 @@ int ZORRSurObject::IsCompound() {
 ZORResult ZORRSurObject::GetSurfaceResults(double*& areas, ZORMathPoint*& centres,
                                            ZORMath3x3Matrix*& matrices, double*& densities,
                                            ZORUnicodeString*& names, int& count) {
-  areas = nullptr;
-  centres = nullptr;
-  matrices = nullptr;
-  densities = nullptr;
-  names = nullptr;
-  count = 0;
+  zhost::measure::ClearSurfaceResults(areas, centres, matrices, densities, names, count);
   ZORISiMeasureOperations_var ops = OperationsOf(feature_);
   return ops ? ops->GetSurfaceResults(areas, centres, matrices, densities, names, count) : E_FAIL;
 }
@@ -235,13 +231,7 @@ ZORResult ZORRSurObject::GetSurfaceResults(double*& areas, ZORMathPoint*& centre
 ZORResult ZORRSurObject::GetVolumeResults(double*& areas, double*& volumes, ZORMathPoint*& centres,
                                           ZORMath3x3Matrix*& matrices, double*& densities,
                                           ZORUnicodeString*& names, int& count) {
-  areas = nullptr;
-  volumes = nullptr;
-  centres = nullptr;
-  matrices = nullptr;
-  densities = nullptr;
-  names = nullptr;
-  count = 0;
+  zhost::measure::ClearVolumeResults(areas, volumes, centres, matrices, densities, names, count);
   ZORISiMeasureOperations_var ops = OperationsOf(feature_);
   return ops ? ops->GetVolumeResults(areas, volumes, centres, matrices, densities, names, count)
              : E_FAIL;

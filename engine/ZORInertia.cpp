@@ -68,6 +68,31 @@ ZORResult Fill(double* out, const double* from, int n, Run run) {
   std::copy(from, from + n, out);
   return S_OK;
 }
+
+// The same for the mass, the volume and area where asked (not null), and the
+// centre, matrix, principal axes and moments of a record v; answers the
+// computation's code.
+template <class Record, class Run>
+ZORResult FillAll(const Record& v, Run run, double* mass, double* volume, double* area,
+                  double* center, double* matrix, double* axes, double* moments) {
+  if (area) *area = 0.0;
+  if (volume) *volume = 0.0;
+  *mass = 0.0;
+  Zero(center, 3);
+  Zero(matrix, 9);
+  Zero(axes, 9);
+  Zero(moments, 3);
+  const ZORResult rc = run();
+  if (ZOR_FAILED(rc)) return rc;
+  *mass = v.mass;
+  if (volume) *volume = v.volume;
+  if (area) *area = v.area;
+  std::copy(v.center, v.center + 3, center);
+  std::copy(v.matrix, v.matrix + 9, matrix);
+  std::copy(v.axes, v.axes + 9, axes);
+  std::copy(v.moments, v.moments + 3, moments);
+  return rc;
+}
 } // namespace
 
 struct ZORInertia::Values {
@@ -183,41 +208,17 @@ ZORResult ZORInertia::GetFullInertia(double* density, double* mass, double cente
                                      double* volume, double* area) {
   if (!density || !mass || !center || !matrix || !axes || !moments || !volume || !area)
     return E_FAIL;
-  *mass = *volume = *area = 0.0;
-  Zero(center, 3);
-  Zero(matrix, 9);
-  Zero(axes, 9);
-  Zero(moments, 3);
   Values v;
-  const ZORResult rc = Compute(v, true, density);
-  if (ZOR_FAILED(rc)) return rc;
-  *mass = v.mass;
-  *volume = v.volume;
-  *area = v.area;
-  std::copy(v.center, v.center + 3, center);
-  std::copy(v.matrix, v.matrix + 9, matrix);
-  std::copy(v.axes, v.axes + 9, axes);
-  std::copy(v.moments, v.moments + 3, moments);
-  return rc;
+  return FillAll(v, [&] { return Compute(v, true, density); }, mass, volume, area, center, matrix,
+                 axes, moments);
 }
 
 ZORResult ZORInertia::GetInertiaProperties(double* density, double* mass, double center[3],
                                            double matrix[9], double axes[9], double moments[3]) {
   if (!density || !mass || !center || !matrix || !axes || !moments) return E_FAIL;
-  *mass = 0.0;
-  Zero(center, 3);
-  Zero(matrix, 9);
-  Zero(axes, 9);
-  Zero(moments, 3);
   Values v;
-  const ZORResult rc = Compute(v, true, density);
-  if (ZOR_FAILED(rc)) return rc;
-  *mass = v.mass;
-  std::copy(v.center, v.center + 3, center);
-  std::copy(v.matrix, v.matrix + 9, matrix);
-  std::copy(v.axes, v.axes + 9, axes);
-  std::copy(v.moments, v.moments + 3, moments);
-  return rc;
+  return FillAll(v, [&] { return Compute(v, true, density); }, mass, nullptr, nullptr, center,
+                 matrix, axes, moments);
 }
 
 ZORResult ZORInertia::GetMassFromDensity(double* density, double* mass) {

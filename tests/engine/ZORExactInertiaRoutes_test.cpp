@@ -36,15 +36,12 @@ I* As(T* object) {
 
 // ------------------------------------------------- closed-form arithmetic
 using testsupport::Host;
+using testsupport::Of;
 using testsupport::Rigid;
+using testsupport::Scaled;
+using testsupport::Tensor;
 using testsupport::Turn;
-
-struct Vec {
-  double v[3] = {0, 0, 0};
-};
-struct Tensor {
-  double m[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-};
+using testsupport::Vec;
 
 Vec Place(const Rigid& p, const Vec& x, double lengthFactor) {
   Vec y;
@@ -62,22 +59,6 @@ Tensor Turned(const Rigid& p, const Tensor& J) {
       for (int k = 0; k < 3; ++k)
         for (int l = 0; l < 3; ++l) out.m[i][j] += p.R[i][k] * J.m[k][l] * p.R[j][l];
   return out;
-}
-Vec Scaled(Vec x, double s) {
-  for (double& c : x.v) c *= s;
-  return x;
-}
-Tensor Scaled(Tensor t, double s) {
-  for (auto& row : t.m)
-    for (double& c : row) c *= s;
-  return t;
-}
-Vec Of(const ZORMathPoint& p) { return {{p.GetX(), p.GetY(), p.GetZ()}}; }
-Tensor Of(const ZORMath3x3Matrix& M) {
-  Tensor t;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) t.m[i][j] = M.GetCoef(i + 1, j + 1);
-  return t;
 }
 
 // One item: area, volume, centre, matrix at the centre, and a weight (the

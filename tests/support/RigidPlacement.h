@@ -1,10 +1,12 @@
-// A rigid placement p -> R·p + t (t in mm) for expected values, kept apart
-// from the host's own arithmetic so that they do not go through the code
-// tested; and its host form.
+// A rigid placement p -> R·p + t (t in mm), points and tensors for expected
+// values, kept apart from the host's own arithmetic so that they do not go
+// through the code tested; and their host forms.
 #pragma once
 
 #include <cmath>
 
+#include "math/ZORMath3x3Matrix.h"
+#include "math/ZORMathPoint.h"
 #include "math/ZORMathTransformation.h"
 
 namespace testsupport {
@@ -36,6 +38,31 @@ inline ZORMathTransformation Host(const Rigid& p) {
   const double c[12] = {p.R[0][0], p.R[0][1], p.R[0][2], p.R[1][0], p.R[1][1], p.R[1][2],
                         p.R[2][0], p.R[2][1], p.R[2][2], p.t[0],    p.t[1],    p.t[2]};
   return ZORMathTransformation(c);
+}
+
+struct Vec {
+  double v[3] = {0, 0, 0};
+};
+struct Tensor {
+  double m[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+};
+
+inline Vec Scaled(Vec x, double s) {
+  for (double& c : x.v) c *= s;
+  return x;
+}
+inline Tensor Scaled(Tensor t, double s) {
+  for (auto& row : t.m)
+    for (double& c : row) c *= s;
+  return t;
+}
+
+inline Vec Of(const ZORMathPoint& p) { return {{p.GetX(), p.GetY(), p.GetZ()}}; }
+inline Tensor Of(const ZORMath3x3Matrix& M) {
+  Tensor t;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) t.m[i][j] = M.GetCoef(i + 1, j + 1);
+  return t;
 }
 
 } // namespace testsupport

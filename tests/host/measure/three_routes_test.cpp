@@ -20,8 +20,12 @@ namespace {
 constexpr double kRel = 1e-12;
 
 using testsupport::Host;
+using testsupport::Of;
 using testsupport::Rigid;
+using testsupport::Scaled;
+using testsupport::Tensor;
 using testsupport::Turn;
+using Point = testsupport::Vec;
 
 // (a ∘ b)(p) = a(b(p)): R = Ra·Rb, t = Ra·tb + ta.
 Rigid Then(const Rigid& a, const Rigid& b) {
@@ -36,13 +40,6 @@ Rigid Then(const Rigid& a, const Rigid& b) {
   }
   return p;
 }
-
-struct Point {
-  double v[3];
-};
-struct Tensor {
-  double m[3][3];
-};
 
 Point Apply(const Rigid& p, const Point& x) {
   Point y{};
@@ -63,23 +60,6 @@ Tensor Apply(const Rigid& p, const Tensor& J) {
         for (int l = 0; l < 3; ++l) out.m[i][j] += p.R[i][k] * J.m[k][l] * p.R[j][l];
     }
   return out;
-}
-
-Point Of(const ZORMathPoint& p) { return {{p.GetX(), p.GetY(), p.GetZ()}}; }
-Tensor Of(const ZORMath3x3Matrix& M) {
-  Tensor t{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) t.m[i][j] = M.GetCoef(i + 1, j + 1);
-  return t;
-}
-Point Scaled(Point p, double s) {
-  for (double& x : p.v) x *= s;
-  return p;
-}
-Tensor Scaled(Tensor t, double s) {
-  for (auto& row : t.m)
-    for (double& x : row) x *= s;
-  return t;
 }
 
 // SI values of one route.

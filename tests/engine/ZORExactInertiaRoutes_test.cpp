@@ -19,6 +19,7 @@
 #include "ZORMeasureInertia.h"
 #include "ZORMeasureInertiaBuilders.h"
 #include "measure/ZORISiMeasureOperations.h"
+#include "support/ResultArrays.h"
 #include "support/RigidPlacement.h"
 #include "zhost/PartDesign.h"
 
@@ -161,23 +162,7 @@ void ExpectItem(const Item& got, const Item& want, bool surface, const std::stri
 }
 
 // ----------------------------------------------------- results of the routes
-struct Arrays {
-  int count = -1;
-  double *areas = nullptr, *volumes = nullptr, *densities = nullptr;
-  ZORMathPoint* centres = nullptr;
-  ZORMath3x3Matrix* matrices = nullptr;
-  ZORUnicodeString* names = nullptr;
-  Arrays() = default;
-  Arrays(const Arrays&) = delete;
-  Arrays& operator=(const Arrays&) = delete;
-  ~Arrays() {
-    delete[] areas;
-    delete[] volumes;
-    delete[] densities;
-    delete[] centres;
-    delete[] matrices;
-    delete[] names;
-  }
+struct Arrays : testsupport::ResultArrays {
   Item At(int i, bool surface) const {
     Item k;
     k.area = areas[i];

@@ -11,6 +11,7 @@
 #include "inertia/ZORSiInertiaServices.h"
 #include "measure/ZORISiMeasureOperations.h"
 #include "modeler/ZORDynMassProperties.h"
+#include "support/ResultArrays.h"
 #include "support/RigidPlacement.h"
 #include "visu/ZORI3DGeoVisu.h"
 #include "visu/ZORRepPath.h"
@@ -157,21 +158,13 @@ TEST_F(ThreeRoutesTest, PlacedBoxHasTheSameSiValuesThroughEveryRoute) {
       ZORISiMeasureOperations_var ops(As<ZORBaseUnknown>(instance));
       ASSERT_TRUE(!!ops);
       ASSERT_EQ(ops->SetPositioning(absolute), S_OK);
-      double *areas = nullptr, *volumes = nullptr, *densities = nullptr;
-      ZORMathPoint* centres = nullptr;
-      ZORMath3x3Matrix* matrices = nullptr;
-      ZORUnicodeString* names = nullptr;
-      int count = 0;
-      ASSERT_EQ(ops->GetVolumeResults(areas, volumes, centres, matrices, densities, names, count),
+      testsupport::ResultArrays r;
+      ASSERT_EQ(ops->GetVolumeResults(r.areas, r.volumes, r.centres, r.matrices, r.densities,
+                                      r.names, r.count),
                 S_OK);
-      ASSERT_EQ(count, 1);
-      ExpectSame({areas[0], volumes[0], Of(centres[0]), Of(matrices[0])}, want, "operations");
-      delete[] areas;
-      delete[] volumes;
-      delete[] densities;
-      delete[] centres;
-      delete[] matrices;
-      delete[] names;
+      ASSERT_EQ(r.count, 1);
+      ExpectSame({r.areas[0], r.volumes[0], Of(r.centres[0]), Of(r.matrices[0])}, want,
+                 "operations");
     }
 
     // (b) The representation services on [root, (sub,) instance, part, body].

@@ -73,12 +73,12 @@ TEST_F(MeasureExtensions, VisualPropertiesAreStoredPerObject) {
   ZORVisPropertiesValues other;
   EXPECT_EQ(ofContainer->GetPropertiesAtt(other, ZORVPColor, 0), S_OK);
   EXPECT_EQ(other.GetColor(r, g, b, a), S_OK);
-  EXPECT_EQ((std::vector<unsigned int>{r, g, b, a}), (std::vector<unsigned int>{210, 210, 255, 255}));
+  EXPECT_EQ((std::vector<unsigned int>{r, g, b, a}),
+            (std::vector<unsigned int>{210, 210, 255, 255}));
 }
 
 TEST_F(MeasureExtensions, ContainerChildrenAreItsMeasuresInOrder) {
-  ZORINavigateObject_var navigation(
-      static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(doc_)));
+  ZORINavigateObject_var navigation(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(doc_)));
   ASSERT_FALSE(!navigation);
   ZORListValZORBaseUnknown_var* none = navigation->GetChildren();
   EXPECT_EQ(Count(none), 0);
@@ -97,7 +97,7 @@ TEST_F(MeasureExtensions, ContainerChildrenAreItsMeasuresInOrder) {
 TEST_F(MeasureExtensions, CompoundContainerIsPreparedForAssemblyWindowsWithoutControllers) {
   struct Case {
     const char* window;
-    int controllers;  // -1: no list
+    int controllers; // -1: no list
     bool prepared;
   } cases[] = {
       {"ZORAsmGraphAnd3DWindow", -1, true},
@@ -130,4 +130,4 @@ TEST_F(MeasureExtensions, CompoundContainerIsPreparedForAssemblyWindowsWithoutCo
   }
 }
 
-}  // namespace
+} // namespace

@@ -11,6 +11,7 @@
 
 #include "feature/ZORILinkableObject.h"
 #include "feature/ZORISpecAttrAccess.h"
+#include "feature/ZORISpecEvents.h"
 #include "feature/ZORISpecObject.h"
 #include "feature/ZORSpecAttributes.h"
 #include "math/ZORMathTransformation.h"
@@ -170,8 +171,9 @@ class ZOR_HOST_EXPORT ZORCompoundContainerObject
 // objects; start-up instances get their start-up's definitions).
 class ZOR_HOST_EXPORT ZORSpecModelObject
     : public ZORImplements<ZORModelObject, ZORISpecObject, ZORIBuildPath, ZORISiMeasureOperations,
-                           ZORISpecAttrAccess> {
+                           ZORISpecAttrAccess, ZORISpecEvents> {
  public:
+  const char* GetModifyEventName() override;
   ZORListValZORBaseUnknown_var* GetRelatedObjects(const char* kind) override;
   int GetUpdateStamp() override { return stamp_; }
   int IsUpToDate(void* unused = nullptr) override;

@@ -182,6 +182,7 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   ZORUnicodeString GetName() override { return ZORUnicodeString(AliasText().c_str()); }
   const char* GetType() override { return IsA(); }
   ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) override;
+  ZORBaseUnknown* GetFeatContainer() override;
 
   int GetListSize(ZORSpecAttrKey* key) override;
   ZORResult GetInteger(ZORSpecAttrKey* key, int& value, int index = 0) override;

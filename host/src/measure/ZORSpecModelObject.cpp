@@ -232,3 +232,5 @@ ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
 }
 
 const char* ZORSpecModelObject::GetModifyEventName() { return ZORSpecNewEvents::ModifyEvent(); }
+
+ZORBaseUnknown* ZORSpecModelObject::GetFeatContainer() { return nullptr; }

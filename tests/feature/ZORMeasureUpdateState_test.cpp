@@ -302,6 +302,23 @@ TEST_F(AssemblyTest, ASelectionEndingAtAProductIsMarkedOnTheUpdateStampEvent) {
   EXPECT_EQ(Stamps(m), std::vector<int>({-1}));
   EXPECT_GT(zhost::Redraws(m), redraws);
   EXPECT_EQ(Check(m), ZORMeasNotUpToDate);
+
+  // Unsubscribing removes the listed features only: the part is still heard.
+  EXPECT_EQ(m->UnsubscribeSpecObjects(), S_OK);
+  const int after = zhost::Redraws(m);
+  zhost::Modify(pad1_, Box(0, 0, 0, 30, 20, 30));
+  EXPECT_GT(zhost::Redraws(m), after);
+}
+
+TEST_F(AssemblyTest, AnInstanceWithoutItsPartIsSkipped) {
+  zhost::SetUnloaded(inst1_);
+  zhost::SetUnloaded(inst2_);
+  ZORISiMeasureInertia_var m = Measure({PathOf({root_, inst1_})}, asm_);
+  // Only the listed instance is heard; no part is reached.
+  EXPECT_EQ(m->RebuildSpecObjListAndSubscribe(), S_OK);
+  const std::vector<int> stored = Stamps(m);
+  zhost::Modify(pad1_, Box(0, 0, 0, 20, 20, 30));
+  EXPECT_EQ(Stamps(m), stored);
 }
 
 TEST_F(AssemblyTest, ASelectionInsideAPartIsOnlyRedrawn) {

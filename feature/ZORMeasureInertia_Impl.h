@@ -75,9 +75,36 @@ class ZORMeasureInertia_Impl : public ZOREventSubscriber {
   ZORResult RebuildSpecObjListAndSubscribe();
   ZORResult UnsubscribeSpecObjects();
 
+  // ---- build: published parameters after a write-back
+  virtual ZORResult UpdateParameters(int nbEquiv, int itemType, double area, double volume,
+                                     double density, double mass, const double* cofgMm,
+                                     const double* matG, const double* moments, const double* axes,
+                                     const double* boxOriginMm, const double* boxLengthMm,
+                                     const double* matO, const double* matAS, int full,
+                                     int axisOnly);
+
  protected:
   ~ZORMeasureInertia_Impl() override = default;
 
  private:
   unsigned char _Flag = 0;  // in memory only, never stored
+
+  // ---- build: recompute and write-back
+  ZORResult MeasureInertiaRecompute(int selectionChanged, int axisStamp, int axisOnly);
+  virtual ZORResult WriteAllResults(ZORUnicodeString& productName, ZORUnicodeString& leafName,
+                                    ZORPathElement** paths, int count, int nbEquiv, int itemType,
+                                    double area, double volume, double density, double mass,
+                                    const double* cofg, const double* matG, const double* moments,
+                                    const double* axes, const double* boxOrigin,
+                                    const double* boxLength, const double* matO,
+                                    const double* matAS, const double* axisSystem, int full,
+                                    int axisStamp, int axisOnly);
+  virtual ZORResult WriteAllResults(ZORUnicodeString& productName, ZORUnicodeString& leafName,
+                                    ZORPathElement* path, int nbEquiv, int itemType, double area,
+                                    double volume, double density, double mass,
+                                    const double* cofg, const double* matG, const double* moments,
+                                    const double* axes, const double* boxOrigin,
+                                    const double* boxLength, const double* matO,
+                                    const double* matAS, const double* axisSystem, int full,
+                                    int axisStamp, int axisOnly);
 };

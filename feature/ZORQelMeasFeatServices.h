@@ -6,12 +6,14 @@
 // those features, and a few flags. Every service answers S_OK or E_FAIL; a
 // null measure always gives E_FAIL. Paths handed out are new and owned by
 // the caller.
+#include "ZORMeasUpdateState.h"
 #include "ZORQelInertiaExport.h"
 #include "feature/ZORISpecObject.h"
 #include "math/ZORListValZORMathPoint.h"
 #include "measure/ZORISiMeasure.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "path/ZORListPtrZORPathElement.h"
+#include "product/ZORIContainer.h"
 #include "path/ZORPathElement.h"
 #include "system/ZORLists.h"
 
@@ -85,4 +87,17 @@ class ZOR_QEL_EXPORT ZORQelMeasFeatServices {
   // Repairs in place a selection path whose leaf is a B-rep element so that
   // it designates the element of the feature that now holds it.
   static ZORResult TransformPathIfBRep(ZORPathElement* path);
+
+  // ---- update state (declared here for the recompute and the container update)
+  static ZORResult CheckMeasureInertiaUpdateState(ZORISiMeasureInertia_var& measure,
+                                                  ZORMeasUpdateState& overall,
+                                                  ZORMeasUpdateState& selection,
+                                                  ZORMeasUpdateState& axisSystem, int noSelfCheck);
+  static ZORResult CheckMeasureUpdateState(ZORBaseUnknown* object, ZORMeasUpdateState& state);
+  static ZORResult SetMeasureNotUptodate(ZORISpecObject_var& measure);
+
+  // ---- updating the measures of a container
+  static ZORResult UpdateMeasures(ZORIContainer_var& container, ZORBaseUnknown* updated);
+  static ZORResult UpdateMeasureOnOKCommand(ZORISpecObject_var& measure);
+  static int GetMeasureOnGeometryTypeStatusFromPref();
 };

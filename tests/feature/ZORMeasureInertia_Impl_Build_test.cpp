@@ -252,3 +252,48 @@ TEST_F(BuildTest, SelectionsAreReplacedWhileAPartIsEdited) {
   m = nullptr;
   zhost::CloseEditor(editor);
 }
+
+// A recompute caused by the selection alone keeps the axis system's stamp,
+// so a later move of the axis system is still followed: only the matrix in
+// the axis system is computed again, from the stored mass, centre and matrix.
+TEST_F(BuildTest, AxisSystemIsFollowedAfterAGeometryChange) {
+  ZORPathElement* path = PathTo(pad1_);
+  ZORISiMeasureInertia_var m = NewInertia(doc_);
+  ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+  ASSERT_EQ(m->SetASystemPathElem(PathTo(axis_)), S_OK);
+  ZORIContainer_var c(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(doc_)));
+  ZORISpecObject_var f(m);
+  ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+  ASSERT_EQ(ZORQelMeasFeatServices::UpdateMeasures(c, zhost::PartOf(doc_)), S_OK);
+
+  // 20 x 20 x 30 mm: m = 0.012 kg, G = (0.01, 0.01, 0.015) m, at G
+  // diag(m/12 (b² + c²), m/12 (a² + c²), m/12 (a² + b²)) = diag(1.3e-6, 1.3e-6, 8e-7).
+  zhost::Modify(pad1_, Box(0, 0, 0, 20, 20, 30));
+  ASSERT_EQ(ZORQelMeasFeatServices::UpdateMeasures(c, zhost::PartOf(doc_)), S_OK);
+  Stored s = Read(m);
+  EXPECT_NEAR(s.mass, 0.012, 1e-12);
+
+  // The axis system moves to (1000, 0, 0) mm. d = G - O = (-0.99, 0.01, 0.015) m,
+  // |d|² = 0.980425; in the axis system I = I_G + m (|d|² E - d dᵀ).
+  ZORMathAxis moved(ZORMathPoint(1000, 0, 0), ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0),
+                    ZORMathVector(0, 0, 1));
+  zhost::MoveAxisSystem(axis_, moved);
+  ZORIBuild_var build(m);
+  ASSERT_EQ(build->Build(), S_OK);
+  double as[6];
+  ASSERT_EQ(m->GetInertiaMatAS(as[0], as[1], as[2], as[3], as[4], as[5]), S_OK);
+  const double expected[6] = {1.3e-6 + 0.012 * (0.980425 - 0.9801),
+                              1.3e-6 + 0.012 * (0.980425 - 0.0001),
+                              8e-7 + 0.012 * (0.980425 - 0.000225),
+                              -0.012 * (-0.99 * 0.01),
+                              -0.012 * (-0.99 * 0.015),
+                              -0.012 * (0.01 * 0.015)};
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(as[k], expected[k], 1e-15) << k;
+  double coords[12];
+  ASSERT_EQ(m->GetASystemCoord(coords), S_OK);
+  EXPECT_EQ(coords[9], 1000.0);
+  // The stored results of the selection are kept.
+  Stored after = Read(m);
+  EXPECT_EQ(after.mass, s.mass);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(after.mat[k], s.mat[k]) << k;
+}

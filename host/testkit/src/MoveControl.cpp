@@ -11,3 +11,15 @@ void MoveInstance(ZORProductObject* instance, const ZORMathTransformation& posit
 }
 
 }  // namespace zhost
+
+#include "zhost/Features.h"
+
+namespace zhost {
+
+void MoveAxisSystem(ZORFeatureObject* axisSystem, const ZORMathAxis& axis) {
+  if (!axisSystem) return;
+  axisSystem->SetAxis(axis);
+  Modify(axisSystem, ZORPolyGeometry());
+}
+
+}  // namespace zhost

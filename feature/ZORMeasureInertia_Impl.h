@@ -75,6 +75,20 @@ class ZORMeasureInertia_Impl : public ZOREventSubscriber {
   ZORResult RebuildSpecObjListAndSubscribe();
   ZORResult UnsubscribeSpecObjects();
 
+  // ---- published parameters (made at creation, updated by the command's rewrite)
+  ZORResult CreateParameters(int nbEquiv, int itemType, double area, double volume,
+                             double density, double mass, const double* cofgMm,
+                             const double* inertiaMat, const double* inertiaMoment,
+                             const double* inertiaAxis, const double* boundBoxOMm,
+                             const double* boundBoxLMm, const double* inertiaMatO,
+                             const double* inertiaMatAS, const int* customization);
+  ZORResult UpdateParameters(int nbEquiv, int itemType, double area, double volume,
+                             double density, double mass, const double* cofgMm,
+                             const double* inertiaMat, const double* inertiaMoment,
+                             const double* inertiaAxis, const double* boundBoxOMm,
+                             const double* boundBoxLMm, const double* inertiaMatO,
+                             const double* inertiaMatAS, int full, int axisSystemOnly);
+
  protected:
   ~ZORMeasureInertia_Impl() override = default;
 

@@ -14,6 +14,7 @@ class ZOR_HOST_EXPORT ZORSpecFeatureObject : public ZORSpecModelObject {
   int StartUpVersion() const { return version_; }
   ZORContainerObject* Container() const { return container_; }
   void SetContainer(ZORContainerObject* container) { container_ = container; }
+  ZORBaseUnknown* GetFeatureContainer() override;
 
  protected:
   ~ZORSpecFeatureObject() override;

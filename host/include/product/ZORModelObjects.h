@@ -139,6 +139,7 @@ class ZOR_HOST_EXPORT ZORContainerObject
   // Removes the member (by identity) and releases its reference; false when absent.
   bool RemoveMember(ZORBaseUnknown* member);
   const std::vector<ZORBaseUnknown*>& Members() const { return members_; }
+  ZORDocument* Document() const { return document_; }
   void SetPart(ZORPartObject* part) { part_ = part; }
   void Clear();
 
@@ -180,6 +181,8 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   ZORUnicodeString GetName() override { return ZORUnicodeString(AliasText().c_str()); }
   const char* GetType() override { return IsA(); }
   ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) override;
+  ZORBaseUnknown* GetFeatureContainer() override { return nullptr; }
+  ZORResult SetDocumentRoot(ZORISpecObject* root) override;
 
   int GetListSize(ZORSpecAttrKey* key) override;
   ZORResult GetInteger(ZORSpecAttrKey* key, int& value, int index = 0) override;

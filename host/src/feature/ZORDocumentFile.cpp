@@ -1,5 +1,6 @@
 // The host's document files: a versioned UTF-8 text format (see docs/host.md,
 // "Document files").
+#include "measure/ZORAnalysisResultObject.h"
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -567,9 +568,13 @@ class Builder {
       doc->RootContainer()->AddMember(f);
       obj = f;
     } else if (rec.role == "result") {
-      ZORDeclareLateType("CLASH_RESULT", "ZORFeature");
-      ZORDeclareLateType(rec.lateType.c_str(), rec.lateType == "ITFCLASH_RESULT" ? "CLASH_RESULT" : "ZORFeature");
-      auto* f = new ZORSpecFeatureObject(rec.lateType.c_str(), doc, rec.startUp, rec.version);
+      ZORSpecFeatureObject* f = nullptr;
+      if (rec.startUp == rec.lateType) {
+        f = ZORNewAnalysisResult(rec.lateType.c_str(), doc, rec.version);
+      } else {  // a feature made in the root container from a start-up (a result's measure)
+        ZORDeclareLateType(rec.lateType.c_str(), "ZORFeature");
+        f = new ZORSpecFeatureObject(rec.lateType.c_str(), doc, rec.startUp, rec.version);
+      }
       f->SetContainer(doc->RootContainer());
       doc->RootContainer()->AddMember(f);
       f->Release();

@@ -7,3 +7,5 @@ ZORSpecFeatureObject::ZORSpecFeatureObject(const char* lateType, ZORDocument* do
 }
 
 ZORSpecFeatureObject::~ZORSpecFeatureObject() = default;
+
+ZORBaseUnknown* ZORSpecFeatureObject::GetFeatureContainer() { return container_; }

@@ -1,6 +1,5 @@
 // The host's document files: a versioned UTF-8 text format (see docs/host.md,
 // "Document files").
-#include "measure/ZORAnalysisResultObject.h"
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "feature/ZORSpecFeatureObject.h"
+#include "measure/ZORAnalysisResultObject.h"
 #include "measure/ZORMeasureObjects.h"
 #include "object/ZORError.h"
 #include "object/ZORMetaClass.h"

@@ -1,4 +1,3 @@
-#include "measure/ZORAnalysisResultObject.h"
 #include <algorithm>
 
 #include "feature/ZOROsmSUHandler.h"
@@ -14,6 +13,7 @@
 #include "zhost/Frame.h"
 #include "zhost/Objects.h"
 #include "zhost/Session.h"
+#include "measure/ZORAnalysisResultObject.h"
 
 namespace zhost {
 

@@ -82,7 +82,7 @@ ZORResult ZORMeasureInertia_Factory_Impl::CreateMeasureInertia(
   ZORIContainer_var container(extended);
   if (!container) {
     ZORISpecObject_var asFeature(extended);
-    if (!!asFeature) container = ZORIContainer_var(asFeature->GetFeatureContainer());
+    if (!!asFeature) container = ZORIContainer_var(asFeature->GetFeatContainer());
   }
   if (!container) return E_FAIL;
 

@@ -75,6 +75,11 @@ class ZORMeasureInertia_Impl : public ZOREventSubscriber {
   ZORResult RebuildSpecObjListAndSubscribe();
   ZORResult UnsubscribeSpecObjects();
 
+  // k1: update-stamp subscriptions. Called on the update-stamp event of a
+  // watched feature; none of the arguments is read.
+  void MeasureSpecUpdateCallback(const char* event, ZORBaseUnknown* publisher,
+                                 ZORBaseUnknown* notification, void* data, ZORCallback callback);
+
   // ---- published parameters (made at creation, updated by the command's rewrite)
   ZORResult CreateParameters(int nbEquiv, int itemType, double area, double volume,
                              double density, double mass, const double* cofgMm,

@@ -243,7 +243,7 @@ TEST_F(CreationTest, AResultOnThePathReceivesTheMeasureWithGranularityOne) {
     ASSERT_EQ(Create(&path, 1, measure, 0), S_OK);
     ZORISpecObject_var feature(static_cast<ZORISiMeasureInertia*>(measure));
     // Made in the result's feature container, not in a measure container.
-    EXPECT_EQ(feature->GetFeatureContainer(), result->GetFeatureContainer());
+    EXPECT_EQ(feature->GetFeatContainer(), result->GetFeatContainer());
     EXPECT_TRUE(Members(doc_).empty());
     ZORISpecObject_var father;
     ASSERT_EQ(measure->GetFather(father), S_OK);

@@ -9,12 +9,12 @@ class ZOR_HOST_EXPORT ZORSpecFeatureObject : public ZORSpecModelObject {
  public:
   ZORSpecFeatureObject(const char* lateType, ZORDocument* document, std::string startUp,
                        int version);
+  ZORBaseUnknown* GetFeatContainer() override;
   // Host side.
   const std::string& StartUpName() const { return startUp_; }
   int StartUpVersion() const { return version_; }
   ZORContainerObject* Container() const { return container_; }
   void SetContainer(ZORContainerObject* container) { container_ = container; }
-  ZORBaseUnknown* GetFeatureContainer() override;
 
  protected:
   ~ZORSpecFeatureObject() override;

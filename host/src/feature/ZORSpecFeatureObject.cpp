@@ -8,4 +8,6 @@ ZORSpecFeatureObject::ZORSpecFeatureObject(const char* lateType, ZORDocument* do
 
 ZORSpecFeatureObject::~ZORSpecFeatureObject() = default;
 
-ZORBaseUnknown* ZORSpecFeatureObject::GetFeatureContainer() { return container_; }
+ZORBaseUnknown* ZORSpecFeatureObject::GetFeatContainer() {
+  return container_ ? static_cast<ZORIContainer*>(container_) : nullptr;
+}

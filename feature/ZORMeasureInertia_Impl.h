@@ -1,6 +1,8 @@
 #pragma once
 #include "ZORQelRegistration.h"
 #include "feature/ZORIBuild.h"
+#include "knowledge/ZORIMoxParmFactory.h"
+#include "knowledge/ZORIParmPublisher.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "object/ZOREventSubscriber.h"
 
@@ -75,9 +77,32 @@ class ZORMeasureInertia_Impl : public ZOREventSubscriber {
   ZORResult RebuildSpecObjListAndSubscribe();
   ZORResult UnsubscribeSpecObjects();
 
+  // Published knowledge parameters (k2).
+  virtual ZORResult CreateParameters(int nbEquiv, int itemType, double area, double volume,
+                                     double density, double mass, const double* cofg,
+                                     const double* inertiaMatG, const double* moments,
+                                     const double* axes, const double* bboxOrigin,
+                                     const double* bboxLengths, const double* inertiaMatO,
+                                     const double* inertiaMatAS, const int* customization);
+  virtual ZORResult UpdateParameters(int nbEquiv, int itemType, double area, double volume,
+                                     double density, double mass, const double* cofg,
+                                     const double* inertiaMatG, const double* moments,
+                                     const double* axes, const double* bboxOrigin,
+                                     const double* bboxLengths, const double* inertiaMatO,
+                                     const double* inertiaMatAS, int fullFlag,
+                                     int axisSystemOnlyFlag);
+
  protected:
   ~ZORMeasureInertia_Impl() override = default;
 
  private:
   unsigned char _Flag = 0;  // in memory only, never stored
+  // Published knowledge parameters (k2).
+  ZORResult CreatePublishedParameter(ZORIMoxParmFactory_var factory,
+                                     ZORIParmPublisher_var publisher,
+                                     ZORUnicodeString magnitude, ZORUnicodeString name,
+                                     double value);
+  ZORResult ValuatePublishedParameter(ZORIParmPublisher_var publisher, ZORUnicodeString magnitude,
+                                      ZORUnicodeString name, double value);
+  ZORResult RemovePublishedParameter(ZORIParmPublisher_var publisher, ZORUnicodeString name);
 };

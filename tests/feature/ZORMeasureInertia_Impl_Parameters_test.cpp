@@ -287,4 +287,34 @@ TEST_F(PublishedParametersTest, AMeasureOutOfItsContainerMakesNothingButStillUpd
   EXPECT_EQ(NamesOf(m).size(), 42u);
 }
 
+TEST_F(PublishedParametersTest, TheParametersComeBackWithTheDocument) {
+  Results r;
+  ZORISiMeasureInertia_var m = NewInertia();
+  ASSERT_EQ(Create(m, 2, r), S_OK);
+  const std::vector<std::string> names = NamesOf(m);
+  m = nullptr;
+  const std::string file = TempFile("parameters.zdoc");
+  std::string message;
+  ASSERT_EQ(zhost::SaveDocument(doc_, file, &message), S_OK) << message;
+  paths_.clear();
+  docs_.erase(std::find(docs_.begin(), docs_.end(), doc_));
+  zhost::CloseDocument(doc_);
+  ASSERT_EQ(zhost::LoadDocument(file, doc_, &message), S_OK) << message;
+  docs_.push_back(doc_);
+  ZORISiMeasureInertia_var loaded(doc_->MeasureContainer()->Members().at(0));
+  ASSERT_TRUE(!!loaded);
+  EXPECT_EQ(NamesOf(loaded), names);
+  EXPECT_DOUBLE_EQ(Value(loaded, "Gz"), 0.05);
+  EXPECT_DOUBLE_EQ(Value(loaded, "Surfacic_Mass"), 7800.0);
+  EXPECT_EQ(MagnitudeOf(loaded, "BBLx"), "LENGTH");
+  EXPECT_EQ(MagnitudeOf(loaded, "A1x"), "");
+  for (auto& p : Parms(loaded)) EXPECT_EQ(p->GetValuator(), ZORIdentityOf(loaded));
+  // The loaded set is updated in place.
+  Results changed;
+  changed.mass = 3.0;
+  ASSERT_EQ(Update(loaded, 2, changed), S_OK);
+  EXPECT_EQ(NamesOf(loaded).size(), 42u);
+  EXPECT_DOUBLE_EQ(Value(loaded, "Mass"), 3.0);
+}
+
 }  // namespace

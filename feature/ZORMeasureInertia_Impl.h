@@ -1,6 +1,8 @@
 #pragma once
 #include "ZORQelRegistration.h"
 #include "feature/ZORIBuild.h"
+#include "knowledge/ZORIMoxParmFactory.h"
+#include "knowledge/ZORIParmPublisher.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "object/ZOREventSubscriber.h"
 
@@ -80,23 +82,32 @@ class ZORMeasureInertia_Impl : public ZOREventSubscriber {
   void MeasureSpecUpdateCallback(const char* event, ZORBaseUnknown* publisher,
                                  ZORBaseUnknown* notification, void* data, ZORCallback callback);
 
-  // ---- published parameters (made at creation, updated by the command's rewrite)
-  ZORResult CreateParameters(int nbEquiv, int itemType, double area, double volume,
-                             double density, double mass, const double* cofgMm,
-                             const double* inertiaMat, const double* inertiaMoment,
-                             const double* inertiaAxis, const double* boundBoxOMm,
-                             const double* boundBoxLMm, const double* inertiaMatO,
-                             const double* inertiaMatAS, const int* customization);
-  ZORResult UpdateParameters(int nbEquiv, int itemType, double area, double volume,
-                             double density, double mass, const double* cofgMm,
-                             const double* inertiaMat, const double* inertiaMoment,
-                             const double* inertiaAxis, const double* boundBoxOMm,
-                             const double* boundBoxLMm, const double* inertiaMatO,
-                             const double* inertiaMatAS, int full, int axisSystemOnly);
+  // Published knowledge parameters (k2).
+  virtual ZORResult CreateParameters(int nbEquiv, int itemType, double area, double volume,
+                                     double density, double mass, const double* cofg,
+                                     const double* inertiaMatG, const double* moments,
+                                     const double* axes, const double* bboxOrigin,
+                                     const double* bboxLengths, const double* inertiaMatO,
+                                     const double* inertiaMatAS, const int* customization);
+  virtual ZORResult UpdateParameters(int nbEquiv, int itemType, double area, double volume,
+                                     double density, double mass, const double* cofg,
+                                     const double* inertiaMatG, const double* moments,
+                                     const double* axes, const double* bboxOrigin,
+                                     const double* bboxLengths, const double* inertiaMatO,
+                                     const double* inertiaMatAS, int fullFlag,
+                                     int axisSystemOnlyFlag);
 
  protected:
   ~ZORMeasureInertia_Impl() override = default;
 
  private:
   unsigned char _Flag = 0;  // in memory only, never stored
+  // Published knowledge parameters (k2).
+  ZORResult CreatePublishedParameter(ZORIMoxParmFactory_var factory,
+                                     ZORIParmPublisher_var publisher,
+                                     ZORUnicodeString magnitude, ZORUnicodeString name,
+                                     double value);
+  ZORResult ValuatePublishedParameter(ZORIParmPublisher_var publisher, ZORUnicodeString magnitude,
+                                      ZORUnicodeString name, double value);
+  ZORResult RemovePublishedParameter(ZORIParmPublisher_var publisher, ZORUnicodeString name);
 };

@@ -2,12 +2,16 @@
 // document's measure container or of the analysis result on the picked path,
 // the values stored, the parameters' units, the controller declaration and
 // the refresh of the views.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "FeatureFixture.h"
 #include "ZORMeasureInertiaCreation.h"
 #include "feature/ZORIProviders.h"
+#include "knowledge/ZORIMoxParm.h"
+#include "knowledge/ZORIMoxValue.h"
+#include "knowledge/ZORIParmPublisher.h"
 #include "measure/ZORAnalysisResultObject.h"
 #include "path/ZORModelForSubElement.h"
 #include "measure/ZORISiMeasureInertiaFactory.h"
@@ -78,6 +82,21 @@ class CreationTest : public FeatureTest {
     for (const zhost::LogEntry& e : zhost::Log())
       n += e.operation == operation && (!target || e.target == id);
     return n;
+  }
+  // The SI value of the measure's published parameter `name` (NaN when missing).
+  static double Value(ZORBaseUnknown* measure, const std::string& name) {
+    ZORIParmPublisher_var publisher(measure);
+    if (!publisher) return NAN;
+    ZORListValZORBaseUnknown_var* list = nullptr;
+    publisher->GetDirectChildren("ZORIMoxParm", list);
+    double value = NAN;
+    for (int i = 1; list && i <= list->Size(); ++i) {
+      ZORIMoxParm_var p((*list)[i]);
+      if (!!p && name == p->GetName().ConvertToChar() && !!p->GetValue())
+        value = p->GetValue()->AsReal();
+    }
+    delete list;
+    return value;
   }
   static std::vector<ZORBaseUnknown*> Members(ZORDocument* doc) {
     auto* c = doc->MeasureContainer();
@@ -174,6 +193,12 @@ TEST_F(CreationTest, ProductDocumentMeasureLivesInItsContainerWithTheStoredValue
   if (nameKey) nameKey->Release();
   ExpectStoredValues(measure);
   EXPECT_EQ(SelectionCount(measure), 1);
+  // The parameters received millimetres and hold SI values again.
+  EXPECT_DOUBLE_EQ(Value(measure, "Gx"), 0.005);
+  EXPECT_DOUBLE_EQ(Value(measure, "Gz"), 0.015);
+  EXPECT_DOUBLE_EQ(Value(measure, "BBOx"), -0.015);
+  EXPECT_DOUBLE_EQ(Value(measure, "BBLy"), 0.02);
+  EXPECT_DOUBLE_EQ(Value(measure, "Mass"), 6e-3);
   int granularity = -1;
   EXPECT_EQ(measure->GetGranularity(granularity), S_OK);
   EXPECT_EQ(granularity, 0);
@@ -349,6 +374,29 @@ TEST_F(CreationTest, BadArgumentsAndAMissingFactoryMakeNothing) {
             E_FAIL);
   EXPECT_TRUE(!feature);
   EXPECT_EQ(Members(doc_).size(), before);
+  zhost::CloseEditor(editor);
+}
+
+TEST_F(CreationTest, TheRewriteGivesTheParametersNewValuesInMillimetres) {
+  ZORFrmEditor* editor = zhost::OpenInEditor(doc_);
+  ZORPathElement* path = PathTo(pad1_);
+  ZORISiMeasureInertia_var measure;
+  ASSERT_EQ(Create(&path, 1, measure), S_OK);
+  const Measurement& m = m_;
+  // The box moved by (40, 50, 60) mm: G = (45, 60, 75) mm, the mass doubled.
+  const double cofgMm[3] = {45.0, 60.0, 75.0};
+  const double boxOMm[3] = {-15.0, -10.0, -5.0}, boxLMm[3] = {30.0, 20.0, 10.0};
+  EXPECT_EQ(UpdateMeasureInertiaParameters(measure, 0, 3, m.area, m.volume, 2000.0, 1.2e-2, cofgMm,
+                                           m.mat, m.moments, m.axes, boxOMm, boxLMm, m.matO,
+                                           m.matAS),
+            S_OK);
+  EXPECT_DOUBLE_EQ(Value(measure, "Gx"), 0.045);
+  EXPECT_DOUBLE_EQ(Value(measure, "Gy"), 0.06);
+  EXPECT_DOUBLE_EQ(Value(measure, "Mass"), 1.2e-2);
+  // The stored values are the command's to write: the rewrite leaves them.
+  double x = 0, y = 0, z = 0;
+  EXPECT_EQ(measure->GetCoFG(x, y, z), S_OK);
+  EXPECT_DOUBLE_EQ(x, 0.005);
   zhost::CloseEditor(editor);
 }
 

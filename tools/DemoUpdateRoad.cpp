@@ -131,8 +131,13 @@ int RunDemoUpdateRoad(std::FILE* out, ZORDocument* part, ZORDocument* product,
   }
   PrintMeasure(out, "kept:", onInstance);
   const double moved[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 300, 0};
-  zhost::MoveInstance(instance, ZORMathTransformation(moved));
+  // With the product key off a move only marks the measures that watch the
+  // product; the container update measures them again.
+  int off = 0;
+  settings->WriteSetting("CheckUpdateProd", &off, 1, 0);
+  zhost::MoveProduct(instance, ZORMathTransformation(moved));
   PrintMeasure(out, "Pin.1 moved by 100 mm:", onInstance);
+  settings->WriteSetting("CheckUpdateProd", &on, 1, 0);
   UpdateContainer(product);
   PrintMeasure(out, "container updated:", onInstance);
   return 0;

@@ -18,6 +18,7 @@
 #include "product/ZORIContainer.h"
 #include "system/ZORSettingRepository.h"
 #include "zhost/Frame.h"
+#include "zhost/AxisSystems.h"
 #include "zhost/Moves.h"
 
 namespace {
@@ -219,8 +220,13 @@ TEST_F(BuildTest, MovedInstanceMovesTheCentreByItsDisplacement) {
   Stored before = Read(measure_);
   EXPECT_NEAR(before.cofg[0], 0.105, 1e-12);
 
-  zhost::MoveInstance(instB_, Translation(130, -20, 40));
+  // With the product key off the move only marks the measure; the container
+  // update then measures it again.
+  SetFlags(0, 0);
+  EXPECT_EQ(zhost::MoveProduct(instB_, Translation(130, -20, 40)), 1);
   EXPECT_EQ(State(), ZORMeasNotUpToDate);
+  EXPECT_NEAR(Read(measure_).cofg[0], 0.105, 1e-12);
+  SetFlags(1, 1);
   ASSERT_EQ(UpdateContainer(), S_OK);
   Stored after = Read(measure_);
   const double d[3] = {0.030, -0.020, 0.040};

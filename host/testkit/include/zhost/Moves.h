@@ -1,26 +1,20 @@
 #pragma once
-// Test API of product moves.
+// Test API of product moves and of the life-cycle facts of measures.
 #include "math/ZORMathTransformation.h"
 #include "object/ZORHostExport.h"
 
+class ZORBaseUnknown;
 class ZORProductObject;
 
 namespace zhost {
 
-// Moves a product instance to `position` (mm, relative to its father), as the
-// mock-up navigator's move does: the instance's stamp grows by one (with the
-// update-stamp event); the stamps of its part and bodies do not change.
-ZOR_HOST_EXPORT void MoveInstance(ZORProductObject* instance, const ZORMathTransformation& position);
-
-}  // namespace zhost
-
-class ZORFeatureObject;
-class ZORMathAxis;
-
-namespace zhost {
-
-// Moves an axis-system feature to `axis` (mm): a geometry modification of
-// the feature (its stamp, its body's and its part's grow by one).
-ZOR_HOST_EXPORT void MoveAxisSystem(ZORFeatureObject* axisSystem, const ZORMathAxis& axis);
+// Moves a product instance: its local position becomes `position` (mm,
+// relative to its father) and its stamp grows by one (UpdateStampEvent).
+// Then every measure of the open documents' measure containers that serves
+// ZORIVYXUpdateObj and watches the product, or a product above it, hears
+// ProductMoved once. Answers the number of measures told.
+ZOR_HOST_EXPORT int MoveProduct(ZORProductObject* product, const ZORMathTransformation& position);
+// Fixture flag read by ZORSpecIsClipSource.
+ZOR_HOST_EXPORT void SetClipSource(ZORBaseUnknown* container, bool clipSource = true);
 
 }  // namespace zhost

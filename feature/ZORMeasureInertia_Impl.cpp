@@ -401,10 +401,6 @@ ZORResult ZORMeasureInertia_Impl::GetGranularity(int& granularity) {
   return ReadInt(GetImpl(0), &Keys::GetKeyMEASURE_INERTIA_Granularity, granularity);
 }
 
-// ---------------------------------------------------------------- not built yet
-// The recompute comes with its own work; until then it reports that nothing
-// was done.
-ZORResult ZORMeasureInertia_Impl::Build() { return E_NOTIMPL; }
 
 ZORResult ZORMeasureInertia_Impl::SetFlag(unsigned char flag) {
   _Flag = flag;

@@ -140,6 +140,7 @@ class ZOR_HOST_EXPORT ZORContainerObject
   // Removes the member (by identity) and releases its reference; false when absent.
   bool RemoveMember(ZORBaseUnknown* member);
   const std::vector<ZORBaseUnknown*>& Members() const { return members_; }
+  ZORDocument* Document() const { return document_; }
   void SetPart(ZORPartObject* part) { part_ = part; }
   void Clear();
 
@@ -183,6 +184,7 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   const char* GetType() override { return IsA(); }
   ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) override;
   ZORBaseUnknown* GetFeatContainer() override;
+  ZORResult SetDocumentRoot(ZORISpecObject* root) override;
 
   int GetListSize(ZORSpecAttrKey* key) override;
   ZORResult GetInteger(ZORSpecAttrKey* key, int& value, int index = 0) override;

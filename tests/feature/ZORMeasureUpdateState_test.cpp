@@ -11,7 +11,9 @@
 #include "feature/LifeCycleObject.h"
 #include "math/ZORMath3x3Matrix.h"
 #include "math/ZORMathTransformation.h"
+#include "vyx/ZORIVYXController.h"
 #include "vyx/ZORIVYXUpdateObj.h"
+#include "zhost/Vyx.h"
 #include "zhost/Log.h"
 #include "zhost/Moves.h"
 #include "zhost/Visu.h"
@@ -396,6 +398,22 @@ TEST_F(UpdateStateTest, RemovalAnnouncesTheDeletionAndDropsTheSubscriptions) {
   EXPECT_EQ(deletions, 1);
   m = nullptr;  // the measure goes with its extensions and their callbacks
   zhost::Modify(pad1_, Box(0, 0, 0, 20, 20, 30));  // nobody left to call
+}
+
+TEST_F(UpdateStateTest, RemovalTakesTheMeasureOffTheMoveController) {
+  ZORISiMeasureInertia_var m = Measure({PathTo(pad1_)});
+  ZORISiMeasureInertia_var other = Measure({PathTo(pad2_)});
+  ZORIVYXController_var controller(static_cast<ZORBaseUnknown*>(doc_));
+  ASSERT_TRUE(!!controller);
+  int mask = 0x1;
+  ASSERT_EQ(controller->DeclareListener(m, zhost::PartOf(doc_), &mask, 0), S_OK);
+  ASSERT_EQ(controller->DeclareListener(m, pad1_, &mask, 0), S_OK);
+  ASSERT_EQ(controller->DeclareListener(other, zhost::PartOf(doc_), &mask, 0), S_OK);
+  ASSERT_EQ(zhost::Vyx(doc_).Entries().size(), 3u);
+  LifeCycleObject_var(m)->remove(1);  // also when the document closes
+  const std::vector<zhost::VyxEntry> left = zhost::Vyx(doc_).Entries();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].listener, ZORIdentityOf(other));
 }
 
 TEST_F(UpdateStateTest, ClosingOrAClipSourceSendsNoDeletionEvent) {

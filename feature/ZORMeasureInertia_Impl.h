@@ -1,6 +1,8 @@
 #pragma once
 #include "ZORQelRegistration.h"
 #include "feature/ZORIBuild.h"
+#include "knowledge/ZORIMoxParmFactory.h"
+#include "knowledge/ZORIParmPublisher.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "object/ZOREventSubscriber.h"
 
@@ -75,9 +77,56 @@ class ZORMeasureInertia_Impl : public ZOREventSubscriber {
   ZORResult RebuildSpecObjListAndSubscribe();
   ZORResult UnsubscribeSpecObjects();
 
+  // k1: update-stamp subscriptions. Called on the update-stamp event of a
+  // watched feature; none of the arguments is read.
+  void MeasureSpecUpdateCallback(const char* event, ZORBaseUnknown* publisher,
+                                 ZORBaseUnknown* notification, void* data, ZORCallback callback);
+
+  // Published knowledge parameters (k2).
+  virtual ZORResult CreateParameters(int nbEquiv, int itemType, double area, double volume,
+                                     double density, double mass, const double* cofg,
+                                     const double* inertiaMatG, const double* moments,
+                                     const double* axes, const double* bboxOrigin,
+                                     const double* bboxLengths, const double* inertiaMatO,
+                                     const double* inertiaMatAS, const int* customization);
+  virtual ZORResult UpdateParameters(int nbEquiv, int itemType, double area, double volume,
+                                     double density, double mass, const double* cofg,
+                                     const double* inertiaMatG, const double* moments,
+                                     const double* axes, const double* bboxOrigin,
+                                     const double* bboxLengths, const double* inertiaMatO,
+                                     const double* inertiaMatAS, int fullFlag,
+                                     int axisSystemOnlyFlag);
+
  protected:
   ~ZORMeasureInertia_Impl() override = default;
 
  private:
   unsigned char _Flag = 0;  // in memory only, never stored
+  // Published knowledge parameters (k2).
+  ZORResult CreatePublishedParameter(ZORIMoxParmFactory_var factory,
+                                     ZORIParmPublisher_var publisher,
+                                     ZORUnicodeString magnitude, ZORUnicodeString name,
+                                     double value);
+  ZORResult ValuatePublishedParameter(ZORIParmPublisher_var publisher, ZORUnicodeString magnitude,
+                                      ZORUnicodeString name, double value);
+  ZORResult RemovePublishedParameter(ZORIParmPublisher_var publisher, ZORUnicodeString name);
+
+  // ---- build: recompute and write-back
+  ZORResult MeasureInertiaRecompute(int selectionChanged, int axisStamp, int axisOnly);
+  virtual ZORResult WriteAllResults(ZORUnicodeString& productName, ZORUnicodeString& leafName,
+                                    ZORPathElement** paths, int count, int nbEquiv, int itemType,
+                                    double area, double volume, double density, double mass,
+                                    const double* cofg, const double* matG, const double* moments,
+                                    const double* axes, const double* boxOrigin,
+                                    const double* boxLength, const double* matO,
+                                    const double* matAS, const double* axisSystem, int full,
+                                    int axisStamp, int axisOnly);
+  virtual ZORResult WriteAllResults(ZORUnicodeString& productName, ZORUnicodeString& leafName,
+                                    ZORPathElement* path, int nbEquiv, int itemType, double area,
+                                    double volume, double density, double mass,
+                                    const double* cofg, const double* matG, const double* moments,
+                                    const double* axes, const double* boxOrigin,
+                                    const double* boxLength, const double* matO,
+                                    const double* matAS, const double* axisSystem, int full,
+                                    int axisStamp, int axisOnly);
 };

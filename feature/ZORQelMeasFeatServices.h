@@ -6,12 +6,17 @@
 // those features, and a few flags. Every service answers S_OK or E_FAIL; a
 // null measure always gives E_FAIL. Paths handed out are new and owned by
 // the caller.
+#include "ZORMeasUpdateState.h"
 #include "ZORQelInertiaExport.h"
 #include "feature/ZORISpecObject.h"
+#include "knowledge/ZORIMoxParm.h"
+#include "knowledge/ZORIParmPublisher.h"
+#include "measure/ZORMeasParamMox.h"
 #include "math/ZORListValZORMathPoint.h"
 #include "measure/ZORISiMeasure.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "path/ZORListPtrZORPathElement.h"
+#include "product/ZORIContainer.h"
 #include "path/ZORPathElement.h"
 #include "system/ZORLists.h"
 
@@ -85,4 +90,52 @@ class ZOR_QEL_EXPORT ZORQelMeasFeatServices {
   // Repairs in place a selection path whose leaf is a B-rep element so that
   // it designates the element of the feature that now holds it.
   static ZORResult TransformPathIfBRep(ZORPathElement* path);
+  // ---- update state (k1: update state of measures)
+  static ZORResult CheckMeasureUpdateState(ZORISiMeasureInertia_var& measure, ZORMeasUpdateState& state,
+                                           int noSelfCheck);
+  static ZORResult CheckMeasureUpdateState(ZORISiMeasure_var& measure, ZORMeasUpdateState& state);
+  static ZORResult CheckMeasureASUpdateState(ZORISiMeasureInertia_var& measure,
+                                             ZORMeasUpdateState& state);
+  static ZORResult CheckMeasureASUpdateState(ZORISiMeasure_var& measure, ZORMeasUpdateState& state);
+  static ZORResult CheckMeasureInertiaUpdateState(ZORISiMeasureInertia_var& measure,
+                                                  ZORMeasUpdateState& overall,
+                                                  ZORMeasUpdateState& selection,
+                                                  ZORMeasUpdateState& axisSystem, int noSelfCheck);
+  static ZORResult CheckMeasureUpdateState(ZORISiMeasure_var& measure, ZORMeasUpdateState& overall,
+                                           ZORMeasUpdateState& selection,
+                                           ZORMeasUpdateState& axisSystem);
+  static ZORResult CheckMeasureUpdateState(ZORBaseUnknown* object, ZORMeasUpdateState& state);
+  static ZORResult SetMeasureNotUptodate(ZORISpecObject_var& measure);
+
+  // ---- knowledge parameters of measures (k2)
+  // External parameters recorded on a generic measure with their sign flags.
+  static ZORResult GetExternalParameters(ZORISiMeasure_var& measure,
+                                         ZORListValZORBaseUnknown_var& parameters,
+                                         ZORRawCollInt* signs);
+  static ZORResult FindExternalParameter(ZORISiMeasure_var& measure, ZORIMoxParm_var& parameter,
+                                         int* sign, int* position);
+  static ZORResult AddExternalParameter(ZORISiMeasure_var& measure, ZORIMoxParm_var& parameter,
+                                        int sign);
+  static ZORResult RemoveExternalParameter(ZORISiMeasure_var& measure,
+                                           ZORIMoxParm_var& parameter);
+  // Parameters of a publisher by name: the name itself or "...\name...".
+  static ZORResult SearchMOXAttribut(ZORIParmPublisher_var& publisher,
+                                     const ZORUnicodeString& name, ZORIMoxParm_var& parameter);
+  static ZORResult SearchAndAddMOXAttribut(ZORIParmPublisher_var& publisher,
+                                           const ZORUnicodeString& name,
+                                           ZORListValZORBaseUnknown_var** list);
+  static ZORResult AddMOXInListBU(ZORIMoxParm_var& parameter, ZORListValZORBaseUnknown_var** list);
+  // Values between the storage unit of a magnitude and SI.
+  static ZORResult ConvertValueInMKS(double value, const char* magnitude, double& out);
+  static ZORResult ConvertValueFromMKS(double value, const char* magnitude, double& out);
+  // The SI value rounded to the precision the user sees in the current unit.
+  static ZORResult ConvertMeasureParmToISO(ZORMeasParamMox kind, double value, double& out);
+  // Sets row `kind` (and the next two for a kind that opens a point).
+  static void FillTablMoxResult(double (*table)[2], ZORMeasParamMox kind, double a, double b,
+                                double c);
+
+  // ---- updating the measures of a container
+  static ZORResult UpdateMeasures(ZORIContainer_var& container, ZORBaseUnknown* updated);
+  static ZORResult UpdateMeasureOnOKCommand(ZORISpecObject_var& measure);
+  static int GetMeasureOnGeometryTypeStatusFromPref();
 };

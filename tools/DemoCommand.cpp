@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "DemoUpdateRoad.h"
 #include "InertiaPrinter.h"
 #include "ZORMeasureComputeInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
@@ -55,8 +56,9 @@ ZORDocument* NamedPart(const char* name) {
   return doc;
 }
 
-// Builds the sample; answers its product document.
-ZORDocument* BuildSample() {
+// Builds the sample; answers its product document, with the part document
+// of Bracket and the instance Pin.1.
+ZORDocument* BuildSample(ZORDocument*& bracketDoc, ZORProductObject*& pin1) {
   ZORDocument* bracket = NamedPart("Bracket");
   ZORBodyObject* main = zhost::MainBody(bracket);
   zhost::AddPad(main, Box(0, 0, 0, 100, 50, 20));
@@ -91,10 +93,11 @@ ZORDocument* BuildSample() {
   ZORProductObject* root = zhost::RootProduct(product);
   zhost::SetAlias(root, "Demo");
   zhost::AddInstance(root, bracket);
-  zhost::AddInstance(root, pin, Placement(kIdentity, 0, 200, 0));
+  pin1 = zhost::AddInstance(root, pin, Placement(kIdentity, 0, 200, 0));
   zhost::AddInstance(root, pin, Placement(kQuarterAboutX, 100, 200, 0));
   zhost::AddInstance(root, motor, Placement(kIdentity, 300, 0, 0));
   zhost::AddInstance(root, cover);
+  bracketDoc = bracket;
   return product;
 }
 
@@ -109,7 +112,9 @@ int Run(const ZorhostContext&, int argc, char** argv) {
     return 2;
   }
   std::setlocale(LC_NUMERIC, "C");
-  ZORDocument* product = BuildSample();
+  ZORDocument* bracket = nullptr;
+  ZORProductObject* pin1 = nullptr;
+  ZORDocument* product = BuildSample(bracket, pin1);
   ZORPathElement* path = zhost::PathTo(zhost::RootProduct(product));
   int rc = 0;
   {
@@ -130,6 +135,8 @@ int Run(const ZorhostContext&, int argc, char** argv) {
     }
   }
   if (path) path->Release();
+  // After the measurement, the same sample kept as measure features.
+  if (rc == 0) rc = RunDemoUpdateRoad(stdout, bracket, product, pin1);
   return rc;
 }
 

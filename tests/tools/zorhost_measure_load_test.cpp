@@ -107,6 +107,34 @@ TEST(ZorhostDemo, PrintsTheSampleWithHandComputedTotals) {
   EXPECT_EQ(Zorhost("demo").out, run.out);
 }
 
+// The update road after the measurement: Bracket kept as a measure of both
+// bodies (1.1175 kg); its steel box made 200 mm long weighs 7800 · 2e-4 =
+// 1.56 kg, so 1.56 + 0.3375 = 1.8975 kg after the container update, and only
+// then. Pin.1 (centre (0, 0.2, 0.05) m) moved by 0.1 m along y: (0, 0.3, 0.05).
+TEST(ZorhostDemo, TheKeptMeasuresFollowTheGeometryAndTheMove) {
+  Outcome run = Zorhost("demo");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string road = run.out.substr(run.out.find("\nUpdate road\n"));
+  const std::string lines[] = {
+      "  kept:                  state up to date, mass 1.117500000 kg, centre of gravity",
+      "  saved and reloaded:    state up to date, mass 1.117500000 kg,",
+      "  PartBody box 200 mm:   state not up to date, mass 1.117500000 kg,",
+      "  container updated:     state up to date, mass 1.897500000 kg,",
+      "  kept:                  state up to date, mass 0.312000000 kg, centre of gravity "
+      "0.000000000 0.200000000 0.050000000 m",
+      "  Pin.1 moved by 100 mm: state not up to date, mass 0.312000000 kg, centre of gravity "
+      "0.000000000 0.200000000 0.050000000 m",
+      "  container updated:     state up to date, mass 0.312000000 kg, centre of gravity "
+      "0.000000000 0.300000000 0.050000000 m",
+  };
+  std::size_t at = 0;
+  for (const std::string& line : lines) {
+    const std::size_t found = road.find("\n" + line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << road;
+    at = found + 1;
+  }
+}
+
 // A box 10 × 20 × 30 mm at 2000 kg/m³: volume 6e-6 m³, mass 0.012 kg, centre
 // (0.005, 0.01, 0.015) m, matrix at G = m/12 · diag(0.02² + 0.03², 0.01² + 0.03²,
 // 0.01² + 0.02²) = diag(1.3e-6, 1e-6, 5e-7).

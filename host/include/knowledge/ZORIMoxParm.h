@@ -24,5 +24,16 @@ public:
   virtual ZORResult Valuate(bool value) = 0;
   // A new value object holding the current value, or null without value.
   virtual ZORIMoxValue_var GetValue() = 0;
+  // The value as text: the current unit of the magnitude for a dimension,
+  // six decimals for a real, "true"/"false" for a Boolean; "" without value.
+  virtual ZORUnicodeString GetValueText() = 0;
+  // Markings kept by the parameter for the knowledge engine (logged).
+  virtual ZORResult SetBooleanMarking(int key, ZORMox::Boolean value) = 0;
+  virtual ZORResult SetIntMarking(int key, int value) = 0;
+  // The object that gives the parameter its value. Not held: the valuator
+  // owns the parameter through its publisher. Null clears it.
+  virtual ZORResult SetValuator(ZORBaseUnknown* valuator, ZORMox::Boolean active) = 0;
+  // The valuator's identity (borrowed), or null.
+  virtual ZORBaseUnknown* GetValuator() = 0;
 };
 using ZORIMoxParm_var = ZORVar<ZORIMoxParm>;

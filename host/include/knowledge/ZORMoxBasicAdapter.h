@@ -5,7 +5,7 @@
 // Base of the module's publisher extensions: the list of children the
 // extended object publishes, held by identity with one reference each, in
 // append order (the operations of ZORIParmPublisher, as on products and
-// parts). Not saved with the document.
+// parts). A measure's parameters are saved with its document.
 class ZOR_HOST_EXPORT ZORMoxBasicAdapter : public ZORBaseUnknown {
 public:
   static ZORMetaClass* MetaObject();

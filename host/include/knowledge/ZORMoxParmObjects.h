@@ -2,7 +2,9 @@
 // The stand-in's knowledge objects: parameters and parameter sets. They are
 // native objects (made with new, the creator owns the first reference) and
 // are published under a product, a part or a set through ZORIParmPublisher.
+#include <map>
 #include <string>
+#include <vector>
 
 #include "knowledge/ZORIMoxParameterSet.h"
 #include "knowledge/ZORIMoxParm.h"
@@ -20,6 +22,25 @@ public:
   ZORResult Valuate(double valueSI) override;
   ZORResult Valuate(bool value) override;
   ZORIMoxValue_var GetValue() override;
+  ZORUnicodeString GetValueText() override;
+  ZORResult SetBooleanMarking(int key, ZORMox::Boolean value) override;
+  ZORResult SetIntMarking(int key, int value) override;
+  ZORResult SetValuator(ZORBaseUnknown* valuator, ZORMox::Boolean active) override;
+  ZORBaseUnknown* GetValuator() override { return valuator_; }
+
+  // Host side.
+  // The relations that read this parameter (not held: a relation holds its
+  // parameters and leaves their lists when it goes). Valuating the
+  // parameter re-evaluates them, in the order they were added.
+  void AddDependant(class ZORMoxRelationObject* relation);
+  void RemoveDependant(class ZORMoxRelationObject* relation);
+  const std::vector<ZORMoxRelationObject*>& Dependants() const { return dependants_; }
+  // Sets the value without re-evaluating dependants (loading, relations).
+  void SetStoredValue(double valueSI);
+  double StoredValue() const { return value_; }
+  ZORMox::Boolean BooleanMarking(int key) const;
+  int IntMarking(int key) const;
+  ZORMox::Boolean ValuatorActive() const { return valuatorActive_; }
 
 protected:
   ~ZORMoxParmObject() override;
@@ -29,6 +50,11 @@ private:
   const ZORMoxType* type_;
   bool hasValue_ = false;
   double value_ = 0.0; // SI; 1.0 or 0.0 for a Boolean
+  std::map<int, ZORMox::Boolean> boolMarkings_;
+  std::map<int, int> intMarkings_;
+  ZORBaseUnknown* valuator_ = nullptr; // identity, not held
+  ZORMox::Boolean valuatorActive_ = ZORMox::False;
+  std::vector<ZORMoxRelationObject*> dependants_;
 };
 
 // A parameter set (late type "ZORMoxParameterSet"): a name and the children

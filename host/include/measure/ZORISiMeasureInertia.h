@@ -64,6 +64,21 @@ class ZOR_HOST_EXPORT ZORISiMeasureInertia : public virtual ZORBaseUnknown {
   virtual ZORResult UnsubscribeSpecObjects() = 0;
   virtual ZORResult SetFlag(unsigned char flag) = 0;
   virtual ZORResult GetFlag(unsigned char& flag) = 0;
+  // Published knowledge parameters of the measure: made once at creation, then
+  // valuated after every write-back. Centre and box in millimetres, the rest SI.
+  virtual ZORResult CreateParameters(int nbEquiv, int itemType, double area, double volume,
+                                     double density, double mass, const double* cofg,
+                                     const double* inertiaMatG, const double* moments,
+                                     const double* axes, const double* bboxOrigin,
+                                     const double* bboxLengths, const double* inertiaMatO,
+                                     const double* inertiaMatAS, const int* customization) = 0;
+  virtual ZORResult UpdateParameters(int nbEquiv, int itemType, double area, double volume,
+                                     double density, double mass, const double* cofg,
+                                     const double* inertiaMatG, const double* moments,
+                                     const double* axes, const double* bboxOrigin,
+                                     const double* bboxLengths, const double* inertiaMatO,
+                                     const double* inertiaMatAS, int fullFlag,
+                                     int axisSystemOnlyFlag) = 0;
 };
 using ZORISiMeasureInertia_var = ZORVar<ZORISiMeasureInertia>;
 
@@ -122,4 +137,24 @@ class TIE_ZORISiMeasureInertia : public ZORTie<ZORISiMeasureInertia, T> {
   ZORResult UnsubscribeSpecObjects() override { return this->Impl()->UnsubscribeSpecObjects(); }
   ZORResult SetFlag(unsigned char flag) override { return this->Impl()->SetFlag(flag); }
   ZORResult GetFlag(unsigned char& flag) override { return this->Impl()->GetFlag(flag); }
+  // Published knowledge parameters.
+  ZORResult CreateParameters(int nbEquiv, int itemType, double area, double volume, double density,
+                             double mass, const double* cofg, const double* inertiaMatG,
+                             const double* moments, const double* axes, const double* bboxOrigin,
+                             const double* bboxLengths, const double* inertiaMatO,
+                             const double* inertiaMatAS, const int* customization) override {
+    return this->Impl()->CreateParameters(nbEquiv, itemType, area, volume, density, mass, cofg,
+                                          inertiaMatG, moments, axes, bboxOrigin, bboxLengths,
+                                          inertiaMatO, inertiaMatAS, customization);
+  }
+  ZORResult UpdateParameters(int nbEquiv, int itemType, double area, double volume, double density,
+                             double mass, const double* cofg, const double* inertiaMatG,
+                             const double* moments, const double* axes, const double* bboxOrigin,
+                             const double* bboxLengths, const double* inertiaMatO,
+                             const double* inertiaMatAS, int fullFlag,
+                             int axisSystemOnlyFlag) override {
+    return this->Impl()->UpdateParameters(nbEquiv, itemType, area, volume, density, mass, cofg,
+                                          inertiaMatG, moments, axes, bboxOrigin, bboxLengths,
+                                          inertiaMatO, inertiaMatAS, fullFlag, axisSystemOnlyFlag);
+  }
 };

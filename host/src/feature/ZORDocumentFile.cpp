@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "feature/ZORSpecFeatureObject.h"
+#include "knowledge/ZORIParmPublisher.h"
+#include "knowledge/ZORIParmValuator.h"
+#include "knowledge/ZORMoxParmObjects.h"
+#include "knowledge/ZORParmDictionary.h"
+#include "measure/ZORAnalysisResultObject.h"
 #include "measure/ZORMeasureObjects.h"
 #include "object/ZORError.h"
 #include "object/ZORMetaClass.h"
@@ -209,6 +214,24 @@ class Writer {
     return pid ? "@" + std::to_string(pid) : "-";
   }
 
+  // The knowledge parameters a measure publishes (its direct parameters).
+  void Parameters(ZORBaseUnknown* o) {
+    ZORIParmPublisher_var publisher(o);
+    if (!publisher) return;
+    ZORListValZORBaseUnknown_var* list = nullptr;
+    if (publisher->GetDirectChildren("ZORIMoxParm", list) != S_OK || !list) return;
+    for (int i = 1; i <= list->Size(); ++i) {
+      auto* p = dynamic_cast<ZORMoxParmObject*>(ZORIdentityOf((*list)[i]));
+      if (!p) continue;
+      const ZORMoxType* type = p->GetType();
+      out_ << "parm " << Escape(p->GetName().ConvertToChar()) << " "
+           << (type ? Escape(type->Name()) : std::string("-")) << " " << p->HasValue() << " "
+           << Real(p->StoredValue()) << " " << static_cast<int>(p->BooleanMarking(0)) << " "
+           << p->IntMarking(0) << " " << (ZORIsSameObject(p->GetValuator(), o) ? 1 : 0) << "\n";
+    }
+    delete list;
+  }
+
   void Object(ZORBaseUnknown* o, ZORBaseUnknown* parent, const char* role) {
     ++objects_;
     out_ << "obj " << Pid(o) << " " << Escape(o->IsA()) << " "
@@ -237,6 +260,7 @@ class Writer {
     }
     if (auto* s = dynamic_cast<ZORSpecModelObject*>(o))
       for (const ZORSpecAttribute& a : s->Attributes().All()) Attribute(a);
+    if (std::string(role) == "measure") Parameters(o);
     out_ << "end\n";
   }
 
@@ -289,6 +313,17 @@ struct GeometryRecord {
   std::vector<std::array<std::uint32_t, 2>> edges;
 };
 
+// A published knowledge parameter of a measure.
+struct ParmRecord {
+  std::string name;
+  std::string type;  // "-": a real
+  int valuated = 0;
+  double value = 0.0;
+  int boolMarking = 0;
+  int intMarking = 0;
+  int valuatedByOwner = 0;
+};
+
 struct ObjRecord {
   int pid = 0;
   std::string lateType;
@@ -306,6 +341,7 @@ struct ObjRecord {
   double axis[12] = {};
   std::unique_ptr<GeometryRecord> geometry;
   std::vector<AttrRecord> attrs;
+  std::vector<ParmRecord> parms;
   int line = 0;
 };
 
@@ -464,6 +500,16 @@ class Reader {
           a.values.push_back(u[1]);
         }
         cur->attrs.push_back(std::move(a));
+      } else if (k == "parm") {
+        ParmRecord p;
+        if (t.size() != 8 || !Unescape(t[1], p.name) || !Unescape(t[2], p.type) ||
+            !ReadInt(t[3], p.valuated) || !ReadReal(t[4], p.value) ||
+            !ReadInt(t[5], p.boolMarking) || !ReadInt(t[6], p.intMarking) ||
+            !ReadInt(t[7], p.valuatedByOwner) || cur->role != "measure" ||
+            (p.type != "-" && p.type != "Boolean" &&
+             !ZORParmDictionary::FindMagnitude(p.type.c_str())))
+          return Fail(n, "malformed parameter", message);
+        cur->parms.push_back(std::move(p));
       } else {
         Warn(n, k);
       }
@@ -567,9 +613,13 @@ class Builder {
       doc->RootContainer()->AddMember(f);
       obj = f;
     } else if (rec.role == "result") {
-      ZORDeclareLateType("CLASH_RESULT", "ZORFeature");
-      ZORDeclareLateType(rec.lateType.c_str(), rec.lateType == "ITFCLASH_RESULT" ? "CLASH_RESULT" : "ZORFeature");
-      auto* f = new ZORSpecFeatureObject(rec.lateType.c_str(), doc, rec.startUp, rec.version);
+      ZORSpecFeatureObject* f = nullptr;
+      if (rec.startUp == rec.lateType) {
+        f = ZORNewAnalysisResult(rec.lateType.c_str(), doc, rec.version);
+      } else {  // a feature made in the root container from a start-up (a result's measure)
+        ZORDeclareLateType(rec.lateType.c_str(), "ZORFeature");
+        f = new ZORSpecFeatureObject(rec.lateType.c_str(), doc, rec.startUp, rec.version);
+      }
       f->SetContainer(doc->RootContainer());
       doc->RootContainer()->AddMember(f);
       f->Release();
@@ -673,6 +723,28 @@ class Builder {
       }
     }
     spec->RestoreStamp(rec.stamp, rec.upToDate != 0);
+    return Republish(rec, spec, message);
+  }
+
+  // The measure's parameters, published again under it.
+  bool Republish(ObjRecord& rec, ZORSpecModelObject* owner, std::string& message) {
+    if (rec.parms.empty()) return true;
+    ZORIParmPublisher_var publisher(static_cast<ZORBaseUnknown*>(owner));
+    if (!publisher) return Fail(rec, "parameters of an object that publishes none", message);
+    ZORIParmValuator_var valuator(static_cast<ZORBaseUnknown*>(owner));
+    for (const ParmRecord& p : rec.parms) {
+      const ZORMoxType* type = p.type == "-"         ? nullptr
+                               : p.type == "Boolean" ? ZORParmDictionary::BooleanType()
+                                                     : ZORParmDictionary::FindMagnitude(p.type.c_str());
+      auto* parm = new ZORMoxParmObject(p.name, type);
+      if (p.valuated) parm->SetStoredValue(p.value);
+      if (p.boolMarking) parm->SetBooleanMarking(0, ZORMox::True);
+      if (p.intMarking) parm->SetIntMarking(0, p.intMarking);
+      if (p.valuatedByOwner && !!valuator) parm->SetValuator(valuator, ZORMox::True);
+      const ZORResult rc = publisher->Append(static_cast<ZORIMoxParm*>(parm));
+      parm->Release();
+      if (rc != S_OK) return Fail(rec, "parameter " + p.name + " published twice", message);
+    }
     return true;
   }
 

@@ -113,14 +113,22 @@ ZORResult ZORStartUp::Instanciate(ZORISpecObject*& out, ZORBaseUnknown* containe
   out = nullptr;
   zhost::Fault f = zhost::detail::Injected("startup.instantiate", this);
   if (f.kind == zhost::Fault::Kind::Fail || f.kind == zhost::Fault::Kind::Null) return E_FAIL;
-  auto* cont = dynamic_cast<ZORMeasureContainerObject*>(ZORIdentityOf(container));
-  if (!cont || !cont->GetDocument()) return E_FAIL;
+  // A measure container, or the root container of an open document (where
+  // the results of other analyses keep their features).
+  auto* cont = dynamic_cast<ZORContainerObject*>(ZORIdentityOf(container));
+  ZORDocument* document = nullptr;
+  if (auto* measures = dynamic_cast<ZORMeasureContainerObject*>(cont))
+    document = measures->GetDocument();
+  else if (cont && cont->Document() && cont->Document()->IsOpen() &&
+           cont->Document()->RootContainer() == cont)
+    document = cont->Document();
+  if (!document) return E_FAIL;
   ZORDeclareLateType(name_.c_str(), "ZORFeature");
   ZORSpecFeatureObject* feature = nullptr;
   if (name_ == "MEASURE")
-    feature = new ZORGenericMeasureObject(cont->GetDocument(), version_);
+    feature = new ZORGenericMeasureObject(document, version_);
   else
-    feature = new ZORSpecFeatureObject(name_.c_str(), cont->GetDocument(), name_, version_);
+    feature = new ZORSpecFeatureObject(name_.c_str(), document, name_, version_);
   for (const ZORSpecAttrDefinition& d : Definitions())
     feature->Attributes().Define(d.name, d.type, d.list);
   feature->SetContainer(cont);

@@ -7,3 +7,9 @@ ZORSpecFeatureObject::ZORSpecFeatureObject(const char* lateType, ZORDocument* do
 }
 
 ZORSpecFeatureObject::~ZORSpecFeatureObject() = default;
+
+ZORBaseUnknown* ZORSpecFeatureObject::GetFeatContainer() {
+  if (!container_) return nullptr;
+  ZORIContainer* container = container_;
+  return container;
+}

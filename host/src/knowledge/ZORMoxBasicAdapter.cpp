@@ -1,6 +1,7 @@
 #include "knowledge/ZORMoxBasicAdapter.h"
 
 #include "ZORParmChildren.h"
+#include "knowledge/ZORMoxParmObjects.h"
 
 ZORMetaClass* ZORMoxBasicAdapter::MetaObject() {
   static ZORMetaClass* meta =
@@ -11,7 +12,14 @@ ZORMetaClass* ZORMoxBasicAdapter::MetaObject() {
 
 ZORMoxBasicAdapter::ZORMoxBasicAdapter() = default;
 
-ZORMoxBasicAdapter::~ZORMoxBasicAdapter() = default;
+// The parameters published here were valuated by the extended object, which
+// goes with this adapter: they keep no pointer to it.
+ZORMoxBasicAdapter::~ZORMoxBasicAdapter() {
+  for (int i = 1; i <= children_.Size(); ++i) {
+    if (auto* parm = dynamic_cast<ZORMoxParmObject*>(ZORIdentityOf(children_[i])))
+      parm->SetValuator(nullptr, ZORMox::False);
+  }
+}
 
 ZORResult ZORMoxBasicAdapter::GetDirectChildren(const char* typeName,
                                                 ZORListValZORBaseUnknown_var*& list) {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "ZORMeasureResultsOut.h"
+#include "feature/ZORSpecNewEvents.h"
 #include "modeler/ZORBody.h"
 #include "object/ZORError.h"
 #include "path/ZORPathElement.h"
@@ -219,3 +220,7 @@ ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
   count = n;
   return S_OK;
 }
+
+const char* ZORSpecModelObject::GetModifyEventName() { return ZORSpecNewEvents::ModifyEvent(); }
+
+ZORBaseUnknown* ZORSpecModelObject::GetFeatContainer() { return nullptr; }

@@ -9,6 +9,7 @@
 #include "product/ZORModelObjects.h"
 #include "product/ZORModelState.h"
 #include "zhost/Objects.h"
+#include "measure/ZORAnalysisResultObject.h"
 
 namespace {
 bool HasProducts(const std::string& type) {
@@ -131,6 +132,24 @@ void ZORDocument::Close() {
     }
     measures_->Clear();
     measures_->LeaveDocument();
+  }
+  // Start-up features of the root container (the measures that analysis
+  // results keep) leave the same way; results let go of what they received.
+  if (root_) {
+    std::vector<ZORBaseUnknown*> members = root_->Members();
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+      ZORBaseUnknown* m = *it;
+      m->AddRef();
+      if (auto* result = dynamic_cast<ZORAnalysisResultObject*>(m)) {
+        result->ReleaseReceived();
+        result->Attributes().DropObjects();
+      } else if (auto* feature = dynamic_cast<ZORSpecFeatureObject*>(m)) {
+        feature->Attributes().DropObjects();
+        LifeCycleObject_var life(m);
+        if (!!life) life->remove(1);
+      }
+      m->Release();
+    }
   }
   DropAttributeObjects(rootProduct_);
   DropAttributeObjects(part_);

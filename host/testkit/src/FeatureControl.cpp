@@ -13,6 +13,7 @@
 #include "zhost/Frame.h"
 #include "zhost/Objects.h"
 #include "zhost/Session.h"
+#include "measure/ZORAnalysisResultObject.h"
 
 namespace zhost {
 
@@ -54,10 +55,8 @@ ZORSpecFeatureObject* InstantiateLegacy(ZORDocument* document) {
 
 ZORSpecFeatureObject* AddAnalysisResult(ZORDocument* document, const char* type) {
   if (!document || !type || !document->RootContainer()) return nullptr;
-  ZORDeclareLateType("CLASH_RESULT", "ZORFeature");
   std::string t = type;
-  ZORDeclareLateType(type, t == "ITFCLASH_RESULT" ? "CLASH_RESULT" : "ZORFeature");
-  auto* result = new ZORSpecFeatureObject(type, document, type, 1);
+  ZORSpecFeatureObject* result = ZORNewAnalysisResult(type, document);
   int k = 1;
   for (ZORBaseUnknown* m : document->RootContainer()->Members())
     if (std::string(m->IsA()) == t) ++k;

@@ -1,0 +1,8 @@
+#pragma once
+#include "object/ZORBaseUnknown.h"
+#include "object/ZORHostExport.h"
+
+// The feature container of a feature (by identity: any interface of the
+// feature will do), borrowed: null for null, for an object that is no
+// feature, and for a feature that left its container.
+ZOR_HOST_EXPORT ZORBaseUnknown* ZORGetFeatContainer(ZORBaseUnknown* feature);

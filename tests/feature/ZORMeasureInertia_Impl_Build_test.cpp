@@ -1,0 +1,305 @@
+// Recompute of an inertia measure on a two-part product, end to end: the
+// geometry changes, the measure reads not up to date, the container update
+// measures it again and writes every result back.
+#include <cmath>
+
+#include "FeatureFixture.h"
+#include "ZORMeasureComputeInertia.h"
+#include "ZORMeasureInertiaAssembly.h"
+#include "ZORQelMeasFeatServices.h"
+#include "feature/ZORIBuild.h"
+#include "feature/ZORISpecObject.h"
+#include "ZORQelPathUtilsIn.h"
+#include "zhost/Settings.h"
+#include "zhost/System.h"
+#include "frame/ZORApplicationFrame.h"
+#include "frame/ZORFrmEditor.h"
+#include "math/ZORMathTransformation.h"
+#include "product/ZORIContainer.h"
+#include "system/ZORSettingRepository.h"
+#include "zhost/Frame.h"
+#include "zhost/AxisSystems.h"
+#include "zhost/Moves.h"
+
+namespace {
+
+ZORMathTransformation Translation(double x, double y, double z) {
+  const double c[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, x, y, z};
+  return ZORMathTransformation(c);
+}
+
+struct Stored {
+  double mass = 0, cofg[3] = {0, 0, 0}, mat[6] = {0, 0, 0, 0, 0, 0};
+};
+
+Stored Read(ZORISiMeasureInertia_var& m) {
+  Stored s;
+  m->GetMass(s.mass);
+  m->GetCoFG(s.cofg[0], s.cofg[1], s.cofg[2]);
+  m->GetInertiaMat(s.mat[0], s.mat[1], s.mat[2], s.mat[3], s.mat[4], s.mat[5]);
+  return s;
+}
+
+}  // namespace
+
+class BuildTest : public FeatureTest {
+ protected:
+  void SetUp() override {
+    // The repository lives with the session, so it is made before the count.
+    // The repository and the main window (which the measurement reaches) live
+    // with the session, so they are made before the count.
+    SetFlags(1, 1);
+    ZORApplicationFrame::GetFrame()->GetMainWindow();
+    FeatureTest::SetUp();
+    // Part A: a box 10 x 20 x 30 mm at its origin; part B: a cube of 10 mm.
+    // Default density 1000 kg/m3: A weighs 0.006 kg, B 0.001 kg.
+    partA_ = Doc("ZORPart");
+    padA_ = zhost::AddPad(zhost::MainBody(partA_), Box(0, 0, 0, 10, 20, 30));
+    partB_ = Doc("ZORPart");
+    padB_ = zhost::AddPad(zhost::MainBody(partB_), Box(0, 0, 0, 10, 10, 10));
+    product_ = Doc("ZORProduct");
+    root_ = zhost::RootProduct(product_);
+    instA_ = zhost::AddInstance(root_, partA_);
+    instB_ = zhost::AddInstance(root_, partB_, Translation(100, 0, 0));
+    SetFlags(1, 1);
+  }
+  void TearDown() override {
+    measure_ = nullptr;
+    FeatureTest::TearDown();
+
+  }
+  static void SetFlags(int general, int inertia) {
+    ZORSettingRepository* r = zhost::Settings().Create("MeasureSettings");
+    r->WriteSetting("CheckUpdateProd", &general, 1, 0);
+    r->WriteSetting("CheckUpdatePart", &general, 1, 0);
+    r->WriteSetting("CheckUpdateInertiaProd", &inertia, 1, 0);
+    r->WriteSetting("CheckUpdateInertiaPart", &inertia, 1, 0);
+  }
+  // The two parts of the product as two selection paths.
+  void TwoPartMeasure() {
+    paths2_[0] = Keep(zhost::PathTo(zhost::PartOf(partA_), {instA_}));
+    paths2_[1] = Keep(zhost::PathTo(zhost::PartOf(partB_), {instB_}));
+    measure_ = NewInertia(product_);
+    ASSERT_EQ(measure_->SetSelection(paths2_, 2), S_OK);
+    MarkAndUpdate();
+  }
+  void MarkAndUpdate() {
+    ZORISpecObject_var f(measure_);
+    ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+    ASSERT_EQ(UpdateContainer(), S_OK);
+  }
+  ZORResult UpdateContainer() {
+    ZORIContainer_var c(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(product_)));
+    return ZORQelMeasFeatServices::UpdateMeasures(c, nullptr);
+  }
+  ZORMeasUpdateState State() {
+    ZORMeasUpdateState s = ZORMeasUpToDate;
+    ZORQelMeasFeatServices::CheckMeasureUpdateState(measure_, s);
+    return s;
+  }
+  // A fresh measurement of the paths through the driver.
+  static void Fresh(ZORPathElement** paths, int n, ZORMeasureInertiaAssembly& a) {
+    int status = 0;
+    ZORSiMeasureItemType t = ItemNone;
+    ASSERT_GE(ComputeInertiaFromPaths(paths, n, "MultiSelection", &a, &status, &t, 1, 0, 1, 1, 1,
+                                      1, 1, 0, 1),
+              0);
+  }
+  static void ExpectMatrixOf(const Stored& s, const ZORMeasureInertiaAssembly& a) {
+    const ZORMath3x3Matrix& m = a.GetInertiaMatrix();
+    const double six[6] = {m.GetCoef(1, 1), m.GetCoef(2, 2), m.GetCoef(3, 3),
+                           m.GetCoef(1, 2), m.GetCoef(1, 3), m.GetCoef(2, 3)};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(s.mat[k], six[k], 1e-15) << k;
+  }
+
+  ZORDocument* partA_ = nullptr;
+  ZORDocument* partB_ = nullptr;
+  ZORDocument* product_ = nullptr;
+  ZORFeatureObject* padA_ = nullptr;
+  ZORFeatureObject* padB_ = nullptr;
+  ZORProductObject* root_ = nullptr;
+  ZORProductObject* instA_ = nullptr;
+  ZORProductObject* instB_ = nullptr;
+  ZORPathElement* paths2_[2] = {nullptr, nullptr};
+  ZORISiMeasureInertia_var measure_;
+};
+
+TEST_F(BuildTest, EnlargedBoxIsMeasuredAgainByTheContainerUpdate) {
+  TwoPartMeasure();
+  Stored before = Read(measure_);
+  EXPECT_NEAR(before.mass, 0.007, 1e-12);
+  EXPECT_EQ(State(), ZORMeasUpToDate);
+
+  // B becomes 20 x 10 x 10 mm: 0.002 kg centred at (110, 5, 5) mm.
+  zhost::Modify(padB_, Box(0, 0, 0, 20, 10, 10));
+  EXPECT_EQ(State(), ZORMeasNotUpToDate);
+  EXPECT_NEAR(Read(measure_).mass, 0.007, 1e-12);  // nothing recomputed yet
+
+  ASSERT_EQ(UpdateContainer(), S_OK);
+  Stored after = Read(measure_);
+  // Mass 0.006 + 0.002; centre (0.006 (5, 10, 15) + 0.002 (110, 5, 5)) / 0.008 mm.
+  EXPECT_NEAR(after.mass, 0.008, 1e-12);
+  EXPECT_NEAR(after.cofg[0], 0.03125, 1e-12);
+  EXPECT_NEAR(after.cofg[1], 0.00875, 1e-12);
+  EXPECT_NEAR(after.cofg[2], 0.0125, 1e-12);
+  ZORMeasureInertiaAssembly fresh;
+  Fresh(paths2_, 2, fresh);
+  EXPECT_NEAR(fresh.GetMass(), 0.008, 1e-12);
+  ExpectMatrixOf(after, fresh);
+  ZORUnicodeString name;
+  measure_->GetProductName(name);
+  EXPECT_EQ(name, ZORUnicodeString("MultiSelection"));
+  EXPECT_EQ(State(), ZORMeasUpToDate);
+  // No axis system: the canonical frame, and the matrix in it is the one at the origin.
+  double coords[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  ASSERT_EQ(measure_->GetASystemCoord(coords), S_OK);
+  const double canonical[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(coords[k], canonical[k]) << k;
+  double o[6], as[6];
+  measure_->GetInertiaMatO(o[0], o[1], o[2], o[3], o[4], o[5]);
+  measure_->GetInertiaMatAS(as[0], as[1], as[2], as[3], as[4], as[5]);
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(as[k], o[k], 1e-15) << k;
+}
+
+TEST_F(BuildTest, UpToDateMeasureIsOnlyRedrawn) {
+  TwoPartMeasure();
+  ZORISpecObject_var f(measure_);
+  const int stamp = f->GetUpdateStamp();
+  ZORIBuild_var build(measure_);
+  ASSERT_TRUE(!!build);
+  EXPECT_EQ(build->Build(), S_OK);
+  EXPECT_EQ(f->GetUpdateStamp(), stamp);  // no attribute written
+}
+
+TEST_F(BuildTest, DisabledKindIsLeftAlone) {
+  TwoPartMeasure();
+  zhost::Modify(padB_, Box(0, 0, 0, 20, 10, 10));
+  SetFlags(0, 0);
+  EXPECT_EQ(UpdateContainer(), E_FAIL);
+  EXPECT_NEAR(Read(measure_).mass, 0.007, 1e-12);
+  EXPECT_EQ(State(), ZORMeasNotUpToDate);
+}
+
+TEST_F(BuildTest, FailedRecomputeDoesNotLookUpToDate) {
+  ZORPathElement* path = Keep(zhost::PathTo(zhost::PartOf(partB_), {instB_}));
+  measure_ = NewInertia(product_);
+  ASSERT_EQ(measure_->SetSelection(&path, 1), S_OK);
+  MarkAndUpdate();
+  // B's pad becomes an open skin: its body keeps no closed shell, so the
+  // part has nothing to measure.
+  const zhost::geom::Vec3 skin[4] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+  ZORPolyGeometry plate;
+  zhost::geom::Plate(skin, plate);
+  zhost::Modify(padB_, std::move(plate));
+  ZORMeasureInertiaAssembly fresh;
+  int status = 0;
+  ZORSiMeasureItemType t = ItemNone;
+  ASSERT_LT(ComputeInertiaFromPath(path, &fresh, &status, &t, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1), 0);
+
+  ASSERT_EQ(UpdateContainer(), S_OK);
+  Stored s = Read(measure_);
+  EXPECT_EQ(s.mass, 0.0);
+  for (double v : s.mat) EXPECT_EQ(v, 0.0);
+  ZORISpecObject_var f(measure_);
+  EXPECT_FALSE(f->IsUpToDate());
+  EXPECT_EQ(State(), ZORMeasNotUpToDate);
+
+  // A box again: the next update measures it.
+  zhost::Modify(padB_, Box(0, 0, 0, 10, 10, 10));
+  ASSERT_EQ(UpdateContainer(), S_OK);
+  EXPECT_NEAR(Read(measure_).mass, 0.001, 1e-12);
+  EXPECT_EQ(State(), ZORMeasUpToDate);
+  EXPECT_TRUE(f->IsUpToDate());
+}
+
+TEST_F(BuildTest, MovedInstanceMovesTheCentreByItsDisplacement) {
+  ZORPathElement* path = Keep(zhost::PathTo(instB_, {instB_}));
+  measure_ = NewInertia(product_);
+  ASSERT_EQ(measure_->SetSelection(&path, 1), S_OK);
+  MarkAndUpdate();
+  Stored before = Read(measure_);
+  EXPECT_NEAR(before.cofg[0], 0.105, 1e-12);
+
+  // With the product key off the move only marks the measure; the container
+  // update then measures it again.
+  SetFlags(0, 0);
+  EXPECT_EQ(zhost::MoveProduct(instB_, Translation(130, -20, 40)), 1);
+  EXPECT_EQ(State(), ZORMeasNotUpToDate);
+  EXPECT_NEAR(Read(measure_).cofg[0], 0.105, 1e-12);
+  SetFlags(1, 1);
+  ASSERT_EQ(UpdateContainer(), S_OK);
+  Stored after = Read(measure_);
+  const double d[3] = {0.030, -0.020, 0.040};
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(after.cofg[k], before.cofg[k] + d[k], 1e-12) << k;
+  EXPECT_NEAR(after.mass, before.mass, 1e-15);
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(after.mat[k], before.mat[k], 1e-15) << k;
+  EXPECT_EQ(State(), ZORMeasUpToDate);
+}
+
+// A selection stored from inside the edited part, [part, body, pad], is
+// replaced by the pad's full path [root, part, body, pad] while the part is
+// edited in place.
+TEST_F(BuildTest, SelectionsAreReplacedWhileAPartIsEdited) {
+  ZORPathElement* inside = Keep(zhost::PathInActivePart(pad1_));
+  ZORISiMeasureInertia_var m = NewInertia(doc_);
+  ASSERT_EQ(m->SetSelection(&inside, 1), S_OK);
+  ZORFrmEditor* editor = zhost::OpenInEditor(doc_);
+  zhost::SetUIActive(PathTo(zhost::PartOf(doc_)), editor);
+  ZORIContainer_var c(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(doc_)));
+  const std::string out = zhost::CaptureStdout([&] { ZORQelMeasFeatServices::UpdateMeasures(c, nullptr); });
+  EXPECT_EQ(out, "Replace Measure Selections\n");
+  ZORListPtrZORPathElement paths;
+  ASSERT_EQ(m->GetSelectionList(paths), S_OK);
+  ASSERT_EQ(paths.Size(), 1);
+  EXPECT_EQ(Aliases(paths[1]), (std::vector<std::string>{"Part1", "Part1", "PartBody", "Pad.1"}));
+  ZORQelPathUtilsIn::DeleteptrListPathElem(paths);
+  // Stored as built now: a second update replaces nothing.
+  EXPECT_EQ(zhost::CaptureStdout([&] { ZORQelMeasFeatServices::UpdateMeasures(c, nullptr); }), "");
+  m = nullptr;
+  zhost::CloseEditor(editor);
+}
+
+// A recompute caused by the selection alone keeps the axis system's stamp,
+// so a later move of the axis system is still followed: only the matrix in
+// the axis system is computed again, from the stored mass, centre and matrix.
+TEST_F(BuildTest, AxisSystemIsFollowedAfterAGeometryChange) {
+  ZORPathElement* path = PathTo(pad1_);
+  ZORISiMeasureInertia_var m = NewInertia(doc_);
+  ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+  ASSERT_EQ(m->SetASystemPathElem(PathTo(axis_)), S_OK);
+  ZORIContainer_var c(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(doc_)));
+  ZORISpecObject_var f(m);
+  ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+  ASSERT_EQ(ZORQelMeasFeatServices::UpdateMeasures(c, zhost::PartOf(doc_)), S_OK);
+
+  // 20 x 20 x 30 mm: m = 0.012 kg, G = (0.01, 0.01, 0.015) m, at G
+  // diag(m/12 (b² + c²), m/12 (a² + c²), m/12 (a² + b²)) = diag(1.3e-6, 1.3e-6, 8e-7).
+  zhost::Modify(pad1_, Box(0, 0, 0, 20, 20, 30));
+  ASSERT_EQ(ZORQelMeasFeatServices::UpdateMeasures(c, zhost::PartOf(doc_)), S_OK);
+  Stored s = Read(m);
+  EXPECT_NEAR(s.mass, 0.012, 1e-12);
+
+  // The axis system moves to (1000, 0, 0) mm. d = G - O = (-0.99, 0.01, 0.015) m,
+  // |d|² = 0.980425; in the axis system I = I_G + m (|d|² E - d dᵀ).
+  ZORMathAxis moved(ZORMathPoint(1000, 0, 0), ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0),
+                    ZORMathVector(0, 0, 1));
+  zhost::MoveAxisSystem(axis_, moved);
+  ZORIBuild_var build(m);
+  ASSERT_EQ(build->Build(), S_OK);
+  double as[6];
+  ASSERT_EQ(m->GetInertiaMatAS(as[0], as[1], as[2], as[3], as[4], as[5]), S_OK);
+  const double expected[6] = {1.3e-6 + 0.012 * (0.980425 - 0.9801),
+                              1.3e-6 + 0.012 * (0.980425 - 0.0001),
+                              8e-7 + 0.012 * (0.980425 - 0.000225),
+                              -0.012 * (-0.99 * 0.01),
+                              -0.012 * (-0.99 * 0.015),
+                              -0.012 * (0.01 * 0.015)};
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(as[k], expected[k], 1e-15) << k;
+  double coords[12];
+  ASSERT_EQ(m->GetASystemCoord(coords), S_OK);
+  EXPECT_EQ(coords[9], 1000.0);
+  // The stored results of the selection are kept.
+  Stored after = Read(m);
+  EXPECT_EQ(after.mass, s.mass);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(after.mat[k], s.mat[k]) << k;
+}

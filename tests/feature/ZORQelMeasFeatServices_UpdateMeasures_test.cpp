@@ -1,0 +1,107 @@
+// Which measures of a container the settings let update. The program runs
+// twice (see the .cmake file beside it): without the load-time variables, and
+// with "Automatic_update_options_MI" and "MEASURE_WITH_GEOMETRY_TYPE" set
+// (ZOR_EXPECT_LOAD_FLAGS=1), so that the automatic-update option is on.
+#include <cstdlib>
+
+#include "FeatureFixture.h"
+#include "ZORQelMeasFeatServices.h"
+#include "ZORQelPathUtilsIn.h"
+#include "feature/ZORISpecObject.h"
+#include "frame/ZORApplicationFrame.h"
+#include "product/ZORIContainer.h"
+#include "system/ZORSettingRepository.h"
+#include "zhost/Inject.h"
+#include "zhost/Settings.h"
+
+namespace {
+
+bool FlagsRun() { return std::getenv("ZOR_EXPECT_LOAD_FLAGS") != nullptr; }
+
+void Write(const char* key, int value) {
+  zhost::Settings().Create("MeasureSettings")->WriteSetting(key, &value, 1, 0);
+}
+
+}  // namespace
+
+class UpdateMeasuresTest : public FeatureTest {
+ protected:
+  void SetUp() override {
+    zhost::Settings().Create("MeasureSettings");
+    ZORApplicationFrame::GetFrame()->GetMainWindow();
+    FeatureTest::SetUp();
+    product_ = Doc("ZORProduct");
+    inertia_ = ZORISpecObject_var(NewInertia(product_));
+    generic_ = ZORISpecObject_var(NewGeneric(product_));
+  }
+  void TearDown() override {
+    inertia_ = generic_ = nullptr;
+    FeatureTest::TearDown();
+  }
+  ZORResult Update() {
+    ZORIContainer_var c(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(product_)));
+    inertia_->SetUpToDate(0);
+    generic_->SetUpToDate(0);
+    return ZORQelMeasFeatServices::UpdateMeasures(c, nullptr);
+  }
+  ZORDocument* product_ = nullptr;
+  ZORISpecObject_var inertia_, generic_;
+};
+
+TEST_F(UpdateMeasuresTest, TheLoadTimeOptionIsTheOneOfThisRun) {
+  EXPECT_EQ(ZORQelPathUtilsIn::AutomaticUpdateOptionAvailable(), FlagsRun() ? 1 : 0);
+}
+
+// A product document with "CheckUpdateProd" 1 and "CheckUpdateInertiaProd" 0:
+// with the automatic-update option only the generic measure is updated,
+// without it both kinds are.
+TEST_F(UpdateMeasuresTest, InertiaMeasuresFollowTheirOwnKeyWithTheAutomaticOption) {
+  Write("CheckUpdateProd", 1);
+  Write("CheckUpdateInertiaProd", 0);
+  EXPECT_EQ(Update(), S_OK);
+  EXPECT_TRUE(generic_->IsUpToDate());
+  EXPECT_EQ(inertia_->IsUpToDate() != 0, !FlagsRun());
+}
+
+// The reverse: only the inertia key on. Without the option nothing is updated.
+TEST_F(UpdateMeasuresTest, TheInertiaKeyCountsOnlyWithTheAutomaticOption) {
+  Write("CheckUpdateProd", 0);
+  Write("CheckUpdateInertiaProd", 1);
+  EXPECT_EQ(Update(), FlagsRun() ? S_OK : E_FAIL);
+  EXPECT_FALSE(generic_->IsUpToDate());
+  EXPECT_EQ(inertia_->IsUpToDate() != 0, FlagsRun());
+}
+
+TEST_F(UpdateMeasuresTest, PartKeysDoNotCountForAProductDocument) {
+  Write("CheckUpdatePart", 1);
+  Write("CheckUpdateInertiaPart", 1);
+  EXPECT_EQ(Update(), E_FAIL);
+  EXPECT_FALSE(generic_->IsUpToDate());
+  EXPECT_FALSE(inertia_->IsUpToDate());
+}
+
+// A host error raised by one measure's update is caught and flushed; the
+// next measure is still updated and the container counts as updated.
+TEST_F(UpdateMeasuresTest, AnErrorOfOneMeasureDoesNotStopTheOthers) {
+  Write("CheckUpdateProd", 1);
+  Write("CheckUpdateInertiaProd", 1);
+  zhost::Inject("spec.update", zhost::Throw, static_cast<ZORBaseUnknown*>(inertia_));
+  const int flushed = zhost::Errors().flushed;
+  EXPECT_EQ(Update(), S_OK);
+  EXPECT_EQ(zhost::Errors().flushed, flushed + 1);
+  EXPECT_FALSE(inertia_->IsUpToDate());
+  EXPECT_TRUE(generic_->IsUpToDate());
+}
+
+TEST_F(UpdateMeasuresTest, MissingContainerOrSettings) {
+  ZORIContainer_var none;
+  EXPECT_EQ(ZORQelMeasFeatServices::UpdateMeasures(none, nullptr), E_FAIL);
+  // No key written: both flags off, nothing updated.
+  EXPECT_EQ(Update(), E_FAIL);
+  EXPECT_FALSE(inertia_->IsUpToDate());
+}
+
+TEST_F(UpdateMeasuresTest, MeasureOnGeometryTypeIsReadOnlyWithItsOption) {
+  Write("MeasureOnGeometryType", 1);
+  EXPECT_EQ(ZORQelMeasFeatServices::GetMeasureOnGeometryTypeStatusFromPref(), FlagsRun() ? 1 : 0);
+}

@@ -402,12 +402,9 @@ ZORResult ZORMeasureInertia_Impl::GetGranularity(int& granularity) {
 }
 
 // ---------------------------------------------------------------- not built yet
-// The recompute and the update-stamp subscriptions come with their own work;
-// until then they report that nothing was done.
+// The recompute comes with its own work; until then it reports that nothing
+// was done.
 ZORResult ZORMeasureInertia_Impl::Build() { return E_NOTIMPL; }
-ZORResult ZORMeasureInertia_Impl::SubscribeUpdateStamp(ZORISpecObject_var&) { return E_NOTIMPL; }
-ZORResult ZORMeasureInertia_Impl::RebuildSpecObjListAndSubscribe() { return E_NOTIMPL; }
-ZORResult ZORMeasureInertia_Impl::UnsubscribeSpecObjects() { return E_NOTIMPL; }
 
 ZORResult ZORMeasureInertia_Impl::SetFlag(unsigned char flag) {
   _Flag = flag;

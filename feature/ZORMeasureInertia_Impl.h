@@ -91,6 +91,10 @@ class ZORMeasureInertia_Impl : public ZOREventSubscriber {
                                      const double* bboxLengths, const double* inertiaMatO,
                                      const double* inertiaMatAS, int fullFlag,
                                      int axisSystemOnlyFlag);
+  // k1: update-stamp subscriptions. Called on the update-stamp event of a
+  // watched feature; none of the arguments is read.
+  void MeasureSpecUpdateCallback(const char* event, ZORBaseUnknown* publisher,
+                                 ZORBaseUnknown* notification, void* data, ZORCallback callback);
 
  protected:
   ~ZORMeasureInertia_Impl() override = default;

@@ -6,6 +6,7 @@
 // those features, and a few flags. Every service answers S_OK or E_FAIL; a
 // null measure always gives E_FAIL. Paths handed out are new and owned by
 // the caller.
+#include "ZORMeasUpdateState.h"
 #include "ZORQelInertiaExport.h"
 #include "feature/ZORISpecObject.h"
 #include "knowledge/ZORIMoxParm.h"
@@ -88,6 +89,22 @@ class ZOR_QEL_EXPORT ZORQelMeasFeatServices {
   // Repairs in place a selection path whose leaf is a B-rep element so that
   // it designates the element of the feature that now holds it.
   static ZORResult TransformPathIfBRep(ZORPathElement* path);
+  // ---- update state (k1: update state of measures)
+  static ZORResult CheckMeasureUpdateState(ZORISiMeasureInertia_var& measure, ZORMeasUpdateState& state,
+                                           int noSelfCheck);
+  static ZORResult CheckMeasureUpdateState(ZORISiMeasure_var& measure, ZORMeasUpdateState& state);
+  static ZORResult CheckMeasureASUpdateState(ZORISiMeasureInertia_var& measure,
+                                             ZORMeasUpdateState& state);
+  static ZORResult CheckMeasureASUpdateState(ZORISiMeasure_var& measure, ZORMeasUpdateState& state);
+  static ZORResult CheckMeasureInertiaUpdateState(ZORISiMeasureInertia_var& measure,
+                                                  ZORMeasUpdateState& overall,
+                                                  ZORMeasUpdateState& selection,
+                                                  ZORMeasUpdateState& axisSystem, int noSelfCheck);
+  static ZORResult CheckMeasureUpdateState(ZORISiMeasure_var& measure, ZORMeasUpdateState& overall,
+                                           ZORMeasUpdateState& selection,
+                                           ZORMeasUpdateState& axisSystem);
+  static ZORResult CheckMeasureUpdateState(ZORBaseUnknown* object, ZORMeasUpdateState& state);
+  static ZORResult SetMeasureNotUptodate(ZORISpecObject_var& measure);
 
   // ---- knowledge parameters of measures (k2)
   // External parameters recorded on a generic measure with their sign flags.

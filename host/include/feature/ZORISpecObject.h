@@ -33,6 +33,8 @@ class ZOR_HOST_EXPORT ZORISpecObject : public virtual ZORBaseUnknown {
   // of the attribute, or null for a null name or an unknown kind code. A name
   // already defined answers its key.
   virtual ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) = 0;
+  // The container that holds the feature (no reference added), or null.
+  virtual ZORBaseUnknown* GetFeatContainer() = 0;
 };
 using ZORISpecObject_var = ZORVar<ZORISpecObject>;
 

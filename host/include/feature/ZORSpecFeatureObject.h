@@ -9,6 +9,7 @@ class ZOR_HOST_EXPORT ZORSpecFeatureObject : public ZORSpecModelObject {
  public:
   ZORSpecFeatureObject(const char* lateType, ZORDocument* document, std::string startUp,
                        int version);
+  ZORBaseUnknown* GetFeatContainer() override;
   // Host side.
   const std::string& StartUpName() const { return startUp_; }
   int StartUpVersion() const { return version_; }

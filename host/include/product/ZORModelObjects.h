@@ -11,6 +11,7 @@
 
 #include "feature/ZORILinkableObject.h"
 #include "feature/ZORISpecAttrAccess.h"
+#include "feature/ZORISpecEvents.h"
 #include "feature/ZORISpecObject.h"
 #include "feature/ZORSpecAttributes.h"
 #include "math/ZORMathTransformation.h"
@@ -170,8 +171,9 @@ class ZOR_HOST_EXPORT ZORCompoundContainerObject
 // objects; start-up instances get their start-up's definitions).
 class ZOR_HOST_EXPORT ZORSpecModelObject
     : public ZORImplements<ZORModelObject, ZORISpecObject, ZORIBuildPath, ZORISiMeasureOperations,
-                           ZORISpecAttrAccess> {
+                           ZORISpecAttrAccess, ZORISpecEvents> {
  public:
+  const char* GetModifyEventName() override;
   ZORListValZORBaseUnknown_var* GetRelatedObjects(const char* kind) override;
   int GetUpdateStamp() override { return stamp_; }
   int IsUpToDate(void* unused = nullptr) override;
@@ -180,6 +182,7 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   ZORUnicodeString GetName() override { return ZORUnicodeString(AliasText().c_str()); }
   const char* GetType() override { return IsA(); }
   ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) override;
+  ZORBaseUnknown* GetFeatContainer() override;
 
   int GetListSize(ZORSpecAttrKey* key) override;
   ZORResult GetInteger(ZORSpecAttrKey* key, int& value, int index = 0) override;

@@ -7,3 +7,7 @@ ZORSpecFeatureObject::ZORSpecFeatureObject(const char* lateType, ZORDocument* do
 }
 
 ZORSpecFeatureObject::~ZORSpecFeatureObject() = default;
+
+ZORBaseUnknown* ZORSpecFeatureObject::GetFeatContainer() {
+  return container_ ? static_cast<ZORIContainer*>(container_) : nullptr;
+}

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <functional>
 
+#include "feature/ZORSpecNewEvents.h"
 #include "modeler/ZORBody.h"
 #include "object/ZORError.h"
 #include "path/ZORPathElement.h"
@@ -229,3 +230,7 @@ ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
   count = n;
   return S_OK;
 }
+
+const char* ZORSpecModelObject::GetModifyEventName() { return ZORSpecNewEvents::ModifyEvent(); }
+
+ZORBaseUnknown* ZORSpecModelObject::GetFeatContainer() { return nullptr; }

@@ -7,6 +7,7 @@
 
 #include "FeatureFixture.h"
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelPathUtilsIn.h"
 #include "feature/LifeCycleObject.h"
 #include "math/ZORMath3x3Matrix.h"
 #include "math/ZORMathTransformation.h"
@@ -116,6 +117,21 @@ TEST_F(UpdateStateTest, AMeasureWithoutStampsCannotBeChecked) {
   ZORMeasUpdateState any = ZORMeasUpToDate;
   S::CheckMeasureUpdateState(static_cast<ZORBaseUnknown*>(m), any);
   EXPECT_EQ(any, ZORMeasNoStamps);
+}
+
+TEST_F(UpdateStateTest, AHiddenElementBreaksAMeasureOfShownElementsOnly) {
+  ZORISiMeasureInertia_var m = Measure({PathTo(pad1_)});
+  ASSERT_EQ(S::SetMeasShownElemsStatus(m, 1), S_OK);
+  ASSERT_TRUE(zhost::SetStoredShow(body_, true));
+  zhost::Modify(pad1_, Box(0, 0, 0, 20, 20, 30));  // not compared: the measure is broken
+  ZORMeasUpdateState state = ZORMeasRefreshStamps;
+  EXPECT_EQ(S::CheckMeasureUpdateState(m, state, 0), S_OK);
+  EXPECT_EQ(state, ZORMeasBroken);
+  EXPECT_EQ(ZORQelPathUtilsIn::_MeasureWithOnlyShownElement, 1);
+  EXPECT_NE(Stamps(m), std::vector<int>({Stamp(pad1_)}));  // nothing refreshed
+  ASSERT_EQ(S::SetMeasShownElemsStatus(m, 0), S_OK);
+  EXPECT_EQ(Check(m), ZORMeasNotUpToDate);
+  EXPECT_EQ(ZORQelPathUtilsIn::_MeasureWithOnlyShownElement, 0);
 }
 
 TEST_F(UpdateStateTest, ANullMeasureFailsAtOnceWithStateZero) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ZORMeasureInertia_Impl.h"
-#include "feature/ZORSpecFeatContainer.h"
 #include "knowledge/ZORIMoxParm.h"
 #include "knowledge/ZORIParmValuator.h"
 #include "knowledge/ZORParmDictionary.h"
@@ -113,7 +112,7 @@ ZORResult ZORMeasureInertia_Impl::CreateParameters(
     const double* inertiaMatAS, const int* /*customization*/) {
   ZORISpecObject_var self(GetImpl(0));
   if (!self) return E_FAIL;
-  ZORBaseUnknown* container = ZORGetFeatContainer(self);
+  ZORBaseUnknown* container = self->GetFeatContainer();
   if (!container) return E_FAIL;
   ZORIMoxParmFactory_var factory(container);
   ZORIParmPublisher_var publisher(GetImpl(0));
@@ -167,7 +166,7 @@ ZORResult ZORMeasureInertia_Impl::UpdateParameters(
     const double* bboxOrigin, const double* bboxLengths, const double* inertiaMatO,
     const double* inertiaMatAS, int fullFlag, int axisSystemOnlyFlag) {
   ZORISpecObject_var self(GetImpl(0));
-  ZORBaseUnknown* container = !self ? nullptr : ZORGetFeatContainer(self);
+  ZORBaseUnknown* container = !self ? nullptr : self->GetFeatContainer();
   ZORIMoxParmFactory_var factory(container);
   ZORIParmPublisher_var publisher(GetImpl(0));
   if (!publisher) return S_OK;

@@ -2,7 +2,7 @@
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORHostExport.h"
 
-// The feature container of a feature (by identity: any interface of the
+// ZORISpecObject::GetFeatContainer of any object: the feature container of a feature (by identity: any interface of the
 // feature will do), borrowed: null for null, for an object that is no
-// feature, and for a feature that left its container.
+// specification object, and for a feature that left its container.
 ZOR_HOST_EXPORT ZORBaseUnknown* ZORGetFeatContainer(ZORBaseUnknown* feature);

@@ -1,9 +1,8 @@
 #include "feature/ZORSpecFeatContainer.h"
 
-#include "feature/ZORSpecFeatureObject.h"
+#include "feature/ZORISpecObject.h"
 
 ZORBaseUnknown* ZORGetFeatContainer(ZORBaseUnknown* feature) {
-  auto* f = dynamic_cast<ZORSpecFeatureObject*>(ZORIdentityOf(feature));
-  if (!f) return nullptr;
-  return f->Container();
+  ZORISpecObject_var spec(feature);
+  return !spec ? nullptr : spec->GetFeatContainer();
 }

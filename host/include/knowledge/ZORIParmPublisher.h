@@ -4,6 +4,7 @@
 #include "object/ZORResult.h"
 #include "object/ZORTie.h"
 #include "object/ZORVar.h"
+#include "knowledge/ZORIParmVisitor.h"
 #include "system/ZORLists.h"
 
 using ZORListValZORBaseUnknown_var = ZORListVal<ZORBaseUnknown_var>;
@@ -27,6 +28,9 @@ public:
   virtual ZORResult Append(ZORBaseUnknown* child) = 0;
   // Removes a child and gives its reference back; E_FAIL when not a child.
   virtual ZORResult RemoveChild(ZORBaseUnknown* child) = 0;
+  // Passes each direct child that is a parameter to the visitor's first
+  // operation; nothing without visitor. The int is not read.
+  virtual void VisitParameters(ZORIParmVisitor* visitor, int unused) = 0;
 };
 using ZORIParmPublisher_var = ZORVar<ZORIParmPublisher>;
 
@@ -41,4 +45,7 @@ public:
   }
   ZORResult Append(ZORBaseUnknown* child) override { return this->Impl()->Append(child); }
   ZORResult RemoveChild(ZORBaseUnknown* child) override { return this->Impl()->RemoveChild(child); }
+  void VisitParameters(ZORIParmVisitor* visitor, int unused) override {
+    this->Impl()->VisitParameters(visitor, unused);
+  }
 };

@@ -17,6 +17,8 @@ public:
   // The extended object itself is refused (E_FAIL), like null and a repeat.
   ZORResult Append(ZORBaseUnknown* child);
   ZORResult RemoveChild(ZORBaseUnknown* child);
+  // Visits the direct children that are parameters.
+  virtual void VisitParameters(ZORIParmVisitor* visitor, int unused);
 
 protected:
   ~ZORMoxBasicAdapter() override;

@@ -68,6 +68,7 @@ public:
   ZORResult GetAllChildren(const char* typeName, ZORListValZORBaseUnknown_var*& list) override;
   ZORResult Append(ZORBaseUnknown* child) override;
   ZORResult RemoveChild(ZORBaseUnknown* child) override;
+  void VisitParameters(ZORIParmVisitor* visitor, int unused) override;
 
 protected:
   ~ZORMoxParameterSetObject() override;

@@ -3,10 +3,14 @@
 #include "object/ZORTie.h"
 #include "object/ZORVar.h"
 
-// Modification of a tree node.
-// Its operations are declared as the module comes to call them.
+class ZORNavigInstance;
+
+// Modification of a tree node when the tree shows it.
 class ZOR_HOST_EXPORT ZORINavigModify : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORINavigModify)
+ public:
+  // Adapts the node shown for `instance` (its icon, its expansion).
+  virtual void ModifyNode(ZORNavigInstance* instance) = 0;
 };
 using ZORINavigModify_var = ZORVar<ZORINavigModify>;
 
@@ -14,4 +18,5 @@ template <class T>
 class TIE_ZORINavigModify : public ZORTie<ZORINavigModify, T> {
  public:
   using ZORTie<ZORINavigModify, T>::ZORTie;
+  void ModifyNode(ZORNavigInstance* instance) override { this->Impl()->ModifyNode(instance); }
 };

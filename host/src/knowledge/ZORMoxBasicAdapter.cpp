@@ -1,5 +1,7 @@
 #include "knowledge/ZORMoxBasicAdapter.h"
 
+#include "knowledge/ZORIMoxParm.h"
+
 #include "ZORParmChildren.h"
 #include "knowledge/ZORMoxParmObjects.h"
 
@@ -37,4 +39,12 @@ ZORResult ZORMoxBasicAdapter::Append(ZORBaseUnknown* child) {
 
 ZORResult ZORMoxBasicAdapter::RemoveChild(ZORBaseUnknown* child) {
   return zorhost::ParmRemove(children_, child);
+}
+
+void ZORMoxBasicAdapter::VisitParameters(ZORIParmVisitor* visitor, int) {
+  if (!visitor) return;
+  for (int i = 1; i <= children_.Size(); ++i) {
+    ZORIMoxParm_var parm(static_cast<ZORBaseUnknown*>(children_[i]));
+    if (!!parm) visitor->VisitParameter(parm);
+  }
 }

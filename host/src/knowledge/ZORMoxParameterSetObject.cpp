@@ -25,3 +25,11 @@ ZORResult ZORMoxParameterSetObject::Append(ZORBaseUnknown* child) {
 ZORResult ZORMoxParameterSetObject::RemoveChild(ZORBaseUnknown* child) {
   return zorhost::ParmRemove(children_, child);
 }
+
+void ZORMoxParameterSetObject::VisitParameters(ZORIParmVisitor* visitor, int) {
+  if (!visitor) return;
+  for (int i = 1; i <= children_.Size(); ++i) {
+    ZORIMoxParm_var parm(static_cast<ZORBaseUnknown*>(children_[i]));
+    if (!!parm) visitor->VisitParameter(parm);
+  }
+}

@@ -6,7 +6,11 @@
 #include "FeatureFixture.h"
 #include "ZORMeasureComputeInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
+#include "ZORMeasureInertiaCreation.h"
 #include "ZORQelMeasFeatServices.h"
+#include "knowledge/ZORIMoxParm.h"
+#include "knowledge/ZORIMoxValue.h"
+#include "knowledge/ZORIParmPublisher.h"
 #include "feature/ZORIBuild.h"
 #include "feature/ZORISpecObject.h"
 #include "ZORQelPathUtilsIn.h"
@@ -65,6 +69,7 @@ class BuildTest : public FeatureTest {
   }
   void TearDown() override {
     measure_ = nullptr;
+    if (editor_) zhost::CloseEditor(editor_);
     FeatureTest::TearDown();
 
   }
@@ -75,13 +80,37 @@ class BuildTest : public FeatureTest {
     r->WriteSetting("CheckUpdateInertiaProd", &inertia, 1, 0);
     r->WriteSetting("CheckUpdateInertiaPart", &inertia, 1, 0);
   }
-  // The two parts of the product as two selection paths.
+  // The two parts of the product as two selection paths, kept as the
+  // interactive command keeps a measurement (its values are written again by
+  // the first update).
   void TwoPartMeasure() {
     paths2_[0] = Keep(zhost::PathTo(zhost::PartOf(partA_), {instA_}));
     paths2_[1] = Keep(zhost::PathTo(zhost::PartOf(partB_), {instB_}));
-    measure_ = NewInertia(product_);
+    editor_ = zhost::OpenInEditor(product_);
+    const double z[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const int custom[13] = {0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(CreateMeasureInertiaFeature("InertiaVolume", "MultiSelection", "Part1", paths2_, 2,
+                                          nullptr, 0, ItemVolume, 0, 0, 0, 0, z, z, z, z, z, z, z,
+                                          z, z, custom, measure_, 0),
+              S_OK);
     ASSERT_EQ(measure_->SetSelection(paths2_, 2), S_OK);
+    measure_->RebuildSpecObjListAndSubscribe();
     MarkAndUpdate();
+  }
+  // The SI value of the measure's published parameter `name` (NaN when missing).
+  double Parameter(const std::string& name) {
+    ZORIParmPublisher_var publisher(measure_);
+    if (!publisher) return NAN;
+    ZORListValZORBaseUnknown_var* list = nullptr;
+    publisher->GetDirectChildren("ZORIMoxParm", list);
+    double value = NAN;
+    for (int i = 1; list && i <= list->Size(); ++i) {
+      ZORIMoxParm_var p((*list)[i]);
+      if (!!p && name == p->GetName().ConvertToChar() && !!p->GetValue())
+        value = p->GetValue()->AsReal();
+    }
+    delete list;
+    return value;
   }
   void MarkAndUpdate() {
     ZORISpecObject_var f(measure_);
@@ -122,6 +151,7 @@ class BuildTest : public FeatureTest {
   ZORProductObject* instB_ = nullptr;
   ZORPathElement* paths2_[2] = {nullptr, nullptr};
   ZORISiMeasureInertia_var measure_;
+  ZORFrmEditor* editor_ = nullptr;
 };
 
 TEST_F(BuildTest, EnlargedBoxIsMeasuredAgainByTheContainerUpdate) {
@@ -146,6 +176,12 @@ TEST_F(BuildTest, EnlargedBoxIsMeasuredAgainByTheContainerUpdate) {
   Fresh(paths2_, 2, fresh);
   EXPECT_NEAR(fresh.GetMass(), 0.008, 1e-12);
   ExpectMatrixOf(after, fresh);
+  // The published parameters follow the stored values (SI).
+  EXPECT_DOUBLE_EQ(Parameter("Mass"), after.mass);
+  EXPECT_NEAR(Parameter("Gx"), after.cofg[0], 1e-15);
+  EXPECT_NEAR(Parameter("Gz"), after.cofg[2], 1e-15);
+  EXPECT_DOUBLE_EQ(Parameter("IoxG"), after.mat[0]);
+  EXPECT_DOUBLE_EQ(Parameter("IxyG"), after.mat[3]);
   ZORUnicodeString name;
   measure_->GetProductName(name);
   EXPECT_EQ(name, ZORUnicodeString("MultiSelection"));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ZORQelMeasFeatServices.h"
-#include "ZORQelOnlyShownStatus.h"
+#include "ZORQelPathUtilsIn.h"
 #include "ZORQelPathUtilsIn.h"
 #include "visu/ZORIRedrawEvent.h"
 
@@ -42,7 +42,7 @@ ZORISpecObject_var FirstFeatureAboveLeaf(ZORPathElement* path) {
 // that the hidden-element tests and later computations follow.
 void StoreShownStatus(int status) {
   ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = status;
-  QEL_StoreMeasureOnlyShownStatus(status);
+  ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = status;
 }
 
 // Whether a path runs through a hidden element.

@@ -270,6 +270,18 @@ TEST_F(PublishedParametersTest, AFormulaOnMassFollowsTheUpdate) {
   EXPECT_DOUBLE_EQ(twice->GetValue()->AsReal(), 21.0);
 }
 
+TEST_F(PublishedParametersTest, AParameterOutlivingItsMeasureKeepsNoValuator) {
+  Results r;
+  ZORISiMeasureInertia_var m = NewInertia();
+  ASSERT_EQ(Create(m, 3, r), S_OK);
+  ZORIMoxParm_var mass = Parm(m, "Mass");
+  ASSERT_EQ(mass->GetValuator(), ZORIdentityOf(m));
+  LifeCycleObject_var(static_cast<ZORBaseUnknown*>(m))->remove(0);
+  m = nullptr;  // the measure and its publisher go; the parameter is still held here
+  EXPECT_EQ(mass->GetValuator(), nullptr);
+  EXPECT_DOUBLE_EQ(mass->GetValue()->AsReal(), 975.0);
+}
+
 TEST_F(PublishedParametersTest, AMeasureOutOfItsContainerMakesNothingButStillUpdates) {
   Results r;
   ZORISiMeasureInertia_var m = NewInertia();

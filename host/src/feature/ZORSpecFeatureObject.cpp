@@ -9,5 +9,7 @@ ZORSpecFeatureObject::ZORSpecFeatureObject(const char* lateType, ZORDocument* do
 ZORSpecFeatureObject::~ZORSpecFeatureObject() = default;
 
 ZORBaseUnknown* ZORSpecFeatureObject::GetFeatContainer() {
-  return container_ ? static_cast<ZORIContainer*>(container_) : nullptr;
+  if (!container_) return nullptr;
+  ZORIContainer* container = container_;
+  return container;
 }

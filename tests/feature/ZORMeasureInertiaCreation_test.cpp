@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "FeatureFixture.h"
+#include "ZORMeasureComputeInertia.h"
+#include "ZORMeasureInertiaAssembly.h"
 #include "ZORMeasureInertiaCreation.h"
+#include "ZORQelRepPaths.h"
+#include "frame/ZORApplicationFrame.h"
 #include "feature/ZORIProviders.h"
 #include "knowledge/ZORIMoxParm.h"
 #include "knowledge/ZORIMoxValue.h"
@@ -60,6 +64,14 @@ struct Measurement {
 
 class CreationTest : public FeatureTest {
  protected:
+  void SetUp() override {
+    // The main window, viewer and viewpoint the driver works in live as long
+    // as the session: made before the count is taken.
+    ZORApplicationFrame::GetFrame()->GetMainWindow();
+    MEAS_GetViewPoint();
+    MEAS_GetViewer();
+    FeatureTest::SetUp();
+  }
   ZORResult Create(ZORPathElement** paths, int count, ZORISiMeasureInertia_var& out,
                    int granularity = 0, const char* key = "InertiaVolume",
                    ZORPathElement* axis = nullptr) {
@@ -374,6 +386,88 @@ TEST_F(CreationTest, BadArgumentsAndAMissingFactoryMakeNothing) {
             E_FAIL);
   EXPECT_TRUE(!feature);
   EXPECT_EQ(Members(doc_).size(), before);
+  zhost::CloseEditor(editor);
+}
+
+TEST_F(CreationTest, TheMeasureKeepsWhatTheDriverMeasured) {
+  // The driver measures the 10 x 20 x 30 mm pad at 1000 kg/m3 (the closed
+  // forms of Measurement), and the command keeps the measurement.
+  ZORFrmEditor* editor = zhost::OpenInEditor(doc_);
+  ZORPathElement* path = PathTo(pad1_);
+  ZORMeasureInertiaAssembly assembly;
+  int status = 0;
+  ZORSiMeasureItemType type{};
+  ASSERT_EQ(ComputeInertiaFromPath(path, &assembly, &status, &type, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1),
+            S_OK);
+  ASSERT_NEAR(assembly.GetMass(), 6e-3, 1e-15);
+  ASSERT_NEAR(assembly.GetInertiaMatrix().GetCoef(1, 1), 6.5e-7, 1e-18);
+
+  Measurement& m = m_;
+  m.itemType = static_cast<int>(assembly.GetItemType());
+  m.area = assembly.GetArea();
+  m.volume = assembly.GetVolume();
+  m.density = assembly.GetDensity();
+  m.mass = assembly.GetMass();
+  m.nbEquiv = assembly.GetNbOfEquivalent();
+  const ZORMathPoint g = assembly.GetInertiaCenter();
+  m.cofg[0] = g.GetX();
+  m.cofg[1] = g.GetY();
+  m.cofg[2] = g.GetZ();
+  auto six = [](const ZORMath3x3Matrix& a, double out[6]) {
+    out[0] = a.GetCoef(1, 1);
+    out[1] = a.GetCoef(2, 2);
+    out[2] = a.GetCoef(3, 3);
+    out[3] = a.GetCoef(1, 2);
+    out[4] = a.GetCoef(1, 3);
+    out[5] = a.GetCoef(2, 3);
+  };
+  six(assembly.GetInertiaMatrix(), m.mat);
+  six(assembly.GetInertiaMatrixO(), m.matO);
+  six(assembly.GetInertiaMatrixAS(), m.matAS);
+  assembly.GetMoment(m.moments);
+  assembly.GetPrincipalAxes().GetCoef(m.axes);
+  assembly.GetBoundingBoxOrigin(m.boxO);
+  assembly.GetBoundingBoxLength(m.boxL);
+
+  ZORISiMeasureInertia_var measure;
+  ASSERT_EQ(Create(&path, 1, measure, assembly.GetGranularityMode()), S_OK);
+  // Every stored value is the assembly's.
+  int i = -1;
+  double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+  EXPECT_EQ(measure->GetItemType(i), S_OK);
+  EXPECT_EQ(i, m.itemType);
+  EXPECT_EQ(measure->GetMass(a), S_OK);
+  EXPECT_DOUBLE_EQ(a, m.mass);
+  EXPECT_EQ(measure->GetVolume(a), S_OK);
+  EXPECT_NEAR(a, 6e-6, 1e-18);
+  EXPECT_EQ(measure->GetDensity(a), S_OK);
+  EXPECT_DOUBLE_EQ(a, 1000.0);
+  EXPECT_EQ(measure->GetCoFG(a, b, c), S_OK);
+  EXPECT_NEAR(a, 0.005, 1e-15);
+  EXPECT_NEAR(b, 0.01, 1e-15);
+  EXPECT_NEAR(c, 0.015, 1e-15);
+  EXPECT_EQ(measure->GetInertiaMat(a, b, c, d, e, f), S_OK);
+  const double stored[6] = {a, b, c, d, e, f};
+  for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(stored[k], m.mat[k]) << k;
+  EXPECT_NEAR(b, 5e-7, 1e-18);
+  EXPECT_NEAR(c, 2.5e-7, 1e-18);
+  EXPECT_EQ(measure->GetInertiaMatO(a, b, c, d, e, f), S_OK);
+  const double storedO[6] = {a, b, c, d, e, f};
+  for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(storedO[k], m.matO[k]) << k;
+  EXPECT_NEAR(a, 2.6e-6, 1e-17);
+  EXPECT_EQ(measure->GetInertiaMoment(a, b, c), S_OK);
+  EXPECT_DOUBLE_EQ(a, m.moments[0]);
+  EXPECT_DOUBLE_EQ(c, m.moments[2]);
+  double ax[9] = {};
+  EXPECT_EQ(measure->GetInertiaAxis(ax[0], ax[1], ax[2], ax[3], ax[4], ax[5], ax[6], ax[7], ax[8]),
+            S_OK);
+  for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(ax[k], m.axes[k]) << k;
+  EXPECT_EQ(measure->GetBoundBoxL(a, b, c), S_OK);
+  EXPECT_DOUBLE_EQ(a, m.boxL[0]);
+  EXPECT_DOUBLE_EQ(c, m.boxL[2]);
+  // The published mass and centre follow the same measurement.
+  EXPECT_DOUBLE_EQ(Value(measure, "Mass"), m.mass);
+  EXPECT_NEAR(Value(measure, "Gy"), 0.01, 1e-15);
   zhost::CloseEditor(editor);
 }
 

@@ -10,6 +10,7 @@
 #include "measure/ZORSiMuDeleteModelEvent.h"
 #include "product/ZORDocument.h"
 #include "visu/ZORIRedrawEvent.h"
+#include "vyx/ZORIVYXMoveController.h"
 
 ZOR_QEL_IMPLEMENT_CLASS(ZORMeasureInertia_LifeCycleObject_Impl, ZORSpecLifeCycleObjectExt, ZORCodeExtension, "MEASURE_INERTIA")
 ZOR_QEL_TIE(LifeCycleObject, ZORMeasureInertia_LifeCycleObject_Impl)
@@ -26,6 +27,12 @@ void ZORMeasureInertia_LifeCycleObject_Impl::remove(int closing) {
   ZORISiMeasureInertia_var measure(extended);
   ZORILinkableObject_var linkable(extended);
   ZORDocument* document = !!linkable ? linkable->GetDocument() : nullptr;
+
+  // The measure leaves the move controller before it goes.
+  if (!!measure && document) {
+    ZORIVYXMoveController_var controller(static_cast<ZORBaseUnknown*>(document));
+    if (!!controller) controller->RemoveListenerFromAll(measure);
+  }
 
   if (closing == 0 && !!measure) {
     ZORISpecObject_var feature(extended);

@@ -9,10 +9,15 @@
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelPathUtilsIn.h"
 #include "feature/LifeCycleObject.h"
+#include "frame/ZORApplicationFrame.h"
 #include "math/ZORMath3x3Matrix.h"
 #include "math/ZORMathTransformation.h"
+#include "vyx/ZORIVYXController.h"
 #include "vyx/ZORIVYXUpdateObj.h"
+#include "zhost/Vyx.h"
+#include "system/ZORSettingRepository.h"
 #include "zhost/Log.h"
+#include "zhost/Settings.h"
 #include "zhost/Moves.h"
 #include "zhost/Visu.h"
 
@@ -276,6 +281,31 @@ TEST_F(AssemblyTest, AMovedProductLeavesTheSingleMinusOneAndTheAxisStampMinusOne
   EXPECT_GE(zhost::Redraws(m), 1);
 }
 
+// The settings repository and the main window that a recompute reaches live
+// with the session: they are made before the live-object count.
+class AutoUpdateTest : public AssemblyTest {
+ protected:
+  void SetUp() override {
+    settings_ = zhost::Settings().Create("MeasureSettings");
+    ZORApplicationFrame::GetFrame()->GetMainWindow();
+    AssemblyTest::SetUp();
+  }
+  ZORSettingRepository* settings_ = nullptr;
+};
+
+TEST_F(AutoUpdateTest, WithTheProductKeyOnAMoveUpdatesTheMeasureAtOnce) {
+  ZORSettingRepository* settings = settings_;
+  const int on = 1, off = 0;
+  settings->WriteSetting("CheckUpdateProd", &on, 1, 0);
+  ZORISiMeasureInertia_var m = Measure({In(pad1_, inst1_)}, asm_);
+  EXPECT_EQ(zhost::MoveProduct(inst1_, Shift(50, 0, 0)), 1);
+  // The update rebuilt the measure: its stamps are current again.
+  EXPECT_EQ(Stamps(m), std::vector<int>({Stamp(pad1_)}));
+  EXPECT_EQ(ZORISpecObject_var(m)->IsUpToDate(nullptr), 1);
+  EXPECT_EQ(Check(m, 0), ZORMeasUpToDate);
+  settings->WriteSetting("CheckUpdateProd", &off, 1, 0);
+}
+
 TEST_F(AssemblyTest, TheProductsOfEveryPathAreWatched) {
   ZORISiMeasureInertia_var m =
       Measure({In(pad1_, inst1_), In(pad2_, inst2_)}, asm_);
@@ -396,6 +426,22 @@ TEST_F(UpdateStateTest, RemovalAnnouncesTheDeletionAndDropsTheSubscriptions) {
   EXPECT_EQ(deletions, 1);
   m = nullptr;  // the measure goes with its extensions and their callbacks
   zhost::Modify(pad1_, Box(0, 0, 0, 20, 20, 30));  // nobody left to call
+}
+
+TEST_F(UpdateStateTest, RemovalTakesTheMeasureOffTheMoveController) {
+  ZORISiMeasureInertia_var m = Measure({PathTo(pad1_)});
+  ZORISiMeasureInertia_var other = Measure({PathTo(pad2_)});
+  ZORIVYXController_var controller(static_cast<ZORBaseUnknown*>(doc_));
+  ASSERT_TRUE(!!controller);
+  int mask = 0x1;
+  ASSERT_EQ(controller->DeclareListener(m, zhost::PartOf(doc_), &mask, 0), S_OK);
+  ASSERT_EQ(controller->DeclareListener(m, pad1_, &mask, 0), S_OK);
+  ASSERT_EQ(controller->DeclareListener(other, zhost::PartOf(doc_), &mask, 0), S_OK);
+  ASSERT_EQ(zhost::Vyx(doc_).Entries().size(), 3u);
+  LifeCycleObject_var(m)->remove(1);  // also when the document closes
+  const std::vector<zhost::VyxEntry> left = zhost::Vyx(doc_).Entries();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].listener, ZORIdentityOf(other));
 }
 
 TEST_F(UpdateStateTest, ClosingOrAClipSourceSendsNoDeletionEvent) {

@@ -10,6 +10,7 @@
 #include "object/ZORTie.h"
 #include "product/ZORDocument.h"
 #include "vyx/ZORIVYXController.h"
+#include "vyx/ZORIVYXMoveController.h"
 #include "zhost/Log.h"
 #include "zhost/Objects.h"
 #include "zhost/Vyx.h"
@@ -59,6 +60,17 @@ class ZORVYXControllerDefault : public ZORBaseUnknown {
     return S_OK;
   }
 
+  ZORResult RemoveListenerFromAll(ZORBaseUnknown* listener) {
+    if (!listener) return E_FAIL;
+    ZORBaseUnknown* l = ZORIdentityOf(listener);
+    zhost::detail::AppendLog("vyx", "RemoveAllOfListener", l);
+    std::vector<zhost::VyxEntry> kept;
+    for (const zhost::VyxEntry& e : entries)
+      if (e.listener != l) kept.push_back(e);
+    entries.swap(kept);
+    return S_OK;
+  }
+
   std::vector<zhost::VyxEntry> entries;
 
  protected:
@@ -76,6 +88,23 @@ class TIE_ZORIVYXController : public ZORTie<ZORIVYXController, T> {
     return this->Impl()->RemoveListener(l, p, m);
   }
 };
+
+template <class T>
+class TIE_ZORIVYXMoveController : public ZORTie<ZORIVYXMoveController, T> {
+ public:
+  using ZORTie<ZORIVYXMoveController, T>::ZORTie;
+  ZORResult RemoveListenerFromAll(ZORBaseUnknown* l) override {
+    return this->Impl()->RemoveListenerFromAll(l);
+  }
+};
+
+ZORBaseUnknown* CreateMoveControllerTie(ZORBaseUnknown* extended) {
+  return ZORMakeTie<TIE_ZORIVYXMoveController<ZORVYXControllerDefault>, ZORVYXControllerDefault>(
+      extended, ZORVYXControllerDefault::MetaObject(), ZORIVYXMoveController::ClassName());
+}
+ZORFillDictionary moveControllerRow(ZORVYXControllerDefault::MetaObject(),
+                                    ZORIVYXMoveController::MetaObject(), CreateMoveControllerTie,
+                                    nullptr, ZORDefaultRowLevel);
 
 ZORBaseUnknown* CreateControllerTie(ZORBaseUnknown* extended) {
   return ZORMakeTie<TIE_ZORIVYXController<ZORVYXControllerDefault>, ZORVYXControllerDefault>(

@@ -46,13 +46,19 @@ ZORDocument* EditorDocument() {
 }
 
 // The first root of the document, or null (the list is deleted here).
-ZORISpecObject_var FirstRoot(ZORDocument* document) {
+// `listed` tells whether the document gave a list at all.
+ZORISpecObject_var FirstRoot(ZORDocument* document, bool& listed) {
   ZORISpecObject_var root;
+  listed = false;
   if (!document) return root;
   ZORIDocRoots_var roots(static_cast<ZORBaseUnknown*>(document));
-  if (!roots) return root;
+  if (!roots) {
+    listed = true;  // a document without roots skips the search
+    return root;
+  }
   ZORListValZORBaseUnknown_var* list = roots->GetRootProducts();
   if (!list) return root;
+  listed = true;
   if (list->Size() >= 1) root = ZORISpecObject_var(static_cast<ZORBaseUnknown*>((*list)[1]));
   delete list;
   return root;
@@ -118,8 +124,9 @@ ZORResult ZORMeasureInertia_Factory_Impl::CreateMeasureInertia(
   }
 
   // The root of the document, else of the editor's document.
-  ZORISpecObject_var root = FirstRoot(document);
-  if (!root) root = FirstRoot(editorDocument);
+  bool listed = false;
+  ZORISpecObject_var root = FirstRoot(document, listed);
+  if (!listed) root = FirstRoot(editorDocument, listed);
   if (!!root && !!feature) feature->SetDocumentRoot(root);
 
   if (!feature) return E_FAIL;

@@ -8,6 +8,8 @@
 #include "ZORMeasureInertiaAssembly.h"
 #include "ZORMeasureInertiaCreation.h"
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelProviders.h"
+#include "feature/ZORIUpdateProvider.h"
 #include "knowledge/ZORIMoxParm.h"
 #include "knowledge/ZORIMoxValue.h"
 #include "knowledge/ZORIParmPublisher.h"
@@ -293,6 +295,47 @@ TEST_F(BuildTest, SelectionsAreReplacedWhileAPartIsEdited) {
   EXPECT_EQ(zhost::CaptureStdout([&] { ZORQelMeasFeatServices::UpdateMeasures(c, nullptr); }), "");
   m = nullptr;
   zhost::CloseEditor(editor);
+}
+
+// The host's document update runs the container's update provider, which
+// updates the measures the settings let update.
+TEST_F(BuildTest, DocumentUpdateRunsTheContainerUpdateProvider) {
+  ZORPathElement* path = PathTo(pad1_);
+  measure_ = NewInertia(doc_);
+  ZORISiMeasureInertia_var& m = measure_;
+  ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+  ZORIContainer_var c(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(doc_)));
+  ASSERT_EQ(QEL_UpdateProvider(doc_, c), S_OK);
+  ZORISpecObject_var f(m);
+  ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+  ASSERT_EQ(zhost::UpdateDocument(doc_), S_OK);
+  // Pad.1 is 10 x 20 x 30 mm at 1000 kg/m3: 0.006 kg.
+  EXPECT_NEAR(Read(m).mass, 0.006, 1e-12);
+
+  // Enlarged to 20 x 20 x 30 mm: 0.012 kg, centre (10, 10, 15) mm.
+  zhost::Modify(pad1_, Box(0, 0, 0, 20, 20, 30));
+  EXPECT_EQ(State(), ZORMeasNotUpToDate);
+  ASSERT_EQ(zhost::UpdateDocument(doc_), S_OK);
+  Stored s = Read(m);
+  EXPECT_NEAR(s.mass, 0.012, 1e-12);
+  EXPECT_NEAR(s.cofg[0], 0.01, 1e-12);
+  EXPECT_NEAR(s.cofg[1], 0.01, 1e-12);
+  EXPECT_NEAR(s.cofg[2], 0.015, 1e-12);
+  EXPECT_EQ(State(), ZORMeasUpToDate);
+  EXPECT_TRUE(f->IsUpToDate());
+
+  // The provider itself: 1 when the measures were updated; 0 when the
+  // settings let none update (the measure keeps its values).
+  ZORIUpdateProvider_var provider(c);
+  ASSERT_TRUE(!!provider);
+  EXPECT_EQ(provider->Update(zhost::PartOf(doc_), nullptr), 1);
+  zhost::Modify(pad1_, Box(0, 0, 0, 10, 20, 30));
+  SetFlags(0, 0);
+  EXPECT_EQ(provider->Update(zhost::PartOf(doc_), nullptr), 0);
+  EXPECT_NEAR(Read(m).mass, 0.012, 1e-12);
+  EXPECT_EQ(State(), ZORMeasNotUpToDate);
+
+  EXPECT_EQ(zhost::UpdateDocument(nullptr), E_FAIL);
 }
 
 // A recompute caused by the selection alone keeps the axis system's stamp,

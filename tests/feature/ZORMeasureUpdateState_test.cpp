@@ -124,6 +124,26 @@ TEST_F(UpdateStateTest, AMeasureWithoutStampsCannotBeChecked) {
   EXPECT_EQ(any, ZORMeasNoStamps);
 }
 
+// A selection whose stamps are gone reads the same as no selection at all:
+// the stamp check cannot compare (3, failure), so the combined check keeps
+// the selection state at 0 and only the dispatching check reports 3.
+TEST_F(UpdateStateTest, ASelectionWithoutStampsCountsForNothingInTheCombinedState) {
+  ZORISiMeasureInertia_var m = Measure({PathTo(pad1_)});
+  ASSERT_EQ(S::SetUpdateStampList(m, ZORRawCollInt()), S_OK);
+  ASSERT_TRUE(Stamps(m).empty());
+  ZORMeasUpdateState state = ZORMeasUpToDate;
+  EXPECT_EQ(S::CheckMeasureUpdateState(m, state, 0), E_FAIL);
+  EXPECT_EQ(state, ZORMeasNoStamps);
+  ZORMeasUpdateState overall, selection, axis;
+  EXPECT_EQ(S::CheckMeasureInertiaUpdateState(m, overall, selection, axis, 0), S_OK);
+  EXPECT_EQ(selection, ZORMeasUpToDate);
+  EXPECT_EQ(axis, ZORMeasNoStamps);
+  EXPECT_EQ(overall, ZORMeasUpToDate);
+  ZORMeasUpdateState any = ZORMeasUpToDate;
+  EXPECT_EQ(S::CheckMeasureUpdateState(static_cast<ZORBaseUnknown*>(m), any), E_FAIL);
+  EXPECT_EQ(any, ZORMeasNoStamps);
+}
+
 TEST_F(UpdateStateTest, AHiddenElementBreaksAMeasureOfShownElementsOnly) {
   ZORISiMeasureInertia_var m = Measure({PathTo(pad1_)});
   ASSERT_EQ(S::SetMeasShownElemsStatus(m, 1), S_OK);

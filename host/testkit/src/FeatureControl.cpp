@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <vector>
 
+#include "feature/ZORIProviders.h"
+#include "feature/ZORIUpdateProvider.h"
 #include "feature/ZOROsmSUHandler.h"
 #include "feature/ZORSpecFeatureObject.h"
 #include "feature/ZORSpecNewEvents.h"
 #include "frame/ZORAsmGraphAnd3DWindow.h"
 #include "frame/ZORFrmLayout.h"
 #include "measure/ZORMeasureObjects.h"
+#include "product/ZORDocument.h"
+#include "product/ZORModelObjects.h"
 #include "navig/ZORNavigNode.h"
 #include "object/ZOREventSubscriber.h"
 #include "object/ZORMetaClass.h"
@@ -127,6 +132,22 @@ void CloseWindows() {
   const ZORListPtrZORFrmWindow windows = layout->GetWindowList(0, 0);
   for (ZORFrmWindow* w : added)
     if (windows.Locate(w)) RemoveWindow(w);
+}
+
+ZORResult UpdateDocument(ZORDocument* document) {
+  if (!document || !document->IsOpen()) return E_FAIL;
+  ZORBaseUnknown* updated = document->Part();
+  if (!updated) updated = document->RootProduct();
+  // A copy: a provider may register others while it runs; those wait for
+  // the next update.
+  const std::vector<ZORBaseUnknown*> providers =
+      document->ListProviders(ZORIUpdateProvider::ClassName());
+  std::vector<ZORBaseUnknown_var> held(providers.begin(), providers.end());
+  for (ZORBaseUnknown_var& provider : held) {
+    ZORIUpdateProvider_var update(provider);
+    if (!!update) update->Update(updated, nullptr);
+  }
+  return S_OK;
 }
 
 }  // namespace zhost

@@ -36,6 +36,12 @@ ZOR_HOST_EXPORT ZORNavigNode* NodeOf(ZORBaseUnknown* object);
 // its body and its part grow by one and they are no longer up to date.
 ZOR_HOST_EXPORT void Modify(ZORFeatureObject* feature, ZORPolyGeometry geometry);
 
+// Update of a document by the host: operation 1 of each ZORIUpdateProvider
+// registered on the document runs once, in registration order, with the
+// object being updated (the part of a part document, else the root product)
+// and a null context. E_FAIL for a null or closed document, else S_OK.
+ZOR_HOST_EXPORT ZORResult UpdateDocument(ZORDocument* document);
+
 // A window of the current layout of class `kind` (the classes of
 // zhost::AddWindow in zhost/Frame.h, showing the current editor; "ZORFrmWindow"
 // gives a plain "ZORFrmNavigGraphicWindow"); an assembly window

@@ -6,7 +6,7 @@
 class ZOR_HOST_EXPORT ZORIHideShow : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIHideShow)
 public:
-  // Slot 3 of ZORIHideShow in the specification: 1 when hiding and showing
+  // Slot 3 of ZORIHideShow: 1 when hiding and showing
   // is possible in the editor now, 0 when not (a fixture fact, 1 by default).
   virtual int CanHideShow() = 0;
 };

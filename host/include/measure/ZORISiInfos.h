@@ -17,7 +17,7 @@ class ZOR_HOST_EXPORT ZORISiInfos : public virtual ZORBaseUnknown {
   // A new list (owned by the caller, with its entries) of the parameters to
   // show, or null.
   virtual ZORListValZORBaseUnknown_var* GetInfoParameters() = 0;
-  // Slot 4 of ZORISiInfos in the specification: an object of the
+  // Slot 4 of ZORISiInfos: an object of the
   // information (none for the measures of this host: null).
   virtual ZORBaseUnknown* GetInfoObject() = 0;
 };

@@ -6,10 +6,10 @@
 class ZOR_HOST_EXPORT ZORIGraphNode : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIGraphNode)
  public:
-  // Slot 9 of ZORIGraphNode in the specification: the node's icon name
+  // Slot 9 of ZORIGraphNode: the node's icon name
   // (logged "navig", "SetIconName", the node; detail the name).
   virtual void SetIconName(const char* name) = 0;
-  // Slot 15 of ZORIGraphNode in the specification: the int display mode of
+  // Slot 15 of ZORIGraphNode: the int display mode of
   // the node (logged "navig", "SetNodeMode").
   virtual void SetNodeMode(int mode) = 0;
 };

@@ -6,7 +6,7 @@
 class ZOR_HOST_EXPORT ZORISimContainer : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORISimContainer)
  public:
-  // Slot 6 of ZORISimContainer in the specification: prepares the container
+  // Slot 6 of ZORISimContainer: prepares the container
   // for windows without navigation controllers. Logged ("product", "SimContainer6").
   virtual ZORResult PrepareForWindows() = 0;
 };

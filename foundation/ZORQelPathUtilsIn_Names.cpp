@@ -36,7 +36,7 @@ ZORUnicodeString AliasOf(ZORBaseUnknown* object) {
   return alias ? alias->GetAlias() : ZORUnicodeString();
 }
 
-// The alias of a specification object (`named` tells whether it is one).
+// The alias of a model object (`named` tells whether it is one).
 ZORUnicodeString SpecAliasOf(ZORBaseUnknown* object, bool& named) {
   named = false;
   ZORISpecObject_var spec(object);
@@ -77,7 +77,7 @@ ZORUnicodeString ZORQelPathUtilsIn::GetPathElementName(ZORPathElement* path, int
   ZORUnicodeString result = owner;
   if (noCut == 0 && result.GetLengthInChar() > kOwnerNameLength) result.Resize(kOwnerNameLength, U' ');
 
-  // 2. Feature: the nearest named specification object from the leaf up.
+  // 2. Feature: the nearest named model object from the leaf up.
   ZORUnicodeString feature;
   path->InitToLeafElement();
   while (ZORBaseUnknown* element = path->NextFatherElement()) {

@@ -2,7 +2,7 @@
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORVar.h"
 
-// Events of a specification object, built into every one.
+// Events of a model object, built into every one.
 class ZOR_HOST_EXPORT ZORISpecEvents : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORISpecEvents)
  public:

@@ -5,7 +5,7 @@
 #include "system/ZORListsOfObjects.h"
 #include "system/ZORUnicodeString.h"
 
-// A specification object of a document (feature, body, part, product).
+// A model object of a document (feature, body, part, product).
 class ZOR_HOST_EXPORT ZORISpecObject : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORISpecObject)
  public:

@@ -3,7 +3,7 @@
 
 #include "product/ZORModelObjects.h"
 
-// A feature instantiated from a start-up (measures): a specification object
+// A feature instantiated from a start-up (measures): a model object
 // of its document, member of one container, with the start-up's attributes.
 class ZOR_HOST_EXPORT ZORSpecFeatureObject : public ZORSpecModelObject {
  public:

@@ -2,7 +2,7 @@
 #include "frame/ZORFrmWindow.h"
 #include "system/ZORLists.h"
 
-// The assembly window with a specification graph and a 3-D viewer. Kinds
+// The assembly window with a model graph and a 3-D viewer. Kinds
 // "ZORAsmGraphAnd3DWindow" and "ZORFrmWindow".
 class ZOR_HOST_EXPORT ZORAsmGraphAnd3DWindow : public ZORFrmWindow {
 public:

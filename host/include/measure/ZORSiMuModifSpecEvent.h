@@ -1,11 +1,11 @@
 #pragma once
-// Events of the measurement owner about specification objects. Made on the
+// Events of the measurement owner about model objects. Made on the
 // stack; Send() announces them (logged; nothing else happens).
 #include "object/ZORHostExport.h"
 
 class ZORBaseUnknown;
 
-// A specification object of the measures changed: the views refresh it.
+// A model object of the measures changed: the views refresh it.
 class ZOR_HOST_EXPORT ZORSiMuModifSpecEvent {
  public:
   explicit ZORSiMuModifSpecEvent(ZORBaseUnknown* object);  // one reference held (may be null)

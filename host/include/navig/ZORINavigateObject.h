@@ -4,7 +4,7 @@
 #include "object/ZORVar.h"
 #include "system/ZORListsOfObjects.h"
 
-// The children of an object in the specification tree.
+// The children of an object in the model tree.
 class ZOR_HOST_EXPORT ZORINavigateObject : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORINavigateObject)
  public:

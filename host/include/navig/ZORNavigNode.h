@@ -4,7 +4,7 @@
 #include "navig/ZORIGraphNode.h"
 #include "object/ZORNativeObject.h"
 
-// A node of the specification tree: late type "<type of its object>_node".
+// A node of the model tree: late type "<type of its object>_node".
 // It holds one reference to the object it shows, and serves its graph node.
 class ZOR_HOST_EXPORT ZORNavigNode : public ZORImplements<ZORNativeObject, ZORIGraphNode> {
  public:

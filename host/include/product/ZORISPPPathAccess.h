@@ -5,11 +5,11 @@
 class ZORPathElement;
 
 // Path mapping of a document whose displayed structure differs from its
-// specification structure. No document of the stand-in serves it.
+// model structure. No document of the stand-in serves it.
 class ZOR_HOST_EXPORT ZORISPPPathAccess : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORISPPPathAccess)
 public:
-  // Slot 1: the specification path of a displayed path (new, or null).
+  // Slot 1: the model path of a displayed path (new, or null).
   virtual ZORPathElement* GetSpecPath(ZORPathElement* displayedPath) = 0;
   // Slot 2: the displayed path of a selection path (new, owned by the
   // caller), or null.

@@ -165,9 +165,9 @@ class ZOR_HOST_EXPORT ZORCompoundContainerObject
   ~ZORCompoundContainerObject() override;
 };
 
-// A specification object: features, bodies, sets, parts, products.
+// A model object: features, bodies, sets, parts, products.
 //
-// Every specification object carries the feature modeler's state: an update
+// Every model object carries the feature modeler's state: an update
 // stamp, an up-to-date flag and an attribute store (empty for the geometry
 // objects; start-up instances get their start-up's definitions).
 class ZOR_HOST_EXPORT ZORSpecModelObject

@@ -3,7 +3,7 @@
 #include "object/ZORTie.h"
 #include "object/ZORVar.h"
 
-// Redraw of an object's specification tree node.
+// Redraw of an object's model tree node.
 class ZOR_HOST_EXPORT ZORIRedrawEvent : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIRedrawEvent)
 public:

@@ -1,4 +1,4 @@
-// The document root handed to a specification object: logged only.
+// The document root handed to a model object: logged only.
 #include "product/ZORModelObjects.h"
 #include "zhost/Log.h"
 #include "zhost/Objects.h"

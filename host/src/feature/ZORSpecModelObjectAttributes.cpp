@@ -1,4 +1,4 @@
-// The feature modeler's side of every specification object: update stamp,
+// The feature modeler's side of every model object: update stamp,
 // up-to-date flag, update, and the attribute access over its store.
 #include <cstring>
 

@@ -117,7 +117,7 @@ void* ZORSpecModelObject::BuiltInInterface(const char* ifaceName) {
   if (std::strcmp(ifaceName, "ZORISpecAttrAccess") == 0 &&
       zhost::detail::Injected("spec.attrAccess", this).kind == zhost::Fault::Kind::Null)
     return nullptr;
-  // Legacy compounds are not specification objects.
+  // Legacy compounds are not model objects.
   if (IsLegacyCompound() &&
       (std::strcmp(ifaceName, "ZORISpecObject") == 0 || std::strcmp(ifaceName, "ZORIBuildPath") == 0))
     return nullptr;

@@ -102,6 +102,23 @@ void CompareStamps(ZORBaseUnknown* measure, const OwnedPaths& paths, ZORRawCollI
   }
 }
 
+// The overall state of a measure from the states of its selection and of its
+// axis system: the selection decides, except that an up-to-date selection
+// with a changed or broken axis system reads not up to date.
+ZORMeasUpdateState CombinedState(ZORMeasUpdateState selection, ZORMeasUpdateState axisSystem) {
+  switch (selection) {
+    case ZORMeasUpToDate:
+      return (axisSystem == ZORMeasNotUpToDate || axisSystem == ZORMeasBroken) ? ZORMeasNotUpToDate
+                                                                                : ZORMeasUpToDate;
+    case ZORMeasNotUpToDate:
+    case ZORMeasNoStamps:
+    case ZORMeasBroken:
+      return selection;
+    default:
+      return ZORMeasUpToDate;
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- inertia measure
@@ -205,42 +222,25 @@ ZORResult ZORQelMeasFeatServices::CheckMeasureInertiaUpdateState(ZORISiMeasureIn
   ZORMeasUpdateState as = ZORMeasUpToDate;
   if (CheckMeasureASUpdateState(measure, as) >= 0) axisSystem = as;
 
-  switch (selection) {
-    case ZORMeasUpToDate:
-      overall = (axisSystem == ZORMeasNotUpToDate || axisSystem == ZORMeasBroken)
-                    ? ZORMeasNotUpToDate
-                    : ZORMeasUpToDate;
-      break;
-    case ZORMeasNotUpToDate:
-      overall = ZORMeasNotUpToDate;
-      break;
-    case ZORMeasNoStamps:
-      overall = ZORMeasNoStamps;
-      break;
-    case ZORMeasBroken: {
-      overall = ZORMeasBroken;
-      // A measure made on an assembly is not broken while a part of it is
-      // edited in place.
-      ZORPathElement_var active(new ZORPathElement());
-      active->Release();
-      if (ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetUIActivePathElement(*active))) {
-        active->InitToLeafElement();
-        ZORBaseUnknown* leaf = active->NextFatherElement();
-        if (leaf && leaf->IsAKindOf("MechanicalPart")) {
-          ZORPathElement_var first(new ZORPathElement());
-          first->Release();
-          if (ZOR_SUCCEEDED(GetFirstSelectionPath(measure, first))) {
-            first->InitToTopElement();
-            ZORBaseUnknown* top = first->NextChildElement();
-            if (top && top->IsAKindOf("ASMPRODUCT")) overall = ZORMeasUpToDate;
-          }
+  overall = CombinedState(selection, axisSystem);
+  if (overall == ZORMeasBroken) {
+    // A measure made on an assembly is not broken while a part of it is
+    // edited in place.
+    ZORPathElement_var active(new ZORPathElement());
+    active->Release();
+    if (ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetUIActivePathElement(*active))) {
+      active->InitToLeafElement();
+      ZORBaseUnknown* leaf = active->NextFatherElement();
+      if (leaf && leaf->IsAKindOf("MechanicalPart")) {
+        ZORPathElement_var first(new ZORPathElement());
+        first->Release();
+        if (ZOR_SUCCEEDED(GetFirstSelectionPath(measure, first))) {
+          first->InitToTopElement();
+          ZORBaseUnknown* top = first->NextChildElement();
+          if (top && top->IsAKindOf("ASMPRODUCT")) overall = ZORMeasUpToDate;
         }
       }
-      break;
     }
-    default:
-      overall = ZORMeasUpToDate;
-      break;
   }
   return S_OK;
 }
@@ -325,25 +325,7 @@ ZORResult ZORQelMeasFeatServices::CheckMeasureUpdateState(ZORISiMeasure_var& mea
   if (!measure) return E_FAIL;
   CheckMeasureUpdateState(measure, selection);
   if (CheckMeasureASUpdateState(measure, axisSystem) < 0) axisSystem = ZORMeasBroken;
-  switch (selection) {
-    case ZORMeasUpToDate:
-      overall = (axisSystem == ZORMeasNotUpToDate || axisSystem == ZORMeasBroken)
-                    ? ZORMeasNotUpToDate
-                    : ZORMeasUpToDate;
-      break;
-    case ZORMeasNotUpToDate:
-      overall = ZORMeasNotUpToDate;
-      break;
-    case ZORMeasNoStamps:
-      overall = ZORMeasNoStamps;
-      break;
-    case ZORMeasBroken:
-      overall = ZORMeasBroken;
-      break;
-    default:
-      overall = ZORMeasUpToDate;
-      break;
-  }
+  overall = CombinedState(selection, axisSystem);
   return S_OK;
 }
 

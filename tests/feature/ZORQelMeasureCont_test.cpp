@@ -33,6 +33,7 @@
 #include "zhost/Record.h"
 #include "zhost/Settings.h"
 #include "zhost/System.h"
+#include "zhost/Tree.h"
 
 namespace {
 
@@ -109,6 +110,10 @@ TEST_F(MeasureContainerTest, ChildrenAreTheMeasuresInMemberOrder) {
   children = ZORQelMeasureCont_NavigateObject_Impl::MeasuresOf(AsUnknown(Container()));
   EXPECT_EQ(Identities(children), expected);
   delete children;
+  // What the tree shows when the container's node is expanded.
+  std::vector<ZORBaseUnknown*> shown;
+  for (ZORBaseUnknown_var& c : zhost::TreeChildren(doc_, AsUnknown(Container()))) shown.push_back(c);
+  EXPECT_EQ(shown, expected);
   EXPECT_EQ(ZORQelMeasureCont_NavigateObject_Impl::MeasuresOf(nullptr), nullptr);
   EXPECT_EQ(ZORQelMeasureCont_NavigateObject_Impl::MeasuresOf(zhost::PartOf(doc_)), nullptr);
 }

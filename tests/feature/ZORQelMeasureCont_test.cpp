@@ -30,6 +30,7 @@
 #include "zhost/Log.h"
 #include "zhost/Objects.h"
 #include "zhost/Parameters.h"
+#include "zhost/PropertyEdits.h"
 #include "zhost/Record.h"
 #include "zhost/Settings.h"
 #include "zhost/System.h"
@@ -374,6 +375,37 @@ TEST_F(MeasureContainerTest, InertiaMeasureIgnoresPropertiesGivenAsAttributeValu
   EXPECT_EQ(subType, 0);
   ZORVisGeomType geom = 2;
   EXPECT_EQ(properties->IsGeomTypeDefined(geom), S_OK);
+}
+
+// The user edits properties in the tree: the container's edits are kept for
+// its sub-type 3, property type 5 is refused before anything is set, and an
+// inertia measure accepts an edit and keeps its look.
+TEST_F(MeasureContainerTest, PropertiesEditedThroughTheTree) {
+  ZORISiMeasureInertia_var measure = NewInertia();
+  ZORBaseUnknown* root = zhost::RootProduct(doc_);
+  ZORBaseUnknown* part = zhost::PartOf(doc_);
+  ZORPathElement* toContainer = PathOf({root, part, AsUnknown(Container())});
+  ZORPathElement* toMeasure = PathOf({root, part, AsUnknown(Container()), Id(measure)});
+  ZORVisPropertiesValues blue;
+  blue.SetColor(0, 0, 255, 255);
+  int subType = -1;
+  EXPECT_EQ(zhost::EditProperty(toContainer, ZORVPColor, blue, &subType), S_OK);
+  EXPECT_EQ(subType, 3);
+  ZORVisPropertiesValues read;
+  unsigned int r = 0, g = 0, b = 0, a = 0;
+  EXPECT_EQ(zhost::ReadProperty(toContainer, ZORVPColor, read), S_OK);
+  EXPECT_EQ(read.GetColor(r, g, b, a), S_OK);
+  EXPECT_EQ((std::vector<unsigned int>{r, g, b, a}), (std::vector<unsigned int>{0, 0, 255, 255}));
+
+  zhost::ClearLog();
+  EXPECT_EQ(zhost::EditProperty(toContainer, 5, blue), E_FAIL);
+  for (const zhost::LogEntry& e : zhost::Log()) EXPECT_NE(e.operation, "SetPropertiesAtt");
+
+  EXPECT_EQ(zhost::EditProperty(toMeasure, ZORVPColor, blue, &subType), S_OK);
+  EXPECT_EQ(subType, 0);
+  EXPECT_EQ(zhost::ReadProperty(toMeasure, ZORVPColor, read), S_OK);
+  EXPECT_EQ(read.GetColor(r, g, b, a), S_OK);
+  EXPECT_EQ((std::vector<unsigned int>{r, g, b, a}), (std::vector<unsigned int>{210, 210, 255, 255}));
 }
 
 // The measures in the 3-D scene: added under the objects of part and

@@ -429,3 +429,35 @@ TEST_F(ProductFileTest, BrokenReferencesAreRefusedWithNothingLeftOpen) {
   fs::remove(dir_ / "away");
   fs::remove_all(outside);
 }
+
+// Any one line of the product file taken out (and the file sealed again):
+// the load either succeeds or refuses, and in both cases everything it made
+// goes with the documents.
+TEST_F(ProductFileTest, ProductFileWithAnyLineRemovedLoadsOrFailsCleanly) {
+  SaveAll();
+  CloseAll();
+  const long closed = zhost::LiveObjects();
+  const std::string product = ReadAll(dir_ / "P.zdoc");
+  std::vector<std::string> lines;
+  std::istringstream in(product);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  int refused = 0;
+  for (std::size_t skip = 1; skip + 1 < lines.size(); ++skip) {
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      if (k != skip) text += lines[k] + "\n";
+    WriteAll(dir_ / "P.zdoc", Reseal(text));
+    std::string message;
+    ZORDocument* loaded = nullptr;
+    const ZORResult rc = zhost::LoadDocument(File("P.zdoc"), loaded, &message);
+    if (rc != S_OK) {
+      ++refused;
+      EXPECT_EQ(loaded, nullptr) << lines[skip];
+      EXPECT_FALSE(message.empty()) << lines[skip];
+      EXPECT_TRUE(zhost::OpenDocuments().empty()) << lines[skip];
+    }
+    CloseAll();
+    EXPECT_EQ(zhost::LiveObjects(), closed) << lines[skip];
+  }
+  EXPECT_GT(refused, 0);
+}

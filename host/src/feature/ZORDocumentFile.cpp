@@ -217,6 +217,7 @@ class Writer {
 
     out_ << "ZORHOSTDOC " << kVersion << "\n";
     out_ << "document " << Escape(doc_->IsA()) << " " << Escape(doc_->Name()) << "\n";
+    out_ << "nextid " << nextFree_ << "\n";
     for (std::size_t k = 0; k < refs_.size(); ++k)
       out_ << "docref " << k + 1 << " " << Escape(refs_[k]->IsA()) << " " << Escape(refNames_[k])
            << "\n";
@@ -579,6 +580,11 @@ class Reader {
         if (k == "document") {
           if (t.size() != 3 || !Unescape(t[1], docType) || !Unescape(t[2], docName))
             return Fail(n, "malformed document line", message);
+        } else if (k == "nextid") {
+          long next = 0;
+          if (t.size() != 2 || !ReadLong(t[1], next, 1, kMaxCount + 1))
+            return Fail(n, "malformed next id", message);
+          nextId = static_cast<int>(next);
         } else if (k == "docref") {
           DocRefRecord r;
           long index = 0;
@@ -729,6 +735,7 @@ class Reader {
   }
 
   std::string docType, docName;
+  int nextId = 1;  // the first id that no object of the document had
   std::vector<DocRefRecord> refs;
   std::vector<std::unique_ptr<ObjRecord>> records;
   std::map<int, ObjRecord*> byPid;
@@ -798,7 +805,7 @@ class Builder {
       if (!Make(*rec, doc.p, message)) return E_FAIL;
     for (auto& rec : r_.records)
       if (!Fill(*rec, message)) return E_FAIL;
-    doc.p->SetNextPersistentId(maxPid_ + 1);
+    doc.p->SetNextPersistentId(std::max(maxPid_ + 1, r_.nextId));
     out = doc.p;
     doc.p = nullptr;
     return S_OK;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 
+#include "feature/LifeCycleObject.h"
 #include "measure/ZORISiMeasure.h"
 #include "measure/ZORMeasureObjects.h"
 #include "modeler/ZORPolyShapes.h"
@@ -302,6 +303,32 @@ TEST_F(ProductFileTest, PartSavedAgainAfterAnEditKeepsWhatTheProductSelected) {
   EXPECT_EQ(leaf->AliasText(), "Pad.2");
   EXPECT_EQ(leaf->Father()->AliasText(), "Body.2");
   EXPECT_EQ(zhost::PartOf(leaf->GetDocument())->Children()[0]->Children().size(), 2u);
+}
+
+// The id of an object removed before a save is not given again after a
+// reload, so that a link written earlier to the removed object reads nothing
+// instead of a newer object. Part A's file numbers its root product, part,
+// body, pad, measure container and two measures 1 to 7.
+TEST_F(ProductFileTest, IdOfARemovedObjectIsNotGivenAgain) {
+  zhost::NewMeasure(partA_, "MEASURE");
+  ZORSpecFeatureObject* last = zhost::NewMeasure(partA_, "MEASURE");
+  Save(partA_, "parts/A.zdoc");
+  EXPECT_NE(ReadAll(dir_ / "parts/A.zdoc").find("\nobj 7 MEASURE 5 measure\n"), std::string::npos);
+  {
+    LifeCycleObject_var life(static_cast<ZORBaseUnknown*>(last));
+    ASSERT_TRUE(!!life);
+    life->remove(0);
+  }
+  Save(partA_, "parts/A.zdoc");
+  CloseAll();
+  std::string message;
+  ZORDocument* back = nullptr;
+  ASSERT_EQ(zhost::LoadDocument(File("parts/A.zdoc"), back, &message), S_OK) << message;
+  zhost::NewMeasure(back, "MEASURE");
+  Save(back, "parts/A.zdoc");
+  const std::string text = ReadAll(dir_ / "parts/A.zdoc");
+  EXPECT_EQ(text.find("\nobj 7 "), std::string::npos) << text;
+  EXPECT_NE(text.find("\nobj 8 MEASURE 5 measure\n"), std::string::npos) << text;
 }
 
 TEST_F(ProductFileTest, SaveIsRefusedWhileAReferencedFileCannotHoldWhatTheProductNeeds) {

@@ -86,8 +86,8 @@ ZORDocument* SaveAndReload(ZORDocument* product, const std::filesystem::path& fo
     if (auto* inst = dynamic_cast<ZORProductObject*>(child); inst && inst->ShapePart()) {
       ZORDocument* part = inst->ShapePart()->GetDocument();
       if (!part || !saved.insert(part).second) continue;
-      if (ZOR_FAILED(zhost::SaveDocument(part, (folder / (part->Name() + ".zhd")).string(), &message)))
-        return nullptr;
+      const std::string file = (folder / (part->Name() + ".zhd")).string();
+      if (ZOR_FAILED(zhost::SaveDocument(part, file, &message))) return nullptr;
     }
   const std::string file = (folder / (product->Name() + ".zhd")).string();
   ZORDocument* loaded = nullptr;

@@ -29,7 +29,7 @@ namespace {
 // What the measure stores and publishes.
 struct Values {
   double mass = 0, cofg[3] = {0, 0, 0}, mat[6] = {0, 0, 0, 0, 0, 0};
-  std::map<std::string, double> parameters;  // SI
+  std::map<std::string, double> parameters; // SI
 };
 
 Values Read(ZORISiMeasureInertia_var& m) {
@@ -42,7 +42,8 @@ Values Read(ZORISiMeasureInertia_var& m) {
   if (!!publisher) publisher->GetDirectChildren("ZORIMoxParm", list);
   for (int i = 1; list && i <= list->Size(); ++i) {
     ZORIMoxParm_var p((*list)[i]);
-    if (!!p && !!p->GetValue()) v.parameters[p->GetName().ConvertToChar()] = p->GetValue()->AsReal();
+    if (!!p && !!p->GetValue())
+      v.parameters[p->GetName().ConvertToChar()] = p->GetValue()->AsReal();
   }
   delete list;
   return v;
@@ -53,16 +54,16 @@ ZORMathTransformation Translation(double x, double y, double z) {
   return ZORMathTransformation(c);
 }
 
-}  // namespace
+} // namespace
 
 class ProductFileMeasureTest : public FeatureTest {
- protected:
+protected:
   void SetUp() override {
     // The settings and the main window live with the session: made before the count.
     int on = 1;
     ZORSettingRepository* r = zhost::Settings().Create("MeasureSettings");
-    for (const char* key : {"CheckUpdateProd", "CheckUpdatePart", "CheckUpdateInertiaProd",
-                            "CheckUpdateInertiaPart"})
+    for (const char* key :
+         {"CheckUpdateProd", "CheckUpdatePart", "CheckUpdateInertiaProd", "CheckUpdateInertiaPart"})
       r->WriteSetting(key, &on, 1, 0);
     ZORApplicationFrame::GetFrame()->GetMainWindow();
     FeatureTest::SetUp();
@@ -149,8 +150,9 @@ TEST_F(ProductFileMeasureTest, ReloadedMeasureKeepsItsValuesAndFollowsTheReloade
 
   ZORDocument* back = nullptr;
   ASSERT_EQ(zhost::LoadDocument(File("P.zdoc"), back, &message), S_OK) << message;
-  ASSERT_EQ(zhost::OpenDocuments().size(), open + 3);  // both parts, then the product
-  for (std::size_t k = open; k < open + 3; ++k) docs_.push_back(zhost::OpenDocuments()[k]);
+  ASSERT_EQ(zhost::OpenDocuments().size(), open + 3); // both parts, then the product
+  for (std::size_t k = open; k < open + 3; ++k)
+    docs_.push_back(zhost::OpenDocuments()[k]);
   ZORProductObject* root = zhost::RootProduct(back);
   ASSERT_EQ(root->Children().size(), 2u);
   auto* a = dynamic_cast<ZORProductObject*>(root->Children()[0]);
@@ -165,8 +167,10 @@ TEST_F(ProductFileMeasureTest, ReloadedMeasureKeepsItsValuesAndFollowsTheReloade
   // file keeps every bit), and nothing to do for the update.
   const Values reloaded = Read(measure_);
   EXPECT_EQ(reloaded.mass, before.mass);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(reloaded.cofg[k], before.cofg[k]) << k;
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(reloaded.mat[k], before.mat[k]) << k;
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(reloaded.cofg[k], before.cofg[k]) << k;
+  for (int k = 0; k < 6; ++k)
+    EXPECT_EQ(reloaded.mat[k], before.mat[k]) << k;
   EXPECT_EQ(reloaded.parameters, before.parameters);
   EXPECT_EQ(State(), ZORMeasUpToDate);
 
@@ -179,7 +183,8 @@ TEST_F(ProductFileMeasureTest, ReloadedMeasureKeepsItsValuesAndFollowsTheReloade
   for (int i = 1; i <= 2; ++i) {
     std::vector<ZORBaseUnknown*> elements;
     stored[i]->InitToTopElement();
-    while (ZORBaseUnknown* e = stored[i]->NextChildElement()) elements.push_back(ZORIdentityOf(e));
+    while (ZORBaseUnknown* e = stored[i]->NextChildElement())
+      elements.push_back(ZORIdentityOf(e));
     EXPECT_EQ(elements, expected[i - 1]) << i;
   }
 
@@ -217,7 +222,8 @@ TEST_F(ProductFileMeasureTest, ReloadedMeasureKeepsItsValuesAndFollowsTheReloade
   const ZORMath3x3Matrix& m = assembly.GetInertiaMatrix();
   const double six[6] = {m.GetCoef(1, 1), m.GetCoef(2, 2), m.GetCoef(3, 3),
                          m.GetCoef(1, 2), m.GetCoef(1, 3), m.GetCoef(2, 3)};
-  for (int k = 0; k < 6; ++k) EXPECT_NEAR(after.mat[k], six[k], 1e-15) << k;
+  for (int k = 0; k < 6; ++k)
+    EXPECT_NEAR(after.mat[k], six[k], 1e-15) << k;
   // The published parameters follow.
   EXPECT_EQ(after.parameters.at("Mass"), after.mass);
   EXPECT_NEAR(after.parameters.at("Gx"), after.cofg[0], 1e-15);

@@ -150,7 +150,8 @@ int* PersistentIdOf(ZORBaseUnknown* o) {
 // ".." and with the links of its existing folders resolved.
 std::string FileKey(const std::string& path) {
   std::error_code ec;
-  std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+  namespace fs = std::filesystem;
+  fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
   return ec ? std::string() : p.lexically_normal().string();
 }
 
@@ -302,7 +303,9 @@ class Writer {
   bool Reference(ZORProductObject* inst) {
     ZORDocument* ref = inst->Reference()->GetDocument();
     if (!ref || !ref->IsOpen() || !ref->Part()) {
-      Refuse("instance " + inst->AliasText() + " refers to a product that is not in an open part document");
+      std::string why = "instance " + inst->AliasText();
+      why += " refers to a product that is not in an open part document";
+      Refuse(why);
       return false;
     }
     if (refIndex_.count(ref)) return true;
@@ -408,7 +411,8 @@ class Writer {
       out_ << "startup " << Escape(f->StartUpName()) << " " << f->StartUpVersion() << "\n";
     if (auto* g = dynamic_cast<ZORGenericMeasureObject*>(o)) out_ << "kind " << g->measureKind << "\n";
     if (auto* p = dynamic_cast<ZORProductObject*>(o); p && std::string(role) == "instance") {
-      if (p->Reference() != p) out_ << "instanceof " << refIndex_[p->Reference()->GetDocument()] << "\n";
+      if (p->Reference() != p)
+        out_ << "instanceof " << refIndex_[p->Reference()->GetDocument()] << "\n";
       double c[12];
       p->LocalPosition().GetCoef(c);
       out_ << "position";
@@ -593,7 +597,8 @@ class Reader {
               !Unescape(t[3], r.file))
             return Fail(n, "malformed document reference", message);
           if (!AcceptableReferenceName(r.file))
-            return Fail(n, "referenced file name refused (absolute, \"..\" or control bytes)", message);
+            return Fail(n, "referenced file name refused (absolute, \"..\" or control bytes)",
+                        message);
           r.line = n;
           refs.push_back(std::move(r));
         } else if (k == "obj") {
@@ -646,11 +651,13 @@ class Reader {
         cur->hasAxis = true;
       } else if (k == "instanceof") {
         long index = 0;
-        if (t.size() != 2 || cur->role != "instance" || !ReadLong(t[1], index, 1, static_cast<long>(refs.size())))
+        if (t.size() != 2 || cur->role != "instance" ||
+            !ReadLong(t[1], index, 1, static_cast<long>(refs.size())))
           return Fail(n, "malformed instance reference", message);
         cur->instanceOf = static_cast<int>(index);
       } else if (k == "position") {
-        if (t.size() != 13 || cur->role != "instance") return Fail(n, "malformed position", message);
+        if (t.size() != 13 || cur->role != "instance")
+          return Fail(n, "malformed position", message);
         for (int i = 0; i < 12; ++i)
           if (!ReadReal(t[i + 1], cur->position[i]) || !std::isfinite(cur->position[i]))
             return Fail(n, "malformed position", message);
@@ -772,7 +779,8 @@ struct LoadedRef {
 std::map<int, ZORBaseUnknown*> IndexById(ZORDocument* doc) {
   std::map<int, ZORBaseUnknown*> out;
   auto add = [&](ZORBaseUnknown* o) {
-    if (int* id = o ? PersistentIdOf(o) : nullptr; id && *id > 0) out.emplace(*id, ZORIdentityOf(o));
+    int* id = o ? PersistentIdOf(o) : nullptr;
+    if (id && *id > 0) out.emplace(*id, ZORIdentityOf(o));
   };
   std::vector<ZORModelObject*> stack;
   if (doc->RootProduct()) stack.push_back(doc->RootProduct());
@@ -882,7 +890,8 @@ class Builder {
         ZORDocument* of = (*refs_)[rec.instanceOf - 1].doc;
         reference = of->RootProduct();
         part = of->Part();
-        if (!reference || !part) return Fail(rec, "an instance of a document without a part", message);
+        if (!reference || !part)
+          return Fail(rec, "an instance of a document without a part", message);
       }
       auto* inst = new ZORProductObject(doc, reference, part);
       if (rec.hasPosition) inst->SetLocalPosition(ZORMathTransformation(rec.position));

@@ -7,4 +7,4 @@ namespace zhost {
 
 std::vector<ZORDocument*> OpenDocuments() { return ZORModel().documents; }
 
-}  // namespace zhost
+} // namespace zhost

@@ -49,7 +49,8 @@ std::string Reseal(std::string text) {
   eof >> word >> count;
   body += "eof " + count + " ";
   std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : body) h = (h ^ c) * 1099511628211ull;
+  for (unsigned char c : body)
+    h = (h ^ c) * 1099511628211ull;
   char hex[20];
   std::snprintf(hex, sizeof hex, "%016" PRIx64, h);
   return body + hex + "\n";
@@ -77,7 +78,8 @@ ZORPolyGeometry Box(double x0, double dx, double dy, double dz) {
 std::vector<ZORBaseUnknown*> Elements(ZORPathElement* path) {
   std::vector<ZORBaseUnknown*> out;
   path->InitToTopElement();
-  while (ZORBaseUnknown* e = path->NextChildElement()) out.push_back(ZORIdentityOf(e));
+  while (ZORBaseUnknown* e = path->NextChildElement())
+    out.push_back(ZORIdentityOf(e));
   return out;
 }
 
@@ -103,10 +105,10 @@ ZORFeatureObject* FeatureOf(ZORPartObject* part, std::size_t body, std::size_t k
   return k < b->Children().size() ? dynamic_cast<ZORFeatureObject*>(b->Children()[k]) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 class ProductFileTest : public ::testing::Test {
- public:
+public:
   void SetUp() override {
     live_ = zhost::LiveObjects();
     dir_ = fs::temp_directory_path() / ("zor_prodfile_" + std::to_string(::getpid()));
@@ -137,7 +139,8 @@ class ProductFileTest : public ::testing::Test {
     EXPECT_EQ(zhost::Errors().escaped, 0);
     EXPECT_EQ(zhost::LiveObjects(), live_);
     if (zhost::LiveObjects() != live_)
-      for (const auto& [name, n] : zhost::LiveObjectsByClass()) ADD_FAILURE() << name << " " << n;
+      for (const auto& [name, n] : zhost::LiveObjectsByClass())
+        ADD_FAILURE() << name << " " << n;
   }
   void Select(int which, ZORPathElement* path) {
     ASSERT_NE(path, nullptr);
@@ -146,7 +149,8 @@ class ProductFileTest : public ::testing::Test {
   }
   static void CloseAll() {
     std::vector<ZORDocument*> open = zhost::OpenDocuments();
-    for (auto it = open.rbegin(); it != open.rend(); ++it) zhost::CloseDocument(*it);
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+      zhost::CloseDocument(*it);
   }
   std::string File(const std::string& name) const { return (dir_ / name).string(); }
   void Save(ZORDocument* doc, const std::string& name) {
@@ -235,12 +239,14 @@ TEST_F(ProductFileTest, StructurePositionsAndSelectionPathsComeBack) {
   double c[12];
   a2->LocalPosition().GetCoef(c);
   const double expectedA2[12] = {0, -1, 0, 1, 0, 0, 0, 0, 1, 0, 50, 0};
-  for (int k = 0; k < 12; ++k) EXPECT_EQ(c[k], expectedA2[k]) << k;
+  for (int k = 0; k < 12; ++k)
+    EXPECT_EQ(c[k], expectedA2[k]) << k;
   ZORMathTransformation abs;
   ASSERT_EQ(b->GetAbsPosition(abs), S_OK);
   abs.GetCoef(c);
   const double expectedB[12] = {-1, 0, 0, 0, -1, 0, 0, 0, 1, -8, 7, 109};
-  for (int k = 0; k < 12; ++k) EXPECT_NEAR(c[k], expectedB[k], 1e-12) << k;
+  for (int k = 0; k < 12; ++k)
+    EXPECT_NEAR(c[k], expectedB[k], 1e-12) << k;
   ASSERT_NE(b->Material(), nullptr);
   EXPECT_EQ(b->Material()->Density(), 7800.0);
 
@@ -252,8 +258,8 @@ TEST_F(ProductFileTest, StructurePositionsAndSelectionPathsComeBack) {
   ZORFeatureObject* padB = FeatureOf(b->ShapePart(), 0, 0);
   ASSERT_NE(padB, nullptr);
   ZORBRepElement* face = zhost::Face(padB, 2);
-  const std::vector<ZORBaseUnknown*> expectedOne = {root, sub, b, b->ShapePart(),
-                                                    b->ShapePart()->MainBody(), padB, face};
+  const std::vector<ZORBaseUnknown*> expectedOne = {
+      root, sub, b, b->ShapePart(), b->ShapePart()->MainBody(), padB, face};
   EXPECT_EQ(Elements(one), expectedOne);
   face->Release();
   const std::vector<ZORBaseUnknown*> expectedTwo = {root, a2, partA, partA->MainBody(),
@@ -271,7 +277,7 @@ TEST_F(ProductFileTest, OpenPartDocumentIsUsedInsteadOfASecondCopy) {
   zhost::CloseDocument(product_);
   ZORDocument* back = LoadProduct();
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(zhost::OpenDocuments().size(), 3u);  // A, B and the new product
+  EXPECT_EQ(zhost::OpenDocuments().size(), 3u); // A, B and the new product
   ZORProductObject* root = zhost::RootProduct(back);
   EXPECT_EQ(Child(root, 0)->ShapePart(), zhost::PartOf(partA_));
   EXPECT_EQ(Child(Child(root, 2), 0)->ShapePart(), zhost::PartOf(partB_));
@@ -419,9 +425,8 @@ TEST_F(ProductFileTest, BrokenReferencesAreRefusedWithNothingLeftOpen) {
       {"link leaving the folder",
        [&] {
          fs::create_symlink(outside, dir_ / "away");
-         WriteAll(dir_ / "P.zdoc",
-                  Reseal(Replaced(product, "docref 1 ZORPart parts/A.zdoc",
-                                  "docref 1 ZORPart away/A.zdoc")));
+         WriteAll(dir_ / "P.zdoc", Reseal(Replaced(product, "docref 1 ZORPart parts/A.zdoc",
+                                                   "docref 1 ZORPart away/A.zdoc")));
        },
        "leaves the folder"},
       {"reference to a product document",
@@ -467,7 +472,8 @@ TEST_F(ProductFileTest, ProductFileWithAnyLineRemovedLoadsOrFailsCleanly) {
   const std::string product = ReadAll(dir_ / "P.zdoc");
   std::vector<std::string> lines;
   std::istringstream in(product);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
   int refused = 0;
   for (std::size_t skip = 1; skip + 1 < lines.size(); ++skip) {
     std::string text;

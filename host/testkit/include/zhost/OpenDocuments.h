@@ -11,4 +11,4 @@ namespace zhost {
 // The open documents of the session, oldest first (borrowed).
 ZOR_HOST_EXPORT std::vector<ZORDocument*> OpenDocuments();
 
-}  // namespace zhost
+} // namespace zhost

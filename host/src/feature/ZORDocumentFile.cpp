@@ -359,11 +359,18 @@ class Writer {
     std::string sub;
     if (auto* e = dynamic_cast<ZORBRepElement*>(target)) {
       target = e->Owner();
-      sub = "/" + std::to_string(e->Dimension());
-      sub += "/" + std::to_string(e->Index());
+      sub += '/';
+      sub += std::to_string(e->Dimension());
+      sub += '/';
+      sub += std::to_string(e->Index());
     }
     if (!target) return "-";
-    if (int pid = Pid(target)) return "@" + std::to_string(pid) + sub;
+    std::string ref(1, '@');
+    if (int pid = Pid(target)) {
+      ref += std::to_string(pid);
+      ref += sub;
+      return ref;
+    }
     // An object of a referenced document: its id in that document's file.
     auto* m = dynamic_cast<ZORModelObject*>(target);
     auto it = m ? refIndex_.find(m->GetDocument()) : refIndex_.end();
@@ -374,9 +381,11 @@ class Writer {
       Refuse(why);
       return "-";
     }
-    std::string ref = "@" + std::to_string(it->second);
-    ref += ":" + std::to_string(m->persistentId);
-    return ref + sub;
+    ref += std::to_string(it->second);
+    ref += ':';
+    ref += std::to_string(m->persistentId);
+    ref += sub;
+    return ref;
   }
 
   // The knowledge parameters a measure publishes (its direct parameters).

@@ -133,6 +133,16 @@ class ZOR_QEL_EXPORT ZORQelMeasFeatServices {
   // Sets row `kind` (and the next two for a kind that opens a point).
   static void FillTablMoxResult(double (*table)[2], ZORMeasParamMox kind, double a, double b,
                                 double c);
+  // ---- valuation of a generic measure's parameters
+  // Gives the measure's radius or length and its angle to the external
+  // parameter (or, without one, to the knowledge environment's measured
+  // parameters): tied when associative and the measure keeps stamps, else
+  // handed over as text with a notification.
+  static ZORResult ValuateExternalMOXParam(ZORISiMeasure_var& measure, int sign, int associative,
+                                           ZORBaseUnknown* external);
+  static ZORResult UpdateExternalParameters(ZORISiMeasure_var& measure);
+  // Valuates the measure's own parameters from its dimensions.
+  static ZORResult UpdateMeasureParmAccordingToISO(ZORISiMeasure_var measure);
 
   // ---- updating the measures of a container
   static ZORResult UpdateMeasures(ZORIContainer_var& container, ZORBaseUnknown* updated);

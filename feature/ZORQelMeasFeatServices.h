@@ -148,4 +148,24 @@ class ZOR_QEL_EXPORT ZORQelMeasFeatServices {
   static ZORResult UpdateMeasures(ZORIContainer_var& container, ZORBaseUnknown* updated);
   static ZORResult UpdateMeasureOnOKCommand(ZORISpecObject_var& measure);
   static int GetMeasureOnGeometryTypeStatusFromPref();
+  // ---- selections and data of measures rewritten by part-level events and
+  // by the host's measure commands
+  // Empties selection i (1 or 2) unless its last element is a product, and
+  // clears the features watched for it.
+  static ZORResult RemoveSelectionElementInPart(int i, ZORISpecObject_var& measure);
+  static ZORResult UpdateDataForMeasureFeature(ZORISiMeasure_var& measure,
+                                               ZORListPtrZORPathElement& paths,
+                                               const ZORUnicodeString& name1,
+                                               const ZORUnicodeString& name2,
+                                               ZORPathElement* axisPath, int value,
+                                               ZORSiCalculationType type,
+                                               ZORListValZORMathPoint& points);
+  static ZORResult UpdateDataForMeasureFeature(ZORISiMeasure_var& measure, ZORPathElement* path1,
+                                               ZORPathElement* path2, ZORPathElement* path3,
+                                               const ZORUnicodeString& name1,
+                                               const ZORUnicodeString& name2,
+                                               ZORPathElement* axisPath, int value,
+                                               ZORSiCalculationType type);
+  static int IsMeasureOnGeometryTypeSet(ZORISiMeasure_var& measure);
+  static void UpdateMeasureOnGeometryTypeStatus(ZORISiMeasure_var& measure);
 };

@@ -16,7 +16,8 @@ bool Answers(ZORBaseUnknown* object, const char* ifaceName) {
   if (!object || !ifaceName) return false;
   void* iface = nullptr;
   if (ZOR_FAILED(object->QueryInterface(ifaceName, &iface)) || !iface) return false;
-  static_cast<ZORBaseUnknown*>(iface)->Release();
+  // The interface shares the object's reference count.
+  object->Release();
   return true;
 }
 

@@ -148,3 +148,15 @@ TEST_F(UpdateMeasuresTest, TheRecomputeSendsThePartModelEventsWhenTheSettingsSay
   feature->Update(nullptr);
   for (const zhost::LogEntry& e : zhost::Log()) EXPECT_NE(e.operation, "PartModelEvents1");
 }
+
+// A new generic measure takes the preference "MeasureOnGeometryType" only
+// when this run has the geometry-type option.
+TEST_F(UpdateMeasuresTest, TheOnGeometryTypeFlagOfAMeasureFollowsThePreference) {
+  Write("MeasureOnGeometryType", 1);
+  ZORISiMeasure_var m(generic_);
+  ZORQelMeasFeatServices::UpdateMeasureOnGeometryTypeStatus(m);
+  EXPECT_EQ(ZORQelMeasFeatServices::IsMeasureOnGeometryTypeSet(m), FlagsRun() ? 1 : 0);
+  Write("MeasureOnGeometryType", 0);
+  ZORQelMeasFeatServices::UpdateMeasureOnGeometryTypeStatus(m);
+  EXPECT_EQ(ZORQelMeasFeatServices::IsMeasureOnGeometryTypeSet(m), 0);
+}

@@ -3,6 +3,7 @@
 #include "object/ZORVar.h"
 #include "path/ZORPathElement.h"
 #include "measure/ZORISiDimension.h"
+#include "measure/ZORISiMeasureTypeObject.h"
 #include "measure/ZORSiCalculationType.h"
 #include "measure/ZORSiDistanceRecord.h"
 #include "system/ZORUnicodeString.h"
@@ -61,5 +62,17 @@ class ZOR_HOST_EXPORT ZORISiMeasure : public virtual ZORBaseUnknown {
   virtual ZORResult SetOnGeometryType(int value) { (void)value; return E_NOTIMPL; }
   // Recomputes what the measure shows from its stored data.
   virtual ZORResult Refresh() { return E_NOTIMPL; }
+  // The measure's type object (a new reference in `type`), or E_FAIL with
+  // `type` null when it has none. `option` is not read.
+  virtual ZORResult GetTypeObject(ZORISiMeasureTypeObject_var& type, int option) {
+    (void)option;
+    type = nullptr;
+    return E_NOTIMPL;
+  }
+  // Fills the empty feature lists of selections 1 and 2 from the selections
+  // and subscribes the measure to the update stamps of the features listed.
+  virtual ZORResult RebuildSpecObjListAndSubscribe() { return E_NOTIMPL; }
+  // Ends those subscriptions.
+  virtual ZORResult UnsubscribeSpecObjects() { return E_NOTIMPL; }
 };
 using ZORISiMeasure_var = ZORVar<ZORISiMeasure>;

@@ -66,6 +66,11 @@ class ZOR_HOST_EXPORT ZORGenericMeasureObject
   ZORResult Build() override;
   ZORUnicodeString GetValuationText() override;
   ZORResult UpdateDependants() override;
+  ZORResult GetTypeObject(ZORISiMeasureTypeObject_var& type, int option) override;
+  ZORResult RebuildSpecObjListAndSubscribe() override;
+  ZORResult UnsubscribeSpecObjects() override;
+  // Fixture fact: the code of the type object (-1: no type object).
+  int typeCode = -1;
   // Fixture facts (-1: the measure answers none).
   int measureMode = -1;
   int selectionType[2] = {-1, -1};
@@ -90,4 +95,5 @@ class ZOR_HOST_EXPORT ZORGenericMeasureObject
   std::vector<ZORBaseUnknown*> items_;             // one reference each
   ZORBaseUnknown* father_ = nullptr;               // not held: a father holds its measures
   ZORPathElement* axisPath_ = nullptr;             // one reference
+  ZORBaseUnknown* watcher_ = nullptr;              // its subscriptions; one reference
 };

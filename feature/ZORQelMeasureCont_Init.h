@@ -15,3 +15,8 @@ class ZORQelMeasureCont_Init : public ZORBaseUnknown {
  protected:
   ~ZORQelMeasureCont_Init() override = default;
 };
+
+// Idle record of the container initialisation, read by the mock-up listener
+// of measures: 1 once the application has been idle since the last
+// initialisation object was constructed, else 0.
+extern int _IdleReached;

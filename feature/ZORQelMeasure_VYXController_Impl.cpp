@@ -60,17 +60,13 @@ void ReRootSelections(ZORIWUDCopyData_var& copy) {
   (void)copy;
 }
 
-// SEAM: the host's generic measure gains these operations with the rest of
-// its interface; until then a generic measure is neither resubscribed here
-// nor asked for its mode (mode 2: no hidden-element test).
+// SEAM: the host's generic measure does not offer its resubscription yet;
+// until it does a generic measure is not resubscribed here (the call is made
+// as soon as the operation exists).
 template <class M>
 void RebuildGeneric(M* measure) {
   if constexpr (requires { measure->RebuildSpecObjListAndSubscribe(); })
     measure->RebuildSpecObjListAndSubscribe();
-}
-template <class M>
-void GenericMode(M* measure, int& mode) {
-  if constexpr (requires { measure->GetMeasureMode(mode); }) measure->GetMeasureMode(mode);
 }
 
 // Re-roots, declares again and resubscribes the measure (a broken measure or
@@ -140,7 +136,7 @@ bool HasHiddenElement(ZORISiMeasure_var& generic) {
   ZORQelMeasFeatServices::GetMeasShownElemsStatus(generic, shown);
   if (shown != 1) return false;
   int mode = 2;
-  GenericMode(static_cast<ZORISiMeasure*>(generic), mode);
+  generic->GetMeasureMode(mode);
   if (mode != 1) return false;
   ZORListPtrZORPathElement paths;
   bool hidden = false;

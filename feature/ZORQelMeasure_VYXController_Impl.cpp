@@ -1,6 +1,7 @@
 #include "ZORQelMeasure_VYXController_Impl.h"
 
 #include "ZORMeasureVisuUtils.h"
+#include "ZORQelGenericMeasureSeam.h"
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelMeasureCont_Init.h"
 #include "ZORQelMeasureControllerServices.h"
@@ -60,15 +61,6 @@ void ReRootSelections(ZORIWUDCopyData_var& copy) {
   (void)copy;
 }
 
-// SEAM: the host's generic measure does not offer its resubscription yet;
-// until it does a generic measure is not resubscribed here (the call is made
-// as soon as the operation exists).
-template <class M>
-void RebuildGeneric(M* measure) {
-  if constexpr (requires { measure->RebuildSpecObjListAndSubscribe(); })
-    measure->RebuildSpecObjListAndSubscribe();
-}
-
 // Re-roots, declares again and resubscribes the measure (a broken measure or
 // one outside a document with a mock-up controller is left alone).
 void Refresh(ZORBaseUnknown* measure, ZORISiMeasure_var& generic,
@@ -83,7 +75,7 @@ void Refresh(ZORBaseUnknown* measure, ZORISiMeasure_var& generic,
   if (!!copy) ReRootSelections(copy);
   ZORQelMeasureControllerServices::DeclareMeasureToVYXController(measure);
   if (!!generic)
-    RebuildGeneric(static_cast<ZORISiMeasure*>(generic));
+    ZORQelRebuildGenericSubscriptions(static_cast<ZORISiMeasure*>(generic));
   else if (!!inertia)
     inertia->RebuildSpecObjListAndSubscribe();
 }

@@ -22,8 +22,7 @@ bool Answers(ZORBaseUnknown* object, const char* ifaceName) {
   if (!object || !ifaceName) return false;
   void* iface = nullptr;
   if (ZOR_FAILED(object->QueryInterface(ifaceName, &iface)) || !iface) return false;
-  // The interface pointer is of an unknown type: the reference it added is
-  // the object's own (one count per object), so the object gives it back.
+  // The interface shares the object's reference count.
   object->Release();
   return true;
 }

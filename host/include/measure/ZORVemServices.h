@@ -17,4 +17,6 @@ class ZOR_HOST_EXPORT ZORVemServices {
   // "SetLengthMeasureResult", detail the text).
   static ZORResult SetAngleMeasureResult(const ZORUnicodeString& text);
   static ZORResult SetLengthMeasureResult(const ZORUnicodeString& text);
+  // Host side: a valuator that goes stops valuating the session's parameters.
+  static void ForgetValuator(ZORBaseUnknown* valuator);
 };

@@ -3,6 +3,7 @@
 #include "feature/ZORKeySetZORSiMuStUpDocument.h"
 #include "measure/ZORMeasureObjects.h"
 #include "measure/ZORSiDimensionObject.h"
+#include "measure/ZORVemServices.h"
 #include "measure/ZORSiMuFindMeasureContainers.h"
 #include "object/ZORMetaClass.h"
 #include "zhost/Inject.h"
@@ -26,6 +27,7 @@ ZORGenericMeasureObject::~ZORGenericMeasureObject() {
   for (ZORSiDimensionObject* d : dimensions_) d->Release();
   for (ZORBaseUnknown* item : items_) item->Release();
   if (axisPath_) axisPath_->Release();
+  ZORVemServices::ForgetValuator(this);
 }
 
 namespace {

@@ -40,3 +40,11 @@ ZORResult ZORVemServices::SetLengthMeasureResult(const ZORUnicodeString& text) {
   zhost::detail::AppendLog("knowledge", "SetLengthMeasureResult", std::string(), text.ConvertToChar());
   return S_OK;
 }
+
+void ZORVemServices::ForgetValuator(ZORBaseUnknown* valuator) {
+  zhost::Session* session = zhost::Session::Current();
+  VemState* state = session ? session->Find<VemState>() : nullptr;
+  if (!state || !valuator) return;
+  for (ZORIMoxParm_var* parm : {&state->angle, &state->length})
+    if (!!*parm && (*parm)->GetValuator() == valuator) (*parm)->SetValuator(nullptr, ZORMox::False);
+}

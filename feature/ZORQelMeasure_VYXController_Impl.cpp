@@ -54,13 +54,6 @@ bool NotInEditedDocument(ZORBaseUnknown* measure) {
   return notInEditedDoc;
 }
 
-// Completes the measure's stored paths up to the root product.
-void ReRootSelections(ZORIWUDCopyData_var& copy) {
-  // SEAM: the copy-data operation that re-roots the selections comes with the
-  // copy of measures; until it is there the paths are left as they are.
-  (void)copy;
-}
-
 // Re-roots, declares again and resubscribes the measure (a broken measure or
 // one outside a document with a mock-up controller is left alone).
 void Refresh(ZORBaseUnknown* measure, ZORISiMeasure_var& generic,
@@ -72,7 +65,7 @@ void Refresh(ZORBaseUnknown* measure, ZORISiMeasure_var& generic,
   ZORIVYXController_var controller(static_cast<ZORBaseUnknown*>(document));
   if (!controller || state == ZORMeasBroken) return;
   ZORIWUDCopyData_var copy(measure);
-  if (!!copy) ReRootSelections(copy);
+  if (!!copy) copy->ReRootSelections(nullptr, nullptr);
   ZORQelMeasureControllerServices::DeclareMeasureToVYXController(measure);
   if (!!generic)
     ZORQelRebuildGenericSubscriptions(static_cast<ZORISiMeasure*>(generic));

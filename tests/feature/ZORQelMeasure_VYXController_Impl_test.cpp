@@ -279,6 +279,24 @@ TEST_F(ListenerTest, WorkModeChangeRefreshesWithoutMarking) {
   EXPECT_EQ(FirstStamp(), stamp);
 }
 
+// The refresh completes a stored path whose top product now has fathers.
+TEST_F(ListenerTest, WorkModeRefreshReRootsTheSelection) {
+  ZORProductObject* sub = zhost::AddSubAssembly(zhost::RootProduct(product_), "Sub");
+  ZORProductObject* inner = zhost::AddInstance(sub, doc_);
+  ZORISiMeasureInertia_var m = NewInertia(product_);
+  ZORPathElement* path = PathOf({sub, inner, zhost::PartOf(doc_), body_, pad1_});
+  ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+  ZORQelMeasureControllerServices::DeclareMeasureToVYXController(m->GetImpl(0));
+  EXPECT_GE(zhost::ChangeWorkMode(inner, "EditMode"), 1);
+  ZORPathElement_var stored(new ZORPathElement());
+  stored->Release();
+  ASSERT_EQ(m->GetSelection(stored), S_OK);
+  ASSERT_EQ(stored->GetSize(), 6);
+  stored->InitToTopElement();
+  EXPECT_EQ(stored->NextChildElement(), ZORIdentityOf(zhost::RootProduct(product_)));
+  EXPECT_EQ(stored->NextChildElement(), ZORIdentityOf(sub));
+}
+
 // While the design-mode variable is set, the handled work-mode bit is
 // 0x40000, which refreshes without a record; 0x4000 then marks the measure.
 TEST_F(ListenerTest, DesignModeHandlesItsOwnWorkModeBit) {

@@ -1,5 +1,6 @@
 // The host's document files: a versioned UTF-8 text format (see docs/host.md,
 // "Document files").
+#include "feature/ZORDocumentLoadInit.h"
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -820,6 +821,8 @@ ZORResult LoadDocument(const std::string& path, ZORDocument*& out, std::string* 
     return E_FAIL;
   }
   detail::AppendLog("feature", "LoadDocument", out, path);
+  // The loaded document's containers are initialised.
+  zorhost::InitLoadedContainers(out);
   say("");
   return S_OK;
 }

@@ -254,6 +254,16 @@ TEST_F(ContainerInitTest, AnAnalysisDocumentLosesItsMeasures) {
   zhost::CloseEditor(ZORFrmEditor::GetCurrentEditor());
 }
 
+TEST_F(ContainerInitTest, ASavedAnalysisDocumentLoadsWithoutMeasures) {
+  ZORDocument* doc = Doc("ZORAnalysis");
+  NewInertia(doc);
+  ZORDocument* loaded = Reload(doc, "init_analysis");
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_NE(loaded->MeasureContainer(), nullptr);
+  EXPECT_TRUE(Members(loaded).empty());
+  EXPECT_EQ(Members(doc).size(), 1u);  // the saved one keeps its measure
+}
+
 TEST_F(ContainerInitTest, OtherDocumentKindsGetNothing) {
   ZORDocument* doc = Doc("plx");
   ZORISiMeasureInertia_var inertia = NewInertia(doc);

@@ -1,6 +1,5 @@
 #include "ZORQelMeasureCont_Init.h"
 
-#include <concepts>
 #include <memory>
 #include <string>
 
@@ -24,6 +23,7 @@
 #include "knowledge/ZORIParmValuator.h"
 #include "measure/ZORISiMeasure.h"
 #include "measure/ZORISiMeasureInertia.h"
+#include "measure/ZORISiMeasureItems.h"
 #include "navig/ZORINavigateObject.h"
 #include "navig/ZORINavigateProvider.h"
 #include "partdesign/ZORIPrtContainer.h"
@@ -77,27 +77,6 @@ template <class M>
 void RebuildGenericSubscriptions(M& measure) {
   if constexpr (requires(M& m) { m->RebuildSpecObjListAndSubscribe(); })
     measure->RebuildSpecObjListAndSubscribe();
-}
-
-// The generic measure's graphical items (borrowed), when the host's measure
-// interface offers them; none otherwise.
-template <class M>
-int ItemCount(M& measure) {
-  if constexpr (requires(M& m) {
-                  { m->GetNbItems() } -> std::convertible_to<int>;
-                })
-    return measure->GetNbItems();
-  else
-    return 0;
-}
-template <class M>
-ZORBaseUnknown* ItemAt(M& measure, int index) {
-  if constexpr (requires(M& m, int i) {
-                  { m->GetItem(i) } -> std::convertible_to<ZORBaseUnknown*>;
-                })
-    return measure->GetItem(index);
-  else
-    return (void)measure, (void)index, nullptr;
 }
 
 // Connects the child's visualisation under the father's model events; a null
@@ -285,11 +264,14 @@ void ZORQelMeasureCont_Init::Init(unsigned char) {
           if (!generic) continue;
           flag = 1;
           VisuConnection(generic, extended, flag);
-          for (int k = ItemCount(generic) - 1; k >= 0; --k) {
-            ZORBaseUnknown* item = ItemAt(generic, k);
+          ZORISiMeasureItems_var items(generic);
+          const int count = !items ? 0 : items->GetNbItems();
+          for (int k = count - 1; k >= 0; --k) {
+            ZORBaseUnknown* item = items->GetItem(k);  // a new reference
             if (!item) continue;
             flag = 1;
             VisuConnection(item, generic, flag);
+            item->Release();
           }
         }
     }

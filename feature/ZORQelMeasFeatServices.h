@@ -106,6 +106,12 @@ class ZOR_QEL_EXPORT ZORQelMeasFeatServices {
                                            ZORMeasUpdateState& axisSystem);
   static ZORResult CheckMeasureUpdateState(ZORBaseUnknown* object, ZORMeasUpdateState& state);
   static ZORResult SetMeasureNotUptodate(ZORISpecObject_var& measure);
+  // ---- selections cleaned after elements disappeared from a part
+  // Selection i (1 or 2; an inertia measure has only 1): keeps every element
+  // when its last one is a product, else removes them all; then drops the
+  // features watched by that selection. E_FAIL for a null measure, another
+  // index or an empty selection.
+  static ZORResult RemoveSelectionElementInPart(int i, ZORISpecObject_var& measure);
 
   // ---- knowledge parameters of measures (k2)
   // External parameters recorded on a generic measure with their sign flags.

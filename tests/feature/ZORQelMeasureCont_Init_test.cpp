@@ -23,6 +23,7 @@
 #include "zhost/Idle.h"
 #include "zhost/Log.h"
 #include "zhost/Objects.h"
+#include "zhost/Tree.h"
 #include "zhost/Visu.h"
 #include "zhost/Vyx.h"
 
@@ -152,6 +153,14 @@ TEST_F(ContainerInitTest, LoadingAPartDocumentRegistersDeclaresAndSubscribes) {
   state = ZORMeasUpToDate;
   Services::CheckMeasureUpdateState(reloaded, state, 0);
   EXPECT_EQ(state, ZORMeasNotUpToDate);
+
+  // The tree shows the container once below the part, also after a second
+  // initialisation.
+  Init(container);
+  int shown = 0;
+  for (const ZORBaseUnknown_var& c : zhost::TreeChildren(loaded, zhost::PartOf(loaded)))
+    shown += ZORIdentityOf(c) == ZORIdentityOf(container);
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(ContainerInitTest, ProductDocumentsGetTheDocumentProvidersUnlessTheCompoundInitialises) {
@@ -194,6 +203,15 @@ TEST_F(ContainerInitTest, ProductDocumentsGetTheDocumentProvidersUnlessTheCompou
                                   zhost::SessionId(root) + " mode=0");
         }
     }
+    // The tree and the scene show the compound container below the root product.
+    auto holds = [&](const std::vector<ZORBaseUnknown_var>& children) {
+      int n = 0;
+      for (const ZORBaseUnknown_var& c : children)
+        n += ZORIdentityOf(c) == ZORIdentityOf(doc->GetCompoundContainer());
+      return n;
+    };
+    EXPECT_EQ(holds(zhost::TreeChildren(doc, root)), r.compoundInit ? 0 : 1);
+    EXPECT_EQ(holds(zhost::SceneChildren(doc, root)), r.compoundInit ? 0 : 1);
     // The document's providers are the document's: a second initialisation adds none.
     const std::size_t n = static_cast<ZORIProviders*>(doc)->ListProviders("ZORINavigateProvider").size();
     Init(container);

@@ -110,6 +110,9 @@ class ZOR_HOST_EXPORT ZORModelObject
   int measurableKindOverride = 0;
   // Leaves the document: the subtree's document becomes null.
   void LeaveDocument();
+  // Document files: the object's id in its document's file, kept from save to
+  // save and from a load (0 until the document is first saved).
+  int persistentId = 0;
 
  protected:
   ZORModelObject(const char* lateType, ZORDocument* document);
@@ -143,6 +146,8 @@ class ZOR_HOST_EXPORT ZORContainerObject
   ZORDocument* Document() const { return document_; }
   void SetPart(ZORPartObject* part) { part_ = part; }
   void Clear();
+  // Document files: the container's id in its document's file (0 until saved).
+  int persistentId = 0;
 
  protected:
   ~ZORContainerObject() override;

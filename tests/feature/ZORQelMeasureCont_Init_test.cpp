@@ -23,6 +23,7 @@
 #include "zhost/Idle.h"
 #include "zhost/Log.h"
 #include "zhost/Objects.h"
+#include "zhost/OpenDocuments.h"
 #include "zhost/Tree.h"
 #include "zhost/Visu.h"
 #include "zhost/Vyx.h"
@@ -161,6 +162,57 @@ TEST_F(ContainerInitTest, LoadingAPartDocumentRegistersDeclaresAndSubscribes) {
   for (const ZORBaseUnknown_var& c : zhost::TreeChildren(loaded, zhost::PartOf(loaded)))
     shown += ZORIdentityOf(c) == ZORIdentityOf(container);
   EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ContainerInitTest, LoadingAProductDocumentDeclaresItsMeasuresForTheInstances) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* instance = zhost::AddInstance(zhost::RootProduct(product), doc_);
+  ZORISiMeasureInertia_var measure = NewInertia(product);
+  ZORPathElement* path = Keep(zhost::PathTo(pad1_, {instance}));
+  ASSERT_EQ(measure->SetSelection(&path, 1), S_OK);
+  measure = nullptr;
+  std::string message;
+  const std::string part = TempFile("init_part_of_product.zdoc");
+  const std::string file = TempFile("init_product.zdoc");
+  ASSERT_EQ(zhost::SaveDocument(doc_, part, &message), S_OK) << message;
+  ASSERT_EQ(zhost::SaveDocument(product, file, &message), S_OK) << message;
+  for (ZORDocument* d : {product, doc_}) {
+    zhost::CloseDocument(d);
+    docs_.erase(std::find(docs_.begin(), docs_.end(), d));
+  }
+  doc_ = nullptr;
+  const std::size_t open = zhost::OpenDocuments().size();
+  zhost::ClearLog();
+  ZORDocument* back = nullptr;
+  ASSERT_EQ(zhost::LoadDocument(file, back, &message), S_OK) << message;
+  ASSERT_EQ(zhost::OpenDocuments().size(), open + 2);  // the part, then the product
+  for (std::size_t k = open; k < open + 2; ++k) docs_.push_back(zhost::OpenDocuments()[k]);
+
+  // The document's own providers first, then the container's.
+  EXPECT_EQ(Registrations(back),
+            (std::vector<std::string>{"ZORINavigateProvider", "ZORI3DVisuProvider",
+                                      "ZORIParmProvider", "ZORIUpdateProvider",
+                                      "ZORI3DVisuProvider", "ZORINavigateProvider"}));
+  // The measure is declared for the reloaded instance, the root as its father.
+  ZORProductObject* root = zhost::RootProduct(back);
+  ASSERT_EQ(root->Children().size(), 1u);
+  ZORBaseUnknown* reloadedInstance = root->Children()[0];
+  std::vector<ZORBaseUnknown*> members = Members(back);
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(MaskOf(back, members[0], reloadedInstance), 0x4000 | 0x80 | 0x10071);
+  EXPECT_EQ(MaskOf(back, members[0], root), 0x80);
+  // Subscribed again: a change of the reloaded pad reaches it.
+  auto* shape = dynamic_cast<ZORProductObject*>(reloadedInstance)->ShapePart();
+  ASSERT_NE(shape, nullptr);
+  auto* pad = dynamic_cast<ZORFeatureObject*>(shape->MainBody()->Children().at(0));
+  ASSERT_NE(pad, nullptr);
+  const int before = zhost::Redraws(members[0]);
+  zhost::Modify(pad, Box(0, 0, 0, 20, 20, 30));
+  EXPECT_GT(zhost::Redraws(members[0]), before);
+  ZORISiMeasureInertia_var reloaded(members[0]);
+  ZORMeasUpdateState state = ZORMeasUpToDate;
+  Services::CheckMeasureUpdateState(reloaded, state, 0);
+  EXPECT_EQ(state, ZORMeasNotUpToDate);
 }
 
 TEST_F(ContainerInitTest, ProductDocumentsGetTheDocumentProvidersUnlessTheCompoundInitialises) {

@@ -110,6 +110,9 @@ class ZOR_HOST_EXPORT ZORModelObject
   int measurableKindOverride = 0;
   // Leaves the document: the subtree's document becomes null.
   void LeaveDocument();
+  // Document files: the object's id in its document's file, kept from save to
+  // save and from a load (0 until the document is first saved).
+  int persistentId = 0;
 
  protected:
   ZORModelObject(const char* lateType, ZORDocument* document);
@@ -143,6 +146,8 @@ class ZOR_HOST_EXPORT ZORContainerObject
   ZORDocument* Document() const { return document_; }
   void SetPart(ZORPartObject* part) { part_ = part; }
   void Clear();
+  // Document files: the container's id in its document's file (0 until saved).
+  int persistentId = 0;
 
  protected:
   ~ZORContainerObject() override;
@@ -156,13 +161,23 @@ class ZOR_HOST_EXPORT ZORContainerObject
 
 // The compound container of product and process documents ("ZORCompoundCont").
 class ZOR_HOST_EXPORT ZORCompoundContainerObject
-    : public ZORImplements<ZORContainerObject, ZORISimContainer> {
+    : public ZORImplements<ZORContainerObject, ZORISimContainer, ZORInit> {
  public:
   explicit ZORCompoundContainerObject(ZORDocument* document);
   ZORResult PrepareForWindows() override;
+  // Simulation operations 1 and 2 and the initialisation (ZORCompoundContainerInit.cpp).
+  int NeedsSimulationUpdate() override;
+  ZORResult UpdateSimulation() override;
+  ZORBaseUnknown* GetRootContainer(const char* ifaceName) override;
+  void Init(unsigned char flag) override;
+  // Fixture facts: whether ZORInit is answered (no by default) and the
+  // answer of simulation operation 1 (0 by default).
+  bool offersInit = false;
+  int simulationAnswer = 0;
 
  protected:
   ~ZORCompoundContainerObject() override;
+  void* BuiltInInterface(const char* ifaceName) override;
 };
 
 // A model object: features, bodies, sets, parts, products.

@@ -20,7 +20,9 @@
 #include "visu/ZORVisPropertiesValues.h"
 #include "vyx/ZORIVYXListener.h"
 #include "vyx/ZORVYXEventRecord.h"
+#include "product/ZORInit.h"
 #include "zhost/Frame.h"
+#include "zhost/Idle.h"
 #include "zhost/GenericMeasures.h"
 #include "zhost/Inject.h"
 #include "zhost/Log.h"
@@ -237,6 +239,27 @@ TEST_F(ListenerTest, ProductMoveMarksAndThenUpdatesWhenAsked) {
   EXPECT_EQ(zhost::Vyx(product_).Fire(inst_, 0x80), 1);
   EXPECT_EQ(State(), ZORMeasUpToDate);
   EXPECT_NEAR(centreX(), before + 0.030, 1e-12);
+}
+
+// The initialisation of a container (as when its document loads) holds the
+// automatic updates of moves back until the application has been idle.
+TEST_F(ListenerTest, AfterAContainerInitialisationAMoveWaitsForTheFirstIdle) {
+  SetSetting("CheckUpdateProd", 0);
+  EXPECT_EQ(zhost::MoveProduct(inst_, Translation(130, 0, 0)), 1);
+  ASSERT_EQ(State(), ZORMeasNotUpToDate);
+  SetSetting("CheckUpdateProd", 1);
+
+  ZORInit_var init(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(product_)));
+  ASSERT_TRUE(!!init);
+  init->Init(1);
+  ASSERT_EQ(_IdleReached, 0);
+  EXPECT_EQ(zhost::Vyx(product_).Fire(inst_, 0x80), 1);
+  EXPECT_EQ(State(), ZORMeasNotUpToDate);
+
+  zhost::RunIdle();
+  ASSERT_EQ(_IdleReached, 1);
+  EXPECT_EQ(zhost::Vyx(product_).Fire(inst_, 0x80), 1);
+  EXPECT_EQ(State(), ZORMeasUpToDate);
 }
 
 // Work-mode changes: the measure is re-declared and resubscribed, and

@@ -191,8 +191,8 @@ TEST_F(ProductFileMeasureTest, ReloadedMeasureKeepsItsValuesAndFollowsTheReloade
   // B becomes 20 x 10 x 10 mm: 0.002 kg centred at (110, 5, 5) mm, so the
   // product weighs 0.008 kg centred at (0.03 + 0.22, 0.06 + 0.01, 0.09 + 0.01)
   // / 0.008 mm = (31.25, 8.75, 12.5) mm.
-  // A load does not subscribe measures (the container's initialisation does):
-  // the test subscribes it as that initialisation would.
+  // The container's initialisation subscribed the measure at load; asking
+  // again changes nothing.
   measure_->RebuildSpecObjListAndSubscribe();
   auto* padB = dynamic_cast<ZORFeatureObject*>(b->ShapePart()->MainBody()->Children()[0]);
   ASSERT_NE(padB, nullptr);

@@ -34,6 +34,8 @@ class ZOR_HOST_EXPORT ZORDocument
   ZORBaseUnknown* GetCompoundContainer();
   ZORResult RegisterProvider(const char* ifaceName, ZORBaseUnknown* provider) override;
   std::vector<ZORBaseUnknown*> ListProviders(const char* ifaceName) override;
+  // Initialisation of the document itself: nothing (logged "feature", "Init").
+  void Init(unsigned char flag) override;
 
   // Host side.
   ZORContainerObject* RootContainer() const { return root_; }
@@ -73,6 +75,8 @@ class ZOR_HOST_EXPORT ZORDocument
     ZORBaseUnknown* provider;  // identity, one reference
   };
   std::vector<Provider> providers_;
+  // Root object of an analysis document ("AnalysisManager"), one reference.
+  ZORModelObject* analysisRoot_ = nullptr;
   // Document files.
   std::string filePath_;
   int nextPersistentId_ = 1;

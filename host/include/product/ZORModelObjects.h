@@ -161,13 +161,23 @@ class ZOR_HOST_EXPORT ZORContainerObject
 
 // The compound container of product and process documents ("ZORCompoundCont").
 class ZOR_HOST_EXPORT ZORCompoundContainerObject
-    : public ZORImplements<ZORContainerObject, ZORISimContainer> {
+    : public ZORImplements<ZORContainerObject, ZORISimContainer, ZORInit> {
  public:
   explicit ZORCompoundContainerObject(ZORDocument* document);
   ZORResult PrepareForWindows() override;
+  // Simulation operations 1 and 2 and the initialisation (ZORCompoundContainerInit.cpp).
+  int NeedsSimulationUpdate() override;
+  ZORResult UpdateSimulation() override;
+  ZORBaseUnknown* GetRootContainer(const char* ifaceName) override;
+  void Init(unsigned char flag) override;
+  // Fixture facts: whether ZORInit is answered (no by default) and the
+  // answer of simulation operation 1 (0 by default).
+  bool offersInit = false;
+  int simulationAnswer = 0;
 
  protected:
   ~ZORCompoundContainerObject() override;
+  void* BuiltInInterface(const char* ifaceName) override;
 };
 
 // A model object: features, bodies, sets, parts, products.

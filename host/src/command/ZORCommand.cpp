@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "command/ZORApplicationState.h"
 #include "command/ZORCommandState.h"
 #include "object/ZORError.h"
 #include "zhost/Errors.h"
@@ -82,6 +83,8 @@ int RunIdle() {
     ZORCommandLifeCycle::MarkDone(command);
     command->Release(); // the queue's reference
   }
+  // Second pass: the application's idle subscriptions.
+  zorhost::RunApplicationIdle();
   return destroyed;
 }
 

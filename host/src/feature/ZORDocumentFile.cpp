@@ -1,5 +1,6 @@
 // The host's document files: a versioned UTF-8 text format (see docs/host.md,
 // "Document files").
+#include "feature/ZORDocumentLoadInit.h"
 #include <cerrno>
 #include <cinttypes>
 #include <cmath>
@@ -1234,6 +1235,10 @@ ZORResult LoadDocument(const std::string& path, ZORDocument*& out, std::string* 
   model.documents.push_back(doc);
   out = doc;
   detail::AppendLog("feature", "LoadDocument", out, path);
+  // The loaded documents' containers are initialised, the referenced ones first.
+  for (LoadedRef& r : refs)
+    if (r.owned) zorhost::InitLoadedContainers(r.doc);
+  zorhost::InitLoadedContainers(out);
   say("");
   return S_OK;
 }

@@ -61,5 +61,14 @@ class ZOR_HOST_EXPORT ZORISiMeasure : public virtual ZORBaseUnknown {
   virtual ZORResult SetOnGeometryType(int value) { (void)value; return E_NOTIMPL; }
   // Recomputes what the measure shows from its stored data.
   virtual ZORResult Refresh() { return E_NOTIMPL; }
+
+  // ---- watched features (the measure hears their update stamps)
+  // Fills an empty list of watched features of selection 1 and 2 with the
+  // first feature of the selection from its leaf upward, then subscribes
+  // the measure to the update stamp of every watched feature: a change stores
+  // -1 as the first stamp of selection 1. S_OK when one was subscribed.
+  virtual ZORResult RebuildSpecObjListAndSubscribe() { return E_NOTIMPL; }
+  // Ends those subscriptions.
+  virtual ZORResult UnsubscribeSpecObjects() { return E_NOTIMPL; }
 };
 using ZORISiMeasure_var = ZORVar<ZORISiMeasure>;

@@ -36,6 +36,9 @@ class ZOR_HOST_EXPORT ZORGenericMeasureObject
                            ZORIParmValuator, ZORIMeasureMechanicalServices> {
  public:
   ZORGenericMeasureObject(ZORDocument* document, int version);
+  // ---- watched features (ZORGenericMeasureObject_Subscriptions.cpp)
+  ZORResult RebuildSpecObjListAndSubscribe() override;
+  ZORResult UnsubscribeSpecObjects() override;
   ZORResult GetSelection(int which, ZORPathElement* path) override;
   ZORResult SetSelection(int which, ZORPathElement* path) override;
   ZORResult GetMeasureKind(int& kind) override;

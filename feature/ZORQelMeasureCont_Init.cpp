@@ -71,14 +71,6 @@ void ReleaseHeldCommand() {
   }
 }
 
-// The generic measure's rebuild of its watched features and their
-// subscriptions, when the host's measure interface offers it.
-template <class M>
-void RebuildGenericSubscriptions(M& measure) {
-  if constexpr (requires(M& m) { m->RebuildSpecObjListAndSubscribe(); })
-    measure->RebuildSpecObjListAndSubscribe();
-}
-
 // Connects the child's visualisation under the father's model events; a null
 // father is the child's own feature container.
 void ConnectModelEvents(ZORBaseUnknown_var child, ZORBaseUnknown_var father) {
@@ -300,7 +292,7 @@ void ZORQelMeasureCont_Init::Init(unsigned char) {
     if (!child) continue;
     ZORISiMeasure_var generic(child);
     if (!!generic) {
-      RebuildGenericSubscriptions(generic);
+      generic->RebuildSpecObjListAndSubscribe();
       ZORQelMeasureControllerServices::DeclareMeasureToVYXController(child);
       ValuateExternalParameters(generic);
       continue;

@@ -348,6 +348,36 @@ TEST_F(ContainerInitTest, OtherDocumentKindsGetNothing) {
   EXPECT_EQ(Count("feature", "SpecBindNativeFormat"), 1);
 }
 
+TEST_F(ContainerInitTest, AReloadedGenericMeasureHearsTheFeatureItMeasures) {
+  ZORISiMeasure_var generic = NewGeneric();
+  ASSERT_EQ(generic->SetSelection(1, PathTo(pad2_)), S_OK);
+  ZORDocument* loaded = Reload(doc_, "init_generic");
+  ASSERT_NE(loaded, nullptr);
+  ZORISiMeasure_var reloaded(Members(loaded).at(0));
+  // Its watched feature is the reloaded pad.
+  ZORListValZORISpecObject_var features;
+  ASSERT_EQ(Services::GetSpecObjList_i(1, reloaded, features), S_OK);
+  ASSERT_EQ(features.Size(), 1);
+  auto* pad = dynamic_cast<ZORFeatureObject*>(zhost::MainBody(loaded)->Children().at(1));
+  EXPECT_EQ(ZORIdentityOf(features[1]), ZORIdentityOf(pad));
+  // A change of the pad: the first stamp of selection 1 becomes -1.
+  zhost::Modify(pad, Box(100, 0, 0, 20, 10, 10));
+  ZORRawCollInt stamps;
+  ASSERT_EQ(Services::GetUpdateStampList_i(1, reloaded, stamps), S_OK);
+  ASSERT_GE(stamps.Size(), 1);
+  EXPECT_EQ(stamps[1], -1);
+  ZORMeasUpdateState state = ZORMeasUpToDate;
+  Services::CheckMeasureUpdateState(reloaded, state);
+  EXPECT_EQ(state, ZORMeasNotUpToDate);
+  // Once unsubscribed, a change is not heard.
+  ASSERT_EQ(Services::SetUpdateStampList_i(1, reloaded, ZORRawCollInt()), S_OK);
+  reloaded->UnsubscribeSpecObjects();
+  zhost::Modify(pad, Box(100, 0, 0, 30, 10, 10));
+  ZORRawCollInt after;
+  ASSERT_EQ(Services::GetUpdateStampList_i(1, reloaded, after), S_OK);
+  EXPECT_EQ(after.Size(), 0);
+}
+
 TEST_F(ContainerInitTest, GenericMeasuresValuateTheirExternalParametersWhenTheListsAgree) {
   ZORISiMeasure_var agreed = NewGeneric();
   ZORISiMeasure_var broken = NewGeneric();

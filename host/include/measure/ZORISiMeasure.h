@@ -69,8 +69,12 @@ class ZOR_HOST_EXPORT ZORISiMeasure : public virtual ZORBaseUnknown {
     type = nullptr;
     return E_NOTIMPL;
   }
-  // Fills the empty feature lists of selections 1 and 2 from the selections
-  // and subscribes the measure to the update stamps of the features listed.
+
+  // ---- watched features (the measure hears their update stamps)
+  // Fills an empty list of watched features of selection 1 and 2 with the
+  // first feature of the selection from its leaf upward, then subscribes
+  // the measure to the update stamp of every watched feature: a change stores
+  // -1 as the first stamp of selection 1. S_OK when one was subscribed.
   virtual ZORResult RebuildSpecObjListAndSubscribe() { return E_NOTIMPL; }
   // Ends those subscriptions.
   virtual ZORResult UnsubscribeSpecObjects() { return E_NOTIMPL; }

@@ -44,9 +44,11 @@ class ZORGenericMeasureWatcher : public ZORNativeObject, public ZOREventSubscrib
     zhost::detail::AppendLog("measure", "SpecUpdateCallback", measure_,
                              publisher ? zhost::SessionId(publisher) : std::string("-"));
     ZORSpecAttrKey_var stamps = Key(measure_, "UpdateStampList1");
+    if (!stamps) return;
+    // An empty list gets the mark as its first element.
     int first = 0;
-    if (!stamps || measure_->GetListSize(stamps) == 0) return;
-    if (ZOR_SUCCEEDED(measure_->GetInteger(stamps, first, 1)) && first != -1)
+    if (measure_->GetListSize(stamps) == 0 ||
+        (ZOR_SUCCEEDED(measure_->GetInteger(stamps, first, 1)) && first != -1))
       measure_->SetInteger(stamps, -1, 1);
   }
 

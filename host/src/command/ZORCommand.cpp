@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "command/ZORApplicationState.h"
 #include "command/ZORCommandState.h"
 #include "object/ZORError.h"
 #include "zhost/Errors.h"
@@ -22,6 +23,7 @@ struct ZORCommandLifeCycle {
     }
     if (command->discarded_) return; // Cancel destroyed it
     command->discarded_ = true;
+    zorhost::DropApplicationSubscriptions(command);
     command->Discard();
   }
   static bool Discarded(const ZORCommand* command) { return command->discarded_; }
@@ -56,6 +58,8 @@ void ZORCommand::BuildGraph() {}
 
 void ZORCommand::Discard() { Release(); }
 
+void ZORCommand::RemoveCallback(ZORBaseUnknown*, ZORCallback id) { RemoveCallback(id); }
+
 bool ZORCommand::IsClassKind(const char* name) const {
   if (std::strcmp(name, "ZORCommand") == 0) return true;
   for (const std::string& kind : classKinds_)
@@ -82,6 +86,7 @@ int RunIdle() {
     ZORCommandLifeCycle::MarkDone(command);
     command->Release(); // the queue's reference
   }
+  zorhost::RunApplicationIdlePass();
   return destroyed;
 }
 

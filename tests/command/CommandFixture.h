@@ -5,6 +5,7 @@
 // workbench starts it; at the end no escaped error and the live count back.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>

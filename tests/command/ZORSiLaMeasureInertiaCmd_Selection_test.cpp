@@ -5,6 +5,7 @@
 #include "CommandFixture.h"
 
 #include "command/ZORPathElementAgent.h"
+#include "zhost/Inject.h"
 #include "zhost/Objects.h"
 #include "zhost/Visu.h"
 
@@ -249,3 +250,4 @@ TEST_F(SelectionTest, ASelectionInTheTreeIsMeasuredLikeAPick) {
 }
 
 } // namespace
+

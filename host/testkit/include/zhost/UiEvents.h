@@ -7,7 +7,7 @@ class ZORDialogAgent;
 class ZORPathElement;
 class ZORStateCommand;
 
-// The user's events in the 3-D view and the specification tree, delivered to
+// The user's events in the 3-D view and the document tree, delivered to
 // the dialog engine of the running state command (the newest one whose graph
 // is started and which is neither pending destruction nor destroyed).
 //

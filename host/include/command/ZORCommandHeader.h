@@ -2,6 +2,7 @@
 #include <string>
 
 #include "object/ZORBaseUnknown.h"
+#include "object/ZORMetaClass.h"
 #include "system/ZORString.h"
 
 // A command header: the identifier, library and command class under which a
@@ -47,6 +48,14 @@ public:
   // command made) and "command.create" (target: the class name; Null or
   // Fail: the creation is not called).
   ZORBaseUnknown* StartCommand();
+
+  // Object model and resources of header classes.
+  // Metaclass of the class (the base metaclass of a module's header classes).
+  static ZORMetaClass* MetaObject();
+  // The resource catalog of the header's texts: "" at every level (the
+  // host's headers have none). A header class of a module answers its own
+  // at level 0 and its base's answer for level - 1 above.
+  virtual ZORString GetResourceFile(int level = 0) const;
 
 protected:
   ~ZORCommandHeader() override;

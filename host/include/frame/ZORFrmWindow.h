@@ -15,7 +15,7 @@ public:
   // current editor, whichever it is.
   ZORFrmEditor* GetEditor() const;
   // The window's viewer (owned by the window), or null.
-  ZORViewer* GetViewer() const { return viewer_; }
+  ZORViewer* GetViewer() const { return viewerPresent_ ? viewer_ : nullptr; }
 
 protected:
   // `viewer` is adopted (its first reference); `editor` gets a reference.
@@ -27,6 +27,9 @@ private:
   ZORFrmEditor* editor_;
   ZORViewer* viewer_;
   bool followsCurrentEditor_ = false;
+  // A window without a viewer (zhost::SetWindowViewerPresent).
+  friend struct ZORWindowViewerAccess;
+  bool viewerPresent_ = true;
 };
 
 using ZORListPtrZORFrmWindow = ZORListPtr<ZORFrmWindow>;

@@ -8,6 +8,17 @@
 class ZOR_HOST_EXPORT ZORISiMeasure : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORISiMeasure)
  public:
+  // Type object of the measure.
+  // Sets `type` to a new reference on the measure's type object, whose type
+  // code is 0 for a measure between two items and 1 for a measure of one
+  // item, or to null when the measure has none (E_FAIL). The last argument
+  // is not read.
+  virtual ZORResult GetMeasureTypeObject(class ZORSiMeasureTypeObject*& type, int reserved) {
+    (void)reserved;
+    type = nullptr;
+    return E_NOTIMPL;
+  }
+
   // Appends the stored elements of selection `which` (1 or 2) to `path`.
   // S_OK when at least one was appended; E_FAIL otherwise (null path, other
   // index, nothing stored, or an element that no longer reads).

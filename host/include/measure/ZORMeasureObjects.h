@@ -36,4 +36,8 @@ class ZOR_HOST_EXPORT ZORGenericMeasureObject
 
  protected:
   ~ZORGenericMeasureObject() override;
+
+ public:
+  // Type object: derived from the measure's kind (ZORSiMeasureTypeObject.cpp).
+  ZORResult GetMeasureTypeObject(ZORSiMeasureTypeObject*& type, int reserved) override;
 };

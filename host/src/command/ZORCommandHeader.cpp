@@ -103,3 +103,12 @@ ZORBaseUnknown* ZORCommandHeader::StartCommand() {
     Headers().started.push_back(made);
   return made;
 }
+
+ZORMetaClass* ZORCommandHeader::MetaObject() {
+  static ZORMetaClass* meta =
+      fct_RetrieveMetaObject("ZORCommandHeader", ZORTypeDescription, ZORBaseUnknown::MetaObject(),
+                             nullptr, "ZORHost", sizeof(ZORCommandHeader));
+  return meta;
+}
+
+ZORString ZORCommandHeader::GetResourceFile(int) const { return ZORString(""); }

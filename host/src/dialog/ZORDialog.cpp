@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "dialog/ZORDlgDialog.h"
+#include "system/ZORMsgCatalog.h"
+
 #include "zhost/Objects.h"
 
 ZORDialog::ZORDialog(ZORDialog* parent, const char* name, ZORDlgStyle style)
@@ -33,4 +36,54 @@ void ZORDialog::Discard() {
     parent_ = nullptr;
   }
   Release();
+}
+
+// Widget state of the toolkit.
+
+void ZORDialog::SetSensitivity(int sensitivity) {
+  if (sensitivity == 8 || sensitivity == 16) sensitivity_ = sensitivity;
+}
+
+void ZORDialog::SetTitle(const ZORUnicodeString& title) {
+  title_ = title.ConvertToChar();
+  titled_ = true;
+}
+
+std::string ZORDialog::GetShownTitle() const {
+  if (titled_) return title_;
+  for (const ZORDialog* p = this; p; p = p->parent_) {
+    const auto* dialog = dynamic_cast<const ZORDlgDialog*>(p);
+    if (!dialog) continue;
+    ZORString catalog = dialog->GetResourceFilename(0);
+    if (!*catalog.CastToCharPtr()) continue;
+    ZORMsgCatalog messages;
+    messages.LoadMsgCatalog(catalog.CastToCharPtr());
+    return messages.GetCatalogMsg(GetName()).BuildMessage().ConvertToChar();
+  }
+  return GetName();
+}
+
+void ZORDialog::SetHorizontalAttachment(int row, int mode,
+                                        std::initializer_list<ZORDialog*> widgets) {
+  for (ZORDialog* w : widgets) {
+    if (!w || w->parent_ != this) continue;
+    w->row_ = row;
+    w->rowMode_ = mode;
+  }
+}
+
+void ZORDialog::SetVerticalAttachment(int tabulation, int mode,
+                                      std::initializer_list<ZORDialog*> widgets) {
+  for (ZORDialog* w : widgets)
+    if (w && w->parent_ == this) w->tabulations_.emplace_back(tabulation, mode);
+}
+
+bool ZORDialog::IsWindow() const {
+  return IsAKindOf("ZORDlgDialog") || IsAKindOf("ZORDlgNotify") || IsAKindOf("ZORDlgDocument");
+}
+
+ZORDialog* ZORDialog::GetFatherWindow() const {
+  for (ZORDialog* p = parent_; p; p = p->parent_)
+    if (p->IsWindow()) return p;
+  return nullptr;
 }

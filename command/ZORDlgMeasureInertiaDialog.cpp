@@ -13,7 +13,7 @@ ZORDlgMeasureInertiaDialog::ZORDlgMeasureInertiaDialog(ZORDialog* parent,
                                                        ZORISiMeasureInertia_var editedMeasure,
                                                        ZORSiLaMeasureInertiaCmd* command, int mode,
                                                        int is2D)
-    : ZORDialog(parent, "ZORDlgMeasureInertiaDialog"), command_(command),
+    : ZORDlgDialog(parent, "ZORDlgMeasureInertiaDialog"), command_(command),
       edited_(std::move(editedMeasure)), mode_(mode), is2D_(is2D) {
   DeclareClassKind("ZORDlgMeasureInertiaDialog");
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ZORQelInertiaExport.h"
-#include "dialog/ZORDialog.h"
+#include "dialog/ZORDlgDialog.h"
 #include "math/ZORMathAxis.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "system/ZORUnicodeString.h"
@@ -14,7 +14,7 @@
 class ZORMeasureInertia;
 class ZORSiLaMeasureInertiaCmd;
 
-class ZOR_QEL_EXPORT ZORDlgMeasureInertiaDialog : public ZORDialog {
+class ZOR_QEL_EXPORT ZORDlgMeasureInertiaDialog : public ZORDlgDialog {
 public:
   // Made under `parent` (may be null) for `command` (borrowed; may be null),
   // in mode 0 (command) or 1 (edit of `editedMeasure`), in 2-D when `is2D` is 1.

@@ -229,7 +229,7 @@ private:
   int multiSelectionIndex_ = -1;
   int onlyShownStatus_ = 0;
   ZORDiaNoEngine* noEngine_ = nullptr;
-  // Kinds handed to the measure cursors (see Cursor).
+  // The measure cursor kind last shown, and the resets of the cursors.
   int cursorKind_ = -1;
   int cursorResets_ = 0;
 };

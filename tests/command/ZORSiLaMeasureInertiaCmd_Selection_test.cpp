@@ -5,6 +5,7 @@
 #include "CommandFixture.h"
 
 #include "command/ZORPathElementAgent.h"
+#include "visu/ZORViewer.h"
 #include "zhost/Inject.h"
 #include "zhost/Objects.h"
 #include "zhost/Visu.h"
@@ -133,9 +134,11 @@ TEST_F(SelectionTest, SeveralPathsAreMeasuredTogetherAndModifierPicksAddAndRemov
   EXPECT_EQ(Editor()->GetHSO()->GetSize(), 2);
   ExpectResult(Combine({A, B}), "A and B");
 
-  // A new object under the modifier would be added, a held one removed.
+  // A new object under the modifier would be added, a held one removed:
+  // the viewer shows the adding cursor (id 18), then the removing one (19).
   zhost::Ui::Hover(PathTo(padC_), 4);
   EXPECT_EQ(cmd->GetCursorKind(), 10);
+  EXPECT_EQ(ZORViewer::GetCurrentViewer()->GetCursor(), 18u);
   zhost::Ui::Pick({PathTo(padC_)}, 4);
   EXPECT_EQ(cmd->GetSelectionKind(), 3);
   EXPECT_EQ(cmd->GetSelectedCount(), 3);
@@ -143,6 +146,7 @@ TEST_F(SelectionTest, SeveralPathsAreMeasuredTogetherAndModifierPicksAddAndRemov
 
   zhost::Ui::Hover(PathTo(padA_), 4);
   EXPECT_EQ(cmd->GetCursorKind(), 11);
+  EXPECT_EQ(ZORViewer::GetCurrentViewer()->GetCursor(), 19u);
   zhost::Ui::Pick({PathTo(padA_)}, 4);
   ASSERT_EQ(cmd->GetSelectedCount(), 2);
   EXPECT_TRUE(ZORIsSameObject(HeldLeaf(0), padB_));

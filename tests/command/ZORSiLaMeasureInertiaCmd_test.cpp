@@ -5,6 +5,7 @@
 #include "MeasureCommandArgument.h"
 #include "command/ZORDialogAgent.h"
 #include "frame/ZORApplicationFrame.h"
+#include "visu/ZORViewer.h"
 #include "feature/ZORSpecFeatureObject.h"
 #include "zhost/Features.h"
 #include "zhost/Visu.h"
@@ -25,6 +26,7 @@ TEST_F(CommandTest, StartedByNameItOpensItsDialogAndWaitsForAPick) {
   EXPECT_EQ(dialog->GetCalls(), (std::vector<std::string>{"ResetResults"}));
   EXPECT_EQ(StateText(cmd), "Select the parts, products or bodies to measure");
   EXPECT_EQ(cmd->GetCursorKind(), 0);
+  EXPECT_EQ(ZORViewer::GetCurrentViewer()->GetCursor(), 16u);
   EXPECT_EQ(LogOf("frame", "SetAvailability"), (std::vector<std::string>{"0"}));
   EXPECT_EQ(LogOf("measure", "ZORSiMuLoadCatalog"), (std::vector<std::string>{"1"}));
   // The five agents the dialog values.
@@ -217,6 +219,7 @@ TEST_F(CommandTest, TheEndReleasesEverythingTheCommandHeld) {
     EXPECT_EQ(Editor()->GetPSO()->GetSize(), 0);
     EXPECT_EQ(zhost::Ui::RunningStateCommand(), nullptr);
     EXPECT_EQ(LogOf("frame", "SetAvailability").back(), "1");
+    EXPECT_EQ(ZORViewer::GetCurrentViewer()->GetCursor(), 1u);  // the plain cursor again
     paths_.clear();
     if (round == 0) continue;
     EXPECT_EQ(zhost::LiveObjects(), live) << (byDialog ? "dialog" : "host");

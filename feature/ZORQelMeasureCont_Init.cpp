@@ -190,7 +190,7 @@ ZORQelMeasureCont_Init::~ZORQelMeasureCont_Init() {
 
 ZORBaseUnknown* ZORQelMeasureCont_Init::GetRootContainer(const char*) { return nullptr; }
 
-void ZORQelMeasureCont_Init::OnApplicationIdle() {
+void ZORQelMeasureCont_Init::OnApplicationIdle(ZORCommand*, void*) {
   if (!_IdleCommand) return;
   _IdleReached = 1;
   ZORApplication* application = ZORApplication::MainApplication();

@@ -4,6 +4,8 @@
 #include "object/ZOREventSubscriber.h"
 #include "product/ZORInit.h"
 
+class ZORCommand;
+
 class ZORFrmLayout;
 
 // 1 once the application has been idle since the last container
@@ -36,7 +38,7 @@ class ZOR_QEL_EXPORT ZORQelMeasureCont_Init : public ZOREventSubscriber {
   void OnUIActiveObjectChanged(const char* event, ZORBaseUnknown* publisher,
                                ZORBaseUnknown* notification, void* data, ZORCallback callback);
   // The application became idle: records it and ends the idle subscription.
-  static void OnApplicationIdle();
+  static void OnApplicationIdle(ZORCommand* command, void* data);
 
  protected:
   ~ZORQelMeasureCont_Init() override;

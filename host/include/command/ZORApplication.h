@@ -1,34 +1,54 @@
 #pragma once
-#include "object/ZORHostExport.h"
-#include "object/ZORResult.h"
+#include <vector>
+
+#include "object/ZORNativeObject.h"
 
 class ZORCommand;
 
-// A function the application calls when it subscribed for it (no arguments).
-using ZORApplicationFunction = void (*)();
+// A function the application calls for a subscription: the subscribed
+// command and the data given with it.
+using ZORApplicationCallback = void (*)(ZORCommand* command, void* data);
 
-// The main application of the session: subscriptions of commands to its
-// notifications. Kind 1 is the idle notification: each kind-1 subscription
-// is called once at every idle (zhost::RunIdle, after the delayed
-// destructions), in subscription order, from the list taken when the pass
-// starts; one removed meanwhile is not called.
-class ZOR_HOST_EXPORT ZORApplication {
- public:
-  // The session's application, or null (zhost::SetMainApplicationPresent).
+// The host application of the session: its subscriptions of commands to the
+// application's own passes. Kind 1 is the idle pass: zhost::RunIdle calls each
+// kind-1 subscription once, in subscription order, from a snapshot taken when
+// the pass starts (a subscription removed meanwhile is not called).
+class ZOR_HOST_EXPORT ZORApplication : public ZORNativeObject {
+public:
+  // The session's application (borrowed), or null when the session has none
+  // (zhost::SetMainApplicationPresent).
   static ZORApplication* MainApplication();
 
-  // Subscribes `function` for notifications of `kind` on behalf of `command`
-  // (`data` is kept, not read). The subscription holds one reference to the
-  // command until it is removed or the session closes. E_FAIL for a null
-  // command or function. Logged ("command", "Subscribe", the command; detail
-  // the kind). Injection point app.subscribe (Fail: E_FAIL, nothing kept).
-  ZORResult Subscribe(int kind, ZORCommand* command, void* data, ZORApplicationFunction function);
-  // Removes the first subscription of `kind` made for `command` and releases
-  // its reference. S_OK, or E_FAIL when there is none. Logged ("command",
-  // "RemoveSubscribe", the command; detail the kind).
+  // Subscribes `command` (one reference held) to the passes of `kind`.
+  // S_OK; E_FAIL with no effect for a null command or function, and at the
+  // injection point "app.subscribe" (Fail). Logged ("command", "Subscribe").
+  ZORResult Subscribe(int kind, ZORCommand* command, void* data, ZORApplicationCallback fn);
+  // Removes the first subscription of `command` to `kind` and releases it:
+  // S_OK, or E_FAIL when there is none. Logged ("command", "RemoveSubscribe").
   ZORResult RemoveSubscribe(int kind, ZORCommand* command);
+  // The number of subscriptions of `kind`.
+  int GetSubscriptionCount(int kind) const;
+  // The number of subscriptions of `command` to `kind`.
+  int CountFor(int kind, ZORCommand* command) const;
 
- private:
-  ZORApplication() = default;
-  friend struct ZORApplicationAccess;
+  // Runs one pass of `kind`; answers the number of functions called. A
+  // ZORError escaping one is flushed, counted as escaped and logged
+  // ("command", "escaped"); the pass goes on.
+  int RunPass(int kind);
+
+  ZORApplication();
+
+protected:
+  ~ZORApplication() override;
+
+private:
+  struct Subscription {
+    int kind;
+    ZORCommand* command; // held
+    void* data;
+    ZORApplicationCallback fn;
+    long serial;
+  };
+  std::vector<Subscription> subscriptions_;
+  long nextSerial_ = 1;
 };

@@ -28,6 +28,13 @@ public:
   // is made. Nothing by default (state commands override it).
   virtual void BuildGraph();
 
+  // Callbacks of the command on a callback manager, and the destroyed state.
+  using ZOREventSubscriber::RemoveCallback;
+  // Removes the callback `id` that the command registered on `manager`.
+  void RemoveCallback(ZORBaseUnknown* manager, ZORCallback id);
+  // True once the command was destroyed (its first reference given up).
+  bool IsDiscarded() const { return discarded_; }
+
 protected:
   ~ZORCommand() override;
   // Gives up the first reference. Dialogs override it to take their subtree

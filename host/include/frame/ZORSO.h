@@ -25,6 +25,15 @@ public:
   // The member at 0-based `index` (no reference added), or null.
   ZORPathElement* GetElement(int index) const;
 
+  // Value-list operations of the dialog agents' lists. Remove takes out the
+  // member with the leaf of `path` (S_OK, or E_FAIL when there is none); Add
+  // puts `path` back where the member with its leaf was last removed, or
+  // appends it (S_FALSE when a member already has its leaf). So a removal
+  // followed by the addition of the same path keeps the order. The last
+  // argument is not read. Logged as "Remove" and "Add".
+  ZORResult Remove(ZORPathElement* path);
+  ZORResult Add(ZORPathElement* path, int = 1);
+
 protected:
   explicit ZORSO(const char* className);
   ~ZORSO() override;
@@ -35,6 +44,9 @@ private:
     ZORBaseUnknown* leaf; // identity, not held (the path holds it)
   };
   std::vector<Member> members_;
+  // Where the member with that leaf was last removed (Remove), for Add.
+  ZORBaseUnknown* removedLeaf_ = nullptr;
+  int removedIndex_ = -1;
 };
 
 // The current selection set.

@@ -10,91 +10,121 @@
 #include "zhost/Inject.h"
 #include "zhost/Log.h"
 
-struct ZORApplicationAccess {
-  static ZORApplication* Instance() {
-    static ZORApplication* application = new ZORApplication();  // stateless front
-    return application;
-  }
-};
-
 namespace zorhost {
 
 ApplicationState::~ApplicationState() {
-  std::vector<Subscription> left;
-  left.swap(subscriptions);
-  for (Subscription& s : left) s.command->Release();
+  if (application) application->Release();
 }
 
-void RunApplicationIdle() {
+void RunApplicationIdlePass() {
   zhost::Session* session = zhost::Session::Current();
   auto* state = session ? session->Find<ApplicationState>() : nullptr;
-  if (!state) return;
-  std::vector<unsigned long> snapshot;
-  for (const ApplicationState::Subscription& s : state->subscriptions)
-    if (s.kind == 1) snapshot.push_back(s.id);
-  for (unsigned long id : snapshot) {
-    ZORApplicationFunction function = nullptr;
-    for (const ApplicationState::Subscription& s : state->subscriptions)
-      if (s.id == id) function = s.function;
-    if (!function) continue;  // removed meanwhile
-    try {
-      function();
-    } catch (ZORError& error) {
-      error.Flush();
-      zhost::detail::CountError(zhost::detail::ErrorEvent::Escaped);
-      zhost::detail::AppendLog("command", "escaped", nullptr,
-                               std::string("idle: ") + error.What());
-    }
-  }
+  if (state && state->application && state->present) state->application->RunPass(1);
 }
 
-}  // namespace zorhost
+void DropApplicationSubscriptions(ZORCommand* command) {
+  zhost::Session* session = zhost::Session::Current();
+  auto* state = session ? session->Find<ApplicationState>() : nullptr;
+  if (!state || !state->application) return;
+  for (int kind : {0, 1, 2, 3})
+    while (state->application->RemoveSubscribe(kind, command) == S_OK) {
+    }
+}
+
+} // namespace zorhost
+
+ZORApplication::ZORApplication() : ZORNativeObject("ZORApplication") {
+  DeclareClassKind("ZORApplication");
+}
+
+ZORApplication::~ZORApplication() {
+  std::vector<Subscription> gone;
+  gone.swap(subscriptions_);
+  for (Subscription& s : gone)
+    s.command->Release();
+}
 
 ZORApplication* ZORApplication::MainApplication() {
   zhost::Session* session = zhost::Session::Current();
-  if (!session || !session->State<zorhost::ApplicationState>().present) return nullptr;
-  return ZORApplicationAccess::Instance();
+  if (!session) return nullptr;
+  auto& state = session->State<zorhost::ApplicationState>();
+  if (!state.present) return nullptr;
+  if (!state.application) state.application = new ZORApplication();
+  return state.application;
 }
 
 ZORResult ZORApplication::Subscribe(int kind, ZORCommand* command, void* data,
-                                    ZORApplicationFunction function) {
-  if (!command || !function) return E_FAIL;
+                                    ZORApplicationCallback fn) {
+  zhost::detail::AppendLog("command", "Subscribe", command, "kind=" + std::to_string(kind));
+  if (!command || !fn) return E_FAIL;
   if (zhost::detail::Injected("app.subscribe", command).kind == zhost::Fault::Kind::Fail)
     return E_FAIL;
-  auto& state = zhost::Session::Require().State<zorhost::ApplicationState>();
   command->AddRef();
-  state.subscriptions.push_back({state.nextId++, kind, command, data, function});
-  zhost::detail::AppendLog("command", "Subscribe", command, std::to_string(kind));
+  subscriptions_.push_back({kind, command, data, fn, nextSerial_++});
   return S_OK;
 }
 
 ZORResult ZORApplication::RemoveSubscribe(int kind, ZORCommand* command) {
-  auto& state = zhost::Session::Require().State<zorhost::ApplicationState>();
-  for (auto it = state.subscriptions.begin(); it != state.subscriptions.end(); ++it) {
+  for (auto it = subscriptions_.begin(); it != subscriptions_.end(); ++it) {
     if (it->kind != kind || it->command != command) continue;
-    ZORCommand* held = it->command;
-    state.subscriptions.erase(it);
-    zhost::detail::AppendLog("command", "RemoveSubscribe", command, std::to_string(kind));
-    held->Release();
+    subscriptions_.erase(it);
+    zhost::detail::AppendLog("command", "RemoveSubscribe", command, "kind=" + std::to_string(kind));
+    command->Release();
     return S_OK;
   }
   return E_FAIL;
 }
 
-namespace zhost {
-
-void SetMainApplicationPresent(bool present) {
-  Session::Require().State<zorhost::ApplicationState>().present = present;
-}
-
-int Subscriptions(int kind, ZORCommand* command) {
-  Session* session = Session::Current();
-  auto* state = session ? session->Find<zorhost::ApplicationState>() : nullptr;
-  if (!state) return 0;
+int ZORApplication::GetSubscriptionCount(int kind) const {
   int n = 0;
-  for (const zorhost::ApplicationState::Subscription& s : state->subscriptions)
-    n += s.kind == kind && (!command || s.command == command);
+  for (const Subscription& s : subscriptions_)
+    if (s.kind == kind) ++n;
   return n;
 }
 
-}  // namespace zhost
+int ZORApplication::CountFor(int kind, ZORCommand* command) const {
+  int n = 0;
+  for (const Subscription& s : subscriptions_)
+    if (s.kind == kind && s.command == command) ++n;
+  return n;
+}
+
+int ZORApplication::RunPass(int kind) {
+  std::vector<Subscription> snapshot;
+  for (const Subscription& s : subscriptions_)
+    if (s.kind == kind) snapshot.push_back(s);
+  AddRef();
+  int called = 0;
+  for (const Subscription& s : snapshot) {
+    bool still = false;
+    for (const Subscription& now : subscriptions_)
+      if (now.serial == s.serial) still = true;
+    if (!still) continue;
+    ZORCommand* command = s.command;
+    command->AddRef();
+    ++called;
+    try {
+      s.fn(command, s.data);
+    } catch (ZORError& error) {
+      error.Flush();
+      zhost::detail::CountError(zhost::detail::ErrorEvent::Escaped);
+      zhost::detail::AppendLog("command", "escaped", command,
+                               std::string("idle: ") + error.What());
+    }
+    command->Release();
+  }
+  Release();
+  return called;
+}
+
+void zhost::SetMainApplicationPresent(bool present) {
+  Session::Require().State<zorhost::ApplicationState>().present = present;
+}
+
+int zhost::Subscriptions(int kind, ZORCommand* command) {
+  zhost::Session* session = zhost::Session::Current();
+  auto* state = session ? session->Find<zorhost::ApplicationState>() : nullptr;
+  if (!state || !state->application) return 0;
+  return command ? state->application->CountFor(kind, command)
+                 : state->application->GetSubscriptionCount(kind);
+}

@@ -1,28 +1,23 @@
 #pragma once
-#include <vector>
-
-#include "command/ZORApplication.h"
 #include "zhost/Session.h"
+
+class ZORApplication;
+class ZORCommand;
 
 namespace zorhost {
 
-// The main application of one session and its subscriptions.
+// The application of one session (made at first use) and its presence switch.
 struct ApplicationState : zhost::SessionState {
   static constexpr const char* kName = "command.application";
   ~ApplicationState() override;
-  struct Subscription {
-    unsigned long id;
-    int kind;
-    ZORCommand* command;  // one reference
-    void* data;
-    ZORApplicationFunction function;
-  };
+  ZORApplication* application = nullptr; // one reference
   bool present = true;
-  unsigned long nextId = 1;
-  std::vector<Subscription> subscriptions;
 };
 
-// Calls the kind-1 subscriptions once (the second pass of the idle).
-void RunApplicationIdle();
+// The idle pass of the application's kind-1 subscriptions (nothing when the
+// session has no application yet).
+void RunApplicationIdlePass();
+// Removes every subscription of a destroyed command.
+void DropApplicationSubscriptions(ZORCommand* command);
 
-}  // namespace zorhost
+} // namespace zorhost

@@ -23,6 +23,7 @@ struct ZORCommandLifeCycle {
     }
     if (command->discarded_) return; // Cancel destroyed it
     command->discarded_ = true;
+    zorhost::DropApplicationSubscriptions(command);
     command->Discard();
   }
   static bool Discarded(const ZORCommand* command) { return command->discarded_; }
@@ -57,6 +58,8 @@ void ZORCommand::BuildGraph() {}
 
 void ZORCommand::Discard() { Release(); }
 
+void ZORCommand::RemoveCallback(ZORBaseUnknown*, ZORCallback id) { RemoveCallback(id); }
+
 bool ZORCommand::IsClassKind(const char* name) const {
   if (std::strcmp(name, "ZORCommand") == 0) return true;
   for (const std::string& kind : classKinds_)
@@ -83,8 +86,7 @@ int RunIdle() {
     ZORCommandLifeCycle::MarkDone(command);
     command->Release(); // the queue's reference
   }
-  // Second pass: the application's idle subscriptions.
-  zorhost::RunApplicationIdle();
+  zorhost::RunApplicationIdlePass();
   return destroyed;
 }
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "command/ZORCommand.h"
+#include "command/ZORDialogEngine.h"
+#include "command/ZORStateCommand.h"
 #include "object/ZORFillDictionary.h"
 #include "zhost/Inject.h"
 #include "zhost/Log.h"
@@ -92,9 +94,12 @@ ZORBaseUnknown* ZORCommandHeader::StartCommand() {
     return nullptr;
   ZORBaseUnknown* made = create(argument_);
   if (!made) return nullptr;
-  if (auto* command = dynamic_cast<ZORCommand*>(made))
+  if (auto* command = dynamic_cast<ZORCommand*>(made)) {
     command->BuildGraph();
-  else
+    // A state command's selection clients take the current selection.
+    if (auto* stateCommand = dynamic_cast<ZORStateCommand*>(command))
+      ZORDialogEngine::ValueCSOClients(stateCommand);
+  } else
     Headers().started.push_back(made);
   return made;
 }

@@ -7,6 +7,7 @@
 #include "frame/ZORFrameAccess.h"
 #include "frame/ZORFrmNavigGraphicWindow.h"
 #include "frame/ZORNewInventorySpaceWnd.h"
+#include "frame/ZORFrm2DWindow.h"
 #include "object/ZORError.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORDocument.h"
@@ -186,6 +187,9 @@ ZORFrmWindow* AddWindow(const std::string& className, ZORFrmEditor* editor) {
     window = new ZORAsmGraphAnd3DWindow(editor);
   else if (className == "ZORNewInventorySpaceWnd")
     window = new ZORNewInventorySpaceWnd(editor);
+  // A drawing window with a plane viewer.
+  else if (className == "ZORFrm2DWindow")
+    window = new ZORFrm2DWindow(editor);
   else
     throw ZORError("AddWindow: unknown window class " + className);
   ZORFrameAccess::Windows(&layout).push_back(window);

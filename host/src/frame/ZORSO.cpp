@@ -82,6 +82,46 @@ ZORPathElement* ZORSO::GetElement(int index) const {
   return members_[index].path;
 }
 
+ZORResult ZORSO::Remove(ZORPathElement* path) {
+  ZORBaseUnknown* leaf = LeafOf(path);
+  ZORResult rc = E_FAIL;
+  for (std::size_t i = 0; leaf && i < members_.size(); ++i) {
+    if (members_[i].leaf != leaf) continue;
+    ZORPathElement* held = members_[i].path;
+    members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
+    removedLeaf_ = leaf;
+    removedIndex_ = static_cast<int>(i);
+    held->Release();
+    rc = S_OK;
+    break;
+  }
+  zhost::detail::AppendLog("frame", "Remove", this, "size=" + std::to_string(members_.size()));
+  return rc;
+}
+
+ZORResult ZORSO::Add(ZORPathElement* path, int) {
+  ZORBaseUnknown* leaf = LeafOf(path);
+  ZORResult rc = E_FAIL;
+  if (leaf) {
+    rc = S_FALSE;
+    if (!Contains(path)) {
+      path->AddRef();
+      std::size_t at = members_.size();
+      if (leaf == removedLeaf_ && removedIndex_ >= 0 &&
+          static_cast<std::size_t>(removedIndex_) < members_.size())
+        at = static_cast<std::size_t>(removedIndex_);
+      members_.insert(members_.begin() + static_cast<std::ptrdiff_t>(at), {path, leaf});
+      rc = S_OK;
+    }
+    if (leaf == removedLeaf_) {
+      removedLeaf_ = nullptr;
+      removedIndex_ = -1;
+    }
+  }
+  zhost::detail::AppendLog("frame", "Add", this, "size=" + std::to_string(members_.size()));
+  return rc;
+}
+
 ZORCSO::ZORCSO() : ZORSO("ZORCSO") {}
 ZORCSO::~ZORCSO() = default;
 ZORHSO::ZORHSO() : ZORSO("ZORHSO") {}

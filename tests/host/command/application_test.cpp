@@ -27,14 +27,14 @@ namespace {
 std::vector<std::string> g_calls;
 ZORCommand* g_other = nullptr;
 
-void First() { g_calls.push_back("first"); }
-void Second() { g_calls.push_back("second"); }
+void First(ZORCommand*, void*) { g_calls.push_back("first"); }
+void Second(ZORCommand*, void*) { g_calls.push_back("second"); }
 // Removes the other subscription while the pass runs.
-void RemovesOther() {
+void RemovesOther(ZORCommand*, void*) {
   g_calls.push_back("removes");
   ZORApplication::MainApplication()->RemoveSubscribe(1, g_other);
 }
-void Raises() {
+void Raises(ZORCommand*, void*) {
   g_calls.push_back("raises");
   throw ZORError("idle failure");
 }

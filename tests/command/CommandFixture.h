@@ -1,0 +1,102 @@
+#pragma once
+// Session fixture of the inertia command tests: a part document with two
+// boxes in its main body and a second body with a third box, open in the
+// editor; the command started by name through a command header, as the
+// workbench starts it; at the end no escaped error and the live count back.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ZORDlgMeasureInertiaDialog.h"
+#include "ZORMeasureInertiaAssembly.h"
+#include "ZORQelPathUtilsIn.h"
+#include "ZORSiLaMeasureInertiaCmd.h"
+#include "command/ZORCommandHeader.h"
+#include "frame/ZORFrmEditor.h"
+#include "frame/ZORFrmLayout.h"
+#include "frame/ZORSO.h"
+#include "modeler/ZORPolyShapes.h"
+#include "path/ZORPathElement.h"
+#include "zhost/Dialog.h"
+#include "zhost/Documents.h"
+#include "zhost/Errors.h"
+#include "zhost/Frame.h"
+#include "zhost/Idle.h"
+#include "zhost/LiveObjects.h"
+#include "zhost/Log.h"
+#include "zhost/Session.h"
+#include "zhost/System.h"
+#include "zhost/UiEvents.h"
+
+class CommandTest : public ::testing::Test {
+protected:
+  static constexpr double kDensity = 2000.0; // kg/m3
+
+  void SetUp() override {
+    liveBefore_ = zhost::LiveObjects();
+    session_.emplace();
+    zhost::SetOnlyShownElements(0);
+    ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = -1;
+    ZORFrmLayout::GetCurrentLayout();
+    doc_ = zhost::NewDocument("ZORPart");
+    body_ = zhost::MainBody(doc_);
+    // Box A [0,10]x[0,20]x[0,30] mm, box B [100,110]x[0,10]x[0,10] mm.
+    padA_ = zhost::AddPad(body_, Box(0, 0, 0, 10, 20, 30));
+    padB_ = zhost::AddPad(body_, Box(100, 0, 0, 10, 10, 10));
+    body2_ = zhost::AddBody(zhost::PartOf(doc_));
+    // Box C [0,20]x[50,70]x[0,5] mm.
+    padC_ = zhost::AddPad(body2_, Box(0, 50, 0, 20, 20, 5));
+    zhost::SetMaterial(zhost::PartOf(doc_), kDensity);
+    zhost::OpenInEditor(doc_);
+    header_ = new ZORCommandHeader("MeasureInertia", "ZORQelInertia", "ZORSiLaMeasureInertiaCmd");
+  }
+  void TearDown() override {
+    zhost::RunIdle();
+    paths_.clear();
+    EXPECT_EQ(zhost::Errors().escaped, 0);
+    session_.reset();
+    EXPECT_EQ(zhost::LiveObjects(), liveBefore_);
+  }
+
+  static ZORPolyGeometry Box(double x0, double y0, double z0, double dx, double dy, double dz) {
+    ZORPolyGeometry g;
+    EXPECT_EQ(zhost::geom::Box({x0, y0, z0}, dx, dy, dz, g), S_OK);
+    return g;
+  }
+  ZORSiLaMeasureInertiaCmd* Start() {
+    return dynamic_cast<ZORSiLaMeasureInertiaCmd*>(header_->StartCommand());
+  }
+  // A path kept until the end of the test.
+  ZORPathElement* Keep(ZORPathElement* path) {
+    paths_.emplace_back(path);
+    if (path) path->Release();
+    return path;
+  }
+  ZORPathElement* PathTo(ZORBaseUnknown* object) { return Keep(zhost::PathTo(object)); }
+  static ZORFrmEditor* Editor() { return ZORFrmEditor::GetCurrentEditor(); }
+  static std::vector<std::string> LogOf(const std::string& area, const std::string& operation) {
+    std::vector<std::string> out;
+    for (const zhost::LogEntry& e : zhost::Log())
+      if (e.area == area && e.operation == operation) out.push_back(e.detail);
+    return out;
+  }
+  // The command's current state, by its catalog text.
+  static std::string StateText(ZORSiLaMeasureInertiaCmd* cmd) {
+    ZORDialogState* s = cmd ? cmd->GetCurrentState() : nullptr;
+    return s ? s->GetId() : "none";
+  }
+
+  std::optional<zhost::Session> session_;
+  long liveBefore_ = 0;
+  ZORDocument* doc_ = nullptr;
+  ZORBodyObject* body_ = nullptr;
+  ZORBodyObject* body2_ = nullptr;
+  ZORFeatureObject* padA_ = nullptr;
+  ZORFeatureObject* padB_ = nullptr;
+  ZORFeatureObject* padC_ = nullptr;
+  ZORCommandHeader* header_ = nullptr;
+  std::vector<ZORPathElement_var> paths_;
+};

@@ -110,6 +110,9 @@ class ZOR_HOST_EXPORT ZORModelObject
   int measurableKindOverride = 0;
   // Leaves the document: the subtree's document becomes null.
   void LeaveDocument();
+  // Feature removal: takes `child` out of this object's children; the
+  // reference this object held passes to the caller. False when not a child.
+  bool DetachChild(ZORModelObject* child);
 
  protected:
   ZORModelObject(const char* lateType, ZORDocument* document);
@@ -185,6 +188,9 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) override;
   ZORBaseUnknown* GetFeatContainer() override;
   ZORResult SetDocumentRoot(ZORISpecObject* root) override;
+  // Father and pre-update.
+  ZORISpecObject* GetFather() override;
+  ZORResult PreUpdate(void* unused = nullptr) override;
 
   int GetListSize(ZORSpecAttrKey* key) override;
   ZORResult GetInteger(ZORSpecAttrKey* key, int& value, int index = 0) override;
@@ -329,6 +335,8 @@ class ZOR_HOST_EXPORT ZORPartObject
 
   std::shared_ptr<const ZORPolyGeometry> Geometry() override;
   ZORPartObject* OwningPart() override { return this; }
+  // The part's feature container: the root container of its part document.
+  ZORBaseUnknown* GetFeatContainer() override;
   double EffectiveDensity() override;
   ZORMeasurableData Measurable() override;
   void MeasureItems(int granularity, std::vector<ZORMeasureItem>& out) override;

@@ -136,11 +136,11 @@ class GeomCreationTest : public FeatureTest {
   void Rebuild() {
     ZORISpecObject_var f(measure_);
     ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
-    ZORIContainer_var c(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(measureDoc_)));
+    ZORIContainer_var c(&static_cast<ZORBaseUnknown&>(*zhost::MeasureContainer(measureDoc_)));
     // A part document is updated for its part.
-    ZORBaseUnknown* updated =
-        measureDoc_ == partDoc_ ? static_cast<ZORBaseUnknown*>(static_cast<ZORIPrtPart*>(part_))
-                                : nullptr;
+    ZORBaseUnknown* updated = nullptr;
+    if (measureDoc_ == partDoc_)
+      updated = &static_cast<ZORBaseUnknown&>(static_cast<ZORIPrtPart&>(*part_));
     ASSERT_EQ(ZORQelMeasFeatServices::UpdateMeasures(c, updated), S_OK);
   }
   void Grow() {
@@ -167,7 +167,7 @@ class GeomCreationTest : public FeatureTest {
   }
   std::unique_ptr<ZORQelMeasureGeomCreation> Creator() {
     ZORISpecObject_var measure(measure_);
-    ZORIPrtPart_var part(static_cast<ZORIPrtPart*>(part_));
+    ZORIPrtPart_var part(&static_cast<ZORIPrtPart&>(*part_));
     auto creator = std::make_unique<ZORQelMeasureGeomCreation>(measure, part);
     if (!identityFrame_) {
       ZORMathTransformation toPart;
@@ -187,7 +187,7 @@ class GeomCreationTest : public FeatureTest {
   // The entries of the part's parameter set `name` ("Relations", "External Parameters").
   std::vector<ZORBaseUnknown_var> SetEntries(const char* name) {
     std::vector<ZORBaseUnknown_var> out;
-    ZORIParmPublisher_var publisher(static_cast<ZORIPrtPart*>(part_));
+    ZORIParmPublisher_var publisher(&static_cast<ZORIPrtPart&>(*part_));
     ZORListValZORBaseUnknown_var* sets = nullptr;
     publisher->GetDirectChildren("ZORIMoxParameterSet", sets);
     for (int i = 1; sets && i <= sets->Size(); ++i) {
@@ -265,7 +265,7 @@ TEST_F(GeomCreationTest, PlainPointLinesAndAxisSystemSitAtTheirCoordinatesAndGoO
   ASSERT_EQ(creator->CreateAxisSystem(0, principal), S_OK);
   ASSERT_EQ(set->Children().size(), 5u);
   for (int k = 0; k < 3; ++k) {
-    ZORIMeasurableLine_var line(static_cast<ZORBaseUnknown*>(set->Children()[1 + k]));
+    ZORIMeasurableLine_var line(&static_cast<ZORBaseUnknown&>(*set->Children()[1 + k]));
     ASSERT_TRUE(!!line);
     ZORMathPoint origin;
     ZORMathVector direction;
@@ -274,7 +274,7 @@ TEST_F(GeomCreationTest, PlainPointLinesAndAxisSystemSitAtTheirCoordinatesAndGoO
     EXPECT_NEAR(origin.DistanceTo(g - axes[k] * 50.0), 0.0, 1e-9);
     ExpectAlong(direction, axes[k]);
   }
-  ZORIMeasurableAxisSystem_var axisSystem(static_cast<ZORBaseUnknown*>(set->Children()[4]));
+  ZORIMeasurableAxisSystem_var axisSystem(&static_cast<ZORBaseUnknown&>(*set->Children()[4]));
   ASSERT_TRUE(!!axisSystem);
   ZORMathAxis made;
   axisSystem->GetAxis(made);
@@ -360,7 +360,7 @@ TEST_F(GeomCreationTest, WithoutMeasureOrFeatureContainerNothingIsMade) {
   // No measure.
   {
     ZORISpecObject_var none;
-    ZORIPrtPart_var part(static_cast<ZORIPrtPart*>(part_));
+    ZORIPrtPart_var part(&static_cast<ZORIPrtPart&>(*part_));
     ZORQelMeasureGeomCreation creator(none, part);
     EXPECT_EQ(creator.CreateCOG(0, g), E_FAIL);
     EXPECT_EQ(creator.CreateLine(0, g, h, ZORMeasDistMinimum), E_FAIL);
@@ -377,15 +377,15 @@ TEST_F(GeomCreationTest, WithoutMeasureOrFeatureContainerNothingIsMade) {
   EXPECT_EQ(PartChildren(), (std::vector<std::string>{"PartBody"}));
   EXPECT_EQ(body_->Children().size(), 1u);
   // A part that is no feature: no reference is taken, none is released.
-  const long before = zhost::RefCount(static_cast<ZORIPrtPart*>(part_));
+  const long before = zhost::RefCount(&static_cast<ZORIPrtPart&>(*part_));
   {
-    zhost::HideInterface(static_cast<ZORIPrtPart*>(part_), "ZORISpecObject");
+    zhost::HideInterface(&static_cast<ZORIPrtPart&>(*part_), "ZORISpecObject");
     ZORISpecObject_var measure(measure_);
-    ZORIPrtPart_var part(static_cast<ZORIPrtPart*>(part_));
+    ZORIPrtPart_var part(&static_cast<ZORIPrtPart&>(*part_));
     ZORQelMeasureGeomCreation creator(measure, part);
     EXPECT_EQ(creator.CreateCOG(0, g), E_FAIL);
   }
-  EXPECT_EQ(zhost::RefCount(static_cast<ZORIPrtPart*>(part_)), before);
+  EXPECT_EQ(zhost::RefCount(&static_cast<ZORIPrtPart&>(*part_)), before);
 }
 
 // ------------------------------------------------------------------ associative point
@@ -519,7 +519,7 @@ TEST_F(GeomCreationTest, AssociativePointFailsCleanly) {
 TEST_F(GeomCreationTest, ParameterNamesMatchWholeOrAfterABackslash) {
   MeasureInPart();
   // Two more parameters: one named with a prefix, one merely holding the name.
-  ZORIMoxParmFactory_var factory(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(partDoc_)));
+  ZORIMoxParmFactory_var factory(&static_cast<ZORBaseUnknown&>(*zhost::MeasureContainer(partDoc_)));
   ZORIParmPublisher_var publisher(measure_);
   ZORIMoxParm_var prefixed = factory->CreateReal("Other\\Pt1x", 0.007);
   ZORIMoxParm_var holding = factory->CreateReal("XPt1y", 0.0);
@@ -542,7 +542,7 @@ class GeomLineTest : public GeomCreationTest {
   // The endpoints of a 100 mm line along the first principal axis through G,
   // published by the measure as a distance measure would (SI).
   void PublishEnds(bool create) {
-    ZORIMoxParmFactory_var factory(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(measureDoc_)));
+    ZORIMoxParmFactory_var factory(&static_cast<ZORBaseUnknown&>(*zhost::MeasureContainer(measureDoc_)));
     ZORIParmPublisher_var publisher(measure_);
     const ZORMathVector g(Published("Gx"), Published("Gy"), Published("Gz"));
     const ZORMathVector a = PublishedAxis(1);
@@ -560,7 +560,7 @@ class GeomLineTest : public GeomCreationTest {
 };
 
 TEST_F(GeomLineTest, AssociativeLineFollowsItsPointsInEitherFrame) {
-  for (const double* placement : {static_cast<const double*>(nullptr), kTurned}) {
+  for (const double* placement : {static_cast<const double*>(nullptr), static_cast<const double*>(kTurned)}) {
     SCOPED_TRACE(placement ? "placed" : "own part");
     NewPart();
     if (placement)
@@ -573,7 +573,7 @@ TEST_F(GeomLineTest, AssociativeLineFollowsItsPointsInEitherFrame) {
     ASSERT_EQ(creator->CreateLine(1, a, b, ZORMeasDistMinimum), S_OK);
     // Two supporting points and the line, in the body.
     ASSERT_EQ(body_->Children().size(), 4u);
-    ZORIMeasurableLine_var line(static_cast<ZORBaseUnknown*>(body_->Children()[3]));
+    ZORIMeasurableLine_var line(&static_cast<ZORBaseUnknown&>(*body_->Children()[3]));
     ASSERT_TRUE(!!line);
     ZORMathPoint origin;
     ZORMathVector direction;
@@ -613,7 +613,7 @@ TEST_F(GeomCreationTest, AssociativeAxisSystemInItsOwnPartIsTiedTwelveTimes) {
   ASSERT_EQ(creator->CreateAxisSystem(1, given), S_OK);
   EXPECT_EQ(Ties(), 12);
   EXPECT_TRUE(SetNames("External Parameters").empty());
-  ZORIMf3DAxisSystem_var axisSystem(static_cast<ZORBaseUnknown*>(body_->Children().back()));
+  ZORIMf3DAxisSystem_var axisSystem(&static_cast<ZORBaseUnknown&>(*body_->Children().back()));
   ASSERT_TRUE(!!axisSystem);
   ZORMathAxis made;
   axisSystem->GetMathAxis(made);
@@ -649,7 +649,7 @@ TEST_F(GeomCreationTest, AssociativeAxisSystemInAPlacedPartTiesItsDirections) {
   ZORMoxParmObject* x = External("X");
   ASSERT_TRUE(x);
   EXPECT_NEAR(x->StoredValue(), 0.005, 1e-12);  // the centre carried into the part
-  ZORIMf3DAxisSystem_var axisSystem(static_cast<ZORBaseUnknown*>(body_->Children().back()));
+  ZORIMf3DAxisSystem_var axisSystem(&static_cast<ZORBaseUnknown&>(*body_->Children().back()));
   ZORMathAxis made;
   axisSystem->GetMathAxis(made);
   // The origin is the one given; the directions are the measure's axes.

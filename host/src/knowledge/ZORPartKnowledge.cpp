@@ -48,10 +48,15 @@ ZORBaseUnknown* NamedSet(ZORIParmPublisher* publisher, const char* name) {
   }
   delete list;
   if (found) return found;
-  auto* made = new ZORMoxParameterSetObject(name);
-  ZORResult rc = publisher->Append(static_cast<ZORIMoxParameterSet*>(made));
-  made->Release();  // the publisher holds it now (or it goes)
-  return rc == S_OK ? static_cast<ZORBaseUnknown*>(static_cast<ZORIMoxParameterSet*>(made)) : nullptr;
+  // A reference conversion: no null test for the compiler to follow.
+  ZORBaseUnknown& made = static_cast<ZORIMoxParameterSet&>(*new ZORMoxParameterSetObject(name));
+  const ZORResult rc = publisher->Append(&made);
+  if (rc != S_OK) {
+    made.Release();
+    return nullptr;
+  }
+  made.Release();  // the publisher holds it now
+  return &made;
 }
 
 ZORResult AppendOnce(ZORBaseUnknown* set, ZORBaseUnknown* child) {

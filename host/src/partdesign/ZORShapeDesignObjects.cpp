@@ -330,5 +330,5 @@ ZORBaseUnknown* ZORPartObject::GetFeatContainer() {
   ZORContainerObject* root = document_->RootContainer();
   if (!root || root->GetPart() != static_cast<ZORBaseUnknown*>(static_cast<ZORIPrtPart*>(this)))
     return nullptr;
-  return static_cast<ZORIContainer*>(root);
+  return &static_cast<ZORIContainer&>(*root);
 }

@@ -401,6 +401,12 @@ TEST_F(GeomCreationTest, AssociativeCentreInItsOwnPartIsTiedAndFollowsTheMeasure
   EXPECT_EQ(Ties(), 3);
   EXPECT_TRUE(FormulaBodies().empty());
   EXPECT_TRUE(SetNames("External Parameters").empty());
+  for (auto& e : SetEntries("Relations")) {
+    auto* tie = dynamic_cast<ZORMoxRelationObject*>(ZORIdentityOf(e));
+    ASSERT_TRUE(tie);
+    EXPECT_EQ(tie->Output()->IntMarking(0), 0);
+    EXPECT_EQ(tie->Output()->BooleanMarking(0), ZORMox::False);
+  }
 
   Grow();
   EXPECT_NEAR(Published("Gx"), 0.020, 1e-12);

@@ -490,6 +490,22 @@ TEST_F(GeomCreationTest, AssociativeCentreInAPlacedPartAppliesThePlacement) {
   }
 }
 
+TEST_F(GeomCreationTest, ScalingMatrixGivesTheTranslationOnly) {
+  MeasureInPart();
+  auto creator = Creator();
+  // A scaling by 2 and a shift of 10 mm along x: the simple formulas add the
+  // shift and leave the factor out.
+  const double scaled[12] = {2, 0, 0, 0, 2, 0, 0, 0, 2, 10, 0, 0};
+  creator->StoreTransformation(ZORMathTransformation(scaled));
+  ZORMathPoint ignored;
+  ASSERT_EQ(creator->CreateCOG(1, ignored), S_OK);
+  EXPECT_EQ(FormulaBodies(), (std::vector<std::string>{"Formula_PtX=a1+a4", "Formula_PtY=a2+a5",
+                                                       "Formula_PtZ=a3+a6"}));
+  EXPECT_EQ(SetNames("External Parameters"),
+            (std::vector<std::string>{"TransfoMaT1", "TransfoMaT2", "TransfoMaT3"}));
+  ExpectPoint(Current()->Children()[0], 15, 10, 15);
+}
+
 TEST_F(GeomCreationTest, AssociativePointFailsCleanly) {
   MeasureInProduct(kTurned);
   ZORMathPoint ignored;

@@ -337,6 +337,8 @@ class ZOR_HOST_EXPORT ZORPartObject
   ZORPartObject* OwningPart() override { return this; }
   // The part's feature container: the root container of its part document.
   ZORBaseUnknown* GetFeatContainer() override;
+  // Feature removal: the current feature goes back to the main body.
+  void ResetCurrentFeature() { current_ = nullptr; }
   double EffectiveDensity() override;
   ZORMeasurableData Measurable() override;
   void MeasureItems(int granularity, std::vector<ZORMeasureItem>& out) override;

@@ -297,8 +297,7 @@ ZORResult ZORRemoveModelChild(ZORModelObject* father, ZORBaseUnknown* child) {
   c->AddRef();  // kept while it leaves
   if (ZORPartObject* part = father->OwningPart()) {
     auto* current = dynamic_cast<ZORModelObject*>(ZORIdentityOf(part->GetCurrentFeature()));
-    if (current && Within(current, c) && part->MainBody() && part->MainBody() != c)
-      part->SetCurrentFeature(part->MainBody());
+    if (current && Within(current, c)) part->ResetCurrentFeature();
   }
   if (ZORDocument* doc = c->GetDocument())
     if (ZORContainerObject* root = doc->RootContainer()) LeaveContainer(root, c);

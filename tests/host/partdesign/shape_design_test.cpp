@@ -245,6 +245,10 @@ TEST_F(ShapeDesignTest, RemovalTakesTheSubtreeOutOfThePartAndItsContainer) {
   EXPECT_EQ(static_cast<int>(doc_->RootContainer()->Members().size()), members - 2);
   EXPECT_EQ(ZORIdentityOf(part_->GetCurrentFeature()), ZORIdentityOf(&static_cast<ZORISpecObject&>(*body_)));
   EXPECT_EQ(ZORILinkableObject_var(point)->GetDocument(), nullptr);
+  // The main body itself, current by default: the part is left without one.
+  ASSERT_EQ(partDescendants->RemoveChild(&static_cast<ZORISpecObject&>(*body_)), S_OK);
+  EXPECT_TRUE(part_->Children().empty());
+  EXPECT_EQ(part_->GetCurrentFeature(), nullptr);
 }
 
 TEST_F(ShapeDesignTest, RelationsAndExternalParametersGoToThePartsSets) {

@@ -32,6 +32,7 @@
 #include "zhost/Inject.h"
 #include "zhost/Objects.h"
 #include "zhost/Settings.h"
+#include "zhost/Traces.h"
 #include "zhost/Visu.h"
 
 namespace {
@@ -490,6 +491,21 @@ TEST_F(GeomCreationTest, AssociativeCentreInAPlacedPartAppliesThePlacement) {
   }
 }
 
+TEST_F(GeomCreationTest, AssociativePointTracesItsSteps) {
+  MeasureInPart();
+  auto creator = Creator();
+  zhost::ActivateTrace("QELNTrace");
+  zhost::ClearTraceLines();
+  ZORMathPoint ignored;
+  ASSERT_EQ(creator->CreateCOG(1, ignored), S_OK);
+  EXPECT_EQ(zhost::TraceLines(),
+            (std::vector<std::string>{"   In  ZORQelMeasureGeomCreation::CreatePoint",
+                                      "   In  ZORQelMeasureGeomCreation::GetMOXParamFromFeature",
+                                      "   Out ZORQelMeasureGeomCreation::GetMOXParamFromFeature",
+                                      "   Out ZORQelMeasureGeomCreation::CreatePoint"}));
+  zhost::ActivateTrace("QELNTrace", false);
+}
+
 TEST_F(GeomCreationTest, ScalingMatrixGivesTheTranslationOnly) {
   MeasureInPart();
   auto creator = Creator();
@@ -526,6 +542,15 @@ TEST_F(GeomCreationTest, AssociativePointFailsCleanly) {
     EXPECT_EQ(creator->CreateCOG(1, ignored), E_FAIL);
     EXPECT_EQ(Current()->Children().size(), 0u);
     creator->DeleteAllCreatedFeature();
+  }
+  // A measure that publishes no parameters.
+  {
+    ZORISpecObject_var notPublishing(&static_cast<ZORISpecObject&>(*pad_));
+    ZORIPrtPart_var part(&static_cast<ZORIPrtPart&>(*part_));
+    ZORQelMeasureGeomCreation creator(notPublishing, part);
+    EXPECT_EQ(creator.CreateCOG(1, ignored), E_FAIL);
+    EXPECT_EQ(Current()->Children().size(), 0u);
+    creator.DeleteAllCreatedFeature();
   }
   // A parameter that cannot be imported fails the lookup.
   {

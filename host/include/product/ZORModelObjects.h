@@ -89,6 +89,9 @@ class ZOR_HOST_EXPORT ZORModelObject
   // Appends `child` below this object; the child's first reference passes to
   // this object (its father holds it).
   void AdoptChild(ZORModelObject* child);
+  // Feature removal: takes `child` out of this object's children; the
+  // reference this object held passes to the caller. False when not a child.
+  bool DetachChild(ZORModelObject* child);
   // The object's geometry in its part's frame (mm): its own, or the union of
   // what it holds; null when it has none.
   virtual std::shared_ptr<const ZORPolyGeometry> Geometry();
@@ -110,9 +113,6 @@ class ZOR_HOST_EXPORT ZORModelObject
   int measurableKindOverride = 0;
   // Leaves the document: the subtree's document becomes null.
   void LeaveDocument();
-  // Feature removal: takes `child` out of this object's children; the
-  // reference this object held passes to the caller. False when not a child.
-  bool DetachChild(ZORModelObject* child);
 
  protected:
   ZORModelObject(const char* lateType, ZORDocument* document);

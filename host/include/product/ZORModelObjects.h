@@ -89,6 +89,9 @@ class ZOR_HOST_EXPORT ZORModelObject
   // Appends `child` below this object; the child's first reference passes to
   // this object (its father holds it).
   void AdoptChild(ZORModelObject* child);
+  // Feature removal: takes `child` out of this object's children; the
+  // reference this object held passes to the caller. False when not a child.
+  bool DetachChild(ZORModelObject* child);
   // The object's geometry in its part's frame (mm): its own, or the union of
   // what it holds; null when it has none.
   virtual std::shared_ptr<const ZORPolyGeometry> Geometry();
@@ -200,6 +203,9 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) override;
   ZORBaseUnknown* GetFeatContainer() override;
   ZORResult SetDocumentRoot(ZORISpecObject* root) override;
+  // Father and pre-update.
+  ZORISpecObject* GetFather() override;
+  ZORResult PreUpdate(void* unused = nullptr) override;
 
   int GetListSize(ZORSpecAttrKey* key) override;
   ZORResult GetInteger(ZORSpecAttrKey* key, int& value, int index = 0) override;
@@ -344,6 +350,10 @@ class ZOR_HOST_EXPORT ZORPartObject
 
   std::shared_ptr<const ZORPolyGeometry> Geometry() override;
   ZORPartObject* OwningPart() override { return this; }
+  // The part's feature container: the root container of its part document.
+  ZORBaseUnknown* GetFeatContainer() override;
+  // Feature removal: the current feature goes back to the main body.
+  void ResetCurrentFeature() { current_ = nullptr; }
   double EffectiveDensity() override;
   ZORMeasurableData Measurable() override;
   void MeasureItems(int granularity, std::vector<ZORMeasureItem>& out) override;

@@ -163,8 +163,9 @@ class GeomCreationTest : public FeatureTest {
     return !p || !p->GetValue() ? NAN : p->GetValue()->AsReal();
   }
   ZORMathVector PublishedAxis(int k) {
-    const std::string a = "A" + std::to_string(k);
-    return ZORMathVector(Published(a + "x"), Published(a + "y"), Published(a + "z"));
+    const char* names[3][3] = {{"A1x", "A1y", "A1z"}, {"A2x", "A2y", "A2z"}, {"A3x", "A3y", "A3z"}};
+    const char* const* n = names[k - 1];
+    return ZORMathVector(Published(n[0]), Published(n[1]), Published(n[2]));
   }
   std::unique_ptr<ZORQelMeasureGeomCreation> Creator() {
     ZORISpecObject_var measure(measure_);

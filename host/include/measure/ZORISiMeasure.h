@@ -61,7 +61,7 @@ class ZOR_HOST_EXPORT ZORISiMeasure : public virtual ZORBaseUnknown {
   virtual ZORResult SetSelectionName(int which, const ZORUnicodeString& name) { (void)which; (void)name; return E_NOTIMPL; }
   virtual ZORResult SetFather(ZORBaseUnknown* father) { (void)father; return E_NOTIMPL; }
   // The father (a new reference), or null.
-  virtual ZORBaseUnknown* GetFather() { return nullptr; }
+  virtual ZORBaseUnknown* GetMeasureFather() { return nullptr; }
   virtual ZORResult SetAxisSystemFeature(ZORISpecObject* feature) { (void)feature; return E_NOTIMPL; }
   virtual ZORResult SetAxisSystemPath(ZORPathElement* path) { (void)path; return E_NOTIMPL; }
   virtual ZORResult SetIntSetting(int value) { (void)value; return E_NOTIMPL; }

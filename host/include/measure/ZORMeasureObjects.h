@@ -53,7 +53,7 @@ class ZOR_HOST_EXPORT ZORGenericMeasureObject
   ZORResult GetAxisSystemPath(ZORPathElement* path) override;
   ZORResult SetSelectionName(int which, const ZORUnicodeString& name) override;
   ZORResult SetFather(ZORBaseUnknown* father) override;
-  ZORBaseUnknown* GetFather() override;
+  ZORBaseUnknown* GetMeasureFather() override;
   ZORResult SetAxisSystemFeature(ZORISpecObject* feature) override;
   ZORResult SetAxisSystemPath(ZORPathElement* path) override;
   ZORResult SetIntSetting(int value) override;

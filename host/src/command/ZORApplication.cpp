@@ -13,7 +13,7 @@
 namespace zorhost {
 
 ApplicationState::~ApplicationState() {
-  if (application) application->Release();
+  delete application;
 }
 
 void RunApplicationIdlePass() {
@@ -32,10 +32,6 @@ void DropApplicationSubscriptions(ZORCommand* command) {
 }
 
 } // namespace zorhost
-
-ZORApplication::ZORApplication() : ZORNativeObject("ZORApplication") {
-  DeclareClassKind("ZORApplication");
-}
 
 ZORApplication::~ZORApplication() {
   std::vector<Subscription> gone;
@@ -93,7 +89,6 @@ int ZORApplication::RunPass(int kind) {
   std::vector<Subscription> snapshot;
   for (const Subscription& s : subscriptions_)
     if (s.kind == kind) snapshot.push_back(s);
-  AddRef();
   int called = 0;
   for (const Subscription& s : snapshot) {
     bool still = false;
@@ -113,7 +108,6 @@ int ZORApplication::RunPass(int kind) {
     }
     command->Release();
   }
-  Release();
   return called;
 }
 

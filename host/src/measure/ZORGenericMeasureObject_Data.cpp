@@ -173,7 +173,7 @@ ZORResult ZORGenericMeasureObject::SetFather(ZORBaseUnknown* father) {
   return S_OK;
 }
 
-ZORBaseUnknown* ZORGenericMeasureObject::GetFather() {
+ZORBaseUnknown* ZORGenericMeasureObject::GetMeasureFather() {
   if (father_) father_->AddRef();
   return father_;
 }

@@ -209,7 +209,7 @@ TEST_F(GenericMeasureTest, SettersOfTheMeasureCommandsStoreAndLog) {
   EXPECT_EQ(measure_->SetSelectionName(1, ZORUnicodeString("Pad.1")), S_OK);
   EXPECT_EQ(measure_->SetSelectionName(2, ZORUnicodeString("Pad.2")), S_OK);
   EXPECT_EQ(measure_->SetSelectionName(3, ZORUnicodeString("x")), E_FAIL);
-  EXPECT_EQ(measure_->GetFather(), nullptr);
+  EXPECT_EQ(measure_->GetMeasureFather(), nullptr);
   EXPECT_EQ(measure_->SetFather(section), S_OK);
   EXPECT_EQ(measure_->SetAxisSystemFeature(axis), S_OK);
   EXPECT_EQ(measure_->SetAxisSystemPath(axisPath), S_OK);
@@ -219,7 +219,7 @@ TEST_F(GenericMeasureTest, SettersOfTheMeasureCommandsStoreAndLog) {
   EXPECT_EQ(measure_->Refresh(), S_OK);
 
   EXPECT_EQ(std::string(Generic()->selectionNames[1].ConvertToChar()), "Pad.2");
-  ZORBaseUnknown* father = measure_->GetFather();
+  ZORBaseUnknown* father = measure_->GetMeasureFather();
   EXPECT_TRUE(ZORIsSameObject(father, section));
   if (father) father->Release();
   ZORISpecObject* stored = nullptr;

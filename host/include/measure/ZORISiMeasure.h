@@ -3,7 +3,6 @@
 #include "object/ZORVar.h"
 #include "path/ZORPathElement.h"
 #include "measure/ZORISiDimension.h"
-#include "measure/ZORISiMeasureTypeObject.h"
 #include "measure/ZORSiCalculationType.h"
 #include "measure/ZORSiDistanceRecord.h"
 #include "system/ZORUnicodeString.h"
@@ -70,13 +69,6 @@ class ZOR_HOST_EXPORT ZORISiMeasure : public virtual ZORBaseUnknown {
   virtual ZORResult SetOnGeometryType(int value) { (void)value; return E_NOTIMPL; }
   // Recomputes what the measure shows from its stored data.
   virtual ZORResult Refresh() { return E_NOTIMPL; }
-  // The measure's type object (a new reference in `type`), or E_FAIL with
-  // `type` null when it has none. `option` is not read.
-  virtual ZORResult GetTypeObject(ZORISiMeasureTypeObject_var& type, int option) {
-    (void)option;
-    type = nullptr;
-    return E_NOTIMPL;
-  }
 
   // ---- watched features (the measure hears their update stamps)
   // Fills an empty list of watched features of selection 1 and 2 with the

@@ -66,11 +66,8 @@ class ZOR_HOST_EXPORT ZORGenericMeasureObject
   ZORResult Build() override;
   ZORUnicodeString GetValuationText() override;
   ZORResult UpdateDependants() override;
-  ZORResult GetTypeObject(ZORISiMeasureTypeObject_var& type, int option) override;
   ZORResult RebuildSpecObjListAndSubscribe() override;
   ZORResult UnsubscribeSpecObjects() override;
-  // Fixture fact: the code of the type object (-1: no type object).
-  int typeCode = -1;
   // Fixture facts (-1: the measure answers none).
   int measureMode = -1;
   int selectionType[2] = {-1, -1};

@@ -1,4 +1,4 @@
-// The generic measure's type object and its subscriptions to the update
+// The generic measure's subscriptions to the update
 // stamps of the features it measures: a stamp event marks the first stored
 // stamp of selection 1 with -1, so that the measure reads not up to date.
 #include <string>
@@ -13,18 +13,6 @@
 #include "zhost/Objects.h"
 
 namespace {
-
-class ZORSiMeasureTypeObjectImpl : public ZORImplements<ZORNativeObject, ZORISiMeasureTypeObject> {
- public:
-  explicit ZORSiMeasureTypeObjectImpl(int code) : ZORImplements("ZORSiMeasureTypeObject"), code_(code) {}
-  int GetTypeCode() override { return code_; }
-
- protected:
-  ~ZORSiMeasureTypeObjectImpl() override = default;
-
- private:
-  int code_;
-};
 
 ZORSpecAttrKey_var Key(ZORSpecModelObject* measure, const std::string& name) {
   ZORSpecAttrKey_var key = ZORKeySetZORSiMuStUpDocument::GetKey(measure, name.c_str());
@@ -58,15 +46,6 @@ class ZORGenericMeasureWatcher : public ZORNativeObject, public ZOREventSubscrib
  private:
   ZORGenericMeasureObject* measure_;
 };
-
-ZORResult ZORGenericMeasureObject::GetTypeObject(ZORISiMeasureTypeObject_var& type, int) {
-  type = nullptr;
-  if (typeCode < 0) return E_FAIL;
-  auto* made = new ZORSiMeasureTypeObjectImpl(typeCode);
-  type = ZORISiMeasureTypeObject_var(static_cast<ZORISiMeasureTypeObject*>(made));
-  made->Release();
-  return S_OK;
-}
 
 ZORResult ZORGenericMeasureObject::RebuildSpecObjListAndSubscribe() {
   zhost::detail::AppendLog("measure", "RebuildSpecObjListAndSubscribe", this);

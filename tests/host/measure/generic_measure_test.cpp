@@ -336,14 +336,4 @@ TEST_F(GenericMeasureTest, ItsSubscriptionsMarkTheFirstStampOfAChangedSelection)
   EXPECT_EQ(empty->RebuildSpecObjListAndSubscribe(), E_FAIL);
 }
 
-TEST_F(GenericMeasureTest, TheTypeObjectCarriesTheFixtureCode) {
-  ZORISiMeasureTypeObject_var type;
-  EXPECT_EQ(measure_->GetTypeObject(type, 0), E_FAIL);
-  EXPECT_TRUE(!type);
-  zhost::SetMeasureTypeCode(object_, 1);
-  ASSERT_EQ(measure_->GetTypeObject(type, 0), S_OK);
-  ASSERT_TRUE(!!type);
-  EXPECT_EQ(type->GetTypeCode(), 1);
-}
-
 }  // namespace

@@ -17,6 +17,7 @@
 #include "measure/ZORMeasureObjects.h"
 #include "modeler/ZORPolyShapes.h"
 #include "path/ZORPathElement.h"
+#include "host/testsupport/DocumentFileText.h"
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
 #include "zhost/Features.h"
@@ -28,33 +29,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-// The last line seals the text before its checksum field with the 64-bit
-// FNV-1a hash (offset basis 14695981039346656037, prime 1099511628211).
-std::string Reseal(std::string text) {
-  std::size_t last = text.rfind('\n', text.size() - 2) + 1;
-  std::string body = text.substr(0, last);
-  std::istringstream eof(text.substr(last));
-  std::string word, count;
-  eof >> word >> count;
-  body += "eof " + count + " ";
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : body)
-    h = (h ^ c) * 1099511628211ull;
-  char hex[20];
-  std::snprintf(hex, sizeof hex, "%016" PRIx64, h);
-  return body + hex + "\n";
-}
+using testsupport::ReadAll;
+using testsupport::Reseal;
+using testsupport::WriteAll;
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   std::size_t at = text.find(from);

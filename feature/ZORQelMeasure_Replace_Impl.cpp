@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ZORMeasureVisuUtils.h"
-#include "ZORQelGenericMeasureSeam.h"
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelPathUtilsIn.h"
 #include "feature/ZORISpecObject.h"
@@ -216,7 +215,7 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
 
   ZORBaseUnknown* oldIdentity = ZORIdentityOf(oldElement);
   if (!!generic) {
-    ZORQelUnsubscribeGeneric(static_cast<ZORISiMeasure*>(generic));
+    generic->UnsubscribeSpecObjects();
     for (int selection = 1; selection <= 2; ++selection) {
       ZORPathElement_var path(new ZORPathElement());
       path->Release();
@@ -230,7 +229,7 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
       rewritten->Release();
       generic->SetSelection(selection, rewritten);
     }
-    ZORQelRebuildGenericSubscriptions(static_cast<ZORISiMeasure*>(generic));
+    generic->RebuildSpecObjListAndSubscribe();
     ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
   } else if (!!inertia) {
     inertia->UnsubscribeSpecObjects();

@@ -228,6 +228,10 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
       ZORPathElement_var rewritten(Rewritten(path, oldElement, newElement));
       rewritten->Release();
       generic->SetSelection(selection, rewritten);
+      // The rewritten selection watches the new element: its stored feature
+      // list is made again from the new path, so that the resubscription
+      // below does not keep listening to the old one.
+      ZORQelMeasFeatServices::SetSpecObjList_i(selection, generic, rewritten, 0);
     }
     generic->RebuildSpecObjListAndSubscribe();
     ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);

@@ -153,6 +153,31 @@ TEST_F(ReplaceTest, GenericSelectionIsRewrittenUnderTheSameProducts) {
   EXPECT_EQ(zhost::Redraws(m), redraws + 1);
 }
 
+// After the replacement the generic measure watches the new element: a change
+// of the new element marks it, a change of the old one no longer does.
+TEST_F(ReplaceTest, GenericMeasureHearsTheNewElementOnly) {
+  ZORISiMeasure_var m = Generic(PathTo(pad1_));
+  m->RebuildSpecObjListAndSubscribe();
+  ASSERT_EQ(Check(m, pad3_, pad1_).recheck, 0);
+  ASSERT_EQ(Replace(m, pad3_, pad1_), S_OK);
+  ZORListValZORISpecObject_var watched;
+  ASSERT_EQ(ZORQelMeasFeatServices::GetSpecObjList_i(1, m, watched), S_OK);
+  ASSERT_EQ(watched.Size(), 1);
+  EXPECT_EQ(ZORIdentityOf(watched[1]), ZORIdentityOf(pad3_));
+
+  auto firstStamp = [&m]() {
+    ZORRawCollInt stamps;
+    ZORQelMeasFeatServices::GetUpdateStampList_i(1, m, stamps);
+    return stamps.Size() > 0 ? stamps[1] : 0;
+  };
+  ZORQelMeasFeatServices::SetUpdateStampList_i(1, m, PathTo(pad3_), 0);
+  ASSERT_NE(firstStamp(), -1);
+  zhost::Modify(pad1_, Box(0, 0, 0, 20, 20, 30));
+  EXPECT_NE(firstStamp(), -1);
+  zhost::Modify(pad3_, Box(0, 0, 0, 20, 10, 10));
+  EXPECT_EQ(firstStamp(), -1);
+}
+
 TEST_F(ReplaceTest, UnsuitableElementShowsTheGenericMeasureBroken) {
   ZORISiMeasure_var m = Generic(PathTo(pad1_));
   zhost::SetMeasurableKind(pad3_, 9);

@@ -178,6 +178,39 @@ TEST_F(ReplaceTest, GenericMeasureHearsTheNewElementOnly) {
   EXPECT_EQ(firstStamp(), -1);
 }
 
+// A generic measure whose first selection holds several paths keeps them
+// apart: only the path of the old element is rewritten, and the measure then
+// watches the new element and the untouched one.
+TEST_F(ReplaceTest, GenericMultiSelectionRewritesOnlyThePathOfTheOldElement) {
+  ZORISiMeasure_var m = NewGeneric();
+  zhost::SetMeasureKind(m, 0);
+  ZORListPtrZORPathElement paths;
+  paths.Append(PathTo(pad1_));
+  paths.Append(PathTo(pad2_));
+  ASSERT_EQ(ZORQelMeasFeatServices::SetMultiSelection_i(1, m, paths), S_OK);
+  ZORQelMeasFeatServices::SetSpecObjList_i(1, m, paths[1], 0);
+  ZORQelMeasFeatServices::SetSpecObjList_i(1, m, paths[2], 1);
+  ASSERT_EQ(Check(m, pad3_, pad1_).recheck, 0);
+  EXPECT_EQ(Replace(m, pad3_, pad1_), S_OK);
+
+  const std::vector<std::string> expected[2] = {{"Part1", "Part1", "PartBody", "Pad.3"},
+                                                {"Part1", "Part1", "PartBody", "Pad.2"}};
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    ZORPathElement_var read(new ZORPathElement());
+    read->Release();
+    ASSERT_EQ(ZORQelMeasFeatServices::GetSelectionInMultiSel_i(1, m, read, k), S_OK);
+    EXPECT_EQ(Aliases(read), expected[k - 1]);
+  }
+  int end = 0;
+  EXPECT_EQ(ZORQelMeasFeatServices::GetIndexValueInMultiSel_i(1, m, 3, end), E_FAIL);
+  ZORListValZORISpecObject_var watched;
+  ASSERT_EQ(ZORQelMeasFeatServices::GetSpecObjList_i(1, m, watched), S_OK);
+  std::vector<ZORBaseUnknown*> identities;
+  for (int i = 1; i <= watched.Size(); ++i) identities.push_back(ZORIdentityOf(watched[i]));
+  EXPECT_EQ(identities, (std::vector<ZORBaseUnknown*>{ZORIdentityOf(pad3_), ZORIdentityOf(pad2_)}));
+}
+
 TEST_F(ReplaceTest, UnsuitableElementShowsTheGenericMeasureBroken) {
   ZORISiMeasure_var m = Generic(PathTo(pad1_));
   zhost::SetMeasurableKind(pad3_, 9);

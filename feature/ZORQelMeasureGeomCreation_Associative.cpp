@@ -286,6 +286,7 @@ ZORResult ZORQelMeasureGeomCreation::AssociativeAxisSystem(ZORMathAxis& axis) {
 
   // Listed before the update, so that a failed update can still be undone.
   ZORISpecObject_var feature(made);
+  if (!feature) return rc;
   feature->PreUpdate(nullptr);
   _CreatedFeatures.Append(feature);
   try {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ZORMeasureVisuUtils.h"
-#include "ZORQelGenericMeasureSeam.h"
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelPathUtilsIn.h"
 #include "feature/ZORISpecObject.h"
@@ -114,6 +113,15 @@ ZORBaseUnknown* WatchedFeature(ZORPathElement* path) {
   return nullptr;
 }
 
+// The number of paths stored in a multi-selection of selection 1 (0 when
+// it holds a single path).
+int MultiSelectionSize(ZORISiMeasure_var& generic) {
+  int n = 0, end = 0;
+  while (ZOR_SUCCEEDED(ZORQelMeasFeatServices::GetIndexValueInMultiSel_i(1, generic, n + 1, end)))
+    ++n;
+  return n;
+}
+
 void Redraw(ZORBaseUnknown* measure) {
   ZORIRedrawEvent_var redraw(measure);
   if (!!redraw) redraw->Redraw();
@@ -216,8 +224,10 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
 
   ZORBaseUnknown* oldIdentity = ZORIdentityOf(oldElement);
   if (!!generic) {
-    ZORQelUnsubscribeGeneric(static_cast<ZORISiMeasure*>(generic));
-    for (int selection = 1; selection <= 2; ++selection) {
+    generic->UnsubscribeSpecObjects();
+    const int multi = MultiSelectionSize(generic);
+    if (multi > 0) ReplaceInMultiSelection(generic, self, newElement, oldElement, multi);
+    for (int selection = multi > 0 ? 2 : 1; selection <= 2; ++selection) {
       ZORPathElement_var path(new ZORPathElement());
       path->Release();
       generic->GetSelection(selection, path);
@@ -229,8 +239,12 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
       ZORPathElement_var rewritten(Rewritten(path, oldElement, newElement));
       rewritten->Release();
       generic->SetSelection(selection, rewritten);
+      // The rewritten selection watches the new element: its stored feature
+      // list is made again from the new path, so that the resubscription
+      // below does not keep listening to the old one.
+      ZORQelMeasFeatServices::SetSpecObjList_i(selection, generic, rewritten, 0);
     }
-    ZORQelRebuildGenericSubscriptions(static_cast<ZORISiMeasure*>(generic));
+    generic->RebuildSpecObjListAndSubscribe();
     ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
   } else if (!!inertia) {
     inertia->UnsubscribeSpecObjects();
@@ -258,4 +272,37 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
   }
   Redraw(measure);
   return S_OK;
+}
+
+void ZORQelMeasure_Replace_Impl::ReplaceInMultiSelection(ZORISiMeasure_var& generic,
+                                                         ZORBaseUnknown_var& self,
+                                                         ZORBaseUnknown_var& newElement,
+                                                         ZORBaseUnknown_var& oldElement,
+                                                         int count) {
+  ZORBaseUnknown* oldIdentity = ZORIdentityOf(oldElement);
+  ZORListPtrZORPathElement paths;
+  bool rewrote = false;
+  for (int k = 1; k <= count; ++k) {
+    ZORPathElement_var path(new ZORPathElement());
+    path->Release();
+    // A path that cannot be read leaves the whole selection as it is.
+    if (ZOR_FAILED(ZORQelMeasFeatServices::GetSelectionInMultiSel_i(1, generic, path, k)) ||
+        path->GetSize() == 0)
+      break;
+    ZORBaseUnknown_var leaf = LeafOf(path);
+    const bool onPath = HoldsElement(path, oldElement) || WatchedFeature(path) == oldIdentity;
+    if (onPath && ZOR_SUCCEEDED(IsCompatibleReplacement(self, newElement, leaf))) {
+      paths.Append(Rewritten(path, oldElement, newElement));
+      rewrote = true;
+    } else {
+      path->AddRef();
+      paths.Append(path);
+    }
+  }
+  if (rewrote && paths.Size() == count) {
+    ZORQelMeasFeatServices::SetMultiSelection_i(1, generic, paths);
+    for (int k = 1; k <= paths.Size(); ++k)
+      ZORQelMeasFeatServices::SetSpecObjList_i(1, generic, paths[k], k == 1 ? 0 : 1);
+  }
+  ZORQelPathUtilsIn::DeleteptrListPathElem(paths);
 }

@@ -2,6 +2,7 @@
 #include "ZORQelRegistration.h"
 #include "feature/ZORSpecReplaceExt.h"
 #include "feature/ZORIReplace.h"
+#include "measure/ZORISiMeasure.h"
 
 // Extension of "MEASURE" (also "MEASURE_INERTIA") serving ZORIReplace: checks
 // that a new element is of a kind the measure can measure, then rewrites the
@@ -28,5 +29,12 @@ class ZORQelMeasure_Replace_Impl : public ZORSpecReplaceExt {
   ~ZORQelMeasure_Replace_Impl() override = default;
 
  private:
+  // Selection 1 of a generic measure holding `count` paths: each path that
+  // leads to the old element is rewritten, the others stay, and the whole
+  // selection is written back with its watched features.
+  void ReplaceInMultiSelection(ZORISiMeasure_var& generic, ZORBaseUnknown_var& self,
+                               ZORBaseUnknown_var& newElement, ZORBaseUnknown_var& oldElement,
+                               int count);
+
   int _RecheckOnReplace = 0;
 };

@@ -1,7 +1,6 @@
 #include "ZORQelMeasure_VYXController_Impl.h"
 
 #include "ZORMeasureVisuUtils.h"
-#include "ZORQelGenericMeasureSeam.h"
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelMeasureCont_Init.h"
 #include "ZORQelMeasureControllerServices.h"
@@ -68,7 +67,7 @@ void Refresh(ZORBaseUnknown* measure, ZORISiMeasure_var& generic,
   if (!!copy) copy->ReRootSelections(nullptr, nullptr);
   ZORQelMeasureControllerServices::DeclareMeasureToVYXController(measure);
   if (!!generic)
-    ZORQelRebuildGenericSubscriptions(static_cast<ZORISiMeasure*>(generic));
+    generic->RebuildSpecObjListAndSubscribe();
   else if (!!inertia)
     inertia->RebuildSpecObjListAndSubscribe();
 }

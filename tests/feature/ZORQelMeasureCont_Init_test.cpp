@@ -164,6 +164,19 @@ TEST_F(ContainerInitTest, LoadingAPartDocumentRegistersDeclaresAndSubscribes) {
   EXPECT_EQ(shown, 1);
 }
 
+TEST_F(ContainerInitTest, AContainerWithoutMeasuresStillRegistersItsProviders) {
+  ZORDocument* empty = Doc("ZORPart");
+  ZORBaseUnknown* container = Container(empty);
+  ASSERT_NE(container, nullptr);
+  ASSERT_TRUE(Members(empty).empty());
+  zhost::ClearLog();
+  Init(container);
+  EXPECT_EQ(Registrations(empty), (std::vector<std::string>{"ZORIParmProvider", "ZORIUpdateProvider",
+                                                           "ZORI3DVisuProvider",
+                                                           "ZORINavigateProvider"}));
+  EXPECT_EQ(Count("vyx", "DeclareListener"), 0);
+}
+
 TEST_F(ContainerInitTest, LoadingAProductDocumentDeclaresItsMeasuresForTheInstances) {
   ZORDocument* product = Doc("ZORProduct");
   ZORProductObject* instance = zhost::AddInstance(zhost::RootProduct(product), doc_);

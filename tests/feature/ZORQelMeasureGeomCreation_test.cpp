@@ -21,6 +21,7 @@
 #include "knowledge/ZORIParmPublisher.h"
 #include "knowledge/ZORMoxParmObjects.h"
 #include "knowledge/ZORMoxRelationObject.h"
+#include "feature/ZORIStructureAnalyse.h"
 #include "measure/ZORIMeasurable.h"
 #include "measure/ZORSiMeasureItemType.h"
 #include "partdesign/ZORIMf3DAxisSystem.h"
@@ -413,6 +414,33 @@ TEST_F(GeomCreationTest, AssociativeCentreInItsOwnPartIsTiedAndFollowsTheMeasure
   Grow();
   EXPECT_NEAR(Published("Gx"), 0.020, 1e-12);
   ExpectPoint(point, 20, 10, 15);
+}
+
+// The ties made on the measure's published centre are the measure's children:
+// the active relations and the parameters they drive, by the type asked.
+TEST_F(GeomCreationTest, TheTiesOnTheCentreAreTheMeasuresChildren) {
+  MeasureInPart();
+  auto creator = Creator();
+  ZORMathPoint ignored(0, 0, 0);
+  ASSERT_EQ(creator->CreateCOG(1, ignored), S_OK);
+  ZORIStructureAnalyse_var structure(measure_);
+  ASSERT_TRUE(!!structure);
+  auto children = [&structure](const char* type) {
+    ZORListValZORBaseUnknown_var list;
+    structure->ListAllChildren(type, list);
+    std::vector<std::string> names;
+    for (int i = 1; i <= list.Size(); ++i) names.push_back(NameOf(list[i]));
+    return names;
+  };
+  EXPECT_EQ(children("ZORIMoxRelation"), (std::vector<std::string>{"Tie", "Tie", "Tie"}));
+  EXPECT_EQ(children("ZORIMoxParm"), (std::vector<std::string>{"X", "Y", "Z"}));
+  EXPECT_EQ(children("ZORBaseUnknown"),
+            (std::vector<std::string>{"Tie", "X", "Tie", "Y", "Tie", "Z"}));
+  // A relation that is switched off is no child.
+  std::vector<ZORBaseUnknown_var> ties = SetEntries("Relations");
+  ASSERT_EQ(ties.size(), 3u);
+  ZORIMoxRelation_var(ties[0])->Activate(ZORMox::False);
+  EXPECT_EQ(children("ZORIMoxRelation"), (std::vector<std::string>{"Tie", "Tie"}));
 }
 
 TEST_F(GeomCreationTest, AssociativeCentreInAPlacedPartAppliesThePlacement) {

@@ -153,6 +153,64 @@ TEST_F(ReplaceTest, GenericSelectionIsRewrittenUnderTheSameProducts) {
   EXPECT_EQ(zhost::Redraws(m), redraws + 1);
 }
 
+// After the replacement the generic measure watches the new element: a change
+// of the new element marks it, a change of the old one no longer does.
+TEST_F(ReplaceTest, GenericMeasureHearsTheNewElementOnly) {
+  ZORISiMeasure_var m = Generic(PathTo(pad1_));
+  m->RebuildSpecObjListAndSubscribe();
+  ASSERT_EQ(Check(m, pad3_, pad1_).recheck, 0);
+  ASSERT_EQ(Replace(m, pad3_, pad1_), S_OK);
+  ZORListValZORISpecObject_var watched;
+  ASSERT_EQ(ZORQelMeasFeatServices::GetSpecObjList_i(1, m, watched), S_OK);
+  ASSERT_EQ(watched.Size(), 1);
+  EXPECT_EQ(ZORIdentityOf(watched[1]), ZORIdentityOf(pad3_));
+
+  auto firstStamp = [&m]() {
+    ZORRawCollInt stamps;
+    ZORQelMeasFeatServices::GetUpdateStampList_i(1, m, stamps);
+    return stamps.Size() > 0 ? stamps[1] : 0;
+  };
+  ZORQelMeasFeatServices::SetUpdateStampList_i(1, m, PathTo(pad3_), 0);
+  ASSERT_NE(firstStamp(), -1);
+  zhost::Modify(pad1_, Box(0, 0, 0, 20, 20, 30));
+  EXPECT_NE(firstStamp(), -1);
+  zhost::Modify(pad3_, Box(0, 0, 0, 20, 10, 10));
+  EXPECT_EQ(firstStamp(), -1);
+}
+
+// A generic measure whose first selection holds several paths keeps them
+// apart: only the path of the old element is rewritten, and the measure then
+// watches the new element and the untouched one.
+TEST_F(ReplaceTest, GenericMultiSelectionRewritesOnlyThePathOfTheOldElement) {
+  ZORISiMeasure_var m = NewGeneric();
+  zhost::SetMeasureKind(m, 0);
+  ZORListPtrZORPathElement paths;
+  paths.Append(PathTo(pad1_));
+  paths.Append(PathTo(pad2_));
+  ASSERT_EQ(ZORQelMeasFeatServices::SetMultiSelection_i(1, m, paths), S_OK);
+  ZORQelMeasFeatServices::SetSpecObjList_i(1, m, paths[1], 0);
+  ZORQelMeasFeatServices::SetSpecObjList_i(1, m, paths[2], 1);
+  ASSERT_EQ(Check(m, pad3_, pad1_).recheck, 0);
+  EXPECT_EQ(Replace(m, pad3_, pad1_), S_OK);
+
+  const std::vector<std::string> expected[2] = {{"Part1", "Part1", "PartBody", "Pad.3"},
+                                                {"Part1", "Part1", "PartBody", "Pad.2"}};
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    ZORPathElement_var read(new ZORPathElement());
+    read->Release();
+    ASSERT_EQ(ZORQelMeasFeatServices::GetSelectionInMultiSel_i(1, m, read, k), S_OK);
+    EXPECT_EQ(Aliases(read), expected[k - 1]);
+  }
+  int end = 0;
+  EXPECT_EQ(ZORQelMeasFeatServices::GetIndexValueInMultiSel_i(1, m, 3, end), E_FAIL);
+  ZORListValZORISpecObject_var watched;
+  ASSERT_EQ(ZORQelMeasFeatServices::GetSpecObjList_i(1, m, watched), S_OK);
+  std::vector<ZORBaseUnknown*> identities;
+  for (int i = 1; i <= watched.Size(); ++i) identities.push_back(ZORIdentityOf(watched[i]));
+  EXPECT_EQ(identities, (std::vector<ZORBaseUnknown*>{ZORIdentityOf(pad3_), ZORIdentityOf(pad2_)}));
+}
+
 TEST_F(ReplaceTest, UnsuitableElementShowsTheGenericMeasureBroken) {
   ZORISiMeasure_var m = Generic(PathTo(pad1_));
   zhost::SetMeasurableKind(pad3_, 9);

@@ -12,6 +12,8 @@
 #include "feature/ZORIPathAccess.h"
 #include "feature/ZORIStructureAnalyse.h"
 #include "frame/ZORFrmEditor.h"
+#include "knowledge/ZORIMoxParmFactory.h"
+#include "knowledge/ZORParmDictionary.h"
 #include "measure/ZORMeasureObjects.h"
 #include "zhost/Frame.h"
 #include "zhost/Objects.h"
@@ -125,6 +127,31 @@ TEST_F(StructureTest, ParentChildrenListGoesThroughTheStructureAnalysis) {
   zhost::HideInterface(m, "ZORIStructureAnalyse");
   ZORListValZORBaseUnknown_var none;
   lists->GetParents(none);
+  EXPECT_EQ(none.Size(), 0);
+}
+
+// The external parameters of a generic measure are its children whatever the
+// type asked; an inertia measure has none of them.
+TEST_F(StructureTest, GenericChildrenHoldTheExternalParametersWhateverTheType) {
+  ZORISiMeasure_var m = NewGeneric();
+  ZORIMoxParmFactory_var factory(doc_->MeasureContainer());
+  ASSERT_TRUE(!!factory);
+  ZORIMoxParm_var p1 =
+      factory->CreateDimension(ZORParmDictionary::FindMagnitude("LENGTH"), "Length.1", 0.01);
+  ZORIMoxParm_var p2 =
+      factory->CreateDimension(ZORParmDictionary::FindMagnitude("LENGTH"), "Length.2", 0.02);
+  ASSERT_EQ(ZORQelMeasFeatServices::AddExternalParameter(m, p1, 0), S_OK);
+  ASSERT_EQ(ZORQelMeasFeatServices::AddExternalParameter(m, p2, 1), S_OK);
+  ZORIStructureAnalyse_var structure(m);
+  for (const char* type : {"ZORIMoxParm", "ZORISpecObject", "ZORIProduct"}) {
+    ZORListValZORBaseUnknown_var list;
+    structure->ListChildren(type, list);
+    EXPECT_EQ(Identities(list), (std::vector<ZORBaseUnknown*>{ZORIdentityOf(p1), ZORIdentityOf(p2)}))
+        << type;
+  }
+  ZORISiMeasureInertia_var inertia = NewInertia();
+  ZORListValZORBaseUnknown_var none;
+  ZORIStructureAnalyse_var(inertia)->ListChildren("ZORIMoxParm", none);
   EXPECT_EQ(none.Size(), 0);
 }
 

@@ -436,4 +436,55 @@ TEST_F(ListenerTest, GenericMeasureIsRecolouredAndKeptWhileAnObjectIsHidden) {
   EXPECT_TRUE(feature->IsUpToDate());
 }
 
+// A broken generic measure (kept with only shown elements, its pad now
+// hidden) is not refreshed by a work-mode change, but it is recoloured as
+// broken and redrawn.
+TEST_F(ListenerTest, BrokenGenericMeasureIsRecolouredButNotRefreshed) {
+  ZORISiMeasure_var generic = NewGeneric(product_);
+  ZORPathElement* path = Keep(zhost::PathTo(pad1_, {inst_}));
+  ASSERT_EQ(generic->SetSelection(1, path), S_OK);
+  ZORQelMeasFeatServices::SetSpecObjList_i(1, generic, path, 0);
+  ZORQelMeasFeatServices::SetUpdateStampList_i(1, generic, path, 0);
+  zhost::SetMeasureItems(generic, 2);
+  ZORQelMeasFeatServices::SetMeasShownElemsStatus(generic, 1);
+  ZORIVisProperties_var properties(static_cast<ZORBaseUnknown*>(pad1_));
+  ZORVisPropertiesValues hidden;
+  hidden.SetShowAttr(ZORNoShowAttr);
+  properties->SetPropertiesAtt(hidden, ZORVPShow, 0, 0, 0);
+  ZORMeasUpdateState state = ZORMeasUpToDate;
+  ZORQelMeasFeatServices::CheckMeasureUpdateState(static_cast<ZORBaseUnknown*>(generic), state);
+  ASSERT_EQ(state, ZORMeasBroken);
+
+  zhost::SetWorkMode(inst_, "EditMode");
+  ZORVYXEventRecord_var record(new ZORVYXEventRecord());
+  record->Release();
+  auto* notification = new ZORPrdSetWorkModeNotification(inst_);
+  record->AddNotification(notification);
+  notification->Release();
+  const std::string id = zhost::SessionId(generic->GetImpl(0));
+  auto count = [&id](const char* operation) {
+    int n = 0;
+    for (const zhost::LogEntry& e : zhost::Log()) n += e.operation == operation && e.target == id;
+    return n;
+  };
+  int modelEvents = 0;
+  zhost::ClearLog();
+  const int redraws = zhost::Redraws(generic);
+  EXPECT_EQ(Receive(generic, 0x4000, record), S_OK);
+  EXPECT_EQ(count("DeclareListener"), 0);
+  EXPECT_EQ(count("RebuildSpecObjListAndSubscribe"), 0);
+  for (const zhost::LogEntry& e : zhost::Log()) modelEvents += e.operation == "ZORSiMuModifyModelEvent";
+  EXPECT_EQ(modelEvents, 0);  // the broken colour is set on the items instead
+  EXPECT_EQ(zhost::Redraws(generic), redraws + 1);
+
+  // Shown again, the same event refreshes it.
+  ZORVisPropertiesValues shown;
+  shown.SetShowAttr(ZORShowAttr);
+  properties->SetPropertiesAtt(shown, ZORVPShow, 0, 0, 0);
+  zhost::ClearLog();
+  EXPECT_EQ(Receive(generic, 0x4000, record), S_OK);
+  EXPECT_GT(count("DeclareListener"), 0);
+  EXPECT_EQ(count("RebuildSpecObjListAndSubscribe"), 1);
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include "math/ZORMath3x3Matrix.h"
 #include "math/ZORMathAxis.h"
 #include "measure/ZORIMeasurable.h"
+#include "partdesign/ZORIMuiPartModelEventManagement.h"
+#include "system/ZORSettingRepository.h"
 #include "visu/ZORIRedrawEvent.h"
 
 namespace {
@@ -65,6 +67,24 @@ ZORMathAxis ReferenceAxis(ZORISiMeasureInertia* measure) {
   ZORMathAxis read;
   if (ZOR_SUCCEEDED(placed->GetAxis(read))) axis = read;
   return axis;
+}
+
+// Before a measurement, when the settings ask for it, each part on the
+// measured paths sends its pending model events.
+void SendPartModelEvents(ZORPathElement** paths, int n) {
+  ZORSettingRepository* settings =
+      ZORSettingRepository::GetRepository("MeasureSettings", 0, 1, nullptr);
+  if (!settings) return;
+  const char* key = ZORQelPathUtilsIn::AutomaticUpdateOptionAvailable() ? "CheckUpdateInertiaProd"
+                                                                        : "CheckUpdatePart";
+  int value = 0;
+  if (settings->ReadSetting(key, &value, 1) != 1 || value == 0) return;
+  for (int i = 0; i < n; ++i) {
+    ZORBaseUnknown* part = nullptr;
+    if (ZOR_FAILED(ZORQelPathUtilsIn::IsPartInPathElement(paths[i], &part)) || !part) continue;
+    ZORIMuiPartModelEventManagement_var events(part);
+    if (!!events) events->SendPendingEvents();
+  }
 }
 
 }  // namespace
@@ -142,6 +162,7 @@ ZORResult ZORMeasureInertia_Impl::MeasureInertiaRecompute(int selectionChanged, 
       planar = 1;
       realDensity = 0;
     }
+    SendPartModelEvents(paths.data(), n);
     int status = 0;
     ZORSiMeasureItemType driverType = ItemNone;
     ZORResult measured =

@@ -133,9 +133,39 @@ class ZOR_QEL_EXPORT ZORQelMeasFeatServices {
   // Sets row `kind` (and the next two for a kind that opens a point).
   static void FillTablMoxResult(double (*table)[2], ZORMeasParamMox kind, double a, double b,
                                 double c);
+  // ---- valuation of a generic measure's parameters
+  // Gives the measure's radius or length and its angle to the external
+  // parameter (or, without one, to the knowledge environment's measured
+  // parameters): tied when associative and the measure keeps stamps, else
+  // handed over as text with a notification.
+  static ZORResult ValuateExternalMOXParam(ZORISiMeasure_var& measure, int sign, int associative,
+                                           ZORBaseUnknown* external);
+  static ZORResult UpdateExternalParameters(ZORISiMeasure_var& measure);
+  // Valuates the measure's own parameters from its dimensions.
+  static ZORResult UpdateMeasureParmAccordingToISO(ZORISiMeasure_var measure);
 
   // ---- updating the measures of a container
   static ZORResult UpdateMeasures(ZORIContainer_var& container, ZORBaseUnknown* updated);
   static ZORResult UpdateMeasureOnOKCommand(ZORISpecObject_var& measure);
   static int GetMeasureOnGeometryTypeStatusFromPref();
+  // ---- selections and data of measures rewritten by part-level events and
+  // by the host's measure commands
+  // Empties selection i (1 or 2) unless its last element is a product, and
+  // clears the features watched for it.
+  static ZORResult RemoveSelectionElementInPart(int i, ZORISpecObject_var& measure);
+  static ZORResult UpdateDataForMeasureFeature(ZORISiMeasure_var& measure,
+                                               ZORListPtrZORPathElement& paths,
+                                               const ZORUnicodeString& name1,
+                                               const ZORUnicodeString& name2,
+                                               ZORPathElement* axisPath, int value,
+                                               ZORSiCalculationType type,
+                                               ZORListValZORMathPoint& points);
+  static ZORResult UpdateDataForMeasureFeature(ZORISiMeasure_var& measure, ZORPathElement* path1,
+                                               ZORPathElement* path2, ZORPathElement* path3,
+                                               const ZORUnicodeString& name1,
+                                               const ZORUnicodeString& name2,
+                                               ZORPathElement* axisPath, int value,
+                                               ZORSiCalculationType type);
+  static int IsMeasureOnGeometryTypeSet(ZORISiMeasure_var& measure);
+  static void UpdateMeasureOnGeometryTypeStatus(ZORISiMeasure_var& measure);
 };

@@ -9,6 +9,8 @@
 #include "ZORQelMessages.h"
 #include "ZORQelPathUtilsIn.h"
 #include "feature/ZORILinkableObject.h"
+#include "feature/ZORIStructureAnalyse.h"
+#include "measure/ZORIMeasureMechanicalServices.h"
 #include "frame/ZORFrmEditor.h"
 #include "measure/ZORISiMeasureInertiaFactory.h"
 #include "measure/ZORSiMuFindMeasureContainers.h"
@@ -216,6 +218,16 @@ ZORResult ZORQelMeasFeatServices::UpdateMeasureOnOKCommand(ZORISpecObject_var& m
     QEL_DlgNotify("ZORDlgMeasureEdgeDialog", "Information", "MeasureUpdateCycleError", 0x10000000);
     error.Flush();
     rc = E_FAIL;
+  }
+  // A measure made in a part's context brings what depends on it along.
+  ZORISiMeasure_var generic(measure);
+  int context = 0;
+  if (!!generic && ZOR_SUCCEEDED(GetContextCreation(generic, context)) && context == 1) {
+    ZORIStructureAnalyse_var structure(measure);
+    ZORListValZORBaseUnknown_var dependants;
+    if (!!structure) structure->ListAllChildren(ZORISpecObject::ClassName(), dependants);
+    ZORIMeasureMechanicalServices_var services(measure);
+    if (dependants.Size() > 0 && !!services) services->UpdateDependants();
   }
   return rc;
 }

@@ -26,6 +26,7 @@
 #include "zhost/Idle.h"
 #include "zhost/Record.h"
 #include "zhost/System.h"
+#include "zhost/Visu.h"
 
 namespace {
 
@@ -301,6 +302,61 @@ TEST_F(TreeAndInfosTest, TheArgumentHandsOutItsMeasureOnly) {
     EXPECT_EQ(held.GetMeasure(out), S_OK);
     EXPECT_EQ(ZORIdentityOf(out), ZORIdentityOf(measure));
   }
+}
+
+// The broken icon, reached the ways a measure gets there, and what a measure
+// without stamps shows:
+// - a part-level event empties the selection while the stamps stay;
+// - an assembly measure made from shown elements only, one of whose
+//   elements is hidden; while the part is edited in place it is not broken;
+// - a measure of two paths before the command stores its selection has no
+//   stamps: the stamp check says 3, but the combined state counts a failed
+//   stamp check for nothing, so the tree shows the icon of its axis-system
+//   state, here the up-to-date one.
+TEST_F(TreeAndInfosTest, TheBrokenIconFollowsRealStates) {
+  ZORISiMeasureInertia_var cut = Made(3, {0, 1, 1, 1, 1, 1});
+  ZORISpecObject_var feature(static_cast<ZORISiMeasureInertia*>(cut));
+  EXPECT_EQ(Show(cut).icon, "I_MeasureInertia");
+  ASSERT_EQ(ZORQelMeasFeatServices::RemoveSelectionElementInPart(1, feature), S_OK);
+  EXPECT_EQ(Show(cut).icon, "I_MeasureInertiaBroken");
+
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  ZORProductObject* instance = zhost::AddInstance(root, doc_);
+  ZORFrmEditor* assembly = zhost::OpenInEditor(product);
+  ZORPathElement* path = Keep(zhost::PathTo(pad1_, {instance}));
+  Values v;
+  std::vector<int> custom = {0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+  ZORISiMeasureInertia_var shown;
+  ASSERT_EQ(CreateMeasureInertiaFeature(
+                ZORUnicodeString("InertiaVolume"), ZORUnicodeString("P"), ZORUnicodeString("L"),
+                &path, 1, nullptr, 0, 3, 1.0, 1.0, 1000.0, 1.0, v.cofg, v.mat, v.moments, v.axes,
+                v.box, v.box, v.mat, v.mat, v.coords, custom.data(), shown, 0),
+            S_OK);
+  ASSERT_EQ(ZORQelMeasFeatServices::SetMeasShownElemsStatus(shown, 1), S_OK);
+  EXPECT_EQ(Show(shown).icon, "I_MeasureInertiaOnlyShown");
+  ASSERT_TRUE(zhost::SetStoredShow(pad1_, true));  // the user hides the pad
+  EXPECT_EQ(Show(shown).icon, "I_MeasureInertiaBroken");
+  zhost::SetUIActive(PathOf({root, instance, zhost::PartOf(doc_)}), assembly);
+  EXPECT_EQ(Show(shown).icon, "I_MeasureInertiaOnlyShown");  // the part is edited in place
+  zhost::SetUIActive(nullptr, assembly);
+  EXPECT_EQ(Show(shown).icon, "I_MeasureInertiaBroken");
+  ASSERT_TRUE(zhost::SetStoredShow(pad1_, false));
+  EXPECT_EQ(Show(shown).icon, "I_MeasureInertiaOnlyShown");
+
+  ZORPathElement* paths[2] = {Keep(zhost::PathTo(pad1_, {instance})), Keep(zhost::PathTo(pad2_, {instance}))};
+  ZORISiMeasureInertia_var two;
+  ASSERT_EQ(CreateMeasureInertiaFeature(
+                ZORUnicodeString("InertiaVolume"), ZORUnicodeString("MultiSelection"),
+                ZORUnicodeString("L"), paths, 2, nullptr, 0, 3, 1.0, 1.0, 1000.0, 1.0, v.cofg,
+                v.mat, v.moments, v.axes, v.box, v.box, v.mat, v.mat, v.coords, custom.data(),
+                two, 0),
+            S_OK);
+  ZORMeasUpdateState state = ZORMeasUpToDate;
+  ZORQelMeasFeatServices::CheckMeasureUpdateState(static_cast<ZORBaseUnknown*>(two), state);
+  EXPECT_EQ(state, ZORMeasNoStamps);
+  EXPECT_EQ(Show(two).icon, "I_MeasureInertia");
+  zhost::CloseEditor(assembly);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "product/ZORIContainer.h"
 #include "system/ZORSettingRepository.h"
 #include "zhost/Inject.h"
+#include "zhost/Log.h"
+#include "zhost/Objects.h"
 #include "zhost/Settings.h"
 
 namespace {
@@ -104,4 +106,57 @@ TEST_F(UpdateMeasuresTest, MissingContainerOrSettings) {
 TEST_F(UpdateMeasuresTest, MeasureOnGeometryTypeIsReadOnlyWithItsOption) {
   Write("MeasureOnGeometryType", 1);
   EXPECT_EQ(ZORQelMeasFeatServices::GetMeasureOnGeometryTypeStatusFromPref(), FlagsRun() ? 1 : 0);
+}
+
+// Before it measures again, an inertia measure lets each part on its paths
+// send its pending model events when the settings ask for it: the key
+// "CheckUpdateInertiaProd" with the automatic-update option, "CheckUpdatePart"
+// without it.
+TEST_F(UpdateMeasuresTest, TheRecomputeSendsThePartModelEventsWhenTheSettingsSaySo) {
+  ZORProductObject* root = zhost::RootProduct(product_);
+  ZORProductObject* instance = zhost::AddInstance(root, doc_);
+  ZORISiMeasureInertia_var measure = NewInertia(product_);
+  ZORPathElement* paths[1] = {Keep(zhost::PathTo(pad1_, {instance}))};
+  ASSERT_EQ(measure->SetSelection(paths, 1), S_OK);
+  ZORQelMeasFeatServices::SetUpdateStampList(measure, paths, 1);
+  ZORISpecObject_var feature(measure);
+  const std::string part = zhost::SessionId(zhost::PartOf(doc_));
+  auto eventsOfABuild = [&]() {
+    ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
+    zhost::ClearLog();
+    feature->Update(nullptr);
+    int events = 0;
+    for (const zhost::LogEntry& e : zhost::Log())
+      events += e.operation == "PartModelEvents1" && e.target == part;
+    return events;
+  };
+  const struct {
+    int checkPart, checkInertiaProd, plain, flags;  // events expected in each run
+  } cases[] = {{1, 0, 1, 0}, {0, 1, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    Write("CheckUpdatePart", c.checkPart);
+    Write("CheckUpdateInertiaProd", c.checkInertiaProd);
+    EXPECT_EQ(eventsOfABuild(), FlagsRun() ? c.flags : c.plain)
+        << c.checkPart << " " << c.checkInertiaProd;
+  }
+  // Only a recompute of the selection sends them: an up-to-date measure
+  // built again does not.
+  Write("CheckUpdatePart", 1);
+  Write("CheckUpdateInertiaProd", 1);
+  feature->SetUpToDate(0);
+  zhost::ClearLog();
+  feature->Update(nullptr);
+  for (const zhost::LogEntry& e : zhost::Log()) EXPECT_NE(e.operation, "PartModelEvents1");
+}
+
+// A new generic measure takes the preference "MeasureOnGeometryType" only
+// when this run has the geometry-type option.
+TEST_F(UpdateMeasuresTest, TheOnGeometryTypeFlagOfAMeasureFollowsThePreference) {
+  Write("MeasureOnGeometryType", 1);
+  ZORISiMeasure_var m(generic_);
+  ZORQelMeasFeatServices::UpdateMeasureOnGeometryTypeStatus(m);
+  EXPECT_EQ(ZORQelMeasFeatServices::IsMeasureOnGeometryTypeSet(m), FlagsRun() ? 1 : 0);
+  Write("MeasureOnGeometryType", 0);
+  ZORQelMeasFeatServices::UpdateMeasureOnGeometryTypeStatus(m);
+  EXPECT_EQ(ZORQelMeasFeatServices::IsMeasureOnGeometryTypeSet(m), 0);
 }

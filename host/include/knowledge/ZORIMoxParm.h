@@ -3,7 +3,10 @@
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORHostExport.h"
 #include "object/ZORVar.h"
+#include "system/ZORLists.h"
 #include "system/ZORUnicodeString.h"
+
+using ZORListValZORBaseUnknown_var = ZORListVal<ZORBaseUnknown_var>;
 
 class ZORMoxType;
 
@@ -35,5 +38,9 @@ public:
   virtual ZORResult SetValuator(ZORBaseUnknown* valuator, ZORMox::Boolean active) = 0;
   // The valuator's identity (borrowed), or null.
   virtual ZORBaseUnknown* GetValuator() = 0;
+  // ---- objects tied to the parameter
+  // With 1: a new list (owned by the caller) of the relations that read the
+  // parameter, each followed by the parameter it drives; null otherwise.
+  virtual ZORListValZORBaseUnknown_var* GetRelatedObjects(int which) = 0;
 };
 using ZORIMoxParm_var = ZORVar<ZORIMoxParm>;

@@ -27,6 +27,7 @@ public:
   ZORResult SetIntMarking(int key, int value) override;
   ZORResult SetValuator(ZORBaseUnknown* valuator, ZORMox::Boolean active) override;
   ZORBaseUnknown* GetValuator() override { return valuator_; }
+  ZORListValZORBaseUnknown_var* GetRelatedObjects(int which) override;
 
   // Host side.
   // The relations that read this parameter (not held: a relation holds its

@@ -2,6 +2,12 @@
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORVar.h"
 #include "path/ZORPathElement.h"
+#include "measure/ZORISiDimension.h"
+#include "measure/ZORSiCalculationType.h"
+#include "measure/ZORSiDistanceRecord.h"
+#include "system/ZORUnicodeString.h"
+
+class ZORISpecObject;
 
 // The host's generic measure (late type "MEASURE"): up to two selections,
 // stored with the measure start-up's attributes ("Selection1", "Selection2").
@@ -31,5 +37,40 @@ class ZOR_HOST_EXPORT ZORISiMeasure : public virtual ZORBaseUnknown {
   // Kind of the measure: 0 one item, 1 between two items, 3 arcs (a fixture
   // fact, 0 by default). E_FAIL with `kind` untouched when the fixture gives none.
   virtual ZORResult GetMeasureKind(int& kind) = 0;
+
+  // ---- results, settings and data of the measure (the feature services'
+  // operations; an implementation without one answers E_NOTIMPL)
+  // Mode of the measure (a fixture fact). E_FAIL with `mode` untouched when none.
+  virtual ZORResult GetMeasureMode(int& mode) { (void)mode; return E_NOTIMPL; }
+  // Item type of selection `which` (ZORSiMeasureItemType values; a fixture
+  // fact). E_FAIL with `type` untouched when the selection has none.
+  virtual ZORResult GetSelectionType(int which, int& type) { (void)which; (void)type; return E_NOTIMPL; }
+  // Fills the distance record (both flags 0 unless the fixture sets them).
+  virtual ZORResult GetDistanceRecord(ZORSiDistanceRecord& record) { (void)record; return E_NOTIMPL; }
+  // 1 when the measure shows a centre of gravity (a fixture fact), else 0;
+  // `flag` untouched when the measure does not say.
+  virtual ZORResult GetCenterOfGravityFlag(int& flag) { (void)flag; return E_NOTIMPL; }
+  virtual int GetNbDimensions() { return 0; }
+  // The dimension at 0-based `index` (a new reference), or null.
+  virtual ZORISiDimension* GetDimension(int index) { (void)index; return nullptr; }
+  // Valuates the measure's own parameters from a results table: rows of
+  // (valid flag, SI value); row 0 "Length", 1 "Angle", 3 "Area", 4 "Volume",
+  // 5 to 7 "Gx", "Gy", "Gz". Rows beyond `count` are not read.
+  virtual ZORResult ValuateFromTable(double (*rows)[2], int count) { (void)rows; (void)count; return E_NOTIMPL; }
+  // Appends the stored axis-system path to `path`; E_FAIL when none is stored.
+  virtual ZORResult GetAxisSystemPath(ZORPathElement* path) { (void)path; return E_NOTIMPL; }
+  // Setters of the host's measure commands.
+  virtual ZORResult SetSelectionName(int which, const ZORUnicodeString& name) { (void)which; (void)name; return E_NOTIMPL; }
+  virtual ZORResult SetFather(ZORBaseUnknown* father) { (void)father; return E_NOTIMPL; }
+  // The father (a new reference), or null.
+  virtual ZORBaseUnknown* GetFather() { return nullptr; }
+  virtual ZORResult SetAxisSystemFeature(ZORISpecObject* feature) { (void)feature; return E_NOTIMPL; }
+  virtual ZORResult SetAxisSystemPath(ZORPathElement* path) { (void)path; return E_NOTIMPL; }
+  virtual ZORResult SetIntSetting(int value) { (void)value; return E_NOTIMPL; }
+  virtual ZORResult SetCalculationType(ZORSiCalculationType type) { (void)type; return E_NOTIMPL; }
+  virtual int GetOnGeometryType() { return 0; }
+  virtual ZORResult SetOnGeometryType(int value) { (void)value; return E_NOTIMPL; }
+  // Recomputes what the measure shows from its stored data.
+  virtual ZORResult Refresh() { return E_NOTIMPL; }
 };
 using ZORISiMeasure_var = ZORVar<ZORISiMeasure>;

@@ -15,6 +15,7 @@ public:
                                                ZORBaseUnknown::MetaObject(), "ASMPRODUCT",
                                                "ZORHost", sizeof(ZORParmPublisherExt));
       m->SetExtensionOf("MechanicalPart");
+      m->SetExtensionOf("MEASURE");  // the generic measure publishes its results
       return m;
     }();
     return meta;

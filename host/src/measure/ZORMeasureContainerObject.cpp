@@ -2,6 +2,8 @@
 
 #include "feature/ZORKeySetZORSiMuStUpDocument.h"
 #include "measure/ZORMeasureObjects.h"
+#include "measure/ZORSiDimensionObject.h"
+#include "measure/ZORVemServices.h"
 #include "measure/ZORSiMuFindMeasureContainers.h"
 #include "object/ZORMetaClass.h"
 #include "zhost/Inject.h"
@@ -20,7 +22,13 @@ ZORGenericMeasureObject::ZORGenericMeasureObject(ZORDocument* document, int vers
   DeclareClassKind("ZORGenericMeasureObject");
 }
 
-ZORGenericMeasureObject::~ZORGenericMeasureObject() = default;
+ZORGenericMeasureObject::~ZORGenericMeasureObject() {
+  // What the measure holds of its results and settings.
+  for (ZORSiDimensionObject* d : dimensions_) d->Release();
+  for (ZORBaseUnknown* item : items_) item->Release();
+  if (axisPath_) axisPath_->Release();
+  ZORVemServices::ForgetValuator(this);
+}
 
 namespace {
 const char* SelectionName(int which) {

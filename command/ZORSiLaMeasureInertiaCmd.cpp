@@ -78,12 +78,18 @@ ZORSiLaMeasureInertiaCmd::ZORSiLaMeasureInertiaCmd(void* argument)
     onlyShownStatus_ = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement == 1 ? 1 : 0;
   }
 
+  // Without an editor or a document the command stays inactive; it still
+  // ends at the next idle, as nothing else would ever release it.
   ZORFrmEditor* editor = ZORFrmEditor::GetCurrentEditor();
-  if (!editor) return;
+  if (!editor) {
+    RequestDelayedDestruction();
+    return;
+  }
   noEngine_ = editor->GetNoEngine();
   if (noEngine_) noEngine_->SetAvailability(0);
   ZORBaseUnknown* document = editor->GetDocument();
   if (!document) {
+    RequestDelayedDestruction();
     Refuse(true);
     return;
   }

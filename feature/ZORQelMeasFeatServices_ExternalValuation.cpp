@@ -16,11 +16,13 @@ namespace {
 // The first direct parameter of the publisher answering `name` (the name
 // itself, or "...\name..."), or null. Only the first one answering counts.
 ZORIMoxParm_var FirstAnswering(ZORListValZORBaseUnknown_var* parameters, const std::string& name) {
+  std::string qualified = "\\";
+  qualified += name;
   for (int i = 1; parameters && i <= parameters->Size(); ++i) {
     ZORIMoxParm_var parm((*parameters)[i]);
     if (!parm) continue;
     const std::string own = parm->GetName().ConvertToChar();
-    if (own == name || own.find("\\" + name) != std::string::npos) return parm;
+    if (own == name || own.find(qualified) != std::string::npos) return parm;
   }
   return nullptr;
 }
@@ -33,14 +35,12 @@ bool IsSortOf(ZORIMoxParm* parm, const ZORMoxType* type) {
 // The value text of a result handed over without a tie, negated for a sign:
 // a leading "-" is taken away rather than doubled.
 ZORUnicodeString SignedText(ZORIMoxParm* parm, int sign) {
-  std::string text = parm->GetValueText().ConvertToChar();
-  if (sign != 0) {
-    if (!text.empty() && text[0] == '-')
-      text.erase(0, 1);
-    else
-      text.insert(0, "-");
-  }
-  return ZORUnicodeString(text.c_str());
+  const std::string text = parm->GetValueText().ConvertToChar();
+  if (sign == 0) return ZORUnicodeString(text.c_str());
+  if (!text.empty() && text[0] == '-') return ZORUnicodeString(text.c_str() + 1);
+  std::string negated = "-";
+  negated += text;
+  return ZORUnicodeString(negated.c_str());
 }
 
 }  // namespace

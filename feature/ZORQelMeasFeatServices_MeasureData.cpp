@@ -55,7 +55,7 @@ bool SelectionsMayBeSet(ZORISiMeasure_var& measure, const ZORUnicodeString& name
                         const ZORUnicodeString& name2) {
   measure->SetSelectionName(1, name1);
   measure->SetSelectionName(2, name2);
-  ZORBaseUnknown* father = measure->GetFather();
+  ZORBaseUnknown* father = measure->GetMeasureFather();
   ZORISiSectionResult_var section(father);
   if (father) father->Release();
   int itemType = 5;

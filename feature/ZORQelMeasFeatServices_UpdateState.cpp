@@ -304,15 +304,23 @@ ZORResult ZORQelMeasFeatServices::CheckMeasureASUpdateState(ZORISiMeasure_var& m
   GetUpdateStampAxisSystem(measure, stamp);
   ZORISpecObject_var feature;
   GetSpecObjAxisSystem(measure, feature);
-  // The generic measure of the host keeps its axis system as a feature only:
-  // without it a stored stamp cannot be checked.
-  if (stamp == 0) {
-    state = ZORMeasNoStamps;
-  } else if (!feature) {
+  ZORPathElement_var path(new ZORPathElement());
+  path->Release();
+  const bool pathRead = ZOR_SUCCEEDED(measure->GetAxisSystemPath(path));
+  if (!pathRead && stamp != 0) {
     state = ZORMeasBroken;
     return 2;
-  } else if (feature->GetUpdateStamp() != stamp) {
-    state = ZORMeasNotUpToDate;
+  }
+  if (stamp == 0) {
+    state = ZORMeasNoStamps;
+  } else if (!!feature) {
+    if (feature->GetUpdateStamp() != stamp) state = ZORMeasNotUpToDate;
+  } else {
+    // Without a stored feature, the feature that watches the axis system is
+    // the first one above the path's leaf.
+    ZORISpecObject_var watched = FirstFeatureAboveLeaf(path);
+    if (!!watched && (stamp == -1 || watched->GetUpdateStamp() != stamp))
+      state = ZORMeasNotUpToDate;
   }
   return S_OK;
 }

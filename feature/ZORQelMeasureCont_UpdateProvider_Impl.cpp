@@ -11,3 +11,11 @@ int ZORQelMeasureCont_UpdateProvider_Impl::Update(ZORBaseUnknown* updated, ZORBa
   ZORIContainer_var container(GetImpl(0));
   return ZORQelMeasFeatServices::UpdateMeasures(container, updated) == E_FAIL ? 0 : 1;
 }
+
+bool ZORQelMeasureCont_UpdateProvider_Impl::IsUpdateNeeded(ZORBaseUnknown*, ZORBaseUnknown_var) {
+  return false;
+}
+
+void ZORQelMeasureCont_UpdateProvider_Impl::EndUpdate() {}
+
+int ZORQelMeasureCont_UpdateProvider_Impl::GetNotUpToDateCount() { return 0; }

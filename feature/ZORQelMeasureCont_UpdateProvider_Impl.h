@@ -14,6 +14,10 @@ class ZORQelMeasureCont_UpdateProvider_Impl : public ZORBaseUnknown {
   // Updates the container's measures while `updated` is being updated.
   // Answers 1, or 0 when the measures could not be updated.
   int Update(ZORBaseUnknown* updated, ZORBaseUnknown_var context);
+  // The measures are updated by Update alone: false, nothing, 0.
+  bool IsUpdateNeeded(ZORBaseUnknown* updated, ZORBaseUnknown_var context);
+  void EndUpdate();
+  int GetNotUpToDateCount();
 
  protected:
   ~ZORQelMeasureCont_UpdateProvider_Impl() override = default;

@@ -73,7 +73,7 @@ ZORResult ZORQelMeasureControllerServices::DeclareMeasureToVYXController(ZORBase
       firstStatus = rc;
       secondStatus = paths.Size() > 1 ? S_OK : E_FAIL;
     } else {
-      ZORQelPathUtilsIn::DeleteptrListPathElem(paths);
+      // The two selections one by one, after whatever was read above.
       auto* first = new ZORPathElement();
       auto* second = new ZORPathElement();
       if (first) firstStatus = generic->GetSelection(1, first);

@@ -4,9 +4,9 @@
 #include "feature/ZORIStructureAnalyse.h"
 
 // Extension of "MEASURE" (also "MEASURE_INERTIA") serving ZORIStructureAnalyse.
-// Children: the knowledge objects tied to the measure's published parameters
-// and, for a generic measure, its external parameters. The parents listing
-// is not built yet: it appends nothing.
+// Parents: the features the measure measures. Children: the knowledge
+// objects tied to the measure's published parameters and, for a generic
+// measure, its external parameters.
 class ZORQelMeasure_StructureAnalyse_Impl : public ZORBaseUnknown {
   ZOR_QEL_DECLARE_CLASS(ZORQelMeasure_StructureAnalyse_Impl)
  public:

@@ -1,7 +1,9 @@
 #include "DemoUpdateRoad.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "ZORQelMeasFeatServices.h"
@@ -59,6 +61,42 @@ ZORISiMeasureInertia_var KeepMeasure(ZORDocument* doc, ZORPathElement* path) {
   return m;
 }
 
+// The first inertia measure of the document's measure container, or null.
+ZORISiMeasureInertia_var FirstMeasure(ZORDocument* doc) {
+  ZORIContainer_var container(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(doc)));
+  ZORListValZORBaseUnknown_var* members = nullptr;
+  ZORISiMeasureInertia_var found;
+  if (!!container && container->ListMembers("ZORISiMeasureInertia", members) == S_OK && members &&
+      members->Size() > 0)
+    found = ZORISiMeasureInertia_var((*members)[1]);
+  delete members;
+  return found;
+}
+
+// Saves the part documents the product's instances show, then the product,
+// into `folder`, and loads the product file again (with its parts); null
+// (message set) when a step fails.
+ZORDocument* SaveAndReload(ZORDocument* product, const std::filesystem::path& folder,
+                           std::string& message) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::set<ZORDocument*> saved;
+  ZORProductObject* root = zhost::RootProduct(product);
+  for (ZORModelObject* child : root ? root->Children() : std::vector<ZORModelObject*>())
+    if (auto* inst = dynamic_cast<ZORProductObject*>(child); inst && inst->ShapePart()) {
+      ZORDocument* part = inst->ShapePart()->GetDocument();
+      if (!part || !saved.insert(part).second) continue;
+      const std::string file = (folder / (part->Name() + ".zhd")).string();
+      if (ZOR_FAILED(zhost::SaveDocument(part, file, &message))) return nullptr;
+    }
+  const std::string file = (folder / (product->Name() + ".zhd")).string();
+  ZORDocument* loaded = nullptr;
+  if (ZOR_FAILED(zhost::SaveDocument(product, file, &message)) ||
+      ZOR_FAILED(zhost::LoadDocument(file, loaded, &message)))
+    return nullptr;
+  return loaded;
+}
+
 ZORFeatureObject* FirstFeature(ZORBodyObject* body) {
   for (ZORModelObject* child : body->Children())
     if (auto* f = dynamic_cast<ZORFeatureObject*>(child)) return f;
@@ -87,39 +125,18 @@ int RunDemoUpdateRoad(std::FILE* out, ZORDocument* part, ZORDocument* product,
   }
   PrintMeasure(out, "kept:", kept);
 
-  const std::string file = (std::filesystem::temp_directory_path() /
-                            ("zorhost_demo_" + std::to_string(::getpid()) + ".zhd"))
-                               .string();
-  std::string message;
-  ZORDocument* loaded = nullptr;
-  if (ZOR_FAILED(zhost::SaveDocument(part, file, &message)) ||
-      ZOR_FAILED(zhost::LoadDocument(file, loaded, &message))) {
-    std::fprintf(stderr, "zorhost demo: %s\n", message.c_str());
-    std::filesystem::remove(file);
+  ZORFeatureObject* pad = FirstFeature(zhost::MainBody(part));
+  if (!pad) {
+    std::fprintf(stderr, "zorhost demo: the part holds no pad\n");
     return 1;
   }
-  std::filesystem::remove(file);
-  ZORMeasureContainerObject* container = zhost::MeasureContainer(loaded);
-  ZORListValZORBaseUnknown_var* members = nullptr;
-  ZORIContainer_var members_of(static_cast<ZORBaseUnknown*>(container));
-  ZORISiMeasureInertia_var reloaded;
-  if (!!members_of && members_of->ListMembers("ZORISiMeasureInertia", members) == S_OK && members &&
-      members->Size() > 0)
-    reloaded = ZORISiMeasureInertia_var((*members)[1]);
-  delete members;
-  ZORFeatureObject* pad = FirstFeature(zhost::MainBody(loaded));
-  if (!reloaded || !pad) {
-    std::fprintf(stderr, "zorhost demo: the reloaded document holds no measure\n");
-    return 1;
-  }
-  PrintMeasure(out, "saved and reloaded:", reloaded);
   // The steel box of PartBody grows from 100 to 200 mm along x.
   ZORPolyGeometry longer;
   zhost::geom::Box({0, 0, 0}, 200, 50, 20, longer);
   zhost::Modify(pad, std::move(longer));
-  PrintMeasure(out, "PartBody box 200 mm:", reloaded);
-  UpdateContainer(loaded);
-  PrintMeasure(out, "container updated:", reloaded);
+  PrintMeasure(out, "PartBody box 200 mm:", kept);
+  UpdateContainer(part);
+  PrintMeasure(out, "container updated:", kept);
 
   std::fprintf(out, "Measure of the instance Pin.1 in the product:\n");
   path = zhost::PathTo(instance, {instance});
@@ -130,6 +147,28 @@ int RunDemoUpdateRoad(std::FILE* out, ZORDocument* part, ZORDocument* product,
     return 1;
   }
   PrintMeasure(out, "kept:", onInstance);
+  // The product saved with its part documents into a folder of its own, and
+  // loaded again: the measure and Pin.1 are the reloaded ones from here on.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zorhost_demo_" + std::to_string(::getpid()));
+  std::string message;
+  ZORDocument* loaded = SaveAndReload(product, folder, message);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  if (!loaded) {
+    std::fprintf(stderr, "zorhost demo: %s\n", message.c_str());
+    return 1;
+  }
+  product = loaded;
+  onInstance = FirstMeasure(product);
+  ZORProductObject* root = zhost::RootProduct(product);
+  instance = root && root->Children().size() > 1
+                 ? dynamic_cast<ZORProductObject*>(root->Children()[1]) : nullptr;
+  if (!onInstance || !instance) {
+    std::fprintf(stderr, "zorhost demo: the reloaded product holds no measure of Pin.1\n");
+    return 1;
+  }
+  PrintMeasure(out, "saved and reloaded:", onInstance);
   const double moved[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 300, 0};
   // With the product key off a move only marks the measures that watch the
   // product; the container update measures them again.

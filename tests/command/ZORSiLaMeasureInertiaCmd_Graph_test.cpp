@@ -27,6 +27,12 @@ protected:
     CommandTest::TearDown();
   }
   void Accept(const char* agent) { cmd->GetDialogAgent(agent)->Accept(); }
+  // The mode that the reference button of `agent` sets.
+  void SetMode(const std::string& agent, int mode) {
+    if (agent == "ItemToAxis") cmd->SetAxisMode(mode);
+    if (agent == "ItemToPt") cmd->SetPointMode(mode);
+    if (agent == "ItemToAxisSystem") cmd->SetAxisSystemMode(mode);
+  }
   std::vector<std::string> AgentsOf(ZORDialogState* state) {
     std::vector<std::string> names;
     for (ZORDialogAgent* a : state->GetAgents()) names.push_back(a->GetName());
@@ -94,7 +100,6 @@ TEST_F(GraphTest, FourStatesWithTheirAgentsAndTwentyNineTransitions) {
 // mode brings it back.
 struct Reference {
   const char* agent;
-  void (ZORSiLaMeasureInertiaCmd::*setMode)(int);
   const char* state;
   const char* warning;
 };
@@ -106,7 +111,7 @@ TEST_P(ReferenceModeTest, TheModeLeadsToTheReferenceStateAndBack) {
   Accept(r.agent);  // mode 0: only re-armed
   EXPECT_EQ(StateText(cmd), kInertia);
   EXPECT_EQ(cmd->GetDialogAgent(r.agent)->IsOutputSet(), 0);
-  (cmd->*r.setMode)(1);
+  SetMode(r.agent, 1);
   Accept(r.agent);
   EXPECT_EQ(StateText(cmd), r.state);
 
@@ -120,7 +125,7 @@ TEST_P(ReferenceModeTest, TheModeLeadsToTheReferenceStateAndBack) {
   EXPECT_EQ(n.style, 0x8000000u);
   EXPECT_EQ(n.parent, zhost::SessionId(cmd->GetDialog()));
 
-  (cmd->*r.setMode)(0);
+  SetMode(r.agent, 0);
   zhost::Ui::ClickNothing();  // no mode: the cursor only
   EXPECT_EQ(zhost::Notifications().size(), 1u);
   EXPECT_EQ(cmd->GetCursorKind(), 8);
@@ -133,12 +138,11 @@ TEST_P(ReferenceModeTest, TheModeLeadsToTheReferenceStateAndBack) {
 INSTANTIATE_TEST_SUITE_P(
     References, ReferenceModeTest,
     ::testing::Values(
-        Reference{"ItemToAxis", &ZORSiLaMeasureInertiaCmd::SetAxisMode, "Select a line",
+        Reference{"ItemToAxis", "Select a line",
                   "Select a line to measure the moment of inertia about it."},
-        Reference{"ItemToPt", &ZORSiLaMeasureInertiaCmd::SetPointMode, "Select a point",
+        Reference{"ItemToPt", "Select a point",
                   "Select a point to express the inertia matrix at it."},
-        Reference{"ItemToAxisSystem", &ZORSiLaMeasureInertiaCmd::SetAxisSystemMode,
-                  "Select an axis system",
+        Reference{"ItemToAxisSystem", "Select an axis system",
                   "Select an axis system to express the inertia matrix in it."}),
     [](const ::testing::TestParamInfo<Reference>& info) {
       return std::string(info.param.agent);
@@ -147,26 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
 // From every state the 2-D switch leads to the initial state, clearing the
 // modes; a second request changes nothing; 3-D switches back.
 TEST_F(GraphTest, TheTwoDSwitchLeadsBackFromEveryStateOnlyWhenTheFlagChanges) {
-  struct From {
-    const char* agent;
-    void (ZORSiLaMeasureInertiaCmd::*setMode)(int);
-  };
-  for (const From& f : {From{nullptr, nullptr},
-                        From{"ItemToAxis", &ZORSiLaMeasureInertiaCmd::SetAxisMode},
-                        From{"ItemToPt", &ZORSiLaMeasureInertiaCmd::SetPointMode},
-                        From{"ItemToAxisSystem", &ZORSiLaMeasureInertiaCmd::SetAxisSystemMode}}) {
+  // The state the switch starts from: the initial one, or the one awaiting
+  // the reference of a button's agent.
+  for (const char* from : {"", "ItemToAxis", "ItemToPt", "ItemToAxisSystem"}) {
+    const std::string agent = from;
     for (const char* to : {"MesureTo2D", "MesureTo3D"}) {
-      if (f.agent) {
-        (cmd->*f.setMode)(1);
-        Accept(f.agent);
+      if (!agent.empty()) {
+        SetMode(agent, 1);
+        Accept(from);
         ASSERT_NE(StateText(cmd), kInertia);
       }
       Accept(to);
       EXPECT_EQ(StateText(cmd), kInertia) << to;
       EXPECT_EQ(cmd->Is2D(), std::string(to) == "MesureTo2D" ? 1 : 0);
-      if (f.agent) {
+      if (!agent.empty()) {
         // The mode was cleared: the reference button's agent now only re-arms.
-        Accept(f.agent);
+        Accept(from);
         EXPECT_EQ(StateText(cmd), kInertia);
       }
       // Asked again: nothing changes, the agent is re-armed.

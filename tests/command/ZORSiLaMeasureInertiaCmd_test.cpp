@@ -115,16 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoHideShow", &NoHideShow, nullptr, nullptr}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
-TEST_F(CommandTest, WithoutAnEditorTheCommandStaysInactiveWithoutEnding) {
+TEST_F(CommandTest, WithoutAnEditorTheCommandStaysInactiveAndEndsAtTheNextIdle) {
   zhost::SetCurrentEditor(nullptr);
+  const long live = zhost::LiveObjects();
   ZORSiLaMeasureInertiaCmd* cmd = Start();
   ASSERT_NE(cmd, nullptr);
   EXPECT_EQ(cmd->IsActive(), 0);
-  EXPECT_FALSE(cmd->IsDestructionPending());
   EXPECT_EQ(cmd->GetDialog(), nullptr);
-  // Its Cancel does nothing; it goes when its owner gives it up.
-  cmd->RequestDelayedDestruction();
-  zhost::RunIdle();
+  EXPECT_EQ(zhost::Ui::RunningStateCommand(), nullptr);
+  EXPECT_TRUE(zhost::Notifications().empty());
+  // Nobody else would release it: it goes at the next idle.
+  EXPECT_TRUE(cmd->IsDestructionPending());
+  EXPECT_EQ(zhost::RunIdle(), 1);
+  EXPECT_EQ(zhost::LiveObjects(), live);
 }
 
 TEST_F(CommandTest, OnlyOneRunsAndARefusedSecondStartLeavesItAlone) {

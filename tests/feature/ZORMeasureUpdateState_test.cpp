@@ -20,6 +20,7 @@
 #include "zhost/Settings.h"
 #include "zhost/Moves.h"
 #include "zhost/Visu.h"
+#include "zhost/AxisSystems.h"
 
 namespace {
 
@@ -474,6 +475,45 @@ TEST_F(UpdateStateTest, ClosingOrAClipSourceSendsNoDeletionEvent) {
   for (const auto& e : zhost::Log()) EXPECT_NE(e.operation, "ZORSiMuDeleteModelEvent");
   EXPECT_TRUE(zhost::MeasureContainer(doc_)->Members().empty());
   zhost::SetClipSource(zhost::MeasureContainer(doc_), false);
+}
+
+// The axis system of a generic measure, as the measure commands store it
+// (its feature and its path) with a stamp: followed through its feature;
+// without the feature, through the first feature above the path's leaf;
+// without a readable path while a stamp is stored, broken.
+TEST_F(UpdateStateTest, AGenericMeasureFollowsItsAxisSystemThroughItsPath) {
+  ZORISiMeasure_var g = NewGeneric();
+  ZORMeasUpdateState state = ZORMeasUpToDate;
+  EXPECT_EQ(S::CheckMeasureASUpdateState(g, state), S_OK);
+  EXPECT_EQ(state, ZORMeasNoStamps);
+
+  ZORListPtrZORPathElement none;
+  ZORListValZORMathPoint points;
+  ASSERT_EQ(S::UpdateDataForMeasureFeature(g, none, ZORUnicodeString("A"), ZORUnicodeString("B"),
+                                           PathTo(axis_), 0, ZORSiCalculationExact, points),
+            S_OK);
+  ASSERT_EQ(S::SetUpdateStampAxisSystem(g, PathTo(axis_)), S_OK);
+  EXPECT_EQ(S::CheckMeasureASUpdateState(g, state), S_OK);
+  EXPECT_EQ(state, ZORMeasUpToDate);
+  zhost::MoveAxisSystem(axis_, ZORMathAxis(ZORMathPoint(0, 0, 50), ZORMathVector(1, 0, 0),
+                                           ZORMathVector(0, 1, 0), ZORMathVector(0, 0, 1)));
+  EXPECT_EQ(S::CheckMeasureASUpdateState(g, state), S_OK);
+  EXPECT_EQ(state, ZORMeasNotUpToDate);
+
+  // Without its feature: the path's leaf watches; -1 always reads changed.
+  ASSERT_EQ(S::SetUpdateStampAxisSystem(g, PathTo(axis_)), S_OK);
+  ASSERT_EQ(S::RemoveSpecObjAxisSystem(g), S_OK);
+  EXPECT_EQ(S::CheckMeasureASUpdateState(g, state), S_OK);
+  EXPECT_EQ(state, ZORMeasUpToDate);
+  int marked = -1;
+  ASSERT_EQ(S::SetUpdateStampAxisSystem(g, marked), S_OK);
+  EXPECT_EQ(S::CheckMeasureASUpdateState(g, state), S_OK);
+  EXPECT_EQ(state, ZORMeasNotUpToDate);
+
+  // The path gone while a stamp is stored: broken, and the overall state 1.
+  ASSERT_EQ(g->SetAxisSystemPath(nullptr), S_OK);
+  EXPECT_EQ(S::CheckMeasureASUpdateState(g, state), 2);
+  EXPECT_EQ(state, ZORMeasBroken);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "feature/ZORIStructureAnalyse.h"
 #include "feature/ZORIUpdateProvider.h"
 #include "feature/ZORIWUDCopyData.h"
+#include "frame/ZORFrmLayout.h"
 #include "knowledge/ZORIParmProvider.h"
 #include "knowledge/ZORIParmPublisher.h"
 #include "knowledge/ZORIParmValuator.h"
@@ -138,6 +139,9 @@ class FeatureRegistrationsTest : public ::testing::Test {
   static void SetUpTestSuite() { module_ = zhost::LoadModule(ZOR_MODULE_PATH); }
   void SetUp() override {
     ASSERT_NE(module_, nullptr);
+    // The session's layout lives until the session closes (the container's
+    // initialisation follows it).
+    ZORFrmLayout::GetCurrentLayout();
     live_ = zhost::LiveObjects();
   }
   void TearDown() override { EXPECT_EQ(zhost::LiveObjects(), live_); }

@@ -63,9 +63,15 @@ TEST_F(DocumentUtils, DocumentRootElement) {
   EXPECT_TRUE(ZORIsSameObject(root, this->root));
   // No document, or a document without roots: untouched.
   EXPECT_EQ(ZORMeasureDocumentUtils::QEL_GetDocumentRootElement(nullptr, root), E_FAIL);
+  ZORDocument* drawing = zhost::NewDocument("plx");
+  EXPECT_EQ(ZORMeasureDocumentUtils::QEL_GetDocumentRootElement(drawing, root), E_FAIL);
+  EXPECT_TRUE(ZORIsSameObject(root, this->root));
+  zhost::CloseDocument(drawing);
+  // A first root that is no product (an analysis document's): held, E_FAIL.
   ZORDocument* analysis = zhost::NewDocument("ZORAnalysis");
   EXPECT_EQ(ZORMeasureDocumentUtils::QEL_GetDocumentRootElement(analysis, root), E_FAIL);
-  EXPECT_TRUE(ZORIsSameObject(root, this->root));
+  ASSERT_FALSE(!root);
+  EXPECT_STREQ(root->IsA(), "AnalysisManager");
   root = nullptr;
   zhost::CloseDocument(analysis);
 }

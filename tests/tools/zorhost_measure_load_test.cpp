@@ -110,17 +110,19 @@ TEST(ZorhostDemo, PrintsTheSampleWithHandComputedTotals) {
 // The update road after the measurement: Bracket kept as a measure of both
 // bodies (1.1175 kg); its steel box made 200 mm long weighs 7800 · 2e-4 =
 // 1.56 kg, so 1.56 + 0.3375 = 1.8975 kg after the container update, and only
-// then. Pin.1 (centre (0, 0.2, 0.05) m) moved by 0.1 m along y: (0, 0.3, 0.05).
+// then. Pin.1 (centre (0, 0.2, 0.05) m) kept through the product's file, then
+// the reloaded Pin.1 moved by 0.1 m along y: (0, 0.3, 0.05).
 TEST(ZorhostDemo, TheKeptMeasuresFollowTheGeometryAndTheMove) {
   Outcome run = Zorhost("demo");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string road = run.out.substr(run.out.find("\nUpdate road\n"));
   const std::string lines[] = {
       "  kept:                  state up to date, mass 1.117500000 kg, centre of gravity",
-      "  saved and reloaded:    state up to date, mass 1.117500000 kg,",
       "  PartBody box 200 mm:   state not up to date, mass 1.117500000 kg,",
       "  container updated:     state up to date, mass 1.897500000 kg,",
       "  kept:                  state up to date, mass 0.312000000 kg, centre of gravity "
+      "0.000000000 0.200000000 0.050000000 m",
+      "  saved and reloaded:    state up to date, mass 0.312000000 kg, centre of gravity "
       "0.000000000 0.200000000 0.050000000 m",
       "  Pin.1 moved by 100 mm: state not up to date, mass 0.312000000 kg, centre of gravity "
       "0.000000000 0.200000000 0.050000000 m",

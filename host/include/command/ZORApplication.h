@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "object/ZORNativeObject.h"
+#include "object/ZORHostExport.h"
+#include "object/ZORResult.h"
 
 class ZORCommand;
 
@@ -13,7 +14,9 @@ using ZORApplicationCallback = void (*)(ZORCommand* command, void* data);
 // application's own passes. Kind 1 is the idle pass: zhost::RunIdle calls each
 // kind-1 subscription once, in subscription order, from a snapshot taken when
 // the pass starts (a subscription removed meanwhile is not called).
-class ZOR_HOST_EXPORT ZORApplication : public ZORNativeObject {
+// The session owns it (it is not a counted host object); it lives until the
+// session closes.
+class ZOR_HOST_EXPORT ZORApplication {
 public:
   // The session's application (borrowed), or null when the session has none
   // (zhost::SetMainApplicationPresent).
@@ -28,16 +31,18 @@ public:
   ZORResult RemoveSubscribe(int kind, ZORCommand* command);
   // The number of subscriptions of `kind`.
   int GetSubscriptionCount(int kind) const;
+  // The number of subscriptions of `command` to `kind`.
+  int CountFor(int kind, ZORCommand* command) const;
 
   // Runs one pass of `kind`; answers the number of functions called. A
   // ZORError escaping one is flushed, counted as escaped and logged
   // ("command", "escaped"); the pass goes on.
   int RunPass(int kind);
 
-  ZORApplication();
-
-protected:
-  ~ZORApplication() override;
+  ZORApplication() = default;
+  ~ZORApplication();
+  ZORApplication(const ZORApplication&) = delete;
+  ZORApplication& operator=(const ZORApplication&) = delete;
 
 private:
   struct Subscription {

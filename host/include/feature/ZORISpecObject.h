@@ -38,6 +38,15 @@ class ZOR_HOST_EXPORT ZORISpecObject : public virtual ZORBaseUnknown {
   // Receives the root object of its document (logged "feature",
   // "SetDocumentRoot", detail the root's session id). E_FAIL for null.
   virtual ZORResult SetDocumentRoot(ZORISpecObject* root) = 0;
+
+  // Father and pre-update.
+  // The father of the object in its part (a body, set or part; products:
+  // the father product), with one reference the caller releases; null
+  // without one.
+  virtual ZORISpecObject* GetFather() = 0;
+  // Pre-update: only logged ("feature", "PreUpdate"). Injection point
+  // spec.preUpdate (Fail/Null: E_FAIL; Code(c): c; Throw: ZORError).
+  virtual ZORResult PreUpdate(void* unused = nullptr) = 0;
 };
 using ZORISpecObject_var = ZORVar<ZORISpecObject>;
 

@@ -36,5 +36,12 @@ public:
                                   ZORListValZORBaseUnknown_var* inputs,
                                   const ZORUnicodeString& body, ZORBaseUnknown* publisher,
                                   ZORMox::Boolean active, ZORIMoxRelation_var& formula) = 0;
+
+  // Import of a parameter of another document.
+  // A new parameter of the same type and value, named "<owner alias>\<name>"
+  // (the owner being the source's valuator, when it has an alias), that
+  // follows `source` (each valuation of the source valuates it). The two
+  // flags are not read. Null for a null source or one that is no parameter.
+  virtual ZORIMoxParm_var Import(ZORIMoxParm* source, int copy, int reserved) = 0;
 };
 using ZORIMoxParmFactory_var = ZORVar<ZORIMoxParmFactory>;

@@ -11,6 +11,19 @@
 #include "knowledge/ZORIParmPublisher.h"
 #include "object/ZORNativeObject.h"
 
+class ZORMoxParmObject;
+
+// Host side: an object told after each valuation of a parameter it watches
+// (shape-design features, imported parameters). A watcher holds the
+// parameter and stops watching before it goes.
+class ZOR_HOST_EXPORT ZORMoxParmWatcher {
+public:
+  virtual void ParmValuated(ZORMoxParmObject* parameter) = 0;
+
+protected:
+  ~ZORMoxParmWatcher() = default;
+};
+
 // A parameter (late type "ZORMoxParm"): a dimension of a magnitude, a real
 // (type null) or a Boolean (ZORParmDictionary::BooleanType()). Values in SI.
 class ZOR_HOST_EXPORT ZORMoxParmObject : public ZORImplements<ZORNativeObject, ZORIMoxParm> {
@@ -42,6 +55,14 @@ public:
   ZORMox::Boolean BooleanMarking(int key) const;
   int IntMarking(int key) const;
   ZORMox::Boolean ValuatorActive() const { return valuatorActive_; }
+  // Watchers and the feature container that made the parameter.
+  // Watchers are told, in the order they were added, after the relations.
+  void AddWatcher(ZORMoxParmWatcher* watcher);
+  void RemoveWatcher(ZORMoxParmWatcher* watcher);
+  // The container whose factory made the parameter (identity, not held: it
+  // is only compared with the containers of open documents), or null.
+  void SetOwnerContainer(ZORBaseUnknown* container) { ownerContainer_ = container; }
+  ZORBaseUnknown* OwnerContainer() const { return ownerContainer_; }
 
 protected:
   ~ZORMoxParmObject() override;
@@ -56,6 +77,8 @@ private:
   ZORBaseUnknown* valuator_ = nullptr; // identity, not held
   ZORMox::Boolean valuatorActive_ = ZORMox::False;
   std::vector<ZORMoxRelationObject*> dependants_;
+  std::vector<ZORMoxParmWatcher*> watchers_;  // not held
+  ZORBaseUnknown* ownerContainer_ = nullptr;  // identity, not held
 };
 
 // A parameter set (late type "ZORMoxParameterSet"): a name and the children

@@ -3,6 +3,7 @@
 #include "object/ZORVar.h"
 #include "path/ZORPathElement.h"
 #include "measure/ZORISiDimension.h"
+#include "measure/ZORISiMeasureTypeObject.h"
 #include "measure/ZORSiCalculationType.h"
 #include "measure/ZORSiDistanceRecord.h"
 #include "system/ZORUnicodeString.h"
@@ -18,12 +19,9 @@ class ZOR_HOST_EXPORT ZORISiMeasure : public virtual ZORBaseUnknown {
   // Sets `type` to a new reference on the measure's type object, whose type
   // code is 0 for a measure between two items and 1 for a measure of one
   // item, or to null when the measure has none (E_FAIL). The last argument
-  // is not read.
-  virtual ZORResult GetMeasureTypeObject(class ZORSiMeasureTypeObject*& type, int reserved) {
-    (void)reserved;
-    type = nullptr;
-    return E_NOTIMPL;
-  }
+  // is not read. By default the type object follows GetMeasureKind
+  // (measure/ZORSiMeasureTypeObject.h).
+  virtual ZORResult GetMeasureTypeObject(class ZORSiMeasureTypeObject*& type, int reserved);
 
   // Appends the stored elements of selection `which` (1 or 2) to `path`.
   // S_OK when at least one was appended; E_FAIL otherwise (null path, other
@@ -63,7 +61,7 @@ class ZOR_HOST_EXPORT ZORISiMeasure : public virtual ZORBaseUnknown {
   virtual ZORResult SetSelectionName(int which, const ZORUnicodeString& name) { (void)which; (void)name; return E_NOTIMPL; }
   virtual ZORResult SetFather(ZORBaseUnknown* father) { (void)father; return E_NOTIMPL; }
   // The father (a new reference), or null.
-  virtual ZORBaseUnknown* GetFather() { return nullptr; }
+  virtual ZORBaseUnknown* GetMeasureFather() { return nullptr; }
   virtual ZORResult SetAxisSystemFeature(ZORISpecObject* feature) { (void)feature; return E_NOTIMPL; }
   virtual ZORResult SetAxisSystemPath(ZORPathElement* path) { (void)path; return E_NOTIMPL; }
   virtual ZORResult SetIntSetting(int value) { (void)value; return E_NOTIMPL; }
@@ -72,5 +70,21 @@ class ZOR_HOST_EXPORT ZORISiMeasure : public virtual ZORBaseUnknown {
   virtual ZORResult SetOnGeometryType(int value) { (void)value; return E_NOTIMPL; }
   // Recomputes what the measure shows from its stored data.
   virtual ZORResult Refresh() { return E_NOTIMPL; }
+  // The measure's type object (a new reference in `type`), or E_FAIL with
+  // `type` null when it has none. `option` is not read.
+  virtual ZORResult GetTypeObject(ZORISiMeasureTypeObject_var& type, int option) {
+    (void)option;
+    type = nullptr;
+    return E_NOTIMPL;
+  }
+
+  // ---- watched features (the measure hears their update stamps)
+  // Fills an empty list of watched features of selection 1 and 2 with the
+  // first feature of the selection from its leaf upward, then subscribes
+  // the measure to the update stamp of every watched feature: a change stores
+  // -1 as the first stamp of selection 1. S_OK when one was subscribed.
+  virtual ZORResult RebuildSpecObjListAndSubscribe() { return E_NOTIMPL; }
+  // Ends those subscriptions.
+  virtual ZORResult UnsubscribeSpecObjects() { return E_NOTIMPL; }
 };
 using ZORISiMeasure_var = ZORVar<ZORISiMeasure>;

@@ -53,7 +53,7 @@ class ZOR_HOST_EXPORT ZORGenericMeasureObject
   ZORResult GetAxisSystemPath(ZORPathElement* path) override;
   ZORResult SetSelectionName(int which, const ZORUnicodeString& name) override;
   ZORResult SetFather(ZORBaseUnknown* father) override;
-  ZORBaseUnknown* GetFather() override;
+  ZORBaseUnknown* GetMeasureFather() override;
   ZORResult SetAxisSystemFeature(ZORISpecObject* feature) override;
   ZORResult SetAxisSystemPath(ZORPathElement* path) override;
   ZORResult SetIntSetting(int value) override;
@@ -66,6 +66,11 @@ class ZOR_HOST_EXPORT ZORGenericMeasureObject
   ZORResult Build() override;
   ZORUnicodeString GetValuationText() override;
   ZORResult UpdateDependants() override;
+  ZORResult GetTypeObject(ZORISiMeasureTypeObject_var& type, int option) override;
+  ZORResult RebuildSpecObjListAndSubscribe() override;
+  ZORResult UnsubscribeSpecObjects() override;
+  // Fixture fact: the code of the type object (-1: no type object).
+  int typeCode = -1;
   // Fixture facts (-1: the measure answers none).
   int measureMode = -1;
   int selectionType[2] = {-1, -1};
@@ -84,14 +89,11 @@ class ZOR_HOST_EXPORT ZORGenericMeasureObject
  protected:
   ~ZORGenericMeasureObject() override;
 
- public:
-  // Type object: derived from the measure's kind (ZORSiMeasureTypeObject.cpp).
-  ZORResult GetMeasureTypeObject(ZORSiMeasureTypeObject*& type, int reserved) override;
-
  private:
   void ComputeDimensions();
   std::vector<ZORSiDimensionObject*> dimensions_;  // one reference each
   std::vector<ZORBaseUnknown*> items_;             // one reference each
   ZORBaseUnknown* father_ = nullptr;               // not held: a father holds its measures
   ZORPathElement* axisPath_ = nullptr;             // one reference
+  ZORBaseUnknown* watcher_ = nullptr;              // its subscriptions; one reference
 };

@@ -3,6 +3,12 @@
 #include "object/ZORTie.h"
 #include "object/ZORVar.h"
 #include "system/ZORListsOfObjects.h"
+#include "system/ZORUnicodeString.h"
+
+#include <vector>
+
+// A list of texts (the identifiers of a tree node), owned by whoever asked for it.
+using ZORListOfZORUnicodeString = std::vector<ZORUnicodeString>;
 
 // The children of an object in the model tree.
 class ZOR_HOST_EXPORT ZORINavigateObject : public virtual ZORBaseUnknown {
@@ -11,6 +17,9 @@ class ZOR_HOST_EXPORT ZORINavigateObject : public virtual ZORBaseUnknown {
   // A new list (owned by the caller) of the object's children in tree
   // order, or null when it has none to give.
   virtual ZORListValZORBaseUnknown_var* GetChildren() = 0;
+  // Identifiers of the node: a new list (owned by the caller) of the texts the
+  // tree shows for the object, the first one being its name.
+  virtual ZORListOfZORUnicodeString* GetIdentifiers() = 0;
 };
 using ZORINavigateObject_var = ZORVar<ZORINavigateObject>;
 
@@ -19,4 +28,5 @@ class TIE_ZORINavigateObject : public ZORTie<ZORINavigateObject, T> {
  public:
   using ZORTie<ZORINavigateObject, T>::ZORTie;
   ZORListValZORBaseUnknown_var* GetChildren() override { return this->Impl()->GetChildren(); }
+  ZORListOfZORUnicodeString* GetIdentifiers() override { return this->Impl()->GetIdentifiers(); }
 };

@@ -1,10 +1,11 @@
 #pragma once
 // Geometrical sets and the part-design links that the body collection walks:
 // the non-ordered set marker, descendants, the part of a feature, the view
-// manager of a part and the axis-system marker.
+// manager of a part (the axis-system interface has its own header).
 #include "math/ZORMathAxis.h"
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORVar.h"
+#include "partdesign/ZORIMf3DAxisSystem.h"
 #include "system/ZORListsOfObjects.h"
 #include "system/ZORUnicodeString.h"
 
@@ -24,6 +25,11 @@ class ZOR_HOST_EXPORT ZORIDescendants : public virtual ZORBaseUnknown {
   // Appends to `out` every descendant answering `ifaceName` (depth first,
   // in tree order), one reference per entry. Null name: nothing.
   virtual void GetAllChildren(const char* ifaceName, ZORListValZORBaseUnknown_var& out) = 0;
+  // Removal of one child: the direct child `child` (by identity) leaves this
+  // object, its document and the document's root container, with everything
+  // below it; this object's reference on it goes. E_FAIL for null or an
+  // object that is no direct child.
+  virtual ZORResult RemoveChild(ZORBaseUnknown* child) = 0;
 };
 using ZORIDescendants_var = ZORVar<ZORIDescendants>;
 
@@ -46,11 +52,3 @@ class ZOR_HOST_EXPORT ZORIMfViewManager : public virtual ZORBaseUnknown {
 };
 using ZORIMfViewManager_var = ZORVar<ZORIMfViewManager>;
 
-// Served by axis-system features ("AxisSystem").
-class ZOR_HOST_EXPORT ZORIMf3DAxisSystem : public virtual ZORBaseUnknown {
-  ZOR_DECLARE_INTERFACE(ZORIMf3DAxisSystem)
- public:
-  // The axis (origin and directions, mm).
-  virtual ZORResult GetMathAxis(ZORMathAxis& axis) = 0;
-};
-using ZORIMf3DAxisSystem_var = ZORVar<ZORIMf3DAxisSystem>;

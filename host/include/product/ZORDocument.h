@@ -34,6 +34,8 @@ class ZOR_HOST_EXPORT ZORDocument
   ZORBaseUnknown* GetCompoundContainer();
   ZORResult RegisterProvider(const char* ifaceName, ZORBaseUnknown* provider) override;
   std::vector<ZORBaseUnknown*> ListProviders(const char* ifaceName) override;
+  // Initialisation of the document itself: nothing (logged "feature", "Init").
+  void Init(unsigned char flag) override;
 
   // Host side.
   ZORContainerObject* RootContainer() const { return root_; }
@@ -50,6 +52,12 @@ class ZOR_HOST_EXPORT ZORDocument
   void SetUp(const std::string& name);
   // Drops the document's objects (idempotent).
   void Close();
+  // Document files: the file the document was last saved to or loaded from
+  // (absolute, "" before), and the next free id of its objects in that file.
+  const std::string& FilePath() const { return filePath_; }
+  void SetFilePath(const std::string& path) { filePath_ = path; }
+  int NextPersistentId() const { return nextPersistentId_; }
+  void SetNextPersistentId(int id) { nextPersistentId_ = id; }
 
  protected:
   ~ZORDocument() override;
@@ -67,4 +75,9 @@ class ZOR_HOST_EXPORT ZORDocument
     ZORBaseUnknown* provider;  // identity, one reference
   };
   std::vector<Provider> providers_;
+  // Root object of an analysis document ("AnalysisManager"), one reference.
+  ZORModelObject* analysisRoot_ = nullptr;
+  // Document files.
+  std::string filePath_;
+  int nextPersistentId_ = 1;
 };

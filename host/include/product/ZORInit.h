@@ -11,6 +11,9 @@ class ZOR_HOST_EXPORT ZORInit : public virtual ZORBaseUnknown {
   // The root container queried for `ifaceName` (normally "ZORIContainer"),
   // with one reference for the caller; null when it does not answer it.
   virtual ZORBaseUnknown* GetRootContainer(const char* ifaceName) = 0;
+  // Initialisation of the object (after its document was loaded); the
+  // argument is the host's flag, not read by the stand-in.
+  virtual void Init(unsigned char flag) = 0;
 };
 using ZORInit_var = ZORVar<ZORInit>;
 
@@ -21,4 +24,5 @@ class TIE_ZORInit : public ZORTie<ZORInit, T> {
   ZORBaseUnknown* GetRootContainer(const char* ifaceName) override {
     return this->Impl()->GetRootContainer(ifaceName);
   }
+  void Init(unsigned char flag) override { this->Impl()->Init(flag); }
 };

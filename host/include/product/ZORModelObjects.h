@@ -89,6 +89,9 @@ class ZOR_HOST_EXPORT ZORModelObject
   // Appends `child` below this object; the child's first reference passes to
   // this object (its father holds it).
   void AdoptChild(ZORModelObject* child);
+  // Feature removal: takes `child` out of this object's children; the
+  // reference this object held passes to the caller. False when not a child.
+  bool DetachChild(ZORModelObject* child);
   // The object's geometry in its part's frame (mm): its own, or the union of
   // what it holds; null when it has none.
   virtual std::shared_ptr<const ZORPolyGeometry> Geometry();
@@ -110,6 +113,9 @@ class ZOR_HOST_EXPORT ZORModelObject
   int measurableKindOverride = 0;
   // Leaves the document: the subtree's document becomes null.
   void LeaveDocument();
+  // Document files: the object's id in its document's file, kept from save to
+  // save and from a load (0 until the document is first saved).
+  int persistentId = 0;
 
  protected:
   ZORModelObject(const char* lateType, ZORDocument* document);
@@ -143,6 +149,8 @@ class ZOR_HOST_EXPORT ZORContainerObject
   ZORDocument* Document() const { return document_; }
   void SetPart(ZORPartObject* part) { part_ = part; }
   void Clear();
+  // Document files: the container's id in its document's file (0 until saved).
+  int persistentId = 0;
 
  protected:
   ~ZORContainerObject() override;
@@ -156,13 +164,23 @@ class ZOR_HOST_EXPORT ZORContainerObject
 
 // The compound container of product and process documents ("ZORCompoundCont").
 class ZOR_HOST_EXPORT ZORCompoundContainerObject
-    : public ZORImplements<ZORContainerObject, ZORISimContainer> {
+    : public ZORImplements<ZORContainerObject, ZORISimContainer, ZORInit> {
  public:
   explicit ZORCompoundContainerObject(ZORDocument* document);
   ZORResult PrepareForWindows() override;
+  // Simulation operations 1 and 2 and the initialisation (ZORCompoundContainerInit.cpp).
+  int NeedsSimulationUpdate() override;
+  ZORResult UpdateSimulation() override;
+  ZORBaseUnknown* GetRootContainer(const char* ifaceName) override;
+  void Init(unsigned char flag) override;
+  // Fixture facts: whether ZORInit is answered (no by default) and the
+  // answer of simulation operation 1 (0 by default).
+  bool offersInit = false;
+  int simulationAnswer = 0;
 
  protected:
   ~ZORCompoundContainerObject() override;
+  void* BuiltInInterface(const char* ifaceName) override;
 };
 
 // A model object: features, bodies, sets, parts, products.
@@ -185,6 +203,9 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) override;
   ZORBaseUnknown* GetFeatContainer() override;
   ZORResult SetDocumentRoot(ZORISpecObject* root) override;
+  // Father and pre-update.
+  ZORISpecObject* GetFather() override;
+  ZORResult PreUpdate(void* unused = nullptr) override;
 
   int GetListSize(ZORSpecAttrKey* key) override;
   ZORResult GetInteger(ZORSpecAttrKey* key, int& value, int index = 0) override;
@@ -329,6 +350,10 @@ class ZOR_HOST_EXPORT ZORPartObject
 
   std::shared_ptr<const ZORPolyGeometry> Geometry() override;
   ZORPartObject* OwningPart() override { return this; }
+  // The part's feature container: the root container of its part document.
+  ZORBaseUnknown* GetFeatContainer() override;
+  // Feature removal: the current feature goes back to the main body.
+  void ResetCurrentFeature() { current_ = nullptr; }
   double EffectiveDensity() override;
   ZORMeasurableData Measurable() override;
   void MeasureItems(int granularity, std::vector<ZORMeasureItem>& out) override;

@@ -13,7 +13,7 @@
 namespace zorhost {
 
 ApplicationState::~ApplicationState() {
-  if (application) application->Release();
+  delete application;
 }
 
 void RunApplicationIdlePass() {
@@ -32,10 +32,6 @@ void DropApplicationSubscriptions(ZORCommand* command) {
 }
 
 } // namespace zorhost
-
-ZORApplication::ZORApplication() : ZORNativeObject("ZORApplication") {
-  DeclareClassKind("ZORApplication");
-}
 
 ZORApplication::~ZORApplication() {
   std::vector<Subscription> gone;
@@ -82,11 +78,17 @@ int ZORApplication::GetSubscriptionCount(int kind) const {
   return n;
 }
 
+int ZORApplication::CountFor(int kind, ZORCommand* command) const {
+  int n = 0;
+  for (const Subscription& s : subscriptions_)
+    if (s.kind == kind && s.command == command) ++n;
+  return n;
+}
+
 int ZORApplication::RunPass(int kind) {
   std::vector<Subscription> snapshot;
   for (const Subscription& s : subscriptions_)
     if (s.kind == kind) snapshot.push_back(s);
-  AddRef();
   int called = 0;
   for (const Subscription& s : snapshot) {
     bool still = false;
@@ -106,10 +108,17 @@ int ZORApplication::RunPass(int kind) {
     }
     command->Release();
   }
-  Release();
   return called;
 }
 
 void zhost::SetMainApplicationPresent(bool present) {
   Session::Require().State<zorhost::ApplicationState>().present = present;
+}
+
+int zhost::Subscriptions(int kind, ZORCommand* command) {
+  zhost::Session* session = zhost::Session::Current();
+  auto* state = session ? session->Find<zorhost::ApplicationState>() : nullptr;
+  if (!state || !state->application) return 0;
+  return command ? state->application->CountFor(kind, command)
+                 : state->application->GetSubscriptionCount(kind);
 }

@@ -10,7 +10,7 @@ namespace zorhost {
 struct ApplicationState : zhost::SessionState {
   static constexpr const char* kName = "command.application";
   ~ApplicationState() override;
-  ZORApplication* application = nullptr; // one reference
+  ZORApplication* application = nullptr; // owned
   bool present = true;
 };
 

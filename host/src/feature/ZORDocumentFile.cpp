@@ -1,11 +1,15 @@
 // The host's document files: a versioned UTF-8 text format (see docs/host.md,
 // "Document files").
+#include "feature/ZORDocumentLoadInit.h"
 #include <cerrno>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -134,21 +138,64 @@ bool ParseType(const std::string& s, ZORSpecAttrType& t) {
 }
 
 // ---------------------------------------------------------------- writer
+// The id an object keeps in its document's file, or null for objects that
+// have none (they are not saved on their own).
+int* PersistentIdOf(ZORBaseUnknown* o) {
+  ZORBaseUnknown* id = ZORIdentityOf(o);
+  if (auto* m = dynamic_cast<ZORModelObject*>(id)) return &m->persistentId;
+  if (auto* c = dynamic_cast<ZORContainerObject*>(id)) return &c->persistentId;
+  return nullptr;
+}
+
+// The path of a file as documents remember it: absolute, without "." or
+// ".." and with the links of its existing folders resolved.
+std::string FileKey(const std::string& path) {
+  std::error_code ec;
+  namespace fs = std::filesystem;
+  fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  return ec ? std::string() : p.lexically_normal().string();
+}
+
+// `file` relative to `folder` when it lies in that folder or below it, else "".
+std::string RelativeBelow(const std::string& file, const std::string& folder) {
+  std::filesystem::path rel = std::filesystem::path(file).lexically_relative(folder);
+  if (rel.empty() || rel.is_absolute() || *rel.begin() == "..") return "";
+  return rel.generic_string();
+}
+
+// A referenced file name read from a file is data: a relative path below the
+// referencing document's folder, of printable bytes, without "..".
+bool AcceptableReferenceName(const std::string& name) {
+  if (name.empty() || name.size() > 4096 || name.front() == '/') return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7f) return false;
+  std::size_t i = 0;
+  while (i <= name.size()) {
+    std::size_t j = name.find('/', i);
+    if (j == std::string::npos) j = name.size();
+    if (name.compare(i, j - i, "..") == 0 && j - i == 2) return false;
+    i = j + 1;
+  }
+  return true;
+}
+
 class Writer {
  public:
-  explicit Writer(ZORDocument* doc) : doc_(doc) {}
+  // `file`: the file being written (as FileKey gives it).
+  Writer(ZORDocument* doc, std::string file) : doc_(doc), file_(std::move(file)) {}
 
   ZORResult Write(std::string& text, std::string& message) {
     ZORPartObject* part = doc_->Part();
     ZORProductObject* root = doc_->RootProduct();
-    if (root)
-      for (ZORModelObject* c : root->Children())
-        if (dynamic_cast<ZORProductObject*>(c)) {
-          message = "a document holding product instances is not saved";
-          return E_NOTIMPL;
-        }
     // Numbering first, so that links may point forward.
-    if (root) Number(root);
+    if (root) {
+      Number(root);
+      NumberInstances(root, 1);
+      if (!message_.empty()) {
+        message = message_;
+        return E_FAIL;
+      }
+    }
     if (part) {
       Number(part);
       for (ZORModelObject* body : part->Children()) {
@@ -168,10 +215,18 @@ class Writer {
       Number(measures);
       for (ZORBaseUnknown* m : measures->Members()) Number(m);
     }
+    AssignIds();
 
     out_ << "ZORHOSTDOC " << kVersion << "\n";
     out_ << "document " << Escape(doc_->IsA()) << " " << Escape(doc_->Name()) << "\n";
-    if (root) Object(root, nullptr, "product");
+    out_ << "nextid " << nextFree_ << "\n";
+    for (std::size_t k = 0; k < refs_.size(); ++k)
+      out_ << "docref " << k + 1 << " " << Escape(refs_[k]->IsA()) << " " << Escape(refNames_[k])
+           << "\n";
+    if (root) {
+      Object(root, nullptr, "product");
+      WriteInstances(root);
+    }
     if (part) {
       Object(part, nullptr, "part");
       for (ZORModelObject* body : part->Children()) {
@@ -195,23 +250,143 @@ class Writer {
     return S_OK;
   }
 
+  // Once the file is in place: the objects saved for the first time keep the
+  // ids they were given, and the document its next free id.
+  void Commit() {
+    for (auto& [object, pid] : pids_)
+      if (int* kept = PersistentIdOf(object)) *kept = pid;
+    doc_->SetNextPersistentId(nextFree_);
+  }
+
  private:
-  void Number(ZORBaseUnknown* o) { pids_[ZORIdentityOf(o)] = static_cast<int>(pids_.size()) + 1; }
+  void Number(ZORBaseUnknown* o) {
+    ZORBaseUnknown* id = ZORIdentityOf(o);
+    if (pids_.emplace(id, 0).second) order_.push_back(id);
+  }
+  // Objects keep the id they have in the file; the others get new ones above
+  // every id the document has used.
+  void AssignIds() {
+    std::set<int> used;
+    int next = std::max(doc_->NextPersistentId(), 1);
+    for (ZORBaseUnknown* o : order_) {
+      int* kept = PersistentIdOf(o);
+      if (kept && *kept > 0 && used.insert(*kept).second) {
+        pids_[o] = *kept;
+        next = std::max(next, *kept + 1);
+      }
+    }
+    for (ZORBaseUnknown* o : order_)
+      if (pids_[o] == 0) pids_[o] = next++;
+    nextFree_ = next;
+  }
   int Pid(ZORBaseUnknown* o) {
     auto it = pids_.find(ZORIdentityOf(o));
     return it == pids_.end() ? 0 : it->second;
   }
 
+  // Instances below `father`, at nesting `depth` of the father; each instance
+  // of another document's product names that document's file.
+  void NumberInstances(ZORProductObject* father, int depth) {
+    for (ZORModelObject* c : father->Children()) {
+      auto* inst = dynamic_cast<ZORProductObject*>(c);
+      if (!inst || !message_.empty()) continue;
+      if (depth + 1 > kMaxDepth) {
+        Refuse("instances nested deeper than 64");
+        return;
+      }
+      if (inst->Reference() != inst && !Reference(inst)) return;
+      Number(inst);
+      NumberInstances(inst, depth + 1);
+    }
+  }
+
+  // Adds the document of the instance's reference to the referenced ones.
+  bool Reference(ZORProductObject* inst) {
+    ZORDocument* ref = inst->Reference()->GetDocument();
+    if (!ref || !ref->IsOpen() || !ref->Part()) {
+      std::string why = "instance " + inst->AliasText();
+      why += " refers to a product that is not in an open part document";
+      Refuse(why);
+      return false;
+    }
+    if (refIndex_.count(ref)) return true;
+    if (ref->FilePath().empty()) {
+      std::string why = "document " + ref->Name();
+      why += " is not saved: save it before " + doc_->Name();
+      Refuse(why);
+      return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ref->FilePath(), ec)) {
+      std::string why = "the file of document " + ref->Name();
+      why += " is missing: " + ref->FilePath();
+      Refuse(why);
+      return false;
+    }
+    if (ref->FilePath() == file_) {
+      Refuse("the file is the file of document " + ref->Name());
+      return false;
+    }
+    const std::string folder = std::filesystem::path(file_).parent_path().string();
+    std::string name = RelativeBelow(ref->FilePath(), folder);
+    if (name.empty()) {
+      std::string why = "the file of document " + ref->Name();
+      why += " is not in the folder of " + file_;
+      why += " or below it: " + ref->FilePath();
+      Refuse(why);
+      return false;
+    }
+    refIndex_[ref] = static_cast<int>(refs_.size()) + 1;
+    refs_.push_back(ref);
+    refNames_.push_back(name);
+    return true;
+  }
+
+  void Refuse(const std::string& why) {
+    if (message_.empty()) message_ = why;
+  }
+
+  void WriteInstances(ZORProductObject* father) {
+    for (ZORModelObject* c : father->Children())
+      if (auto* inst = dynamic_cast<ZORProductObject*>(c)) {
+        Object(inst, father, "instance");
+        WriteInstances(inst);
+      }
+  }
+
   std::string Ref(ZORBaseUnknown* o) {
     if (!o) return "-";
-    if (auto* sub = dynamic_cast<ZORBRepElement*>(ZORIdentityOf(o))) {
-      int owner = Pid(sub->Owner());
-      if (owner) return "@" + std::to_string(owner) + "/" + std::to_string(sub->Dimension()) + "/" +
-                        std::to_string(sub->Index());
+    ZORBaseUnknown* target = ZORIdentityOf(o);
+    std::string sub;
+    if (auto* e = dynamic_cast<ZORBRepElement*>(target)) {
+      target = e->Owner();
+      sub += '/';
+      sub += std::to_string(e->Dimension());
+      sub += '/';
+      sub += std::to_string(e->Index());
+    }
+    if (!target) return "-";
+    std::string ref(1, '@');
+    if (int pid = Pid(target)) {
+      ref += std::to_string(pid);
+      ref += sub;
+      return ref;
+    }
+    // An object of a referenced document: its id in that document's file.
+    auto* m = dynamic_cast<ZORModelObject*>(target);
+    auto it = m ? refIndex_.find(m->GetDocument()) : refIndex_.end();
+    if (it == refIndex_.end()) return "-";
+    if (m->persistentId <= 0) {
+      std::string why = "document " + it->first->Name();
+      why += " holds objects that are not in its file: save it before " + doc_->Name();
+      Refuse(why);
       return "-";
     }
-    int pid = Pid(o);
-    return pid ? "@" + std::to_string(pid) : "-";
+    ref += std::to_string(it->second);
+    ref += ':';
+    ref += std::to_string(m->persistentId);
+    ref += sub;
+    return ref;
   }
 
   // The knowledge parameters a measure publishes (its direct parameters).
@@ -245,6 +420,15 @@ class Writer {
     if (auto* f = dynamic_cast<ZORSpecFeatureObject*>(o))
       out_ << "startup " << Escape(f->StartUpName()) << " " << f->StartUpVersion() << "\n";
     if (auto* g = dynamic_cast<ZORGenericMeasureObject*>(o)) out_ << "kind " << g->measureKind << "\n";
+    if (auto* p = dynamic_cast<ZORProductObject*>(o); p && std::string(role) == "instance") {
+      if (p->Reference() != p)
+        out_ << "instanceof " << refIndex_[p->Reference()->GetDocument()] << "\n";
+      double c[12];
+      p->LocalPosition().GetCoef(c);
+      out_ << "position";
+      for (double v : c) out_ << " " << Real(v);
+      out_ << "\n";
+    }
     if (auto* f = dynamic_cast<ZORFeatureObject*>(o)) {
       if (f->HasAxis()) {
         const ZORMathAxis& a = f->AxisValue();
@@ -295,8 +479,14 @@ class Writer {
   }
 
   ZORDocument* doc_;
+  std::string file_;
   std::ostringstream out_;
   std::map<ZORBaseUnknown*, int> pids_;
+  std::vector<ZORBaseUnknown*> order_;  // numbering order
+  int nextFree_ = 1;
+  std::vector<ZORDocument*> refs_;  // referenced documents, in file order
+  std::vector<std::string> refNames_;
+  std::map<ZORDocument*, int> refIndex_;  // from 1
   int objects_ = 0;
   std::string message_;
 };
@@ -311,6 +501,13 @@ struct GeometryRecord {
   std::vector<ZORPolyGeometry::Vec3> vertices;
   std::vector<std::vector<std::uint32_t>> faces;
   std::vector<std::array<std::uint32_t, 2>> edges;
+};
+
+// A document that the instances of the file refer to.
+struct DocRefRecord {
+  std::string type;
+  std::string file;  // relative to the folder of the referencing file
+  int line = 0;
 };
 
 // A published knowledge parameter of a measure.
@@ -339,6 +536,9 @@ struct ObjRecord {
   int kind = 0;
   bool hasAxis = false;
   double axis[12] = {};
+  int instanceOf = 0;  // an instance of the product of referenced document k (from 1)
+  bool hasPosition = false;
+  double position[12] = {};
   std::unique_ptr<GeometryRecord> geometry;
   std::vector<AttrRecord> attrs;
   std::vector<ParmRecord> parms;
@@ -394,6 +594,23 @@ class Reader {
         if (k == "document") {
           if (t.size() != 3 || !Unescape(t[1], docType) || !Unescape(t[2], docName))
             return Fail(n, "malformed document line", message);
+        } else if (k == "nextid") {
+          long next = 0;
+          if (t.size() != 2 || !ReadLong(t[1], next, 1, kMaxCount + 1))
+            return Fail(n, "malformed next id", message);
+          nextId = static_cast<int>(next);
+        } else if (k == "docref") {
+          DocRefRecord r;
+          long index = 0;
+          if (t.size() != 4 || !ReadLong(t[1], index, 1, kMaxCount) ||
+              index != static_cast<long>(refs.size()) + 1 || !Unescape(t[2], r.type) ||
+              !Unescape(t[3], r.file))
+            return Fail(n, "malformed document reference", message);
+          if (!AcceptableReferenceName(r.file))
+            return Fail(n, "referenced file name refused (absolute, \"..\" or control bytes)",
+                        message);
+          r.line = n;
+          refs.push_back(std::move(r));
         } else if (k == "obj") {
           if (t.size() != 5) return Fail(n, "malformed object line", message);
           auto rec = std::make_unique<ObjRecord>();
@@ -442,6 +659,19 @@ class Reader {
         for (int i = 0; i < 12; ++i)
           if (!ReadReal(t[i + 1], cur->axis[i])) return Fail(n, "malformed axis", message);
         cur->hasAxis = true;
+      } else if (k == "instanceof") {
+        long index = 0;
+        if (t.size() != 2 || cur->role != "instance" ||
+            !ReadLong(t[1], index, 1, static_cast<long>(refs.size())))
+          return Fail(n, "malformed instance reference", message);
+        cur->instanceOf = static_cast<int>(index);
+      } else if (k == "position") {
+        if (t.size() != 13 || cur->role != "instance")
+          return Fail(n, "malformed position", message);
+        for (int i = 0; i < 12; ++i)
+          if (!ReadReal(t[i + 1], cur->position[i]) || !std::isfinite(cur->position[i]))
+            return Fail(n, "malformed position", message);
+        cur->hasPosition = true;
       } else if (k == "geometry") {
         long nv = 0, nf = 0, ne = 0;
         if (t.size() != 4 || !ReadLong(t[1], nv, 0, kMaxCount) || !ReadLong(t[2], nf, 0, kMaxCount) ||
@@ -522,6 +752,8 @@ class Reader {
   }
 
   std::string docType, docName;
+  int nextId = 1;  // the first id that no object of the document had
+  std::vector<DocRefRecord> refs;
   std::vector<std::unique_ptr<ObjRecord>> records;
   std::map<int, ObjRecord*> byPid;
 
@@ -546,10 +778,43 @@ class Reader {
 };
 
 // ---------------------------------------------------------------- building
+// A document that a loaded file refers to.
+struct LoadedRef {
+  ZORDocument* doc = nullptr;  // one reference when owned, else borrowed
+  bool owned = false;          // made by this load (else already open in the session)
+  std::map<int, ZORBaseUnknown*> byPid;  // its saved objects by id (borrowed)
+};
+
+// The saved objects of a document by their id in its file.
+std::map<int, ZORBaseUnknown*> IndexById(ZORDocument* doc) {
+  std::map<int, ZORBaseUnknown*> out;
+  auto add = [&](ZORBaseUnknown* o) {
+    int* id = o ? PersistentIdOf(o) : nullptr;
+    if (id && *id > 0) out.emplace(*id, ZORIdentityOf(o));
+  };
+  std::vector<ZORModelObject*> stack;
+  if (doc->RootProduct()) stack.push_back(doc->RootProduct());
+  if (doc->Part()) stack.push_back(doc->Part());
+  while (!stack.empty()) {
+    ZORModelObject* m = stack.back();
+    stack.pop_back();
+    add(m);
+    for (ZORModelObject* c : m->Children()) stack.push_back(c);
+  }
+  if (doc->RootContainer())
+    for (ZORBaseUnknown* m : doc->RootContainer()->Members()) add(m);
+  if (ZORMeasureContainerObject* measures = doc->MeasureContainer()) {
+    add(measures);
+    for (ZORBaseUnknown* m : measures->Members()) add(m);
+  }
+  return out;
+}
+
 class Builder {
  public:
-  Builder(Reader& r) : r_(r) {}
+  explicit Builder(Reader& r, const std::vector<LoadedRef>* refs = nullptr) : r_(r), refs_(refs) {}
 
+  // A new document, not yet open in the session (one reference, the caller's).
   ZORResult Build(ZORDocument*& out, std::string& message) {
     ZORDeclareLateType(r_.docType.c_str(), "ZORDocument");
     ZORDocument_holder doc(new ZORDocument(r_.docType.c_str()));
@@ -558,7 +823,7 @@ class Builder {
       if (!Make(*rec, doc.p, message)) return E_FAIL;
     for (auto& rec : r_.records)
       if (!Fill(*rec, message)) return E_FAIL;
-    ZORModel().documents.push_back(doc.p);
+    doc.p->SetNextPersistentId(std::max(maxPid_ + 1, r_.nextId));
     out = doc.p;
     doc.p = nullptr;
     return S_OK;
@@ -624,6 +889,24 @@ class Builder {
       doc->RootContainer()->AddMember(f);
       f->Release();
       obj = f;
+    } else if (rec.role == "instance") {
+      auto* father = dynamic_cast<ZORProductObject*>(parent);
+      if (!father || doc->Part()) return Fail(rec, "an instance outside a product", message);
+      ZORProductObject* reference = nullptr;
+      ZORPartObject* part = nullptr;
+      if (rec.instanceOf) {
+        if (!refs_ || rec.instanceOf > static_cast<int>(refs_->size()))
+          return Fail(rec, "an instance of a document that is not referenced", message);
+        ZORDocument* of = (*refs_)[rec.instanceOf - 1].doc;
+        reference = of->RootProduct();
+        part = of->Part();
+        if (!reference || !part)
+          return Fail(rec, "an instance of a document without a part", message);
+      }
+      auto* inst = new ZORProductObject(doc, reference, part);
+      if (rec.hasPosition) inst->SetLocalPosition(ZORMathTransformation(rec.position));
+      father->AdoptChild(inst);
+      obj = inst;
     } else if (rec.role == "measures") {
       obj = doc->CreateMeasureContainer();
     } else if (rec.role == "measure") {
@@ -647,6 +930,8 @@ class Builder {
     }
     if (!obj) return Fail(rec, "object of role " + rec.role + " not in a " + r_.docType, message);
     if (made_.count(rec.pid) == 0) made_[rec.pid] = obj;
+    if (int* id = PersistentIdOf(obj)) *id = rec.pid;
+    maxPid_ = std::max(maxPid_, rec.pid);
     if (auto* m = dynamic_cast<ZORModelObject*>(obj)) {
       m->SetAliasText(rec.alias);
       if (rec.hasMaterial) m->SetMaterial(rec.material);
@@ -677,16 +962,26 @@ class Builder {
 
   // The object of a reference, or null for "-" and references to objects
   // that are not in the file.
+  // "@k:pid" designates an object of referenced document k.
   ZORBaseUnknown* Resolve(const std::string& ref, ZORBaseUnknown_var& hold) {
     if (ref == "-" || ref.size() < 2) return nullptr;
+    std::string local = ref.substr(1);
+    const std::map<int, ZORBaseUnknown*>* table = &made_;
+    if (std::size_t colon = local.find(':'); colon != std::string::npos) {
+      long k = 0;
+      const long count = refs_ ? static_cast<long>(refs_->size()) : 0;
+      if (!ReadLong(local.substr(0, colon), k, 1, count)) return nullptr;
+      table = &(*refs_)[k - 1].byPid;
+      local = local.substr(colon + 1);
+    }
     std::vector<std::string> parts;
-    std::stringstream ss(ref.substr(1));
+    std::stringstream ss(local);
     std::string item;
     while (std::getline(ss, item, '/')) parts.push_back(item);
     long pid = 0;
     if (parts.empty() || !ReadLong(parts[0], pid, 1, kMaxCount)) return nullptr;
-    auto it = made_.find(static_cast<int>(pid));
-    if (it == made_.end()) return nullptr;
+    auto it = table->find(static_cast<int>(pid));
+    if (it == table->end()) return nullptr;
     if (parts.size() == 1) return it->second;
     long dim = 0, index = 0;
     auto* f = dynamic_cast<ZORFeatureObject*>(it->second);
@@ -749,8 +1044,99 @@ class Builder {
   }
 
   Reader& r_;
+  const std::vector<LoadedRef>* refs_;
   std::map<int, ZORBaseUnknown*> made_;  // borrowed: the document holds them
+  int maxPid_ = 0;
 };
+
+
+// Reads a whole file; false (message set) when it cannot be opened.
+bool ReadFile(const std::string& path, std::string& text, std::string& message) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    message = "cannot open " + path;
+    return false;
+  }
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  text = buf.str();
+  return true;
+}
+
+// Closes and releases the documents a failed load made, newest first.
+void DropOwned(std::vector<LoadedRef>& refs) {
+  for (auto it = refs.rbegin(); it != refs.rend(); ++it)
+    if (it->owned && it->doc) {
+      it->doc->Close();
+      it->doc->Release();
+      it->doc = nullptr;
+    }
+  refs.clear();
+}
+
+// The document of a reference of the file `from` (in folder `folder`): one
+// already open in the session from that file, one this load made already, or
+// a new one read from the file. Referenced documents are part documents and
+// refer to no other document.
+bool OpenReference(const DocRefRecord& rec, const std::string& folder,
+                   std::vector<LoadedRef>& refs, std::map<std::string, std::size_t>& byFile,
+                   std::string& message) {
+  if (rec.type != "ZORPart") {
+    message = "referenced document " + rec.file + " is not a part document";
+    return false;
+  }
+  const std::string file = FileKey((std::filesystem::path(folder) / rec.file).string());
+  if (file.empty() || RelativeBelow(file, folder).empty()) {
+    message = "referenced file " + rec.file + " leaves the folder of the document";
+    return false;
+  }
+  if (auto it = byFile.find(file); it != byFile.end()) {
+    LoadedRef shared = refs[it->second];
+    shared.owned = false;
+    refs.push_back(std::move(shared));
+    return true;
+  }
+  LoadedRef ref;
+  for (ZORDocument* open : ZORModel().documents)
+    if (open->IsOpen() && open->FilePath() == file) {
+      ref.doc = open;
+      break;
+    }
+  if (!ref.doc) {
+    std::string text, why;
+    if (!ReadFile(file, text, why)) {
+      message = "referenced document " + rec.file + ": " + why;
+      return false;
+    }
+    Reader reader;
+    if (ZOR_FAILED(reader.Parse(text, why))) {
+      message = "referenced document " + rec.file + ": " + why;
+      return false;
+    }
+    if (!reader.refs.empty() || reader.docType != "ZORPart") {
+      message = "referenced document " + rec.file + " is not a part document";
+      return false;
+    }
+    if (ZOR_FAILED(Builder(reader).Build(ref.doc, why))) {
+      message = "referenced document " + rec.file + ": " + why;
+      return false;
+    }
+    ref.doc->SetFilePath(file);
+    ref.owned = true;
+  }
+  if (ref.doc->IsA() != rec.type) {
+    if (ref.owned) {
+      ref.doc->Close();
+      ref.doc->Release();
+    }
+    message = "referenced document " + rec.file + " is not a " + rec.type;
+    return false;
+  }
+  ref.byPid = IndexById(ref.doc);
+  byFile[file] = refs.size();
+  refs.push_back(std::move(ref));
+  return true;
+}
 
 }  // namespace
 
@@ -765,7 +1151,13 @@ ZORResult SaveDocument(ZORDocument* document, const std::string& path, std::stri
     say("no open document");
     return E_FAIL;
   }
-  ZORResult rc = Writer(document).Write(text, why);
+  const std::string file = FileKey(path);
+  if (path.empty() || file.empty()) {
+    say("cannot write " + path);
+    return E_FAIL;
+  }
+  Writer writer(document, file);
+  ZORResult rc = writer.Write(text, why);
   if (ZOR_FAILED(rc)) {
     say(why);
     return rc;
@@ -791,6 +1183,8 @@ ZORResult SaveDocument(ZORDocument* document, const std::string& path, std::stri
     say("cannot rename " + temp + " to " + path);
     return E_FAIL;
   }
+  writer.Commit();
+  document->SetFilePath(file);
   detail::AppendLog("feature", "SaveDocument", document, path);
   say("");
   return S_OK;
@@ -802,24 +1196,49 @@ ZORResult LoadDocument(const std::string& path, ZORDocument*& out, std::string* 
   auto say = [&](const std::string& m) {
     if (message) *message = m;
   };
-  ZORModel();  // a session is required
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    say("cannot open " + path);
+  ZORModelState& model = ZORModel();  // a session is required
+  std::string text;
+  if (!ReadFile(path, text, why)) {
+    say(why);
     return E_FAIL;
   }
-  std::ostringstream buf;
-  buf << in.rdbuf();
   Reader reader;
-  if (ZOR_FAILED(reader.Parse(buf.str(), why))) {
+  if (ZOR_FAILED(reader.Parse(text, why))) {
     say(path + ": " + why);
     return E_FAIL;
   }
-  if (ZOR_FAILED(Builder(reader).Build(out, why))) {
+  const std::string file = FileKey(path);
+  const std::string folder = std::filesystem::path(file).parent_path().string();
+  std::vector<LoadedRef> refs;
+  std::map<std::string, std::size_t> byFile;
+  for (const DocRefRecord& rec : reader.refs)
+    if (file.empty() || !OpenReference(rec, folder, refs, byFile, why)) {
+      DropOwned(refs);
+      std::string m = path + ": line " + std::to_string(rec.line);
+      say(m + ": " + why);
+      return E_FAIL;
+    }
+  ZORDocument* doc = nullptr;
+  if (ZOR_FAILED(Builder(reader, &refs).Build(doc, why))) {
+    DropOwned(refs);
     say(path + ": " + why);
     return E_FAIL;
   }
+  // The referenced documents open first, so that the session closes the
+  // referencing one before them.
+  for (LoadedRef& r : refs)
+    if (r.owned) {
+      model.documents.push_back(r.doc);
+      detail::AppendLog("feature", "LoadDocument", r.doc, r.doc->FilePath());
+    }
+  doc->SetFilePath(file);
+  model.documents.push_back(doc);
+  out = doc;
   detail::AppendLog("feature", "LoadDocument", out, path);
+  // The loaded documents' containers are initialised, the referenced ones first.
+  for (LoadedRef& r : refs)
+    if (r.owned) zorhost::InitLoadedContainers(r.doc);
+  zorhost::InitLoadedContainers(out);
   say("");
   return S_OK;
 }

@@ -7,6 +7,7 @@
 #include "knowledge/ZORIMoxParmFactory.h"
 #include "knowledge/ZORIMoxRelationFactory.h"
 #include "knowledge/ZORIParmPublisher.h"
+#include "knowledge/ZORMoxImportedParm.h"
 #include "knowledge/ZORMoxParmObjects.h"
 #include "knowledge/ZORMoxRelationObject.h"
 #include "knowledge/ZORParmDictionary.h"
@@ -107,6 +108,8 @@ public:
     return held;
   }
 
+  ZORIMoxParm_var Import(ZORIMoxParm* source) { return ZORMoxImportParameter(source); }
+
   ~ZORMoxParmFactoryExt() override = default;
 };
 
@@ -134,6 +137,7 @@ public:
     return Impl()->CreateFormula(name, comment, reserved, output, inputs, body, publisher, active,
                                  formula);
   }
+  ZORIMoxParm_var Import(ZORIMoxParm* source, int, int) override { return Impl()->Import(source); }
 };
 
 class TIE_ZORIMoxRelationFactory : public ZORTie<ZORIMoxRelationFactory, ZORMoxParmFactoryExt> {

@@ -41,7 +41,21 @@ ZORResult ZORMoxParmObject::Valuate(double valueSI) {
     if (std::find(dependants_.begin(), dependants_.end(), relation) != dependants_.end())
       relation->Evaluate();
   }
+  const std::vector<ZORMoxParmWatcher*> watchers = watchers_;
+  for (ZORMoxParmWatcher* watcher : watchers) {
+    if (std::find(watchers_.begin(), watchers_.end(), watcher) != watchers_.end())
+      watcher->ParmValuated(this);
+  }
   return S_OK;
+}
+
+void ZORMoxParmObject::AddWatcher(ZORMoxParmWatcher* watcher) {
+  if (watcher && std::find(watchers_.begin(), watchers_.end(), watcher) == watchers_.end())
+    watchers_.push_back(watcher);
+}
+
+void ZORMoxParmObject::RemoveWatcher(ZORMoxParmWatcher* watcher) {
+  watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), watcher), watchers_.end());
 }
 
 void ZORMoxParmObject::SetStoredValue(double valueSI) {

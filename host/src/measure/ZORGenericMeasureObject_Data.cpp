@@ -136,11 +136,13 @@ ZORResult ZORGenericMeasureObject::ValuateFromTable(double (*rows)[2], int count
   for (int row = 0; row < count && row < 8; ++row) {
     if (!kNames[row] || rows[row][0] != 1.0 || !children) continue;
     const std::string name = kNames[row];
+    std::string qualified = "\\";
+    qualified += name;
     for (int i = 1; i <= children->Size(); ++i) {
       ZORIMoxParm_var parm((*children)[i]);
       if (!parm) continue;
       const std::string own = parm->GetName().ConvertToChar();
-      if (own != name && own.find("\\" + name) == std::string::npos) continue;
+      if (own != name && own.find(qualified) == std::string::npos) continue;
       parm->Valuate(rows[row][1]);
       break;
     }
@@ -171,7 +173,7 @@ ZORResult ZORGenericMeasureObject::SetFather(ZORBaseUnknown* father) {
   return S_OK;
 }
 
-ZORBaseUnknown* ZORGenericMeasureObject::GetFather() {
+ZORBaseUnknown* ZORGenericMeasureObject::GetMeasureFather() {
   if (father_) father_->AddRef();
   return father_;
 }

@@ -27,6 +27,7 @@ ZORGenericMeasureObject::~ZORGenericMeasureObject() {
   for (ZORSiDimensionObject* d : dimensions_) d->Release();
   for (ZORBaseUnknown* item : items_) item->Release();
   if (axisPath_) axisPath_->Release();
+  if (watcher_) watcher_->Release();
   ZORVemServices::ForgetValuator(this);
 }
 

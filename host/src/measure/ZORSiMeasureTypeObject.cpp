@@ -1,6 +1,6 @@
 #include "measure/ZORSiMeasureTypeObject.h"
 
-#include "measure/ZORMeasureObjects.h"
+#include "measure/ZORISiMeasure.h"
 
 ZORSiMeasureTypeObject::ZORSiMeasureTypeObject(int typeCode)
     : ZORNativeObject("ZORSiMeasureTypeObject"), typeCode_(typeCode) {
@@ -13,7 +13,7 @@ ZORSiMeasureTypeObject::~ZORSiMeasureTypeObject() = default;
 // measure kind: kind 0 (one item) is code 1, kind 1 (between two items) is
 // code 0; any other kind keeps its number. A measure without a kind has no
 // type object.
-ZORResult ZORGenericMeasureObject::GetMeasureTypeObject(ZORSiMeasureTypeObject*& type, int) {
+ZORResult ZORISiMeasure::GetMeasureTypeObject(ZORSiMeasureTypeObject*& type, int) {
   type = nullptr;
   int kind = -1;
   if (ZOR_FAILED(GetMeasureKind(kind))) return E_FAIL;

@@ -1,7 +1,8 @@
 // Part-design interfaces served on the stand-in's model objects through
 // default rows: thickness and slave readings (fixture facts), the
 // non-ordered geometrical-set marker, descendants, the part of a feature, the
-// view manager of a part and the axis-system marker. The ordered set
+// view manager of a part and the axis system (its axis and parameters),
+// descendants with the removal of a child. The ordered set
 // "TOVTool" is declared a kind of "ZORMfTovToolRequest".
 #include <map>
 
@@ -12,6 +13,7 @@
 #include "partdesign/ZORISlaveGeometry.h"
 #include "partdesign/ZORITOVThickness.h"
 #include "partdesign/ZORPartDesignFacts.h"
+#include "partdesign/ZORShapeDesignObjects.h"
 #include "product/ZORModelObjects.h"
 #include "zhost/Session.h"
 
@@ -142,6 +144,7 @@ class ZORDescendantsDefault : public ZORBaseUnknown {
     if (!iface || !model) return;
     Walk(model, iface, out);
   }
+  ZORResult RemoveChild(ZORBaseUnknown* child) { return ZORRemoveModelChild(ModelOf(this), child); }
 };
 
 template <class T>
@@ -151,6 +154,7 @@ class TIE_ZORIDescendants : public ZORTie<ZORIDescendants, T> {
   void GetAllChildren(const char* iface, ZORListValZORBaseUnknown_var& out) override {
     this->Impl()->GetAllChildren(iface, out);
   }
+  ZORResult RemoveChild(ZORBaseUnknown* child) override { return this->Impl()->RemoveChild(child); }
 };
 
 // ------------------------------------------------------ mechanical features
@@ -218,6 +222,13 @@ class ZORAxisSystemDefault : public ZORBaseUnknown {
     axis = ZORMathAxis(d.origin, d.first, d.second, d.third);
     return S_OK;
   }
+  ZORResult Parameters(ZORIMoxParm_var* twelve) {
+    auto* driven = dynamic_cast<ZORDrivenFeatureObject*>(ModelOf(this));
+    if (driven) return driven->Parameters(twelve);
+    if (twelve)
+      for (int i = 0; i < 12; ++i) twelve[i] = nullptr;
+    return E_FAIL;
+  }
 };
 
 template <class T>
@@ -225,6 +236,7 @@ class TIE_ZORIMf3DAxisSystem : public ZORTie<ZORIMf3DAxisSystem, T> {
  public:
   using ZORTie<ZORIMf3DAxisSystem, T>::ZORTie;
   ZORResult GetMathAxis(ZORMathAxis& axis) override { return this->Impl()->Axis(axis); }
+  ZORResult GetParameters(ZORIMoxParm_var* twelve) override { return this->Impl()->Parameters(twelve); }
 };
 
 template <class Tie, class Impl, class I>

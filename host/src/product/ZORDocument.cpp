@@ -71,6 +71,12 @@ void ZORDocument::SetUp(const std::string& name) {
     root_->SetPart(part_);
     root_->AddMember(part_);
   }
+  // The root object of an analysis document.
+  if (type == "ZORAnalysis") {
+    analysisRoot_ = ZORNewAnalysisResult("AnalysisManager", this);
+    analysisRoot_->SetAliasText("AnalysisManager");
+    zhost::detail::SetSessionId(analysisRoot_, name + "/AnalysisManager");
+  }
   if (HasProducts(type)) {
     rootProduct_ = new ZORProductObject(this, nullptr, part_);
     rootProduct_->SetAliasText(name);
@@ -165,11 +171,19 @@ void ZORDocument::Close() {
   if (compound_) std::exchange(compound_, nullptr)->Release();
   if (root_) std::exchange(root_, nullptr)->Release();
   if (measures_) std::exchange(measures_, nullptr)->Release();
+  // The analysis root leaves with the document.
+  if (analysisRoot_) {
+    analysisRoot_->LeaveDocument();
+    std::exchange(analysisRoot_, nullptr)->Release();
+  }
 }
+
+void ZORDocument::Init(unsigned char) { zhost::detail::AppendLog("feature", "Init", this); }
 
 ZORListValZORBaseUnknown_var* ZORDocument::GetRootProducts() {
   auto* list = new ZORListValZORBaseUnknown_var();
   if (rootProduct_) list->Append(ZORBaseUnknown_var(static_cast<ZORBaseUnknown*>(rootProduct_)));
+  if (analysisRoot_) list->Append(ZORBaseUnknown_var(static_cast<ZORBaseUnknown*>(analysisRoot_)));
   return list;
 }
 

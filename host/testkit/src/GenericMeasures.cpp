@@ -50,4 +50,8 @@ void SetMeasureItems(ZORBaseUnknown* measure, int count) {
   if (ZORGenericMeasureObject* m = Generic(measure)) m->SetItemCount(count);
 }
 
+void SetMeasureTypeCode(ZORBaseUnknown* measure, int code) {
+  if (ZORGenericMeasureObject* m = Generic(measure)) m->typeCode = code;
+}
+
 }  // namespace zhost

@@ -14,6 +14,7 @@
 #include "zhost/Moves.h"
 #include "zhost/Objects.h"
 #include "zhost/Session.h"
+#include "zhost/Vyx.h"
 
 namespace {
 struct ClipSourceState : zhost::SessionState {
@@ -76,6 +77,8 @@ int MoveProduct(ZORProductObject* product, const ZORMathTransformation& position
     ZORIVYXUpdateObj_var update(static_cast<ZORBaseUnknown*>(m));
     if (!!update) update->ProductMoved();
   }
+  // Then the mock-up controllers send the move (0x80) to the product's listeners.
+  FireEverywhere(product, 0x80);
   return static_cast<int>(told.size());
 }
 

@@ -89,7 +89,9 @@ void Standard(const char* action, ZORDlgDialog* dialog, ZORDlgPushButton* button
 
 void ClickRadio(ZORDlgRadioButton* radio) {
   std::vector<ZORDlgRadioButton*> unchecked;
-  for (ZORDialog* sibling : radio->GetParent()->GetChildren()) {
+  const std::vector<ZORDialog*> none;
+  ZORDialog* parent = radio->GetParent();
+  for (ZORDialog* sibling : parent ? parent->GetChildren() : none) {
     auto* other = dynamic_cast<ZORDlgRadioButton*>(sibling);
     if (other && other != radio && other->GetState() == ZORDlgChecked) {
       other->SetState(ZORDlgUnchecked, 0);

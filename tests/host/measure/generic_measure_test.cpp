@@ -209,7 +209,7 @@ TEST_F(GenericMeasureTest, SettersOfTheMeasureCommandsStoreAndLog) {
   EXPECT_EQ(measure_->SetSelectionName(1, ZORUnicodeString("Pad.1")), S_OK);
   EXPECT_EQ(measure_->SetSelectionName(2, ZORUnicodeString("Pad.2")), S_OK);
   EXPECT_EQ(measure_->SetSelectionName(3, ZORUnicodeString("x")), E_FAIL);
-  EXPECT_EQ(measure_->GetFather(), nullptr);
+  EXPECT_EQ(measure_->GetMeasureFather(), nullptr);
   EXPECT_EQ(measure_->SetFather(section), S_OK);
   EXPECT_EQ(measure_->SetAxisSystemFeature(axis), S_OK);
   EXPECT_EQ(measure_->SetAxisSystemPath(axisPath), S_OK);
@@ -219,7 +219,7 @@ TEST_F(GenericMeasureTest, SettersOfTheMeasureCommandsStoreAndLog) {
   EXPECT_EQ(measure_->Refresh(), S_OK);
 
   EXPECT_EQ(std::string(Generic()->selectionNames[1].ConvertToChar()), "Pad.2");
-  ZORBaseUnknown* father = measure_->GetFather();
+  ZORBaseUnknown* father = measure_->GetMeasureFather();
   EXPECT_TRUE(ZORIsSameObject(father, section));
   if (father) father->Release();
   ZORISpecObject* stored = nullptr;
@@ -304,6 +304,46 @@ TEST_F(GenericMeasureTest, AParameterListsTheRelationsThatReadItAndWhatTheyDrive
   EXPECT_EQ(related->Size(), 0);
   delete related;
   EXPECT_EQ(source->GetRelatedObjects(0), nullptr);
+}
+
+TEST_F(GenericMeasureTest, ItsSubscriptionsMarkTheFirstStampOfAChangedSelection) {
+  SelectPad();
+  ZORSpecAttrKey_var list = Key("SpecObjList1"), stamps = Key("UpdateStampList1");
+  const int current[1] = {pad_->GetUpdateStamp()};
+  Generic()->SetListOfIntegers(stamps, 1, current);
+  ASSERT_EQ(measure_->RebuildSpecObjListAndSubscribe(), S_OK);
+  ASSERT_EQ(measure_->RebuildSpecObjListAndSubscribe(), S_OK);  // heard once all the same
+  ASSERT_EQ(Generic()->GetListSize(list), 1);
+  ZORISpecObject* watched = nullptr;
+  Generic()->GetSpecObject(list, watched, 1);
+  EXPECT_TRUE(ZORIsSameObject(watched, pad_));  // the first feature from the leaf up
+  if (watched) watched->Release();
+
+  zhost::Modify(pad_, Box(0, 0, 0, 10, 20, 60));
+  int first = 0;
+  Generic()->GetInteger(stamps, first, 1);
+  EXPECT_EQ(first, -1);
+  EXPECT_EQ(CountLog("measure", "SpecUpdateCallback"), 1);
+
+  ASSERT_EQ(measure_->UnsubscribeSpecObjects(), S_OK);
+  Generic()->SetInteger(stamps, 5, 1);
+  zhost::Modify(pad_, Box(0, 0, 0, 10, 20, 30));
+  Generic()->GetInteger(stamps, first, 1);
+  EXPECT_EQ(first, 5);
+
+  // Nothing to watch: E_FAIL.
+  ZORISiMeasure_var empty(zhost::NewMeasure(doc_, "MEASURE"));
+  EXPECT_EQ(empty->RebuildSpecObjListAndSubscribe(), E_FAIL);
+}
+
+TEST_F(GenericMeasureTest, TheTypeObjectCarriesTheFixtureCode) {
+  ZORISiMeasureTypeObject_var type;
+  EXPECT_EQ(measure_->GetTypeObject(type, 0), E_FAIL);
+  EXPECT_TRUE(!type);
+  zhost::SetMeasureTypeCode(object_, 1);
+  ASSERT_EQ(measure_->GetTypeObject(type, 0), S_OK);
+  ASSERT_TRUE(!!type);
+  EXPECT_EQ(type->GetTypeCode(), 1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(ModelTest, DocumentsKindsRootsAndContainers) {
     bool compound;
   };
   for (const Row& row : {Row{"ZORPart", 1, false}, Row{"ZORProduct", 1, true},
-                         Row{"ZORProcess", 1, true}, Row{"ZORAnalysis", 0, false},
+                         Row{"ZORProcess", 1, true}, Row{"ZORAnalysis", 1, false},
                          Row{"plx", 0, false}}) {
     SCOPED_TRACE(row.type);
     ZORDocument* doc = Doc(row.type);

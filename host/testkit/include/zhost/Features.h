@@ -54,11 +54,14 @@ ZOR_HOST_EXPORT void CloseWindows();
 
 // Document files. Save writes the document's objects in the host's text
 // format (see docs/host.md) to a temporary file beside `path` and renames it
-// into place; E_FAIL (message set) when the file cannot be written, E_NOTIMPL
-// for a document holding instances of other documents. Load reads a file into
-// a new open document of the session (`out`, borrowed), or answers E_FAIL
-// (message set, no document made) for a file that is missing, corrupt,
-// truncated or of a later version.
+// into place; E_FAIL (message set) when the file cannot be written, or when
+// a part document that the product's instances show has no file that holds
+// what the product refers to. Load reads a file into a new open document of
+// the session (`out`, borrowed), with the part documents its instances show
+// (opened before it, once each; a document of the session already opened
+// from that file is used as it is), or answers E_FAIL (message set, no
+// document made) for a file, or a referenced file, that is missing, corrupt,
+// truncated, of a later version or outside the file's folder.
 ZOR_HOST_EXPORT ZORResult SaveDocument(ZORDocument* document, const std::string& path,
                                        std::string* message = nullptr);
 ZOR_HOST_EXPORT ZORResult LoadDocument(const std::string& path, ZORDocument*& out,

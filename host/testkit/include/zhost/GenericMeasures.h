@@ -30,5 +30,7 @@ ZOR_HOST_EXPORT void SetMeasureMode(ZORBaseUnknown* measure, int mode);
 ZOR_HOST_EXPORT void SetMeasureSelectionType(ZORBaseUnknown* measure, int which, int type);
 // The number of graphical items the measure shows.
 ZOR_HOST_EXPORT void SetMeasureItems(ZORBaseUnknown* measure, int count);
+// The code of the measure's type object (-1: no type object).
+ZOR_HOST_EXPORT void SetMeasureTypeCode(ZORBaseUnknown* measure, int code);
 
 }  // namespace zhost

@@ -12,7 +12,9 @@ namespace zhost {
 // relative to its father) and its stamp grows by one (UpdateStampEvent).
 // Then every measure of the open documents' measure containers that serves
 // ZORIVYXUpdateObj and watches the product, or a product above it, hears
-// ProductMoved once. Answers the number of measures told.
+// ProductMoved once. Last, every open document's mock-up controller sends the
+// event 0x80 (no record) to the listeners declared on the moved product.
+// Answers the number of measures told ProductMoved.
 ZOR_HOST_EXPORT int MoveProduct(ZORProductObject* product, const ZORMathTransformation& position);
 // Fixture flag read by ZORSpecIsClipSource.
 ZOR_HOST_EXPORT void SetClipSource(ZORBaseUnknown* container, bool clipSource = true);

@@ -1,0 +1,8 @@
+#include "product/ZORPrdSetWorkModeNotification.h"
+
+ZORPrdSetWorkModeNotification::ZORPrdSetWorkModeNotification(ZORBaseUnknown* product)
+    : ZORPrdModify(ClassName(), product) {
+  DeclareClassKind(ClassName());
+}
+
+ZORPrdSetWorkModeNotification::~ZORPrdSetWorkModeNotification() = default;

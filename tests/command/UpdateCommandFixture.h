@@ -39,10 +39,13 @@ protected:
     // The main window and the headers live as long as the session.
     const long before = zhost::LiveObjects();
     ZORApplicationFrame::GetFrame()->GetMainWindow();
-    new ZORCommandHeader("MeasureUpdate", "ZORQelInertia", "ZORQelUpdateCmd");
-    new ZORCommandHeader("MeasureForceUpdate", "ZORQelInertia", "ZORQelForceUpdateCmd");
-    new ZORCommandHeader("UpgradeMeasure", "ZORQelInertia", "ZORQelUpgradeCmd");
+    if (makeHeaders_) {
+      new ZORCommandHeader("MeasureUpdate", "ZORQelInertia", "ZORQelUpdateCmd");
+      new ZORCommandHeader("MeasureForceUpdate", "ZORQelInertia", "ZORQelForceUpdateCmd");
+      new ZORCommandHeader("UpgradeMeasure", "ZORQelInertia", "ZORQelUpgradeCmd");
+    }
     live_ += zhost::LiveObjects() - before;
+    headers_ = ZORCommandHeader::GetHeaderCount();
     zhost::SetCatalogDirectory(TempFile("no_catalogs"));
     editor_ = zhost::OpenInEditor(doc_);
     // Nothing UI-active: a broken measure of the part then reads broken.
@@ -58,6 +61,8 @@ protected:
     generic_ = nullptr;
     zhost::SetMainWindowPresent(true);
     zhost::CloseEditor(editor_);
+    // Headers made meanwhile also stay until the session closes.
+    live_ += ZORCommandHeader::GetHeaderCount() - headers_;
     FeatureTest::TearDown();
   }
 
@@ -215,6 +220,8 @@ protected:
       "ZORDlgMeasureEdgeDialog:Information | ZORDlgMeasureEdgeDialog:MeasureUpdateError | "
       "268435456";
 
+  bool makeHeaders_ = true; // the three headers of the commands, made at the start
+  int headers_ = 0;
   ZORFrmEditor* editor_ = nullptr;
   ZORMeasureContainerObject* container_ = nullptr;
   ZORISiMeasureInertia_var inertia_;

@@ -39,7 +39,7 @@ void EnsureHeader(const char* id, const char* commandClass) {
                              nullptr);
 }
 
-}  // namespace
+} // namespace
 
 ZORQelContextualSubMenu::~ZORQelContextualSubMenu() { ReleaseChain(); }
 
@@ -92,9 +92,12 @@ ZORCmdAccess* ZORQelContextualSubMenu::GetContextualSubMenu() {
     ZORQelMeasFeatServices::CheckMeasureUpdateState(object, state);
     int shown = 0;
     ZORQelMeasFeatServices::GetMeasureShownElemsStatus(object, shown);
-    if (state == ZORMeasUpToDate) force = true;
-    else if (state == ZORMeasBroken && shown == 1) update = force = true;
-    else update = true;
+    if (state == ZORMeasUpToDate)
+      force = true;
+    else if (state == ZORMeasBroken && shown == 1)
+      update = force = true;
+    else
+      update = true;
     upgrade = switchHeader = upgradeable;
   }
 
@@ -103,8 +106,10 @@ ZORCmdAccess* ZORQelContextualSubMenu::GetContextualSubMenu() {
   if (switchHeader) {
     if (ZORCommandHeader* header = ZORCommandHeader::GetHeaderFromList(ZORString(kUpgrade), 1)) {
       const bool available = scene ? !!inertia : !inertia;
-      if (available) header->BecomeAvailable();
-      else header->BecomeUnavailable();
+      if (available)
+        header->BecomeAvailable();
+      else
+        header->BecomeUnavailable();
     }
   }
 
@@ -112,10 +117,13 @@ ZORCmdAccess* ZORQelContextualSubMenu::GetContextualSubMenu() {
   // besides the one its predecessor holds.
   std::vector<ZORCmdAccess*> entries;
   entries.push_back(new ZORCmdStarter(update ? kUpdate : kForceUpdate, kPersistence));
-  if (update && force) entries.push_back(new ZORCmdStarter(kForceUpdate, kPersistence));
-  else if (upgrade) entries.push_back(new ZORCmdStarter(kUpgrade, kPersistence));
+  if (update && force)
+    entries.push_back(new ZORCmdStarter(kForceUpdate, kPersistence));
+  else if (upgrade)
+    entries.push_back(new ZORCmdStarter(kUpgrade, kPersistence));
   entries.push_back(new ZORCmdSeparator("Separator1", kPersistence));
-  for (size_t i = 0; i + 1 < entries.size(); ++i) entries[i]->SetNext(entries[i + 1]);
+  for (size_t i = 0; i + 1 < entries.size(); ++i)
+    entries[i]->SetNext(entries[i + 1]);
   head_ = entries.front();
   return head_;
 }

@@ -36,7 +36,8 @@ bool ZORQelMeasureElementCmd::UpdateSelection(void*) {
   // The selected paths are held for the whole pass: updating a measure may
   // change what the agent or the selection holds.
   std::vector<ZORPathElement_var> selected;
-  for (int i = 0; i < values->GetSize(); ++i) selected.emplace_back(values->GetElement(i));
+  for (int i = 0; i < values->GetSize(); ++i)
+    selected.emplace_back(values->GetElement(i));
   bool result = true;
   for (ZORPathElement_var& path : selected) {
     ZORPathElement* element = path;

@@ -11,8 +11,7 @@ namespace ZORQelMeasureUpdateSteps {
 
 namespace {
 
-template <class I>
-ZORVar<I> Find(ZORBaseUnknown* element) {
+template <class I> ZORVar<I> Find(ZORBaseUnknown* element) {
   ZORVar<I> found;
   if (!element) return found;
   ZORISearchObject_var search(element);
@@ -20,8 +19,8 @@ ZORVar<I> Find(ZORBaseUnknown* element) {
   void* out = nullptr;
   if (ZOR_SUCCEEDED(search->Search(I::ClassName(), &out)) && out) {
     I* object = static_cast<I*>(out);
-    found = object;      // one more reference held by the handle
-    object->Release();   // the search's reference
+    found = object;    // one more reference held by the handle
+    object->Release(); // the search's reference
   }
   return found;
 }
@@ -31,7 +30,7 @@ bool IsMeasureImpl(ZORBaseUnknown* member) {
   return impl && (impl->IsAKindOf("MEASURE") || impl->IsAKindOf("MEASURE_INERTIA"));
 }
 
-}  // namespace
+} // namespace
 
 ZORISpecObject_var FindFeature(ZORBaseUnknown* element) {
   // A selected container is no feature, but the part or product above it
@@ -97,4 +96,4 @@ void ListMeasures(ZORIContainer_var& container, ZORListValZORISpecObject_var& me
   delete members;
 }
 
-}  // namespace ZORQelMeasureUpdateSteps
+} // namespace ZORQelMeasureUpdateSteps

@@ -40,4 +40,4 @@ void Update(ZORISpecObject_var& feature, bool prepare);
 // "MEASURE_INERTIA" by the kind of their implementation), in member order.
 void ListMeasures(ZORIContainer_var& container, ZORListValZORISpecObject_var& measures);
 
-}  // namespace ZORQelMeasureUpdateSteps
+} // namespace ZORQelMeasureUpdateSteps

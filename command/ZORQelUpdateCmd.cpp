@@ -40,7 +40,7 @@ bool IsMeasure(ZORISpecObject_var& feature) {
   return !!generic || !!inertia;
 }
 
-}  // namespace
+} // namespace
 
 ZORBaseUnknown* fctCreateZORQelUpdateCmd(void*) {
   try {

@@ -34,7 +34,7 @@ void Upgrade(ZORISpecObject_var& feature) {
     Steps::Update(feature, false);
 }
 
-}  // namespace
+} // namespace
 
 ZORBaseUnknown* fctCreateZORQelUpgradeCmd(void*) {
   try {
@@ -56,7 +56,7 @@ ZORString ZORQelUpgradeCmd::GetResourceFilename(int level) {
 bool ZORQelUpgradeCmd::UpdateElement(ZORBaseUnknown* element) {
   if (!element) return true;
   ZORISpecObject_var feature = Steps::FindFeature(element);
-  if (!feature) return true;  // containers are not upgraded
+  if (!feature) return true; // containers are not upgraded
   try {
     ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
     ZORISiMeasure_var generic(feature);

@@ -114,7 +114,8 @@ protected:
   void Run(const char* header, const std::vector<ZORPathElement*>& selected) {
     ZORCSO* cso = editor_->GetCSO();
     cso->Empty(0);
-    for (ZORPathElement* p : selected) cso->AddElement(p);
+    for (ZORPathElement* p : selected)
+      cso->AddElement(p);
     log_ = zhost::Log().size();
     ZORCommandHeader* h = ZORCommandHeader::GetHeaderFromList(ZORString(header), 1);
     ASSERT_NE(h, nullptr);
@@ -161,9 +162,9 @@ protected:
   }
   // Which of the named objects received `operation` since the last Run, in
   // the order the calls came.
-  std::vector<std::string> Order(
-      const char* operation,
-      std::initializer_list<std::pair<ZORBaseUnknown*, const char*>> named) const {
+  std::vector<std::string>
+  Order(const char* operation,
+        std::initializer_list<std::pair<ZORBaseUnknown*, const char*>> named) const {
     std::vector<std::string> out;
     const std::vector<zhost::LogEntry>& log = zhost::Log();
     for (size_t i = log_; i < log.size(); ++i)

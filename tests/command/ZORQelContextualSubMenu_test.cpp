@@ -7,8 +7,8 @@
 
 #include "command/ZORCmdAccess.h"
 #include "feature/LifeCycleObject.h"
-#include "feature/ZORKeySetZORSiMuStUpDocument.h"
 #include "feature/ZORISpecAttrAccess.h"
+#include "feature/ZORKeySetZORSiMuStUpDocument.h"
 #include "zhost/AlgoConfig.h"
 #include "zhost/ContextMenu.h"
 
@@ -69,10 +69,9 @@ TEST_F(ContextualSubMenu, EntriesFollowKindStateVersionAndScene) {
   zhost::SetMeasureMode(generic_, 0);
   zhost::SetMeasureMode(mode1, 1);
   zhost::SetMeasureMode(unchecked, 0);
-  for (ZORBaseUnknown* m : {static_cast<ZORBaseUnknown*>(generic_),
-                            static_cast<ZORBaseUnknown*>(mode1),
-                            static_cast<ZORBaseUnknown*>(inertia_),
-                            static_cast<ZORBaseUnknown*>(outOfDate)})
+  for (ZORBaseUnknown* m :
+       {static_cast<ZORBaseUnknown*>(generic_), static_cast<ZORBaseUnknown*>(mode1),
+        static_cast<ZORBaseUnknown*>(inertia_), static_cast<ZORBaseUnknown*>(outOfDate)})
     zhost::SetStoredModelerLevel(m, 5); // older than the running 10
   zhost::Modify(pad2_, Box(100, 0, 0, 10, 10, 20));
   ASSERT_EQ(State(outOfDate), ZORMeasNotUpToDate);
@@ -87,7 +86,10 @@ TEST_F(ContextualSubMenu, EntriesFollowKindStateVersionAndScene) {
   };
   const std::vector<Case> outsideScene = {
       {"inertia, older, up to date", inertia_, {kForce, kUpgrade, kSeparator}, {kUnavailable}},
-      {"inertia, older, not up to date", outOfDate, {kUpdate, kUpgrade, kSeparator}, {kUnavailable}},
+      {"inertia, older, not up to date",
+       outOfDate,
+       {kUpdate, kUpgrade, kSeparator},
+       {kUnavailable}},
       {"generic mode 0, older, up to date", generic_, {kForce, kUpgrade, kSeparator}, {kAvailable}},
       {"generic mode 1, older, not up to date", mode1, {kUpdate, kSeparator}, {}},
       {"generic, same level, no stamps", unchecked, {kUpdate, kSeparator}, {}},

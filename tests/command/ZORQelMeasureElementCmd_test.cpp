@@ -24,7 +24,8 @@ TEST_F(MeasureElementCmd, EachCommandIsRegisteredWithTheSharedGraph) {
     EXPECT_EQ(command->GetName(), std::string(name));
     EXPECT_EQ(command->GetBehaviour(), 0x40);
     EXPECT_EQ(command->GetMode(), 0);
-    for (int level : {0, -3}) EXPECT_EQ(command->GetResourceFilename(level), ZORString(name));
+    for (int level : {0, -3})
+      EXPECT_EQ(command->GetResourceFilename(level), ZORString(name));
     EXPECT_EQ(command->GetResourceFilename(1), ZORString(""));
 
     auto* agent = dynamic_cast<ZORPathElementAgent*>(zhost::Ui::FindAgent(command, "Element"));
@@ -46,8 +47,8 @@ TEST_F(MeasureElementCmd, EachCommandIsRegisteredWithTheSharedGraph) {
     zhost::RunIdle();
   }
   // The creation functions ignore their argument.
-  for (auto create : {&fctCreateZORQelUpdateCmd, &fctCreateZORQelForceUpdateCmd,
-                      &fctCreateZORQelUpgradeCmd}) {
+  for (auto create :
+       {&fctCreateZORQelUpdateCmd, &fctCreateZORQelForceUpdateCmd, &fctCreateZORQelUpgradeCmd}) {
     auto* command = dynamic_cast<ZORCommand*>(create(this));
     ASSERT_NE(command, nullptr);
     ZORCommandDeletion(command);
@@ -55,7 +56,8 @@ TEST_F(MeasureElementCmd, EachCommandIsRegisteredWithTheSharedGraph) {
 }
 
 TEST_F(MeasureElementCmd, AWaitingCommandWorksOnWhatIsSelectedThenEnds) {
-  ZORCommandHeader* header = ZORCommandHeader::GetHeaderFromList(ZORString("MeasureForceUpdate"), 1);
+  ZORCommandHeader* header =
+      ZORCommandHeader::GetHeaderFromList(ZORString("MeasureForceUpdate"), 1);
   auto* command = dynamic_cast<ZORStateCommand*>(header->StartCommand());
   ASSERT_NE(command, nullptr);
   log_ = zhost::Log().size();

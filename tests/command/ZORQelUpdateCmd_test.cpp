@@ -36,8 +36,7 @@ TEST_F(UpdateCmd, ARefusedMeasureIsNotRebuiltButStillRefreshedAndRedrawn) {
   zhost::SetMeasureItems(fresh, 1);
   BreakGeneric(generic_);
   BreakInertia(inertia_);
-  Run("MeasureUpdate",
-      {PathOfMeasure(inertia_), PathOfMeasure(generic_), PathOfMeasure(fresh)});
+  Run("MeasureUpdate", {PathOfMeasure(inertia_), PathOfMeasure(generic_), PathOfMeasure(fresh)});
   EXPECT_EQ(Told(), (std::vector<std::string>{kInertiaDelete, kItemDelete, kNotPossible}));
   EXPECT_EQ(Calls(inertia_), std::vector<std::string>{"Redraw"});
   EXPECT_EQ(Calls(generic_), (std::vector<std::string>{"Colour", "Redraw"}));

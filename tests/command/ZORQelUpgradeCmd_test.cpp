@@ -28,8 +28,9 @@ TEST_F(UpgradeCmd, OnlyGenericMeasuresWithAConfigurationAreRaisedAndRebuilt) {
   ZORISiMeasure_var noConfiguration = Generic(pad2_);
   ZORISiMeasure_var broken = Generic(pad2_);
   BreakGeneric(broken);
-  for (ZORBaseUnknown* m : {static_cast<ZORBaseUnknown*>(old), static_cast<ZORBaseUnknown*>(inertia_),
-                            static_cast<ZORBaseUnknown*>(broken)})
+  for (ZORBaseUnknown* m :
+       {static_cast<ZORBaseUnknown*>(old), static_cast<ZORBaseUnknown*>(inertia_),
+        static_cast<ZORBaseUnknown*>(broken)})
     zhost::SetStoredModelerLevel(m, 8);
 
   Run("UpgradeMeasure", {PathOfMeasure(old), PathOfMeasure(noConfiguration),
@@ -69,9 +70,9 @@ TEST_F(UpgradeCmd, AConfigurationThatCannotBeStoredLeavesTheMeasureMarked) {
 TEST_F(UpgradeCmd, ASelectedContainerIsLeftAlone) {
   zhost::SetStoredModelerLevel(generic_, 8);
   Run("UpgradeMeasure", {PathOfContainer()});
-  for (ZORBaseUnknown* object : {static_cast<ZORBaseUnknown*>(generic_),
-                                 static_cast<ZORBaseUnknown*>(inertia_),
-                                 static_cast<ZORBaseUnknown*>(zhost::PartOf(doc_))}) {
+  for (ZORBaseUnknown* object :
+       {static_cast<ZORBaseUnknown*>(generic_), static_cast<ZORBaseUnknown*>(inertia_),
+        static_cast<ZORBaseUnknown*>(zhost::PartOf(doc_))}) {
     EXPECT_TRUE(Calls(object).empty());
     EXPECT_EQ(UpToDate(object), 1);
   }

@@ -29,6 +29,11 @@ TEST_F(ContextualSubMenuWithoutUpgrade, AnUpgradeableMeasureNamesAHeaderThatIsNo
   const std::vector<zhost::LogEntry>& log = zhost::Log();
   for (size_t i = mark; i < log.size(); ++i)
     EXPECT_NE(log[i].target, "header:UpgradeMeasure") << log[i].operation;
+
+  // The variable was read at the first opening: setting it now changes nothing.
+  zhost::Session::SetEnv("Measure_Upgrade", "1");
+  zhost::ContextMenuEntries(inertia_);
+  EXPECT_EQ(ZORCommandHeader::GetHeaderFromList(ZORString("UpgradeMeasure"), 1), nullptr);
 }
 
 } // namespace

@@ -43,6 +43,17 @@ TEST(ZorhostRegistrations, ListsTheModulesLoadTimeRegistrations) {
            "row\tHybridBody\tZORIInertia\tZORInertia\tCreateTIEZORIInertiaZORInertia",
            "row\tMechanicalPart\tZORIInertiaMode\tZORInertia\tCreateTIEZORIInertiaModeZORInertia",
            "row\tZORRSurImpl\tZORIInertia2D\tZORInertia2D\tCreateTIEZORIInertia2DZORInertia2D",
+           // The contextual menu of measures and of their container, and the
+           // commands its entries start.
+           "row\tMEASURE\tZORIContextualSubMenu\tZORQelContextualSubMenu\t"
+           "CreateTIEZORIContextualSubMenuZORQelContextualSubMenu",
+           "row\tMEASURE_INERTIA\tZORIContextualSubMenu\tZORQelContextualSubMenu\t"
+           "CreateTIEZORIContextualSubMenuZORQelContextualSubMenu",
+           "row\tcontmeasure\tZORIContextualSubMenu\tZORQelContextualSubMenu\t"
+           "CreateTIEZORIContextualSubMenuZORQelContextualSubMenu",
+           "command\tZORQelForceUpdateCmd",
+           "command\tZORQelUpdateCmd",
+           "command\tZORQelUpgradeCmd",
        })
     EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
   EXPECT_NE(run.out.find("flag\tAutomatic_update_options_MI\t"), std::string::npos) << run.out;

@@ -14,6 +14,8 @@ class ZOR_HOST_EXPORT ZORMfAlgoConfiguration {
   explicit ZORMfAlgoConfiguration(int level) : level_(level) {}
   int Level() const { return level_; }
   void Release() { delete this; }
+  // Raising a configuration to another level.
+  void SetLevel(int level) { level_ = level; }
 
  private:
   ~ZORMfAlgoConfiguration() = default;
@@ -28,9 +30,17 @@ class ZOR_HOST_EXPORT ZORMfAlgoConfigServices {
   // for a null feature. `flag` is set to 0.
   static ZORResult GetConfiguration(ZORISpecObject* feature, ZORMfAlgoConfiguration*& cfg,
                                     int& flag);
+  // Storing a new configuration with a feature.
+  // Stores the level of `cfg` with the feature (the caller keeps `cfg`),
+  // logged ("feature", "ForceNewConfiguration", detail "level=<n>"). E_FAIL
+  // for a null feature or configuration (injection point
+  // "algoconfig.forceNew": Fail, nothing stored).
+  static ZORResult ForceNewConfiguration(ZORISpecObject* feature, ZORMfAlgoConfiguration* cfg);
 };
 
 // The modeler level of a configuration (0 for null); `option` is not read.
 ZOR_HOST_EXPORT int GetWTQLevel(ZORMfAlgoConfiguration* cfg, const char* option);
 // The level of the running software: the session's value, 10 by default.
 ZOR_HOST_EXPORT int GetHNKWTQLevel();
+// Raises the configuration to `level` (nothing for null or a lower level).
+ZOR_HOST_EXPORT void ForceWTQLevelInSoftwareConfiguration(ZORMfAlgoConfiguration* cfg, int level);

@@ -261,10 +261,17 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   // The attribute the key names, when the object defines it; null otherwise.
   ZORSpecAttribute* Attr(ZORSpecAttrKey* key);
   ZORResult Written(ZORResult rc);
+  // True when a model object that a feature or link attribute holds has
+  // changed (its stamp grew) since this object was made, loaded or last built.
+  bool InputChangedSinceBuilt();
   ZORMathTransformation positioning_;
   int granularity_ = 1;
   int stamp_ = 1;
   bool upToDate_ = true;
+  // Ticks of the session's change clock: the last stamp increment, and the
+  // making or the last successful build.
+  unsigned long long changedAt_ = 0;
+  unsigned long long builtAt_ = 0;
   ZORSpecAttributes attributes_;
 };
 

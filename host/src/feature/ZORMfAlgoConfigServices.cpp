@@ -5,6 +5,8 @@
 
 #include "feature/ZORISpecObject.h"
 #include "zhost/AlgoConfig.h"
+#include "zhost/Inject.h"
+#include "zhost/Log.h"
 #include "zhost/Objects.h"
 #include "zhost/Session.h"
 
@@ -32,6 +34,21 @@ ZORResult ZORMfAlgoConfigServices::GetConfiguration(ZORISpecObject* feature,
   if (it == stored.end()) return E_FAIL;
   cfg = new ZORMfAlgoConfiguration(it->second);
   return S_OK;
+}
+
+ZORResult ZORMfAlgoConfigServices::ForceNewConfiguration(ZORISpecObject* feature,
+                                                         ZORMfAlgoConfiguration* cfg) {
+  if (!feature || !cfg) return E_FAIL;
+  zhost::Fault f = zhost::detail::Injected("algoconfig.forceNew", feature);
+  if (f.kind == zhost::Fault::Kind::Fail || f.kind == zhost::Fault::Kind::Null) return E_FAIL;
+  State().stored[zhost::SessionId(feature)] = cfg->Level();
+  zhost::detail::AppendLog("feature", "ForceNewConfiguration", feature,
+                           "level=" + std::to_string(cfg->Level()));
+  return S_OK;
+}
+
+void ForceWTQLevelInSoftwareConfiguration(ZORMfAlgoConfiguration* cfg, int level) {
+  if (cfg && level > cfg->Level()) cfg->SetLevel(level);
 }
 
 int GetWTQLevel(ZORMfAlgoConfiguration* cfg, const char*) { return cfg ? cfg->Level() : 0; }

@@ -8,8 +8,22 @@
 #include "product/ZORModelObjects.h"
 #include "zhost/Inject.h"
 #include "zhost/Log.h"
+#include "zhost/Session.h"
 
 namespace {
+
+// The session's clock of feature changes: every stamp increment and every
+// successful build takes the next tick, so that "changed since built" is one
+// comparison.
+struct ChangeClock : zhost::SessionState {
+  static constexpr const char* kName = "feature.changeClock";
+  unsigned long long now = 0;
+};
+
+unsigned long long NextTick() {
+  zhost::Session* session = zhost::Session::Current();
+  return session ? ++session->State<ChangeClock>().now : 0;
+}
 
 using Type = ZORSpecAttrType;
 
@@ -40,12 +54,13 @@ ZORSpecAttrValue* Slot(ZORSpecAttribute& a, int pos) {
 }  // namespace
 
 ZORSpecModelObject::ZORSpecModelObject(const char* lateType, ZORDocument* document)
-    : ZORImplements(lateType, document) {}
+    : ZORImplements(lateType, document), builtAt_(NextTick()) {}
 
 ZORSpecModelObject::~ZORSpecModelObject() = default;
 
 void ZORSpecModelObject::IncrementStamp() {
   ++stamp_;
+  changedAt_ = NextTick();
   if (stamp_ <= 0) stamp_ = 1;  // never 0 or -1
   ZORDispatchCallbacks(this, ZORSpecNewEvents::UpdateStampEvent());
 }
@@ -59,12 +74,27 @@ ZORResult ZORSpecModelObject::Update(void*) {
   if (f.kind == zhost::Fault::Kind::Fail || f.kind == zhost::Fault::Kind::Null) return E_FAIL;
   if (f.kind == zhost::Fault::Kind::Code) return f.code;
   zhost::detail::AppendLog("feature", "Update", this, "");
-  if (upToDate_) return S_OK;
+  if (upToDate_ && !InputChangedSinceBuilt()) return S_OK;
+  upToDate_ = false;
   ZORIBuild_var build(static_cast<ZORISpecObject*>(this));
   ZORResult rc = S_OK;
   if (!!build) rc = build->Build();  // a host error goes to the caller, flag cleared
-  if (ZOR_SUCCEEDED(rc)) upToDate_ = true;
+  if (ZOR_SUCCEEDED(rc)) {
+    upToDate_ = true;
+    builtAt_ = NextTick();
+  }
   return rc;
+}
+
+bool ZORSpecModelObject::InputChangedSinceBuilt() {
+  for (const ZORSpecAttribute& a : attributes_.All()) {
+    if (a.type != Type::SpecObject && a.type != Type::Link) continue;
+    for (const ZORSpecAttrValue& v : a.values) {
+      auto* input = dynamic_cast<ZORSpecModelObject*>(v.object);
+      if (input && input != this && input->changedAt_ > builtAt_) return true;
+    }
+  }
+  return false;
 }
 
 ZORSpecAttrKey* ZORSpecModelObject::AddAttribute(const char* name, int kindCode, int quality) {

@@ -5,8 +5,10 @@
 #include "command/ZORCmdAccess.h"
 #include "command/ZORCommand.h"
 #include "command/ZORCommandHeader.h"
+#include "frame/ZORIContextualSubMenu.h"
 #include "host/testsupport/HostSessionTest.h"
 #include "object/ZORFillDictionary.h"
+#include "zhost/ContextMenu.h"
 #include "zhost/Idle.h"
 #include "zhost/Inject.h"
 #include "zhost/Objects.h"
@@ -135,6 +137,18 @@ TEST_F(CommandHeader, MenuEntriesChainWithOneReferenceOnTheNext) {
   separator->Release();
   last->Release();
   starter->Release(); // takes the chain with it
+}
+
+TEST_F(CommandHeader, ObjectsHaveNoContextualSubMenuByDefault) {
+  auto* object = new Thing("AnyLateType");
+  ZORIContextualSubMenu_var menu(static_cast<ZORBaseUnknown*>(object));
+  ASSERT_FALSE(!menu);
+  EXPECT_EQ(menu->GetContextualSubMenu(), nullptr);
+  EXPECT_EQ(zhost::ContextMenu(object), nullptr);
+  EXPECT_TRUE(zhost::ContextMenuEntries(object).empty());
+  EXPECT_EQ(zhost::ContextMenu(nullptr), nullptr);
+  menu = nullptr;
+  object->Release();
 }
 
 } // namespace

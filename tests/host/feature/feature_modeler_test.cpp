@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "feature/LifeCycleObject.h"
+#include "feature/ZORMfAlgoConfigServices.h"
 #include "feature/ZORKeySetZORSiMuStUpDocument.h"
 #include "feature/ZOROsmSUHandler.h"
 #include "feature/ZORSpecNewEvents.h"
@@ -12,12 +14,14 @@
 #include "measure/ZORSiMuFindMeasureContainers.h"
 #include "modeler/ZORPolyShapes.h"
 #include "object/ZOREventSubscriber.h"
+#include "zhost/AlgoConfig.h"
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
 #include "zhost/Features.h"
 #include "zhost/Inject.h"
 #include "zhost/LiveObjects.h"
 #include "zhost/Log.h"
+#include "zhost/Objects.h"
 #include "zhost/Session.h"
 
 namespace {
@@ -266,6 +270,78 @@ TEST_F(FeatureModelerTest, RemoveAndCloseTakeMeasuresOutOfTheirDocument) {
   for (const zhost::LogEntry& e : zhost::Log())
     if (e.operation == "remove" && e.detail == "1") removed = true;
   EXPECT_TRUE(removed);
+}
+
+TEST_F(FeatureModelerTest, AFeatureRebuildsWhenWhatItHoldsChangedSinceItWasBuilt) {
+  ZORPolyGeometry g;
+  ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 1, 1, 1, g), S_OK);
+  ZORFeatureObject* pad = zhost::AddPad(zhost::MainBody(doc_), g);
+  ZORFeatureObject* other = zhost::AddPad(zhost::MainBody(doc_), g);
+  ZORSpecFeatureObject* m = zhost::NewMeasure(doc_, "MEASURE");
+  ZORSpecAttrKey_var watched = Key(m, "SpecObjList1");
+  ASSERT_EQ(m->SetSpecObject(watched, Up<ZORISpecObject>(pad), 0), S_OK);
+  auto builds = [&] {
+    int n = 0;
+    for (const zhost::LogEntry& e : zhost::Log())
+      if (e.area == "measure" && e.operation == "Build" && e.target == zhost::SessionId(m)) ++n;
+    return n;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int builds;  // after the update that follows the change
+  };
+  const Step steps[] = {
+      {"nothing changed", [] {}, 0},
+      {"the held pad changed", [&] { zhost::Modify(pad, g); }, 1},
+      {"built since: nothing to do", [] {}, 1},
+      {"a pad it does not hold changed", [&] { zhost::Modify(other, g); }, 1},
+      {"its own attributes written", [&] { m->SetSpecObject(watched, Up<ZORISpecObject>(pad), 0); }, 1},
+      {"its flag cleared", [&] { m->SetUpToDate(0); }, 2},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    EXPECT_EQ(m->Update(), S_OK);
+    EXPECT_EQ(builds(), s.builds);
+    EXPECT_EQ(m->IsUpToDate(), 1);
+  }
+}
+
+TEST_F(FeatureModelerTest, AlgorithmConfigurationIsStoredRaisedAndForced) {
+  ZORSpecFeatureObject* m = zhost::NewMeasure(doc_, "MEASURE");
+  ZORISpecObject* spec = Up<ZORISpecObject>(m);
+  ZORMfAlgoConfiguration* cfg = nullptr;
+  int flag = 1;
+  EXPECT_EQ(ZORMfAlgoConfigServices::GetConfiguration(spec, cfg, flag), E_FAIL);  // none stored
+  EXPECT_EQ(cfg, nullptr);
+  EXPECT_EQ(flag, 0);
+
+  zhost::SetStoredModelerLevel(m, 7);
+  zhost::SetRunningModelerLevel(12);
+  ASSERT_EQ(ZORMfAlgoConfigServices::GetConfiguration(spec, cfg, flag), S_OK);
+  ASSERT_NE(cfg, nullptr);
+  EXPECT_EQ(GetWTQLevel(cfg, " "), 7);
+  ForceWTQLevelInSoftwareConfiguration(cfg, GetHNKWTQLevel());
+  EXPECT_EQ(GetWTQLevel(cfg, " "), 12);
+  ForceWTQLevelInSoftwareConfiguration(cfg, 3);  // never lowered
+  EXPECT_EQ(GetWTQLevel(cfg, " "), 12);
+  ForceWTQLevelInSoftwareConfiguration(nullptr, 12);  // nothing to raise
+
+  // Storing it: refused for null arguments and under injection, else kept.
+  EXPECT_EQ(ZORMfAlgoConfigServices::ForceNewConfiguration(nullptr, cfg), E_FAIL);
+  EXPECT_EQ(ZORMfAlgoConfigServices::ForceNewConfiguration(spec, nullptr), E_FAIL);
+  zhost::Inject("algoconfig.forceNew", zhost::Fail, m, 0, 1);
+  EXPECT_EQ(ZORMfAlgoConfigServices::ForceNewConfiguration(spec, cfg), E_FAIL);
+  ZORMfAlgoConfiguration* read = nullptr;
+  ASSERT_EQ(ZORMfAlgoConfigServices::GetConfiguration(spec, read, flag), S_OK);
+  EXPECT_EQ(GetWTQLevel(read, " "), 7);
+  read->Release();
+  EXPECT_EQ(ZORMfAlgoConfigServices::ForceNewConfiguration(spec, cfg), S_OK);
+  cfg->Release();  // the caller keeps its configuration
+  ASSERT_EQ(ZORMfAlgoConfigServices::GetConfiguration(spec, read, flag), S_OK);
+  EXPECT_EQ(GetWTQLevel(read, " "), 12);
+  read->Release();
 }
 
 }  // namespace

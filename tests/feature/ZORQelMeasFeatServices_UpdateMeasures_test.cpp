@@ -14,7 +14,9 @@
 #include "frame/ZORFrmEditor.h"
 #include "zhost/Frame.h"
 #include "zhost/Inject.h"
+#include "math/ZORMathTransformation.h"
 #include "zhost/Log.h"
+#include "zhost/Moves.h"
 #include "zhost/Objects.h"
 #include "zhost/Settings.h"
 #include "zhost/System.h"
@@ -268,4 +270,33 @@ TEST_F(UpdateMeasuresTest, AnEmptyPartContainerGivesWayToTheEditedProductsContai
   EXPECT_TRUE(inertia_->IsUpToDate());
   EXPECT_TRUE(generic_->IsUpToDate());
   zhost::CloseEditor(editor);
+}
+
+// A product move updates the measure at once when the settings say so: the
+// key "CheckUpdateInertiaProd" with the automatic-update option,
+// "CheckUpdateProd" without it.
+TEST_F(UpdateMeasuresTest, AProductMoveFollowsTheKeyOfThisRun) {
+  ZORProductObject* instance = zhost::AddInstance(zhost::RootProduct(product_), doc_);
+  ZORISiMeasureInertia_var measure = NewInertia(product_);
+  ZORPathElement* path = Keep(zhost::PathTo(pad1_, {instance}));
+  ASSERT_EQ(measure->SetSelection(&path, 1), S_OK);
+  ZORISpecObject_var feature(measure);
+  const struct {
+    int prod, inertiaProd, plain, flags;  // whether the move updated the measure, per run
+  } cases[] = {{1, 0, 1, 0}, {0, 1, 0, 1}, {0, 0, 0, 0}};
+  double x = 10;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.prod) + " " + std::to_string(c.inertiaProd));
+    Write("CheckUpdateProd", c.prod);
+    Write("CheckUpdateInertiaProd", c.inertiaProd);
+    const double t[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, x, 0, 0};
+    x += 10;
+    EXPECT_EQ(zhost::MoveProduct(instance, ZORMathTransformation(t)), 1);
+    const bool updated = (FlagsRun() ? c.flags : c.plain) != 0;
+    EXPECT_EQ(feature->IsUpToDate() != 0, updated);
+    ZORRawCollInt stamps;
+    ZORQelMeasFeatServices::GetUpdateStampList(measure, stamps);
+    ASSERT_GE(stamps.Size(), 1);
+    EXPECT_EQ(stamps[1] == -1, !updated);
+  }
 }

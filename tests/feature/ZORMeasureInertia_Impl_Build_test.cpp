@@ -382,3 +382,37 @@ TEST_F(BuildTest, AxisSystemIsFollowedAfterAGeometryChange) {
   EXPECT_EQ(after.mass, s.mass);
   for (int k = 0; k < 6; ++k) EXPECT_EQ(after.mat[k], s.mat[k]) << k;
 }
+
+// A measure saved without its axis-system feature follows the feature on its
+// axis-system path: each recompute stores that feature's stamp, so every
+// later move of the axis system is followed, not only the first.
+TEST_F(BuildTest, AnAxisSystemKeptOnlyAsAPathIsFollowedAfterEveryRecompute) {
+  ZORPathElement* path = PathTo(pad1_);
+  ZORISiMeasureInertia_var m = NewInertia(doc_);
+  ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+  ASSERT_EQ(m->SetASystemPathElem(PathTo(axis_)), S_OK);
+  ASSERT_EQ(ZORQelMeasFeatServices::RemoveSpecObjAxisSystem(m), S_OK);
+  ZORISpecObject_var f(m);
+  ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+  ZORIBuild_var build(m);
+  ASSERT_TRUE(!!build);
+  ASSERT_EQ(build->Build(), S_OK);
+  ZORISpecObject_var axisFeature(static_cast<ZORBaseUnknown*>(axis_));
+  for (const double x : {0.0, 1000.0, 2500.0}) {
+    SCOPED_TRACE(x);
+    if (x != 0.0) {
+      zhost::MoveAxisSystem(axis_, ZORMathAxis(ZORMathPoint(x, 0, 0), ZORMathVector(1, 0, 0),
+                                               ZORMathVector(0, 1, 0), ZORMathVector(0, 0, 1)));
+      ASSERT_EQ(build->Build(), S_OK);
+    }
+    int stamp = 0;
+    ASSERT_EQ(ZORQelMeasFeatServices::GetUpdateStampAxisSystem(m, stamp), S_OK);
+    EXPECT_EQ(stamp, axisFeature->GetUpdateStamp());
+    double coords[12];
+    ASSERT_EQ(m->GetASystemCoord(coords), S_OK);
+    EXPECT_EQ(coords[9], x);
+    ZORMeasUpdateState overall = ZORMeasBroken, selection = ZORMeasBroken, axis = ZORMeasBroken;
+    ZORQelMeasFeatServices::CheckMeasureInertiaUpdateState(m, overall, selection, axis, 1);
+    EXPECT_EQ(axis, ZORMeasUpToDate);
+  }
+}

@@ -26,6 +26,7 @@
 #include "zhost/Frame.h"
 #include "zhost/AxisSystems.h"
 #include "zhost/Moves.h"
+#include "zhost/Visu.h"
 
 namespace {
 
@@ -207,6 +208,12 @@ TEST_F(BuildTest, UpToDateMeasureIsOnlyRedrawn) {
   ASSERT_TRUE(!!build);
   EXPECT_EQ(build->Build(), S_OK);
   EXPECT_EQ(f->GetUpdateStamp(), stamp);  // no attribute written
+  // The container update leaves a measure in state 0 unmarked: the host's
+  // update finds it up to date and does not build it (no redraw).
+  const int redraws = zhost::Redraws(f);
+  EXPECT_EQ(UpdateContainer(), S_OK);
+  EXPECT_EQ(zhost::Redraws(f), redraws);
+  EXPECT_EQ(f->GetUpdateStamp(), stamp);
 }
 
 TEST_F(BuildTest, DisabledKindIsLeftAlone) {

@@ -300,3 +300,22 @@ TEST_F(UpdateMeasuresTest, AProductMoveFollowsTheKeyOfThisRun) {
     EXPECT_EQ(stamps[1] == -1, !updated);
   }
 }
+
+// While a part of the product is edited in place, the product's measures
+// are not updated, whatever the keys say.
+TEST_F(UpdateMeasuresTest, NothingIsUpdatedInAProductWhileOneOfItsPartsIsEdited) {
+  Write("CheckUpdateProd", 1);
+  Write("CheckUpdateInertiaProd", 1);
+  ZORProductObject* instance = zhost::AddInstance(zhost::RootProduct(product_), doc_);
+  ZORFrmEditor* editor = zhost::OpenInEditor(product_);
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance})), editor);
+  EXPECT_EQ(Update(), E_FAIL);
+  EXPECT_FALSE(inertia_->IsUpToDate());
+  EXPECT_FALSE(generic_->IsUpToDate());
+  // The part is no longer edited: both are updated.
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::RootProduct(product_))), editor);
+  EXPECT_EQ(Update(), S_OK);
+  EXPECT_TRUE(inertia_->IsUpToDate());
+  EXPECT_TRUE(generic_->IsUpToDate());
+  zhost::CloseEditor(editor);
+}

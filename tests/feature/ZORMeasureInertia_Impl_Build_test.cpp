@@ -423,3 +423,39 @@ TEST_F(BuildTest, AnAxisSystemKeptOnlyAsAPathIsFollowedAfterEveryRecompute) {
     EXPECT_EQ(axis, ZORMeasUpToDate);
   }
 }
+
+// A measure stored as planar (item type 8) is measured again in 2-D mode,
+// without the real density: a rectangle of 0.1 x 0.2 m keeps type 8, density
+// 1.0 and mass = area. The same rectangle stored as a surface measure is
+// measured as a surface.
+TEST_F(BuildTest, APlanarMeasureIsMeasuredAgainInTwoDimensionalMode) {
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(doc_), "HybridBody");
+  const zhost::geom::Vec3 corners[4] = {{0, 0, 0}, {100, 0, 0}, {100, 200, 0}, {0, 200, 0}};
+  ZORPolyGeometry plate;
+  ASSERT_EQ(zhost::geom::Plate(corners, plate), S_OK);
+  ZORFeatureObject* surface = zhost::AddFeature(set, "Extrude", std::move(plate));
+  ZORPathElement* path = PathTo(surface);
+  for (const int stored : {int(ItemPlanar), int(ItemSurface)}) {
+    SCOPED_TRACE(stored);
+    ZORISiMeasureInertia_var m = NewInertia(doc_);
+    ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+    ASSERT_EQ(m->SetItemType(stored), S_OK);
+    ZORISpecObject_var f(m);
+    ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+    ASSERT_EQ(ZORIBuild_var(m)->Build(), S_OK);
+    int type = 0;
+    double area = 0, density = 0, mass = 0;
+    m->GetItemType(type);
+    m->GetArea(area);
+    m->GetDensity(density);
+    m->GetMass(mass);
+    EXPECT_EQ(type, stored);
+    EXPECT_NEAR(area, 0.02, 1e-15);
+    if (stored == ItemPlanar) {
+      EXPECT_EQ(density, 1.0);
+      EXPECT_NEAR(mass, 0.02, 1e-15);
+    } else {
+      EXPECT_NE(density, 1.0);
+    }
+  }
+}

@@ -69,6 +69,20 @@ ZORMathAxis ReferenceAxis(ZORISiMeasureInertia* measure) {
   return axis;
 }
 
+// The first feature from the leaf of the measure's axis-system path upward,
+// or null.
+ZORISpecObject_var FeatureOnAxisPath(ZORISiMeasureInertia* measure) {
+  ZORPathElement_var path(new ZORPathElement());
+  path->Release();
+  if (ZOR_FAILED(measure->GetASystemPathElem(path))) return nullptr;
+  path->InitToLeafElement();
+  while (ZORBaseUnknown* e = path->NextFatherElement()) {
+    ZORISpecObject_var feature(e);
+    if (!!feature) return feature;
+  }
+  return nullptr;
+}
+
 // Before a measurement, when the settings ask for it, each part on the
 // measured paths sends its pending model events.
 void SendPartModelEvents(ZORPathElement** paths, int n) {
@@ -101,12 +115,16 @@ ZORResult ZORMeasureInertia_Impl::Build() {
   // The axis-system stamp is taken whenever the measure has an axis-system
   // feature: a recompute of the selection alone then keeps following later
   // changes of the axis system (unchanged, it equals the stored one).
+  // Measures saved without an axis-system feature are followed through the
+  // feature that their update state compares: the first one above the leaf
+  // of the axis-system path.
   int axisStamp = 0;
   if (!!self) {
     ZORISpecObject_var axisFeature;
-    if (ZOR_SUCCEEDED(ZORQelMeasFeatServices::GetSpecObjAxisSystem(self, axisFeature)) &&
-        !!axisFeature)
-      axisStamp = axisFeature->GetUpdateStamp();
+    if (ZOR_FAILED(ZORQelMeasFeatServices::GetSpecObjAxisSystem(self, axisFeature)) ||
+        !axisFeature)
+      axisFeature = FeatureOnAxisPath(self);
+    if (!!axisFeature) axisStamp = axisFeature->GetUpdateStamp();
   }
 
   ZORResult rc = S_OK;

@@ -51,14 +51,18 @@ int ZORMeasureInertia_MoveProduct_Impl::GetWatchedProducts(ZORListValZORBaseUnkn
       ZORBaseUnknown* element = FirstProduct(paths[i]);
       if (!element) continue;
       ZORIProduct_var product(element);
-      const int before = products.Size();
+      // A child already listed by an earlier path still counts as watched:
+      // the product itself is listed only when it has no child product.
+      int childProducts = 0;
       std::unique_ptr<ZORListValZORBaseUnknown_var> children(product->GetChildren("ZORIProduct"));
       if (children)
         for (int k = 1; k <= children->Size(); ++k) {
           ZORIProduct_var child((*children)[k]);
-          if (!!child) AddOnce(products, child->GetImpl(0));
+          if (!child) continue;
+          AddOnce(products, child->GetImpl(0));
+          ++childProducts;
         }
-      if (products.Size() == before) AddOnce(products, element);
+      if (childProducts == 0) AddOnce(products, element);
       rc = S_OK;
     }
   }

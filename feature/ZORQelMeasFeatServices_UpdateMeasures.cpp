@@ -1,6 +1,7 @@
 // Update of the measures of a measure container: which measures the user's
 // settings let update, the repair of their selections while a part is edited
 // in place, and the host's update of each chosen measure.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -63,6 +64,15 @@ void Redraw(ZORBaseUnknown* measure) {
   if (!!redraw) redraw->Redraw();
 }
 
+// The number of paths stored as a multi-selection in selection 1 of a
+// generic measure (0 when selection 1 holds a single path).
+int MultiSelectionSize(ZORISiMeasure_var& measure) {
+  int n = 0, value = 0;
+  while (ZOR_SUCCEEDED(ZORQelMeasFeatServices::GetIndexValueInMultiSel_i(1, measure, n + 1, value)))
+    ++n;
+  return n;
+}
+
 // Rebuilds every stored selection path of a measure from its leaf; a path
 // that no longer is the leaf's current path is replaced.
 void RepairSelections(ZORISpecObject_var& feature, ZORISiMeasureInertia_var& inertia,
@@ -73,6 +83,10 @@ void RepairSelections(ZORISpecObject_var& feature, ZORISiMeasureInertia_var& ine
   else if (!!inertia)
     ZORQelMeasFeatServices::GetSelectionList(inertia, paths);
   const int n = paths.Size();
+  // A generic measure whose selection 1 is a multi-selection (its first
+  // `multi` paths; a selection 2 follows them) gets selection 1 written back
+  // whole, so that its paths stay where they were.
+  const int multi = !!generic ? std::min(MultiSelectionSize(generic), n) : 0;
   std::vector<ZORPathElement*> array(n);
   for (int k = 1; k <= n; ++k) array[k - 1] = paths[k];
   std::vector<ZORPathElement_var> fresh;  // keeps the fresh paths put in the array
@@ -93,20 +107,21 @@ void RepairSelections(ZORISpecObject_var& feature, ZORISiMeasureInertia_var& ine
     ZORMeasUpdateState state = ZORMeasUpToDate;
     ZORQelMeasFeatServices::CheckMeasureUpdateState(feature, state);
     if (state != ZORMeasUpToDate && state != ZORMeasNotUpToDate) continue;
+    array[k - 1] = built;
+    fresh.push_back(held);
     if (!!generic) {
-      if (n > 2) {
-        // A multi-selection is written back whole, with the fresh path in place.
+      if (k <= multi) {
+        // Earlier replacements are kept: the list is built from the array.
         ZORListPtrZORPathElement replaced;
-        for (int j = 1; j <= n; ++j) replaced.Append(j == k ? built : paths[j]);
+        for (int j = 0; j < multi; ++j) replaced.Append(array[j]);
         ZORQelMeasFeatServices::SetMultiSelection_i(1, generic, replaced);
       } else {
-        generic->SetSelection(k, built);
+        const int selection = multi > 0 ? 2 : k;
+        if (selection <= 2) generic->SetSelection(selection, built);
       }
       ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
       Redraw(feature);
     } else if (!!inertia) {
-      array[k - 1] = built;
-      fresh.push_back(held);
       changed = true;
     }
   }

@@ -26,6 +26,7 @@
 #include "zhost/Frame.h"
 #include "zhost/AxisSystems.h"
 #include "zhost/Moves.h"
+#include "zhost/Visu.h"
 
 namespace {
 
@@ -207,6 +208,12 @@ TEST_F(BuildTest, UpToDateMeasureIsOnlyRedrawn) {
   ASSERT_TRUE(!!build);
   EXPECT_EQ(build->Build(), S_OK);
   EXPECT_EQ(f->GetUpdateStamp(), stamp);  // no attribute written
+  // The container update leaves a measure in state 0 unmarked: the host's
+  // update finds it up to date and does not build it (no redraw).
+  const int redraws = zhost::Redraws(f);
+  EXPECT_EQ(UpdateContainer(), S_OK);
+  EXPECT_EQ(zhost::Redraws(f), redraws);
+  EXPECT_EQ(f->GetUpdateStamp(), stamp);
 }
 
 TEST_F(BuildTest, DisabledKindIsLeftAlone) {
@@ -381,4 +388,74 @@ TEST_F(BuildTest, AxisSystemIsFollowedAfterAGeometryChange) {
   Stored after = Read(m);
   EXPECT_EQ(after.mass, s.mass);
   for (int k = 0; k < 6; ++k) EXPECT_EQ(after.mat[k], s.mat[k]) << k;
+}
+
+// A measure saved without its axis-system feature follows the feature on its
+// axis-system path: each recompute stores that feature's stamp, so every
+// later move of the axis system is followed, not only the first.
+TEST_F(BuildTest, AnAxisSystemKeptOnlyAsAPathIsFollowedAfterEveryRecompute) {
+  ZORPathElement* path = PathTo(pad1_);
+  ZORISiMeasureInertia_var m = NewInertia(doc_);
+  ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+  ASSERT_EQ(m->SetASystemPathElem(PathTo(axis_)), S_OK);
+  ASSERT_EQ(ZORQelMeasFeatServices::RemoveSpecObjAxisSystem(m), S_OK);
+  ZORISpecObject_var f(m);
+  ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+  ZORIBuild_var build(m);
+  ASSERT_TRUE(!!build);
+  ASSERT_EQ(build->Build(), S_OK);
+  ZORISpecObject_var axisFeature(static_cast<ZORBaseUnknown*>(axis_));
+  for (const double x : {0.0, 1000.0, 2500.0}) {
+    SCOPED_TRACE(x);
+    if (x != 0.0) {
+      zhost::MoveAxisSystem(axis_, ZORMathAxis(ZORMathPoint(x, 0, 0), ZORMathVector(1, 0, 0),
+                                               ZORMathVector(0, 1, 0), ZORMathVector(0, 0, 1)));
+      ASSERT_EQ(build->Build(), S_OK);
+    }
+    int stamp = 0;
+    ASSERT_EQ(ZORQelMeasFeatServices::GetUpdateStampAxisSystem(m, stamp), S_OK);
+    EXPECT_EQ(stamp, axisFeature->GetUpdateStamp());
+    double coords[12];
+    ASSERT_EQ(m->GetASystemCoord(coords), S_OK);
+    EXPECT_EQ(coords[9], x);
+    ZORMeasUpdateState overall = ZORMeasBroken, selection = ZORMeasBroken, axis = ZORMeasBroken;
+    ZORQelMeasFeatServices::CheckMeasureInertiaUpdateState(m, overall, selection, axis, 1);
+    EXPECT_EQ(axis, ZORMeasUpToDate);
+  }
+}
+
+// A measure stored as planar (item type 8) is measured again in 2-D mode,
+// without the real density: a rectangle of 0.1 x 0.2 m keeps type 8, density
+// 1.0 and mass = area. The same rectangle stored as a surface measure is
+// measured as a surface.
+TEST_F(BuildTest, APlanarMeasureIsMeasuredAgainInTwoDimensionalMode) {
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(doc_), "HybridBody");
+  const zhost::geom::Vec3 corners[4] = {{0, 0, 0}, {100, 0, 0}, {100, 200, 0}, {0, 200, 0}};
+  ZORPolyGeometry plate;
+  ASSERT_EQ(zhost::geom::Plate(corners, plate), S_OK);
+  ZORFeatureObject* surface = zhost::AddFeature(set, "Extrude", std::move(plate));
+  ZORPathElement* path = PathTo(surface);
+  for (const int stored : {int(ItemPlanar), int(ItemSurface)}) {
+    SCOPED_TRACE(stored);
+    ZORISiMeasureInertia_var m = NewInertia(doc_);
+    ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+    ASSERT_EQ(m->SetItemType(stored), S_OK);
+    ZORISpecObject_var f(m);
+    ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+    ASSERT_EQ(ZORIBuild_var(m)->Build(), S_OK);
+    int type = 0;
+    double area = 0, density = 0, mass = 0;
+    m->GetItemType(type);
+    m->GetArea(area);
+    m->GetDensity(density);
+    m->GetMass(mass);
+    EXPECT_EQ(type, stored);
+    EXPECT_NEAR(area, 0.02, 1e-15);
+    if (stored == ItemPlanar) {
+      EXPECT_EQ(density, 1.0);
+      EXPECT_NEAR(mass, 0.02, 1e-15);
+    } else {
+      EXPECT_NE(density, 1.0);
+    }
+  }
 }

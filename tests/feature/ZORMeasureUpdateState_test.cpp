@@ -350,6 +350,14 @@ TEST_F(AssemblyTest, ALeafProductWithChildrenWatchesTheChildren) {
   EXPECT_EQ(ZORIdentityOf(products[1]), static_cast<ZORBaseUnknown*>(inst1_));
   EXPECT_EQ(ZORIdentityOf(products[2]), static_cast<ZORBaseUnknown*>(inst2_));
 
+  // A second path to the same product finds its children listed already:
+  // the product itself is not added beside them.
+  ZORISiMeasureInertia_var twice = Measure({PathOf({root_}), PathOf({root_})}, asm_);
+  EXPECT_EQ(ZORIVYXUpdateObj_var(twice)->GetWatchedProducts(products), S_OK);
+  ASSERT_EQ(products.Size(), 2);
+  EXPECT_EQ(ZORIdentityOf(products[1]), static_cast<ZORBaseUnknown*>(inst1_));
+  EXPECT_EQ(ZORIdentityOf(products[2]), static_cast<ZORBaseUnknown*>(inst2_));
+
   ZORISiMeasureInertia_var nothing = NewInertia(asm_);
   EXPECT_EQ(ZORIVYXUpdateObj_var(nothing)->GetWatchedProducts(products), E_FAIL);
   EXPECT_EQ(products.Size(), 0);

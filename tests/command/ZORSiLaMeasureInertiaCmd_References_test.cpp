@@ -97,6 +97,8 @@ protected:
 
 TEST_F(ReferencesTest, ALineGivesTheMomentAboutItForThisAndEveryLaterMeasurement) {
   zhost::Ui::Pick({PathTo(padA_)});
+  const ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
+  ASSERT_TRUE(!!measure);
   AwaitReference("ItemToAxis", 1);
   ZORPathElement* edge = PathToSub(zhost::Edge(padA_, 1));
 
@@ -115,6 +117,10 @@ TEST_F(ReferencesTest, ALineGivesTheMomentAboutItForThisAndEveryLaterMeasurement
   EXPECT_GT(cmd->GetMomentAboutLine(), 0.0);
   EXPECT_TRUE(Editor()->GetHSO()->Contains(edge));
   EXPECT_TRUE(zhost::Notifications().empty());
+  // A line is no part of the measure: the measure stays as it was.
+  EXPECT_EQ(static_cast<ZORISiMeasureInertia*>(cmd->GetCurrentMeasure()),
+            static_cast<ZORISiMeasureInertia*>(measure));
+  EXPECT_EQ(cmd->GetTemporaryMeasureCount(), 1);
 
   // Back in the initial state, a new measurement is measured about the
   // same line, which stays highlighted.

@@ -394,6 +394,7 @@ int ZORSiLaMeasureInertiaCmd::DisplayAxesAndBoundingBox() {
     centre[k] += h[k];
   const float radius = std::sqrt(h[0] * h[0] + h[1] * h[1] + h[2] * h[2]);
   box->SetBoundingElement(ZOR3DBoundingSphere(centre, radius, 0));
+  box->SetPropertyWord(0, box->GetPropertyWord(0) | 1u);
   boxRep_->AddChild(box);
   box->Release();
 

@@ -299,6 +299,7 @@ TEST_F(DisplayTest, TheAxesCrossTheBoxThroughItsCentreAndTheBoxHasItsTwelveEdges
   box->GetAttributeWords(0, words);
   EXPECT_EQ(words[0], 0x03040400u);
   EXPECT_EQ(words[1], 0x000000FFu);
+  EXPECT_EQ(box->GetPropertyWord(0) & 1u, 1u);
   auto* gp = dynamic_cast<ZOR3DLineGP*>(box->GetGP(0));
   ASSERT_NE(gp, nullptr);
   ASSERT_EQ(gp->GetVertexCount(), 24);

@@ -4,7 +4,12 @@
 // measure; an edited measure is read back instead of measured.
 #include "CommandFixture.h"
 
+#include <cmath>
+
 #include "MeasureCommandArgument.h"
+#include "knowledge/ZORIMoxParm.h"
+#include "knowledge/ZORIMoxValue.h"
+#include "knowledge/ZORIParmPublisher.h"
 #include "command/ZORDialogAgent.h"
 #include "math/ZORMathAxis.h"
 #include "measure/ZORSiMuFindMeasureContainers.h"
@@ -68,6 +73,21 @@ protected:
       list[i]->Release();
     }
     return leaves;
+  }
+  // A published parameter's value (SI), NaN when the measure has none.
+  static double Published(const ZORISiMeasureInertia_var& m, const std::string& name) {
+    ZORIParmPublisher_var publisher(m);
+    if (!publisher) return NAN;
+    ZORListValZORBaseUnknown_var* list = nullptr;
+    publisher->GetDirectChildren("ZORIMoxParm", list);
+    double value = NAN;
+    for (int i = 1; list && i <= list->Size(); ++i) {
+      ZORIMoxParm_var p((*list)[i]);
+      if (!!p && name == p->GetName().ConvertToChar() && !!p->GetValue())
+        value = p->GetValue()->AsReal();
+    }
+    delete list;
+    return value;
   }
   static bool Same(const ZORISiMeasureInertia_var& a, const ZORISiMeasureInertia_var& b) {
     return !!a && !!b && a->GetImpl(0) == b->GetImpl(0);
@@ -175,6 +195,10 @@ TEST_F(FeaturesTest, ModifierPicksRewriteTheMeasure) {
   const ZORISiMeasureInertia_var m = Measures()[0];
   EXPECT_NEAR(VolumeOf(m), kVA + kVB + kVC, 1e-15);
   EXPECT_EQ(SelectionLeaves(m).size(), 3u);
+  // Its published parameters follow: Gx = (vA 5 + vB 105 + vC 10) / (vA + vB + vC) mm.
+  const double gx = (kVA * 0.005 + kVB * 0.105 + kVC * 0.010) / (kVA + kVB + kVC);
+  EXPECT_NEAR(Published(m, "Gx"), gx, 1e-12);
+  EXPECT_NEAR(Published(m, "Mass"), (kVA + kVB + kVC) * kDensity, 1e-12);
 
   // A removal down to one path stores that path.
   zhost::Ui::Hover(PathTo(padA_), 4);

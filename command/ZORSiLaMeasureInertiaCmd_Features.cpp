@@ -33,14 +33,14 @@ struct StoredValues {
   int itemType = 5;
   int granularity = 1;
   double area = 0, volume = 0, density = 0, mass = 0;
-  double cofg[3] = {0, 0, 0};     // m
+  double cofg[3] = {0, 0, 0}; // m
   double matG[6] = {0, 0, 0, 0, 0, 0};
   double matO[6] = {0, 0, 0, 0, 0, 0};
   double matAS[6] = {0, 0, 0, 0, 0, 0};
   double moments[3] = {0, 0, 0};
   double axes[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-  double boxO[3] = {0, 0, 0};     // m
-  double boxL[3] = {0, 0, 0};     // m
+  double boxO[3] = {0, 0, 0}; // m
+  double boxL[3] = {0, 0, 0}; // m
 };
 
 void SixOf(const ZORMath3x3Matrix& m, double out[6]) {
@@ -120,8 +120,8 @@ ZORResult ZORSiLaMeasureInertiaCmd::CreateOrUpdateInertiaFeature(ZORPathElement*
   ZORISiMeasureInertia_var created;
   const ZORResult rc = CreateMeasureInertiaFeature(
       ZORUnicodeString(typeName), selectionName_, leafName_, paths, count, axisSystemPath_,
-      v.nbEquiv, v.itemType, v.area, v.volume, v.density, v.mass, v.cofg, v.matG, v.moments,
-      v.axes, v.boxO, v.boxL, v.matO, v.matAS, aSystem, customization, created, v.granularity);
+      v.nbEquiv, v.itemType, v.area, v.volume, v.density, v.mass, v.cofg, v.matG, v.moments, v.axes,
+      v.boxO, v.boxL, v.matO, v.matAS, aSystem, customization, created, v.granularity);
   if (ZOR_FAILED(rc)) return rc;
 
   if (releasePrevious) ReleaseLastTemporaryFeature();
@@ -251,17 +251,15 @@ ZORResult ZORSiLaMeasureInertiaCmd::LoadFromFeature(ZORISiMeasureInertia_var& me
   selectedPaths_ = nullptr;
   selectedCount_ = 0;
   if (ZOR_SUCCEEDED(selectionRead) && !selections.empty() &&
-      ZOR_SUCCEEDED(ZORQelPathUtilsIn::CopyTabPathElem(selections.data(),
-                                                       static_cast<int>(selections.size()),
-                                                       selectedPaths_)))
+      ZOR_SUCCEEDED(ZORQelPathUtilsIn::CopyTabPathElem(
+          selections.data(), static_cast<int>(selections.size()), selectedPaths_)))
     selectedCount_ = static_cast<int>(selections.size());
   for (ZORPathElement* path : selections)
     path->Release();
 
   delete referenceAxisSystem_;
-  referenceAxisSystem_ =
-      new ZORMathAxis(ZORMathPoint(&aSystem[9]), ZORMathVector(&aSystem[0]),
-                      ZORMathVector(&aSystem[3]), ZORMathVector(&aSystem[6]));
+  referenceAxisSystem_ = new ZORMathAxis(ZORMathPoint(&aSystem[9]), ZORMathVector(&aSystem[0]),
+                                         ZORMathVector(&aSystem[3]), ZORMathVector(&aSystem[6]));
   if (ZOR_SUCCEEDED(axisSystemRead)) {
     if (axisSystemPath_) ZORQelPathUtilsIn::DeletePathElem(&axisSystemPath_);
     ZORQelPathUtilsIn::CopyPathElem(axisSystemPath, &axisSystemPath_);

@@ -76,8 +76,7 @@ template <class IVar> IVar PlacedMeasurable(ZORPathElement* path) {
   IVar onLeaf(leaf);
   if (!onLeaf) return IVar();
   ZORIMeasurable_var placed;
-  if (ZOR_FAILED(ZORQelPathUtilsIn::GetMeasurableInContext(path, placed)) || !placed)
-    return IVar();
+  if (ZOR_FAILED(ZORQelPathUtilsIn::GetMeasurableInContext(path, placed)) || !placed) return IVar();
   return IVar(static_cast<ZORBaseUnknown*>(placed));
 }
 
@@ -121,10 +120,9 @@ int ZORSiLaMeasureInertiaCmd::GetReferenceAxisSystem(ZORPathElement* path) {
 
 // --- Preselection and pick of a reference -------------------------------------
 
-void ZORSiLaMeasureInertiaCmd::PreselectReference(ZORPathElementAgent* agent, int mode,
-                                                  ZORPathElement*& preselected,
-                                                  int (ZORSiLaMeasureInertiaCmd::*take)(ZORPathElement*),
-                                                  int& selected, bool highlight) {
+void ZORSiLaMeasureInertiaCmd::PreselectReference(
+    ZORPathElementAgent* agent, int mode, ZORPathElement*& preselected,
+    int (ZORSiLaMeasureInertiaCmd::*take)(ZORPathElement*), int& selected, bool highlight) {
   ZORFrmEditor* editor = ZORFrmEditor::GetCurrentEditor();
   if (editor) editor->GetPSO()->Empty(1);
   if (preselected) ZORQelPathUtilsIn::DeletePathElem(&preselected);
@@ -145,11 +143,10 @@ void ZORSiLaMeasureInertiaCmd::PreselectReference(ZORPathElementAgent* agent, in
   agent->InitializeAcquisition();
 }
 
-void ZORSiLaMeasureInertiaCmd::PickReference(ZORPathElementAgent* agent, int mode,
-                                             int (ZORSiLaMeasureInertiaCmd::*take)(ZORPathElement*),
-                                             int& selected,
-                                             int (ZORSiLaMeasureInertiaCmd::*measure)(ZORPathElement*),
-                                             void (ZORSiLaMeasureInertiaCmd::*warn)()) {
+void ZORSiLaMeasureInertiaCmd::PickReference(
+    ZORPathElementAgent* agent, int mode, int (ZORSiLaMeasureInertiaCmd::*take)(ZORPathElement*),
+    int& selected, int (ZORSiLaMeasureInertiaCmd::*measure)(ZORPathElement*),
+    void (ZORSiLaMeasureInertiaCmd::*warn)()) {
   ZORPathElement* path = agent->GetValue();
   if (mode) {
     if (path && (this->*take)(path) == 1) {
@@ -167,14 +164,14 @@ void ZORSiLaMeasureInertiaCmd::PickReference(ZORPathElementAgent* agent, int mod
 }
 
 bool ZORSiLaMeasureInertiaCmd::OnAxisPreselection(void*) {
-  PreselectReference(axis_, axisMode_, preselectedAxisPath_, &ZORSiLaMeasureInertiaCmd::GetReferenceLine,
-                     axisSelected_, true);
+  PreselectReference(axis_, axisMode_, preselectedAxisPath_,
+                     &ZORSiLaMeasureInertiaCmd::GetReferenceLine, axisSelected_, true);
   return false;
 }
 
 bool ZORSiLaMeasureInertiaCmd::OnPointPreselection(void*) {
-  PreselectReference(pt_, pointMode_, preselectedPointPath_, &ZORSiLaMeasureInertiaCmd::GetReferencePoint,
-                     pointSelected_, true);
+  PreselectReference(pt_, pointMode_, preselectedPointPath_,
+                     &ZORSiLaMeasureInertiaCmd::GetReferencePoint, pointSelected_, true);
   return false;
 }
 
@@ -290,8 +287,8 @@ ZORResult ZORSiLaMeasureInertiaCmd::ComputeMatrixInAxisSystem() {
   if (!referenceAxisSystem_ || !result_) return E_FAIL;
   ZORMathAxis axis(*referenceAxisSystem_);
   axis.SetOrigin(referenceAxisSystem_->GetOrigin() * kMPerMm);
-  const int r =
-      result_->SetInertiaAllMatrixAS(&axis, TransferDensity(), static_cast<ZORSiMeasureItemType>(5));
+  const int r = result_->SetInertiaAllMatrixAS(&axis, TransferDensity(),
+                                               static_cast<ZORSiMeasureItemType>(5));
   return r == 1 ? S_OK : E_FAIL;
 }
 
@@ -424,8 +421,8 @@ int ZORSiLaMeasureInertiaCmd::RemoveDisplayedReps() {
   return 0;
 }
 
-void ZORSiLaMeasureInertiaCmd::OnViewerWindowDeleted(const char*, ZORBaseUnknown*,
-                                                     ZORBaseUnknown*, void*, ZORCallback) {
+void ZORSiLaMeasureInertiaCmd::OnViewerWindowDeleted(const char*, ZORBaseUnknown*, ZORBaseUnknown*,
+                                                     void*, ZORCallback) {
   // The deleted window has already left the layout: when it held the viewer,
   // the viewer is not touched; another mock-up window closing leaves the
   // viewer alive and the representations are taken out of it first.

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "MeasureCommandArgument.h"
+#include "command/ZORDialogAgent.h"
 #include "knowledge/ZORIMoxParm.h"
 #include "knowledge/ZORIMoxValue.h"
 #include "knowledge/ZORIParmPublisher.h"
-#include "command/ZORDialogAgent.h"
 #include "math/ZORMathAxis.h"
 #include "measure/ZORSiMuFindMeasureContainers.h"
 #include "path/ZORListPtrZORPathElement.h"
@@ -95,7 +95,8 @@ protected:
   int UpdatesOf(const ZORISiMeasureInertia_var& m) {
     int n = 0;
     for (const zhost::LogEntry& e : zhost::Log())
-      if (e.area == "feature" && e.operation == "Update" && e.target == zhost::SessionId(m->GetImpl(0)))
+      if (e.area == "feature" && e.operation == "Update" &&
+          e.target == zhost::SessionId(m->GetImpl(0)))
         ++n;
     return n;
   }
@@ -116,7 +117,7 @@ TEST_F(FeaturesTest, WithKeepStateOffEachMeasurementReplacesTheLastAndNoneRemain
     EXPECT_NEAR(VolumeOf(measures[0]), p.volume, 1e-15);
     EXPECT_EQ(cmd->GetTemporaryMeasureCount(), 1);
   }
-  End(true);  // OK too removes the last one
+  End(true); // OK too removes the last one
   EXPECT_TRUE(Measures().empty());
 }
 
@@ -212,7 +213,8 @@ TEST_F(FeaturesTest, ModifierPicksRewriteTheMeasure) {
 TEST_F(FeaturesTest, ATwoDMeasureIsAPlanarSurfaceAndAFailedModifierPickLeavesIt) {
   ZORBodyObject* set = zhost::AddBody(zhost::PartOf(doc_), "HybridBody");
   auto plate = [&](double x0) {
-    const zhost::geom::Vec3 square[4] = {{x0, 0, 0}, {x0 + 10, 0, 0}, {x0 + 10, 10, 0}, {x0, 10, 0}};
+    const zhost::geom::Vec3 square[4] = {
+        {x0, 0, 0}, {x0 + 10, 0, 0}, {x0 + 10, 10, 0}, {x0, 10, 0}};
     ZORPolyGeometry g;
     EXPECT_EQ(zhost::geom::Plate(square, g), S_OK);
     return zhost::AddFeature(set, "Surface", g);
@@ -278,7 +280,7 @@ TEST_F(FeaturesTest, AnEditedMeasureIsReadBackAndNeitherMadeNorRemoved) {
   ASSERT_NE(cmd, nullptr);
   EXPECT_EQ(cmd->IsEditMode(), 1);
   EXPECT_TRUE(Same(cmd->GetEditedMeasure(), measure));
-  EXPECT_TRUE(cmd->GetStates().empty());  // nothing new is picked
+  EXPECT_TRUE(cmd->GetStates().empty()); // nothing new is picked
   EXPECT_EQ(cmd->GetDialog()->GetMode(), 1);
   const ZORMeasureInertiaAssembly* read = cmd->GetResult();
   EXPECT_NEAR(read->GetVolume(), kVA + kVB, 1e-15);
@@ -297,18 +299,19 @@ TEST_F(FeaturesTest, AnEditedMeasureIsReadBackAndNeitherMadeNorRemoved) {
 
 TEST(CustomizationFromDisplayFlags, FollowsTheMeasuresOwnOrder) {
   struct Case {
-    std::vector<int> shown;  // display flags set to 1
+    std::vector<int> shown; // display flags set to 1
     std::array<int, 13> list;
   };
   const Case cases[] = {
-      {{0, 1}, {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // description and volume
-      {{7}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0}},     // axes and box together
+      {{0, 1}, {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}, // description and volume
+      {{7}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0}},    // axes and box together
       {{13, 2, 4, 5, 3, 8, 6, 10, 12}, {1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1}},
-      {{9, 11, 14, 15}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // not kept
+      {{9, 11, 14, 15}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}, // not kept
   };
   for (const Case& c : cases) {
     int flags[40] = {};
-    for (int i : c.shown) flags[i] = 1;
+    for (int i : c.shown)
+      flags[i] = 1;
     int list[13];
     ZORSiLaMeasureInertiaCmd::CustomizationFromDisplayFlags(flags, list);
     EXPECT_EQ(std::vector<int>(list, list + 13), std::vector<int>(c.list.begin(), c.list.end()));

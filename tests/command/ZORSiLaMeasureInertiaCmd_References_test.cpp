@@ -20,6 +20,7 @@
 #include "visu/ZORViewer.h"
 #include "vyx/ZORVYXWindow.h"
 #include "zhost/Objects.h"
+#include "zhost/Parameters.h"
 
 namespace {
 
@@ -31,8 +32,9 @@ struct BoxMass {
   // Diagonal of the inertia matrix at the centre (kg m2).
   double IG(int k) const {
     const double m = Mass();
-    return k == 0 ? m * (b * b + c * c) / 12 : k == 1 ? m * (a * a + c * c) / 12
-                                                      : m * (a * a + b * b) / 12;
+    return k == 0   ? m * (b * b + c * c) / 12
+           : k == 1 ? m * (a * a + c * c) / 12
+                    : m * (a * a + b * b) / 12;
   }
   // Moment about the line through O (m) along the unit direction d:
   // d' IG d + m |(G − O) − ((G − O)·d) d|^2.
@@ -177,7 +179,7 @@ TEST_F(ReferencesTest, AnAxisSystemGivesTheMatrixInItAndIsShownByTheDialog) {
   ZORPathElement* path = PathTo(axisSystem);
   zhost::Ui::Hover(path);
   EXPECT_EQ(cmd->GetCursorKind(), 9);
-  EXPECT_EQ(Editor()->GetPSO()->GetSize(), 0);  // an axis system is not preselected
+  EXPECT_EQ(Editor()->GetPSO()->GetSize(), 0); // an axis system is not preselected
   zhost::Ui::Pick({path});
   ASSERT_EQ(cmd->IsAxisSystemSelected(), 1);
 
@@ -198,7 +200,8 @@ struct Refused {
   const char* agent;
   const char* warning;
 };
-class RefusedReferenceTest : public ReferencesTest, public ::testing::WithParamInterface<Refused> {};
+class RefusedReferenceTest : public ReferencesTest,
+                             public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedReferenceTest, ShowsItsWarningAndTakesNothing) {
   const Refused& r = GetParam();
@@ -211,7 +214,7 @@ TEST_P(RefusedReferenceTest, ShowsItsWarningAndTakesNothing) {
   path->InitToLeafElement();
   target = path->NextFatherElement();
   path->InitToLeafElement();
-  zhost::HideInterface(target, "ZORIMeasurable");  // nothing to place in context
+  zhost::HideInterface(target, "ZORIMeasurable"); // nothing to place in context
   zhost::Ui::Pick({PathTo(padA_)});
   AwaitReference(r.agent, 1);
   zhost::Ui::Hover(path);
@@ -328,6 +331,23 @@ TEST_F(DisplayTest, TheAxesCrossTheBoxThroughItsCentreAndTheBoxHasItsTwelveEdges
   EXPECT_EQ(cmd->GetAxesRep(), nullptr);
 }
 
+TEST_F(DisplayTest, AResultWithAnEquivalentShowsNothingAndRemovesWhatWasShown) {
+  zhost::Ui::Pick({PathTo(body_)});
+  ZORViewer* viewer = cmd->GetViewer();
+  ASSERT_NE(viewer, nullptr);
+  zhost::EquivalentValues declared;
+  declared.volume = 0.004;
+  declared.mass = 10.0;
+  const double matrix[6] = {1, 2, 3, 0, 0, 0};
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(zhost::PartOf(doc_), declared), nullptr);
+  zhost::Ui::Pick({PathTo(zhost::PartOf(doc_))});
+  ASSERT_EQ(cmd->GetResult()->IsSubEquivalent(), 1);
+  EXPECT_EQ(cmd->DisplayAxesAndBoundingBox(), 0);
+  EXPECT_EQ(cmd->GetAxesRep(), nullptr);
+  EXPECT_TRUE(viewer->GetDisplayedReps().empty());
+}
+
 TEST_F(DisplayTest, ClosingTheMockupWindowThatShowsThemDestroysThem) {
   ZORFrmWindow* mockup = zhost::AddWindow("ZORVYXWindow");
   zhost::SetActiveWindow(mockup);
@@ -359,7 +379,7 @@ TEST_F(DisplayTest, AClosedFrameWindowIsNotTouchedAtTheEnd) {
   zhost::SetActiveWindow(frame);
   zhost::Ui::Pick({PathTo(padA_)});
   ASSERT_EQ(cmd->GetViewer(), frame->GetViewer());
-  zhost::RemoveWindow(frame);  // its viewer goes with it
+  zhost::RemoveWindow(frame); // its viewer goes with it
   cmd->Cancel(nullptr, nullptr);
   EXPECT_EQ(cmd->GetAxesRep(), nullptr);
   EXPECT_EQ(cmd->GetViewer(), nullptr);

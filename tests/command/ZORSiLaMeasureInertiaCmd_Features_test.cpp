@@ -8,6 +8,7 @@
 
 #include "MeasureCommandArgument.h"
 #include "command/ZORDialogAgent.h"
+#include "feature/ZORILinkableObject.h"
 #include "knowledge/ZORIMoxParm.h"
 #include "knowledge/ZORIMoxValue.h"
 #include "knowledge/ZORIParmPublisher.h"
@@ -89,6 +90,10 @@ protected:
     delete list;
     return value;
   }
+  static std::string AliasOf(const ZORISiMeasureInertia_var& m) {
+    ZORILinkableObject_var linkable(m);
+    return !linkable ? "" : linkable->GetAlias().ConvertToChar();
+  }
   static bool Same(const ZORISiMeasureInertia_var& a, const ZORISiMeasureInertia_var& b) {
     return !!a && !!b && a->GetImpl(0) == b->GetImpl(0);
   }
@@ -115,6 +120,8 @@ TEST_F(FeaturesTest, WithKeepStateOffEachMeasurementReplacesTheLastAndNoneRemain
     ASSERT_EQ(measures.size(), 1u);
     EXPECT_TRUE(Same(measures[0], cmd->GetCurrentMeasure()));
     EXPECT_NEAR(VolumeOf(measures[0]), p.volume, 1e-15);
+    // Named before the previous one goes: "Inertia Volume.1" or ".2".
+    EXPECT_EQ(AliasOf(measures[0]).rfind("Inertia Volume.", 0), 0u);
     EXPECT_EQ(cmd->GetTemporaryMeasureCount(), 1);
   }
   End(true); // OK too removes the last one
@@ -229,6 +236,7 @@ TEST_F(FeaturesTest, ATwoDMeasureIsAPlanarSurfaceAndAFailedModifierPickLeavesIt)
   int itemType = 0;
   m->GetItemType(itemType);
   EXPECT_EQ(itemType, 8);
+  EXPECT_EQ(AliasOf(m), "Inertia 2D Surface.1");
   double area = 0;
   m->GetArea(area);
   EXPECT_NEAR(area, 100e-6, 1e-15);

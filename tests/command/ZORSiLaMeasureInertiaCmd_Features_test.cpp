@@ -4,11 +4,13 @@
 // measure; an edited measure is read back instead of measured.
 #include "CommandFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "MeasureCommandArgument.h"
 #include "command/ZORDialogAgent.h"
 #include "feature/ZORILinkableObject.h"
+#include "feature/ZORSpecFeatureObject.h"
 #include "knowledge/ZORIMoxParm.h"
 #include "knowledge/ZORIMoxValue.h"
 #include "knowledge/ZORIParmPublisher.h"
@@ -303,6 +305,31 @@ TEST_F(FeaturesTest, AnEditedMeasureIsReadBackAndNeitherMadeNorRemoved) {
   EXPECT_NE(cmd->GetAxesRep(), nullptr);
   End(false);
   EXPECT_EQ(Measures().size(), 1u);
+}
+
+TEST_F(FeaturesTest, AnEditedMeasureWithoutPrincipalValuesGetsThemFromItsMatrix) {
+  ZORISiMeasureInertia_var measure(zhost::NewMeasure(doc_, "MEASURE_INERTIA"));
+  ASSERT_TRUE(!!measure);
+  measure->SetItemType(3);
+  measure->SetVolume(kVA);
+  measure->SetMass(kVA * kDensity);
+  measure->SetDensity(kDensity);
+  measure->SetCoFG(0.005, 0.010, 0.015);
+  measure->SetInertiaMat(3e-6, 1e-6, 2e-6, 0, 0, 0);
+  measure->SetGranularity(1);
+  MeasureCommandArgument argument(measure);
+  header_->SetArgument(&argument);
+  cmd = Start();
+  header_->SetArgument(nullptr);
+  ASSERT_EQ(cmd->IsEditMode(), 1);
+  double moments[3];
+  cmd->GetResult()->GetMoment(moments);
+  std::sort(moments, moments + 3);
+  EXPECT_NEAR(moments[0], 1e-6, 1e-18);
+  EXPECT_NEAR(moments[1], 2e-6, 1e-18);
+  EXPECT_NEAR(moments[2], 3e-6, 1e-18);
+  EXPECT_EQ(cmd->GetResult()->IsAxesValid(), 1);
+  EXPECT_NEAR(cmd->GetResult()->GetMass(), kVA * kDensity, 1e-15);
 }
 
 TEST(CustomizationFromDisplayFlags, FollowsTheMeasuresOwnOrder) {

@@ -253,17 +253,17 @@ void ZORSiLaMeasureInertiaCmd::Cancel(ZORCommand*, ZORBaseUnknown*) {
     editor->GetPSO()->Empty(1);
   }
   ReleaseHeldPaths();
-  // The dialog borrows the result and the references: it lets them go first.
-  if (dialog_) dialog_->DetachCommand();
+  // The dialog borrows the result and the references: it lets them go first,
+  // and hears nothing more from the command but its close.
+  ZORDlgMeasureInertiaDialog* dialog = dialog_;
+  dialog_ = nullptr;
+  if (dialog) dialog->DetachCommand();
   delete result_;
   result_ = nullptr;
   DeleteReferences();
   RemoveDisplayedReps();
   EndFeatures();
-  if (dialog_) {
-    dialog_->RequestClose();
-    dialog_ = nullptr;
-  }
+  if (dialog) dialog->RequestClose();
   if (noEngine_) noEngine_->SetAvailability(1);
   ResetCursors();
 }

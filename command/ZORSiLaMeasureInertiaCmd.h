@@ -63,7 +63,10 @@ public:
   void SetAxisSelected(int selected) { axisSelected_ = selected; }
   void SetPointSelected(int selected) { pointSelected_ = selected; }
   void SetAxisSystemSelected(int selected) { axisSystemSelected_ = selected; }
+  // The representation of the principal axes shown in the viewer, and that
+  // viewer (borrowed), or null when nothing is shown.
   ZOR3DBagRep* GetAxesRep() const { return axesRep_; }
+  ZOR3DBagRep* GetBoxRep() const { return boxRep_; }
   ZORViewer* GetViewer() const { return viewer_; }
   // The dialog agent named `name` ("ItemToAxisSystem", "ItemToPt",
   // "ItemToAxis", "MesureTo3D", "MesureTo2D"), or null (no graph).
@@ -73,12 +76,32 @@ public:
   ZORResult ComputeInertiaWithOptions(int area, int volume, int center, int matrix);
   // Recomputes when a selection is held: the engine's result code, else S_OK.
   ZORResult RecomputeIfSelected();
-  // Display and reference operations.
-  void RemoveDisplayedReps();
+  // --- Display of the result and reference measurements ---------------------
+  // Shows the principal axes and the inertia bounding box of the result in
+  // the active document window's viewer (mm): 1 when shown, 0 (nothing
+  // changed) for no result, an invalid one, invalid axes or an equivalent
+  // inside.
   int DisplayAxesAndBoundingBox();
-  ZORResult ComputeMomentAboutAxis();
+  // Takes the shown representations out of the viewer and destroys them;
+  // answers 0.
+  int RemoveDisplayedReps();
+  // The moment of inertia (kg m2) of the result about the held reference
+  // line, also kept by the command: 1 when computed, 0 (moment 0) without a
+  // result or a line, or when the result's axes are not valid.
+  int ComputeMomentAboutAxis(double& moment);
+  // The inertia matrix of the result in the held reference axis system:
+  // S_OK, or E_FAIL without an axis system or a result.
   ZORResult ComputeMatrixInAxisSystem();
+  // Rewrites the current measure with the result (SI, published parameters
+  // in mm): E_FAIL without a current measure or a result.
   ZORResult WriteResultIntoFeature();
+
+  // The customization list of a new measure (13 values) from the dialog's 40
+  // display flags, in the measure's own order: equivalent, description,
+  // area, volume, density, mass, centre of gravity, inertia matrix,
+  // principal moments, principal axes, bounding box (both from flag 7),
+  // matrix at the origin, matrix in an axis system. Null flags give zeros.
+  static void CustomizationFromDisplayFlags(const int flags[40], int list[13]);
 
   // --- What the command holds ------------------------------------------------
   int IsActive() const { return active_; }
@@ -99,6 +122,24 @@ public:
   // reset.
   int GetCursorKind() const { return cursorKind_; }
   int GetCursorResets() const { return cursorResets_; }
+  // The held references (mm; owned by the command, null when none), the
+  // last moment about the line (kg m2), the selected flags and the stored
+  // reference paths.
+  const ZORMathLine* GetHeldReferenceLine() const { return referenceLine_; }
+  const ZORMathPoint* GetHeldReferencePoint() const { return referencePoint_; }
+  const ZORMathAxis* GetHeldReferenceAxisSystem() const { return referenceAxisSystem_; }
+  double GetMomentAboutLine() const { return momentAboutLine_; }
+  int IsAxisSelected() const { return axisSelected_; }
+  int IsPointSelected() const { return pointSelected_; }
+  int IsAxisSystemSelected() const { return axisSystemSelected_; }
+  ZORPathElement* GetAxisPath() const { return axisPath_; }
+  ZORPathElement* GetPointPath() const { return pointPath_; }
+  ZORPathElement* GetAxisSystemPath() const { return axisSystemPath_; }
+  // The measure of the last measurement (empty in edit mode), the measure
+  // being edited, and the measures the command made that are still held.
+  const ZORISiMeasureInertia_var& GetCurrentMeasure() const { return currentMeasure_; }
+  const ZORISiMeasureInertia_var& GetEditedMeasure() const { return editedMeasure_; }
+  int GetTemporaryMeasureCount() const { return temporaryMeasures_.Size(); }
 
   // --- Selection and measurement ---------------------------------------------
   // 1 measurable (item type set; the path is climbed to its first measurable
@@ -130,13 +171,38 @@ private:
 
   // Measure features (kept or removed at the end of the command).
   ZORResult LoadFromFeature(ZORISiMeasureInertia_var& measure);
-  ZORResult CreateOrUpdateInertiaFeature(ZORPathElement** paths, int count, int axisSystem);
+  ZORResult CreateOrUpdateInertiaFeature(ZORPathElement** paths, int count, int replace);
   void ReleaseLastTemporaryFeature();
+  ZORResult RemoveTemporaryFeature(ZORISiMeasureInertia_var& measure);
   void EndFeatures();
-  // Reference measurements.
-  ZORResult MeasureRelativeToAxis();
-  ZORResult MeasureRelativeToPoint();
-  ZORResult MeasureRelativeToAxisSystem();
+  // Reference geometry: takes the reference of that kind from the path's
+  // leaf, placed by its first movable father (mm); 1 when taken, else 0 and
+  // no reference of that kind is held.
+  int GetReferenceLine(ZORPathElement* path);
+  int GetReferencePoint(ZORPathElement* path);
+  int GetReferenceAxisSystem(ZORPathElement* path);
+  // Measures the result relative to the held reference; a given path
+  // replaces the stored one. 1 done, 0 not done.
+  int MeasureRelativeToAxis(ZORPathElement* path);
+  int MeasureRelativeToPoint(ZORPathElement* path);
+  int MeasureRelativeToAxisSystem(ZORPathElement* path);
+  // Hover and pick of a reference through its agent: `take` is the
+  // Get...Reference operation of that kind, `measure` its MeasureRelativeTo...
+  // and `warn` its warning; the line and the point are also preselected in
+  // the PSO (`highlight`).
+  void PreselectReference(ZORPathElementAgent* agent, int mode, ZORPathElement*& preselected,
+                          int (ZORSiLaMeasureInertiaCmd::*take)(ZORPathElement*), int& selected,
+                          bool highlight);
+  void PickReference(ZORPathElementAgent* agent, int mode,
+                     int (ZORSiLaMeasureInertiaCmd::*take)(ZORPathElement*), int& selected,
+                     int (ZORSiLaMeasureInertiaCmd::*measure)(ZORPathElement*),
+                     void (ZORSiLaMeasureInertiaCmd::*warn)());
+  // Density handed to the matrix transfers (not read by them).
+  double TransferDensity() const;
+  // The mock-up window holding the shown representations is being deleted.
+  void OnViewerWindowDeleted(const char* event, ZORBaseUnknown* publisher,
+                             ZORBaseUnknown* notification, void* data, ZORCallback callback);
+  void RemoveViewerSubscription();
 
   // Condition methods of the graph.
   bool IsAxisSystemModeOn(void*);
@@ -187,6 +253,10 @@ private:
   ZOR3DBagRep* axesRep_ = nullptr;
   ZOR3DBagRep* boxRep_ = nullptr;
   ZORViewer* viewer_ = nullptr;
+  // The subscription to the deletion of the viewer's mock-up window, and the
+  // layout it was made on (0 and null when none).
+  ZORCallback viewerDeletedCallback_ = 0;
+  ZORBaseUnknown* viewerLayout_ = nullptr;
   ZORMeasureInertiaAssembly* result_ = nullptr;
   ZORMathLine* referenceLine_ = nullptr;
   double momentAboutLine_ = 0.0;

@@ -213,15 +213,15 @@ bool ZORSiLaMeasureInertiaCmd::OnInertiaSelection(void*) {
     if (PerformMeasure(picked.data(), n) == S_OK) {
       if (axisSelected_ == 1) {
         if (hso && axisPath_) hso->AddElement(axisPath_);
-        MeasureRelativeToAxis();
+        MeasureRelativeToAxis(nullptr);
       }
       if (pointSelected_ == 1) {
         if (hso && pointPath_) hso->AddElement(pointPath_);
-        MeasureRelativeToPoint();
+        MeasureRelativeToPoint(nullptr);
       }
       if (axisSystemSelected_ == 1) {
         if (hso && axisSystemPath_) hso->AddElement(axisSystemPath_);
-        MeasureRelativeToAxisSystem();
+        MeasureRelativeToAxisSystem(nullptr);
       }
       writeFeature = true;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "modeler/ZORPolyGeometry.h"
@@ -28,6 +29,16 @@ public:
     return hasBounding_;
   }
 
+  // The host's two property words of the representation (0 at start), kept
+  // as given; their meaning is the viewer's. Another index reads 0 and
+  // writes nothing.
+  std::uint32_t GetPropertyWord(int index) const {
+    return index == 0 || index == 1 ? properties_[index] : 0u;
+  }
+  void SetPropertyWord(int index, std::uint32_t value) {
+    if (index == 0 || index == 1) properties_[index] = value;
+  }
+
 protected:
   explicit ZOR3DRep(const char* className);
   ~ZOR3DRep() override;
@@ -36,4 +47,5 @@ private:
   std::shared_ptr<const ZORPolyGeometry> geometry_;
   ZOR3DBoundingSphere bounding_;
   bool hasBounding_ = false;
+  std::uint32_t properties_[2] = {0u, 0u};
 };

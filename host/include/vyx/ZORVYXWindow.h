@@ -10,6 +10,11 @@ public:
   explicit ZORVYXWindow(ZORFrmEditor* editor);
   ZORVYXViewer* GetVYXViewer() const;
 
+  // Event published on the current layout (its callback manager) when a
+  // mock-up window is about to be deleted; the notification is the window,
+  // still alive with its viewer during the dispatch.
+  static const char* const VYXWINDOW_DELETED;
+
 protected:
   ~ZORVYXWindow() override;
 };

@@ -205,6 +205,8 @@ void RemoveWindow(ZORFrmWindow* window) {
   ZORFrmWindow* first = windows.empty() ? nullptr : windows.front();
   if (ZORFrameAccess::Current(&layout) == window) ZORFrameAccess::Current(&layout) = first;
   if (ZORFrameAccess::Active(&layout) == window) ZORFrameAccess::Active(&layout) = first;
+  if (window->IsAKindOf("ZORVYXWindow"))
+    ZORDispatchCallbacks(&layout, ZORVYXWindow::VYXWINDOW_DELETED, window);
   window->Release();
 }
 

@@ -31,6 +31,7 @@ ZORFrmNavigGraphicWindow::~ZORFrmNavigGraphicWindow() = default;
 ZORVYXWindow::ZORVYXWindow(ZORFrmEditor* editor)
     : ZORFrmWindow("ZORVYXWindow", editor, new ZORVYXViewer()) {}
 ZORVYXWindow::~ZORVYXWindow() = default;
+const char* const ZORVYXWindow::VYXWINDOW_DELETED = "ZORVYXWindow_VYXWINDOW_DELETED";
 ZORVYXViewer* ZORVYXWindow::GetVYXViewer() const { return static_cast<ZORVYXViewer*>(GetViewer()); }
 
 ZORAsmGraphAnd3DWindow::ZORAsmGraphAnd3DWindow(ZORFrmEditor* editor)

@@ -346,4 +346,40 @@ TEST_F(Frame, ViewerCursorDrawAndMainViewpoint) {
   EXPECT_EQ(ZORGetWysiwygMode(), 0);
 }
 
+// Removing a mock-up window publishes its deletion on the layout, once the
+// window has left the layout and while it and its viewer are still alive;
+// other windows go silently.
+class DeletionWatcher : public ZOREventSubscriber {
+public:
+  void OnDeleted(const char*, ZORBaseUnknown* publisher, ZORBaseUnknown* notification, void*,
+                 ZORCallback) {
+    publishers.push_back(publisher);
+    windows.push_back(notification);
+    auto* window = dynamic_cast<ZORFrmWindow*>(notification);
+    viewerAlive.push_back(window && window->GetViewer() != nullptr);
+    ZORListPtrZORFrmWindow list = ZORFrmLayout::GetCurrentLayout()->GetWindowList(0, 0);
+    stillListed.push_back(window && list.Locate(window) != 0);
+  }
+  std::vector<ZORBaseUnknown*> publishers, windows;
+  std::vector<bool> viewerAlive, stillListed;
+};
+
+TEST_F(Frame, RemovingAMockupWindowPublishesItsDeletionOnTheLayout) {
+  ZORFrmLayout* layout = ZORFrmLayout::GetCurrentLayout();
+  auto* watcher = new DeletionWatcher();
+  layout->AddCallback(watcher, ZORVYXWindow::VYXWINDOW_DELETED, &DeletionWatcher::OnDeleted);
+  ZORFrmWindow* plain = zhost::AddWindow("ZORFrmNavigGraphicWindow");
+  ZORFrmWindow* mockup = zhost::AddWindow("ZORVYXWindow");
+  ZORBaseUnknown* const mockupObject = mockup;  // compared once the window is gone
+  zhost::RemoveWindow(plain);
+  EXPECT_TRUE(watcher->windows.empty());
+  zhost::RemoveWindow(mockup);
+  ASSERT_EQ(watcher->windows.size(), 1u);
+  EXPECT_EQ(watcher->publishers[0], layout);
+  EXPECT_EQ(watcher->windows[0], mockupObject);
+  EXPECT_TRUE(watcher->viewerAlive[0]);
+  EXPECT_FALSE(watcher->stillListed[0]);
+  watcher->Release();
+}
+
 } // namespace

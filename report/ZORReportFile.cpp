@@ -86,8 +86,8 @@ ZORResult ZORWriteFileAtomically(const char* path, const std::string& bytes) {
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = DirectoryOf(target) + stem + std::to_string(::getpid()) + "." +
-                std::to_string(counter++);
+    temporary =
+        DirectoryOf(target) + stem + std::to_string(::getpid()) + "." + std::to_string(counter++);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return Fail(errno);
   }

@@ -100,8 +100,7 @@ void PrintInertiaAssembly(std::FILE* out, const ZORMeasureInertiaAssembly& assem
   PrintInertiaResult(out, "Total", assembly);
 }
 
-int WriteReportOption(const char* program, ZORMeasureInertiaAssembly& assembly,
-                      const char* path) {
+int WriteReportOption(const char* program, ZORMeasureInertiaAssembly& assembly, const char* path) {
   if (!path) return 0;
   const bool toStdout = path[0] == '\0' || std::string(path) == "-";
   if (toStdout) std::fflush(stdout);

@@ -272,3 +272,55 @@ TEST_F(ZORInertiaReportWriterTest, GoldenReportIgnoresTheProcessLocale) {
 }
 
 } // namespace
+
+namespace {
+
+// The value cells of a table line: every cell after the two name cells.
+std::vector<std::string> ValueCells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::string::size_type start = 0;
+  for (std::string::size_type end; (end = line.find(" | ", start)) != std::string::npos;
+       start = end + 3) {
+    std::string cell = line.substr(start, end - start);
+    cell.erase(cell.find_last_not_of(' ') + 1);
+    cells.push_back(cell);
+  }
+  return cells.size() > 2 ? std::vector<std::string>(cells.begin() + 2, cells.end())
+                          : std::vector<std::string>();
+}
+
+TEST_F(ZORInertiaReportWriterTest, MomentAboutTheAxisComesFromThePrincipalValuesInMetres) {
+  // Rod: principal moments 1.3, 3.25, 4.55 kg·m² (the third along z), mass
+  // 2 kg, G at (0.1, 0, 0) m. The axis runs along z through (100, 50, 0) mm,
+  // 0.05 m from G: I = 4.55 + 2 · 0.05² = 4.555 kg·m², radius
+  // sqrt(4.555 / 2) m = 1509.139 mm. An empty component has no valid axes:
+  // 0 for both, never a division by its zero mass.
+  auto top = std::make_unique<ZORMeasureInertiaAssembly>();
+  const ZORSiMeasureItemType volume = ZORSiMeasureItemType::ItemVolume;
+  top->AppendMeasureInertiaToList(
+      NewRecord({"Rod", 100.0, 0.0, 0.001, 2000.0, 2.0, {0.1, 0.0, 0.0}, 0}, volume));
+  top->AppendMeasureInertiaToList(new ZORMeasureInertia(ZORUnicodeString("Empty")));
+  Fill(*top, {"Top", 100.0, 0.0, 0.001, 2000.0, 2.0, {0.1, 0.0, 0.0}, 0}, volume);
+  top->SetProductName(ZORUnicodeString("Top"));
+  top->ComputeHighestDimension();
+  ZORMathLine axis(ZORMathPoint(100.0, 50.0, 0.0), ZORMathVector(0.0, 0.0, 1.0));
+  const std::vector<int> flags = Flags({9});
+  ZORInertiaReportWriter writer(top.get(), flags.data(), &axis, nullptr, nullptr, 0);
+  const std::vector<std::string> lines = Lines(Report(writer));
+  ASSERT_EQ(lines.size(), 14u);
+  // Axis origin in mm as given, direction with the SCALAR decimals (4), the
+  // moment in kgxm2 and the radius in mm with 3 decimals.
+  const std::vector<std::string> rod = {"100.000", "50.000", "0.000", "0.0000",
+                                        "0.0000",  "1.0000", "4.555", "1509.139"};
+  const std::vector<std::string> empty = {"100.000", "50.000", "0.000", "0.0000",
+                                          "0.0000",  "1.0000", "0.000", "0.000"};
+  EXPECT_EQ(ValueCells(lines[8]), rod);
+  EXPECT_EQ(ValueCells(lines[9]), empty);
+  EXPECT_EQ(ValueCells(lines[12]), rod);     // the total row
+  EXPECT_EQ(axis.GetOrigin().GetX(), 100.0); // the writer's axis is not changed
+  double moments[3] = {};
+  top->GetMeasureInertiaOfList(0)->GetMoment(moments);
+  EXPECT_EQ(moments[2], 4.55); // nor the row's result
+}
+
+} // namespace

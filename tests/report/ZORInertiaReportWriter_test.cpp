@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -251,16 +253,33 @@ TEST_F(ZORInertiaReportWriterTest, SpecialSwitchIsReadWhenTheReportIsWritten) {
   }
 }
 
-TEST_F(ZORInertiaReportWriterTest, GoldenReportIgnoresTheProcessLocale) {
+// Makes a locale with a decimal comma current: an installed one or, when none
+// is, one compiled from the system's locale sources into the build tree and
+// found through LOCPATH (restored when the session closes). False when
+// neither can be had.
+bool UseCommaLocale() {
   const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8",  "fr_FR.UTF-8",
                               "fr_FR.utf8",  "it_IT.UTF-8", "nl_NL.UTF-8"};
-  const char* chosen = nullptr;
   for (const char* name : candidates)
-    if (std::setlocale(LC_ALL, name)) {
-      chosen = name;
-      break;
-    }
-  if (!chosen) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (std::setlocale(LC_ALL, name)) return true;
+  std::string directory(ZOR_TEST_BINARY_DIR);
+  directory.append("/locales");
+  // Compiled before the first lookup: the C library remembers a failed one.
+  std::string numeric(directory);
+  numeric.append("/de_DE.UTF-8/LC_NUMERIC");
+  if (!std::ifstream(numeric)) {
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
+    std::string compile("localedef -i de_DE -f UTF-8 '");
+    compile.append(directory).append("/de_DE.UTF-8' >/dev/null 2>&1");
+    static_cast<void>(std::system(compile.c_str()));
+  }
+  zhost::Session::SetEnv("LOCPATH", directory.c_str());
+  return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+}
+
+TEST_F(ZORInertiaReportWriterTest, GoldenReportIgnoresTheProcessLocale) {
+  if (!UseCommaLocale()) GTEST_SKIP() << "no locale with a decimal comma can be had";
   EXPECT_STREQ(std::localeconv()->decimal_point, ",");
   auto bracket = Bracket(ZORSiMeasureItemType::ItemVolume);
   References refs;

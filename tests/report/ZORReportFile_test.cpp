@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,6 +122,28 @@ TEST_F(ZORReportFileTest, TheLongestFileNameIsWritten) {
   ASSERT_EQ(ZORWriteFileAtomically(target.c_str(), "long"), S_OK);
   EXPECT_EQ(Read(target), "long");
   EXPECT_EQ(OtherEntries(target.filename().string()), 0);
+}
+
+TEST_F(ZORReportFileTest, AWriteCutShortKeepsTheOldFile) {
+  // A file-size limit of 4 bytes makes the write of 10 fail part-way, as a
+  // full disk would (EFBIG instead of the signal, which is ignored here).
+  const fs::path target = dir_ / "report.txt";
+  std::ofstream(target) << "old";
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  errno = 0;
+  const ZORResult rc = ZORWriteFileAtomically(target.c_str(), "0123456789");
+  const int error = errno;
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(rc, E_FAIL);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(OtherEntries("report.txt"), 0); // the temporary file is removed
 }
 
 TEST_F(ZORReportFileTest, ReadOnlyFileIsNotReplaced) {

@@ -308,6 +308,50 @@ std::vector<std::string> ValueCells(const std::string& line) {
                           : std::vector<std::string>();
 }
 
+TEST_F(ZORInertiaReportWriterTest, HandComputedReportOfTwoComponents) {
+  // Texts, units and values chosen so that every cell can be worked out by
+  // hand: current units equal storage units, 3 decimals.
+  zhost::Session::SetEnv(kSpecial, "1");
+  zhost::SetCurrentUnit("MASS", "kg");
+  const char* assembly = "ZORMeasureInertiaAssembly";
+  zhost::SetCatalogEntry(assembly, "ProductLabel", "Product:");
+  zhost::SetCatalogEntry(assembly, "GranularityLabel", "Granularity:");
+  zhost::SetCatalogEntry(assembly, "GranularitySetLabel", "All bodies");
+  const char* dialog = "ZORDlgMeasureInertiaDialog";
+  zhost::SetCatalogEntry(dialog, "AreaLabel", "Area");
+  zhost::SetCatalogEntry(dialog, "MassLabel", "Mass");
+  zhost::SetCatalogEntry(dialog, "GXLabel", "Gx");
+  zhost::SetCatalogEntry(dialog, "GYLabel", "Gy");
+  zhost::SetCatalogEntry(dialog, "GZLabel", "Gz");
+  const ZORSiMeasureItemType surface = ZORSiMeasureItemType::ItemSurface;
+  auto p = std::make_unique<ZORMeasureInertiaAssembly>();
+  p->AppendMeasureInertiaToList(
+      NewRecord({"A", 1.0, 0.06, 0.0, 10.0, 1.0, {0.05, 0.0125, -0.002}, 0}, surface));
+  p->AppendMeasureInertiaToList(
+      NewRecord({"B", 1.0, 0.0004, 0.0, 10.0, 0.5, {0.0, 0.0, 0.0}, 0}, surface));
+  Fill(*p, {"P", 1.0, 0.0604, 0.0, 10.0, 1.5, {1.0 / 30, 1.0 / 120, -1.0 / 750}, 0}, surface);
+  p->SetProductName(ZORUnicodeString("P"));
+  p->SetGranularityMode(1);
+  p->ComputeHighestDimension();
+  const std::vector<int> flags = Flags({2, 3, 5});
+  ZORInertiaReportWriter writer(p.get(), flags.data(), nullptr, nullptr, nullptr, 0);
+  const std::string sep(124, '-');
+  const std::string expected =
+      sep + "\n" + "Product:\tP\n" + "Granularity:\tAll bodies\n" + sep + "\n" +
+      "Component    | Sub-Component    | Area[m2]        | Mass[kg]        | Gx[mm]          | "
+      "Gy[mm]          | Gz[mm]          | \n" +
+      sep + "\n" +
+      "A            |                  | 0.060           | 1.000           | 50.000          | "
+      "12.500          | -2.000          | \n"
+      "B            |                  | 0.0004          | 0.500           | 0               | "
+      "0               | 0               | \n" +
+      sep + "\n" + sep + "\n" +
+      "P            |                  | 0.060           | 1.500           | 33.333          | "
+      "8.333           | -1.333          | \n" +
+      sep + "\n";
+  EXPECT_EQ(Report(writer), expected);
+}
+
 TEST_F(ZORInertiaReportWriterTest, MomentAboutTheAxisComesFromThePrincipalValuesInMetres) {
   // Rod: principal moments 1.3, 3.25, 4.55 kg·m² (the third along z), mass
   // 2 kg, G at (0.1, 0, 0) m. The axis runs along z through (100, 50, 0) mm,

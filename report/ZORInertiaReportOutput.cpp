@@ -1,5 +1,6 @@
 #include "ZORInertiaReportOutput.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -8,7 +9,10 @@
 
 ZORResult ZORWriteInertiaReport(ZORMeasureInertiaAssembly* assembly, int mode, ZORMathLine* axis,
                                 ZORMathPoint* point, ZORMathAxis* axisSystem, const char* path) {
-  if (!assembly) return E_FAIL;
+  if (!assembly) {
+    errno = EINVAL;
+    return E_FAIL;
+  }
   int allFlags[40];
   for (int& flag : allFlags)
     flag = 1;

@@ -14,7 +14,7 @@ class ZORMathAxis;
 // file as it was. axis, point and axisSystem are in millimetres, each may be
 // null; mode is 0 for 3-D, 1 for 2-D.
 // Answers S_OK, or E_FAIL for a null assembly or when the text could not be
-// written in full.
+// written in full (a refused target among them); errno then tells the cause.
 extern "C" ZOR_QEL_EXPORT ZORResult ZORWriteInertiaReport(ZORMeasureInertiaAssembly* assembly,
                                                           int mode, ZORMathLine* axis,
                                                           ZORMathPoint* point,

@@ -7,12 +7,12 @@
 #include "ZORInertiaReportFormat.h"
 #include "ZORMeasureInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
+#include "ZORQelMessages.h"
 #include "math/ZORMath3x3Matrix.h"
 #include "math/ZORMathAxis.h"
 #include "math/ZORMathLine.h"
 #include "math/ZORMathPoint.h"
 #include "system/ZORGetEnv.h"
-#include "system/ZORMsgCatalog.h"
 #include "system/ZORString.h"
 
 namespace {
@@ -21,13 +21,6 @@ constexpr const char* kSpecialVariable = "VYX_INERTIA_EXPORT_SPECIAL";
 constexpr int kItemNone = 5;
 
 int SpecialIsSet() { return ZORGetEnv(kSpecialVariable) != nullptr ? 1 : 0; }
-
-// The message of `key` in the message catalog `catalog`.
-ZORUnicodeString CatalogText(const char* catalog, const char* key) {
-  ZORMsgCatalog messages;
-  messages.LoadMsgCatalog(catalog);
-  return messages.GetCatalogMsg(key).BuildMessage();
-}
 
 // The text after a round trip through the host's 8-bit form.
 ZORUnicodeString Through8Bit(const ZORUnicodeString& text) {
@@ -230,7 +223,9 @@ void ZORInertiaReportWriter::WriteRow(const ZORMeasureInertia* row, int total, i
     const ZORReportColumn& spec = ZORReportColumnAt(i);
     const double value = spec.value(context);
     if (spec.isDensity && value == -1.0)
-      AppendTextCell(CatalogText("ZORMeasureInertiaAssembly", "DensityLabel"), column);
+      AppendTextCell(GetUnicodeStringFromCatalog(ZORString("ZORMeasureInertiaAssembly"),
+                                                 ZORString("DensityLabel")),
+                     column);
     else if (spec.cell == ZORReportCellFormat::Fixed)
       FormatFixedCell(descriptors_[i].get(), value, column);
     else

@@ -1,8 +1,10 @@
 // Fixed-decimal text of inertia results (see InertiaPrinter.h).
 #include "InertiaPrinter.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "ZORInertiaReportOutput.h"
@@ -98,15 +100,17 @@ void PrintInertiaAssembly(std::FILE* out, const ZORMeasureInertiaAssembly& assem
   PrintInertiaResult(out, "Total", assembly);
 }
 
-int WriteReportOption(const char* program, ZORMeasureInertiaAssembly& assembly,
-                      const char* path) {
+int WriteReportOption(const char* program, ZORMeasureInertiaAssembly& assembly, const char* path) {
   if (!path) return 0;
   const bool toStdout = path[0] == '\0' || std::string(path) == "-";
   if (toStdout) std::fflush(stdout);
+  errno = 0;
   const ZORResult rc =
       ZORWriteInertiaReport(&assembly, 0, nullptr, nullptr, nullptr, toStdout ? nullptr : path);
   if (ZOR_SUCCEEDED(rc)) return 0;
-  std::fprintf(stderr, "%s: the report could not be written to %s\n", program,
-               toStdout ? "standard output" : path);
+  const int error = errno;
+  std::fprintf(stderr, "%s: the report could not be written to %s%s%s\n", program,
+               toStdout ? "standard output" : path, error != 0 ? ": " : "",
+               error != 0 ? std::strerror(error) : "");
   return 1;
 }

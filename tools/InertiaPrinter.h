@@ -16,6 +16,7 @@ void PrintInertiaResult(std::FILE* out, const char* title, const ZORMeasureInert
 // written; with an empty path or "-" the report goes to standard output;
 // otherwise it is written to that file atomically (a failed write leaves the
 // file as it was). The report carries every display flag, in 3-D. Answers 0,
-// or 1 with a message on standard error when it could not be written.
+// or 1 with a message on standard error, naming the cause, when it could not
+// be written.
 int WriteReportOption(const char* program, ZORMeasureInertiaAssembly& assembly,
                       const char* path);

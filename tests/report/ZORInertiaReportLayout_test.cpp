@@ -97,6 +97,19 @@ TEST_F(ZORInertiaReportLayoutTest, NameWidthsFollowTheLongestName) {
   EXPECT_EQ(Lines(Report(a.get(), nullptr))[3], Cell("Component", 16) + Cell("Sub-Component", 16));
 }
 
+TEST_F(ZORInertiaReportLayoutTest, NamesAreMeasuredInCharactersNotBytes) {
+  // "Zahnräder-ÖÜ": 12 characters in 15 bytes. Counted in characters the
+  // columns are 15 and 16 wide; counted in bytes they would be 18 and 18.
+  const std::string name = "Zahnr\xC3\xA4"
+                           "der-\xC3\x96\xC3\x9C";
+  auto a = Assembly(name, {"B"});
+  const std::vector<std::string> lines = Lines(Report(a.get(), nullptr));
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], std::string(15 + 3 + 16 + 3, '-'));
+  EXPECT_EQ(lines[1], "Product\t" + name); // unchanged through the 8-bit form
+  EXPECT_EQ(lines[3], Cell("Component", 15) + Cell("Sub-Component", 16));
+}
+
 TEST_F(ZORInertiaReportLayoutTest, NoFlagsGiveOnlyTheNameColumns) {
   auto a = Assembly("P", {"A", "B"});
   const std::string sep(34, '-');

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -251,16 +253,33 @@ TEST_F(ZORInertiaReportWriterTest, SpecialSwitchIsReadWhenTheReportIsWritten) {
   }
 }
 
-TEST_F(ZORInertiaReportWriterTest, GoldenReportIgnoresTheProcessLocale) {
+// Makes a locale with a decimal comma current: an installed one or, when none
+// is, one compiled from the system's locale sources into the build tree and
+// found through LOCPATH (restored when the session closes). False when
+// neither can be had.
+bool UseCommaLocale() {
   const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8",  "fr_FR.UTF-8",
                               "fr_FR.utf8",  "it_IT.UTF-8", "nl_NL.UTF-8"};
-  const char* chosen = nullptr;
   for (const char* name : candidates)
-    if (std::setlocale(LC_ALL, name)) {
-      chosen = name;
-      break;
-    }
-  if (!chosen) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (std::setlocale(LC_ALL, name)) return true;
+  std::string directory(ZOR_TEST_BINARY_DIR);
+  directory.append("/locales");
+  // Compiled before the first lookup: the C library remembers a failed one.
+  std::string numeric(directory);
+  numeric.append("/de_DE.UTF-8/LC_NUMERIC");
+  if (!std::ifstream(numeric)) {
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
+    std::string compile("localedef -i de_DE -f UTF-8 '");
+    compile.append(directory).append("/de_DE.UTF-8' >/dev/null 2>&1");
+    static_cast<void>(std::system(compile.c_str()));
+  }
+  zhost::Session::SetEnv("LOCPATH", directory.c_str());
+  return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+}
+
+TEST_F(ZORInertiaReportWriterTest, GoldenReportIgnoresTheProcessLocale) {
+  if (!UseCommaLocale()) GTEST_SKIP() << "no locale with a decimal comma can be had";
   EXPECT_STREQ(std::localeconv()->decimal_point, ",");
   auto bracket = Bracket(ZORSiMeasureItemType::ItemVolume);
   References refs;
@@ -269,6 +288,102 @@ TEST_F(ZORInertiaReportWriterTest, GoldenReportIgnoresTheProcessLocale) {
   const std::string text = Report(writer);
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(text, Golden("report_3d_all_flags.txt"));
+}
+
+} // namespace
+
+namespace {
+
+// The value cells of a table line: every cell after the two name cells.
+std::vector<std::string> ValueCells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::string::size_type start = 0;
+  for (std::string::size_type end; (end = line.find(" | ", start)) != std::string::npos;
+       start = end + 3) {
+    std::string cell = line.substr(start, end - start);
+    cell.erase(cell.find_last_not_of(' ') + 1);
+    cells.push_back(cell);
+  }
+  return cells.size() > 2 ? std::vector<std::string>(cells.begin() + 2, cells.end())
+                          : std::vector<std::string>();
+}
+
+TEST_F(ZORInertiaReportWriterTest, HandComputedReportOfTwoComponents) {
+  // Texts, units and values chosen so that every cell can be worked out by
+  // hand: current units equal storage units, 3 decimals.
+  zhost::Session::SetEnv(kSpecial, "1");
+  zhost::SetCurrentUnit("MASS", "kg");
+  const char* assembly = "ZORMeasureInertiaAssembly";
+  zhost::SetCatalogEntry(assembly, "ProductLabel", "Product:");
+  zhost::SetCatalogEntry(assembly, "GranularityLabel", "Granularity:");
+  zhost::SetCatalogEntry(assembly, "GranularitySetLabel", "All bodies");
+  const char* dialog = "ZORDlgMeasureInertiaDialog";
+  zhost::SetCatalogEntry(dialog, "AreaLabel", "Area");
+  zhost::SetCatalogEntry(dialog, "MassLabel", "Mass");
+  zhost::SetCatalogEntry(dialog, "GXLabel", "Gx");
+  zhost::SetCatalogEntry(dialog, "GYLabel", "Gy");
+  zhost::SetCatalogEntry(dialog, "GZLabel", "Gz");
+  const ZORSiMeasureItemType surface = ZORSiMeasureItemType::ItemSurface;
+  auto p = std::make_unique<ZORMeasureInertiaAssembly>();
+  p->AppendMeasureInertiaToList(
+      NewRecord({"A", 1.0, 0.06, 0.0, 10.0, 1.0, {0.05, 0.0125, -0.002}, 0}, surface));
+  p->AppendMeasureInertiaToList(
+      NewRecord({"B", 1.0, 0.0004, 0.0, 10.0, 0.5, {0.0, 0.0, 0.0}, 0}, surface));
+  Fill(*p, {"P", 1.0, 0.0604, 0.0, 10.0, 1.5, {1.0 / 30, 1.0 / 120, -1.0 / 750}, 0}, surface);
+  p->SetProductName(ZORUnicodeString("P"));
+  p->SetGranularityMode(1);
+  p->ComputeHighestDimension();
+  const std::vector<int> flags = Flags({2, 3, 5});
+  ZORInertiaReportWriter writer(p.get(), flags.data(), nullptr, nullptr, nullptr, 0);
+  const std::string sep(124, '-');
+  const std::string expected =
+      sep + "\n" + "Product:\tP\n" + "Granularity:\tAll bodies\n" + sep + "\n" +
+      "Component    | Sub-Component    | Area[m2]        | Mass[kg]        | Gx[mm]          | "
+      "Gy[mm]          | Gz[mm]          | \n" +
+      sep + "\n" +
+      "A            |                  | 0.060           | 1.000           | 50.000          | "
+      "12.500          | -2.000          | \n"
+      "B            |                  | 0.0004          | 0.500           | 0               | "
+      "0               | 0               | \n" +
+      sep + "\n" + sep + "\n" +
+      "P            |                  | 0.060           | 1.500           | 33.333          | "
+      "8.333           | -1.333          | \n" +
+      sep + "\n";
+  EXPECT_EQ(Report(writer), expected);
+}
+
+TEST_F(ZORInertiaReportWriterTest, MomentAboutTheAxisComesFromThePrincipalValuesInMetres) {
+  // Rod: principal moments 1.3, 3.25, 4.55 kg·m² (the third along z), mass
+  // 2 kg, G at (0.1, 0, 0) m. The axis runs along z through (100, 50, 0) mm,
+  // 0.05 m from G: I = 4.55 + 2 · 0.05² = 4.555 kg·m², radius
+  // sqrt(4.555 / 2) m = 1509.139 mm. An empty component has no valid axes:
+  // 0 for both, never a division by its zero mass.
+  auto top = std::make_unique<ZORMeasureInertiaAssembly>();
+  const ZORSiMeasureItemType volume = ZORSiMeasureItemType::ItemVolume;
+  top->AppendMeasureInertiaToList(
+      NewRecord({"Rod", 100.0, 0.0, 0.001, 2000.0, 2.0, {0.1, 0.0, 0.0}, 0}, volume));
+  top->AppendMeasureInertiaToList(new ZORMeasureInertia(ZORUnicodeString("Empty")));
+  Fill(*top, {"Top", 100.0, 0.0, 0.001, 2000.0, 2.0, {0.1, 0.0, 0.0}, 0}, volume);
+  top->SetProductName(ZORUnicodeString("Top"));
+  top->ComputeHighestDimension();
+  ZORMathLine axis(ZORMathPoint(100.0, 50.0, 0.0), ZORMathVector(0.0, 0.0, 1.0));
+  const std::vector<int> flags = Flags({9});
+  ZORInertiaReportWriter writer(top.get(), flags.data(), &axis, nullptr, nullptr, 0);
+  const std::vector<std::string> lines = Lines(Report(writer));
+  ASSERT_EQ(lines.size(), 14u);
+  // Axis origin in mm as given, direction with the SCALAR decimals (4), the
+  // moment in kgxm2 and the radius in mm with 3 decimals.
+  const std::vector<std::string> rod = {"100.000", "50.000", "0.000", "0.0000",
+                                        "0.0000",  "1.0000", "4.555", "1509.139"};
+  const std::vector<std::string> empty = {"100.000", "50.000", "0.000", "0.0000",
+                                          "0.0000",  "1.0000", "0.000", "0.000"};
+  EXPECT_EQ(ValueCells(lines[8]), rod);
+  EXPECT_EQ(ValueCells(lines[9]), empty);
+  EXPECT_EQ(ValueCells(lines[12]), rod);     // the total row
+  EXPECT_EQ(axis.GetOrigin().GetX(), 100.0); // the writer's axis is not changed
+  double moments[3] = {};
+  top->GetMeasureInertiaOfList(0)->GetMoment(moments);
+  EXPECT_EQ(moments[2], 4.55); // nor the row's result
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +79,83 @@ TEST_F(ZORReportFileTest, BadTargetsFailAndLeaveNothingBehind) {
   for (const auto& entry : fs::directory_iterator(dir_))
     entries += entry.path().filename() != "plain" && entry.path().filename() != "sub";
   EXPECT_EQ(entries, 0);
+}
+
+TEST_F(ZORReportFileTest, ALinkIsFollowedAndStays) {
+  const fs::path real = dir_ / "real.txt";
+  const fs::path link = dir_ / "link.txt";
+  std::ofstream(real) << "old";
+  fs::create_symlink(real.filename(), link); // relative, as users make them
+  ASSERT_EQ(ZORWriteFileAtomically(link.c_str(), "new\n"), S_OK);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(real), "new\n");
+  EXPECT_EQ(OtherEntries("real.txt"), 1); // the link, no temporary file
+}
+
+TEST_F(ZORReportFileTest, TargetsThatAreNoRegularFileAreRefusedAndKept) {
+  const fs::path pipe = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const fs::path dangling = dir_ / "dangling";
+  fs::create_symlink(dir_ / "nowhere" / "r.txt", dangling);
+  const fs::path toDirectory = dir_ / "todir";
+  fs::create_directory(dir_ / "sub");
+  fs::create_symlink(dir_ / "sub", toDirectory);
+  struct Case {
+    fs::path path;
+    int error;
+  };
+  const Case cases[] = {{pipe, EINVAL}, {dangling, ENOENT}, {toDirectory, EISDIR}};
+  for (const Case& c : cases) {
+    errno = 0;
+    EXPECT_EQ(ZORWriteFileAtomically(c.path.c_str(), "x"), E_FAIL) << c.path;
+    EXPECT_EQ(errno, c.error) << c.path;
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe)); // not replaced by a regular file
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "sub"));
+  EXPECT_EQ(OtherEntries("pipe"), 3); // dangling, todir, sub: no temporary file
+}
+
+TEST_F(ZORReportFileTest, TheLongestFileNameIsWritten) {
+  const fs::path target = dir_ / std::string(255, 'r'); // NAME_MAX
+  ASSERT_EQ(ZORWriteFileAtomically(target.c_str(), "long"), S_OK);
+  EXPECT_EQ(Read(target), "long");
+  EXPECT_EQ(OtherEntries(target.filename().string()), 0);
+}
+
+TEST_F(ZORReportFileTest, AWriteCutShortKeepsTheOldFile) {
+  // A file-size limit of 4 bytes makes the write of 10 fail part-way, as a
+  // full disk would (EFBIG instead of the signal, which is ignored here).
+  const fs::path target = dir_ / "report.txt";
+  std::ofstream(target) << "old";
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  errno = 0;
+  const ZORResult rc = ZORWriteFileAtomically(target.c_str(), "0123456789");
+  const int error = errno;
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(rc, E_FAIL);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(OtherEntries("report.txt"), 0); // the temporary file is removed
+}
+
+TEST_F(ZORReportFileTest, ReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not bind the super-user";
+  const fs::path target = dir_ / "report.txt";
+  std::ofstream(target) << "old";
+  fs::permissions(target, fs::perms::owner_read);
+  errno = 0;
+  EXPECT_EQ(ZORWriteFileAtomically(target.c_str(), "new"), E_FAIL);
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read);
 }
 
 TEST_F(ZORReportFileTest, ReadOnlyDirectoryFailsAndKeepsTheOldFile) {

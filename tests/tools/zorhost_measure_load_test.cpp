@@ -228,7 +228,9 @@ TEST(ZorhostReport, WritesTheReportOfTheMeasuredAssembly) {
   const std::string blocked = file + ".d/report.txt";
   run = Zorhost("demo --report '" + blocked + "'");
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("could not be written"), std::string::npos);
+  EXPECT_NE(run.err.find("could not be written to " + blocked + ": No such file or directory"),
+            std::string::npos)
+      << run.err;
   EXPECT_EQ(ReadFile(file), report);
   std::remove(file.c_str());
 }

@@ -6,10 +6,11 @@
 // ("MeasInertiaCustomisation" in repository "Wendrix").
 //
 // Operations used on the owner (the main dialog), all optional at run time:
-//   void ApplyCustomisation(const int* flags);   // takes the 40 flags
-//   void ResetCustomDialog();                    // forgets this dialog
-//   const int* GetDisplayFlags() const;          // its 40 current flags
-// The owner clears its link (DetachOwner) before it goes away.
+//   void ApplyCustomisation(int* flags);      // takes the 40 flags
+//   void ResetCustomDialog();                 // forgets this dialog
+//   void GetDisplayFlags(int* flags) const;   // copies its 40 current flags
+// The owner calls DetachOwner before it goes away; the dialog then reaches
+// nobody.
 #include "ZORQelInertiaExport.h"
 #include "dialog/ZORDlgDialog.h"
 #include "object/ZORMetaClass.h"

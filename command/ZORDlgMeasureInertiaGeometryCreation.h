@@ -7,8 +7,9 @@
 // The main dialog keeps no link to this dialog; this dialog reaches it only
 // while the owner's liveness token is alive. Operations used on the owner:
 //   std::weak_ptr<const void> GetLivenessToken() const; // expires with it
-//   void CheckKeepState(int option);
-//   void ConfirmCurrentMeasure();  // keeps the measure driving the geometry
+//   void CheckKeepState(unsigned char associative);
+//   void ConfirmCurrentMeasure();  // the measure driving associative
+//                                  // geometry stops being temporary
 #include <memory>
 
 #include "ZORQelInertiaExport.h"

@@ -52,7 +52,9 @@ public:
   void SetDialog(ZORDlgMeasureInertiaDialog* dialog);
   void SetNotConfirmed(int notConfirmed) { notConfirmed_ = notConfirmed; }
   void SetKeepState(int keep) { keepState_ = keep; }
+  int GetKeepState() const { return keepState_; }
   void SetOnlyMainBodies(int only) { onlyMainBodies_ = only; }
+  int GetOnlyMainBodies() const { return onlyMainBodies_; }
   // Also the module's process-wide only-shown-elements flag.
   void SetOnlyShownStatus(int status);
   void GetOnlyShownStatus(int& status) const { status = onlyShownStatus_; }
@@ -76,9 +78,12 @@ public:
   // Display and reference operations.
   void RemoveDisplayedReps();
   int DisplayAxesAndBoundingBox();
-  ZORResult ComputeMomentAboutAxis();
+  // The moment (kg·m²) of the result about the reference axis into `moment`.
+  ZORResult ComputeMomentAboutAxis(double& moment);
   ZORResult ComputeMatrixInAxisSystem();
   ZORResult WriteResultIntoFeature();
+  // `measure` stays when the command ends (it drives created geometry).
+  void ConfirmMeasure(const ZORISiMeasureInertia_var& measure);
 
   // --- What the command holds ------------------------------------------------
   int IsActive() const { return active_; }

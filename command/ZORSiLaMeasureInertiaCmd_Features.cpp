@@ -16,3 +16,9 @@ ZORResult ZORSiLaMeasureInertiaCmd::WriteResultIntoFeature() { return E_NOTIMPL;
 void ZORSiLaMeasureInertiaCmd::ReleaseLastTemporaryFeature() {}
 
 void ZORSiLaMeasureInertiaCmd::EndFeatures() {}
+
+void ZORSiLaMeasureInertiaCmd::ConfirmMeasure(const ZORISiMeasureInertia_var& measure) {
+  if (!measure) return;
+  ZORISpecObject_var feature(measure);
+  if (!!feature) temporaryMeasures_.RemoveValue(feature);
+}

@@ -9,7 +9,7 @@ void ZORSiLaMeasureInertiaCmd::RemoveDisplayedReps() {}
 
 int ZORSiLaMeasureInertiaCmd::DisplayAxesAndBoundingBox() { return 0; }
 
-ZORResult ZORSiLaMeasureInertiaCmd::ComputeMomentAboutAxis() { return E_NOTIMPL; }
+ZORResult ZORSiLaMeasureInertiaCmd::ComputeMomentAboutAxis(double&) { return E_NOTIMPL; }
 
 ZORResult ZORSiLaMeasureInertiaCmd::ComputeMatrixInAxisSystem() { return E_NOTIMPL; }
 

@@ -6,6 +6,8 @@
 // Operation used on the owner (the main dialog), when there is one:
 //   void ResetExportDialog();   // forgets this dialog
 // The owner calls Detach before it goes away or lets go of the result.
+#include <string>
+
 #include "ZORQelInertiaExport.h"
 #include "dialog/ZORDlgFile.h"
 #include "math/ZORMathAxis.h"
@@ -43,6 +45,11 @@ protected:
   ~ZORDlgFileInertiaExport() override;
 
 private:
+  // Tells the owner and requests the delayed destruction.
+  void Close();
+  // Remembers `directory` as the start of the next export.
+  void SaveDirectory(const std::string& directory);
+
   ZORDlgMeasureInertiaDialog* owner_ = nullptr;
   ZORMeasureInertiaAssembly* assembly_ = nullptr;
   ZORMathLine* axis_ = nullptr;

@@ -54,6 +54,14 @@ protected:
   ~ZORDlgMeasureInertiaCustomDialog() override;
 
 private:
+  void Build(int itemType);
+  void AddCheckButton(ZORDialog* frame, const char* name, int flag, int sensitivity);
+  // Completes the flags from the owner, stores them (command mode) and
+  // hands them to the owner.
+  void HandOver();
+  // Tells the owner and requests the delayed destruction.
+  void Close();
+
   ZORDlgMeasureInertiaDialog* owner_ = nullptr;
   int mode_ = 0;
   int flags_[kFlagCount] = {};

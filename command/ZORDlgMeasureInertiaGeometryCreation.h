@@ -30,8 +30,8 @@ class ZORQelMeasureGeomCreation;
 
 class ZOR_QEL_EXPORT ZORDlgMeasureInertiaGeometryCreation : public ZORDlgDialog {
 public:
-  // `owner` borrowed; `path` the path of the receiving part (its leaf's
-  // father is the part), may be null; `measure` the owner's handle of the
+  // `owner` borrowed; `path` the path of the receiving part (its leaf is the
+  // part), may be null; `measure` the owner's handle of the
   // measure holding the shown result, may hold nothing or be null; `centre`
   // (mm, in the part) and `axes` (one principal axis per column). Without a
   // part the dialog stays inert and hidden.
@@ -63,15 +63,25 @@ protected:
   ~ZORDlgMeasureInertiaGeometryCreation() override;
 
 private:
+  void Build();
+  // Associative geometry in a part that the measure itself measures would
+  // make the part depend on itself.
+  bool MakesUpdateCycle();
+  // The owner while it is alive, else null.
+  ZORDlgMeasureInertiaDialog* LiveOwner() const;
+
   ZORDlgMeasureInertiaDialog* owner_ = nullptr;
+  std::weak_ptr<const void> ownerLife_;
   ZORIPrtPart_var part_;
   ZORISpecObject_var measure_;
   ZORMathPoint centre_;
   ZORMath3x3Matrix axes_;
   ZORQelMeasureGeomCreation* creator_ = nullptr;
-  ZORDlgRadioButton* associativeButton_ = nullptr;
+  ZORDlgRadioButton* associativeButton_ = nullptr; // widgets belong to the dialog
+  ZORDlgRadioButton* plainButton_ = nullptr;
   ZORDlgPushButton* cogButton_ = nullptr;
   ZORDlgPushButton* axesButton_ = nullptr;
   unsigned char associative_ = 0;
   int associativity_ = 2;
+  bool associativeMade_ = false; // an associative creation succeeded
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ZORDlgFileInertiaExport.h"
+#include "ZORDlgMeasureInertiaDialog.h"
 #include "ZORInertiaReportWriter.h"
 #include "ZORMeasureInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
@@ -61,6 +62,7 @@ protected:
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    dir_ = fs::canonical(dir_); // the paths the dialog writes are resolved ones
     assembly_ = std::make_unique<ZORMeasureInertiaAssembly>();
     assembly_->SetProductName(ZORUnicodeString("Bracket"));
     for (const char* name : {"Plate", "Rib"}) {
@@ -323,6 +325,32 @@ TEST_F(ExportDialog, WithoutResultOkOnlyCloses) {
     EXPECT_FALSE(fs::exists(dir_ / "r.txt"));
     EXPECT_EQ(LastPath(), "<none>");
   }
+}
+
+TEST_F(ExportDialog, TheMainDialogForgetsItWhenItClosesAndItOutlivesTheMainDialog) {
+  auto* owner =
+      new ZORDlgMeasureInertiaDialog(window_, ZORISiMeasureInertia_var(), nullptr, 0, 0);
+  for (bool ok : {true, false}) {
+    owner->OnExport(nullptr, nullptr, nullptr, nullptr, 0);
+    ZORDlgFileInertiaExport* d = owner->GetExportDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetVisibility(), ZORDlgShow);
+    ok ? Ui::Ok(d) : Ui::Cancel(d);
+    EXPECT_EQ(owner->GetExportDialog(), nullptr);
+    zhost::RunIdle();
+  }
+  // The main dialog closes while an export dialog is open; an OK already on
+  // its way then neither writes nor reaches the main dialog.
+  owner->OnExport(nullptr, nullptr, nullptr, nullptr, 0);
+  ZORDlgFileInertiaExport* open = owner->GetExportDialog();
+  open->AddRef();
+  opened_.push_back(open);
+  Ui::PickFile(open, "late.txt", dir_.string());
+  owner->RequestClose();
+  open->OnOK(nullptr, nullptr, nullptr, nullptr, 0);
+  zhost::RunIdle();
+  EXPECT_TRUE(open->IsDiscarded());
+  EXPECT_FALSE(fs::exists(dir_ / "late.txt"));
 }
 
 } // namespace

@@ -274,3 +274,50 @@ TEST_F(CustomDialog, WithoutOwnerItStillWorks) {
 }
 
 } // namespace
+
+namespace {
+
+// The first widget named `name` below `root`, depth first.
+ZORDialog* FindNamed(ZORDialog* root, const std::string& name) {
+  for (ZORDialog* child : root->GetChildren()) {
+    if (child->IsDestructionPending()) continue;
+    if (name == child->GetName()) return child;
+    if (ZORDialog* found = FindNamed(child, name)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(CustomDialog, TheMainDialogOpensOneAtATimeAndForgetsItWhenItCloses) {
+  MakeOwner();
+  // The button is made again with the result area, at every APPLY.
+  auto customise = [this] { return FindNamed(owner_, "Customise"); };
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    Ui::Click(customise());
+    ZORDlgMeasureInertiaCustomDialog* d = owner_->GetCustomDialog();
+    ASSERT_NE(d, nullptr);
+    Ui::Click(customise()); // a second press opens no second dialog
+    EXPECT_EQ(owner_->GetCustomDialog(), d);
+    Ui::Toggle(Button(d, "Density"));
+    Ui::Apply(d);
+    EXPECT_EQ(owner_->GetCustomDialog(), d);
+    if (way == 0) Ui::Ok(d);
+    if (way == 1) Ui::Cancel(d);
+    if (way == 2) Ui::Close(d);
+    EXPECT_EQ(owner_->GetCustomDialog(), nullptr);
+    zhost::RunIdle();
+  }
+  // The main dialog closes first: the open customise dialog goes with it and
+  // never reaches it again.
+  Ui::Click(customise());
+  ZORDlgMeasureInertiaCustomDialog* open = owner_->GetCustomDialog();
+  open->AddRef();
+  opened_.push_back(open);
+  owner_->RequestClose();
+  owner_ = nullptr;
+  open->OnApply(nullptr, nullptr, nullptr, nullptr, 0); // arrives before the idle
+  zhost::RunIdle();
+  EXPECT_TRUE(open->IsDiscarded());
+}
+
+} // namespace

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -63,9 +62,8 @@ ZORDlgFileInertiaExport::ZORDlgFileInertiaExport(ZORDialog* parent,
                                                  const ZORString& name, const int* flags,
                                                  ZORMathLine* axis, ZORMathPoint* point,
                                                  ZORMathAxis* axisSystem, int twoD)
-    : ZORDlgFile(parent, name.CastToCharPtr(), ZORDlgFileStyle), owner_(owner),
-      assembly_(assembly), axis_(axis), point_(point), axisSystem_(axisSystem),
-      twoD_(twoD == 1 ? 1 : 0) {
+    : ZORDlgFile(parent, name.CastToCharPtr(), ZORDlgFileStyle), owner_(owner), assembly_(assembly),
+      axis_(axis), point_(point), axisSystem_(axisSystem), twoD_(twoD == 1 ? 1 : 0) {
   SetTitle(GetUnicodeStringFromCatalog(kCatalog, "TitleLabel"));
   if (flags) std::memcpy(flags_, flags, sizeof flags_);
 

@@ -32,8 +32,8 @@ public:
 
   void OnOK(const char* event, ZORBaseUnknown* sender, ZORBaseUnknown* notification, void* data,
             ZORCallback id);
-  void OnCancel(const char* event, ZORBaseUnknown* sender, ZORBaseUnknown* notification,
-                void* data, ZORCallback id);
+  void OnCancel(const char* event, ZORBaseUnknown* sender, ZORBaseUnknown* notification, void* data,
+                ZORCallback id);
   // Writes the report into the chosen file (called by OnOK).
   void ExportReport();
 

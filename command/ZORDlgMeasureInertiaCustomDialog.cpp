@@ -24,13 +24,20 @@ struct ButtonRow {
 };
 
 constexpr ButtonRow kButtons[] = {
-    {"Description", 0, Never},        {"Equivalent", 13, In2D},
-    {"Area", 2, Never},               {"Volume", 1, In2D},
-    {"Density", 4, In2D},             {"Mass", 5, In2D},
-    {"COfG", 3, Never},               {"Moments", 6, Never},
-    {"Axes", 7, Never},               {"InertiaMatrix", 8, Never},
-    {"InertiaMatrix_O", 10, In2D},    {"InertiaMatrix_P", 11, In2DOrEdit},
-    {"Axis", 9, In2DOrEdit},          {"InertiaMatrix_AS", 12, In2D},
+    {"Description", 0, Never},
+    {"Equivalent", 13, In2D},
+    {"Area", 2, Never},
+    {"Volume", 1, In2D},
+    {"Density", 4, In2D},
+    {"Mass", 5, In2D},
+    {"COfG", 3, Never},
+    {"Moments", 6, Never},
+    {"Axes", 7, Never},
+    {"InertiaMatrix", 8, Never},
+    {"InertiaMatrix_O", 10, In2D},
+    {"InertiaMatrix_P", 11, In2DOrEdit},
+    {"Axis", 9, In2DOrEdit},
+    {"InertiaMatrix_AS", 12, In2D},
 };
 
 constexpr const char* kRepository = "Wendrix";
@@ -53,8 +60,8 @@ ZORMetaClass* ZORDlgMeasureInertiaCustomDialog::MetaObject() {
 }
 
 ZORDlgMeasureInertiaCustomDialog::ZORDlgMeasureInertiaCustomDialog(
-    ZORDialog* parent, ZORDlgMeasureInertiaDialog* owner, int mode, int itemType,
-    const int* flags, int twoD)
+    ZORDialog* parent, ZORDlgMeasureInertiaDialog* owner, int mode, int itemType, const int* flags,
+    int twoD)
     : ZORDlgDialog(parent, "MeasInertiaCustomise", ZORDlgOkApplyCancelStyle), owner_(owner),
       mode_(mode), twoD_(twoD) {
   if (flags) std::memcpy(flags_, flags, sizeof flags_);
@@ -78,14 +85,14 @@ void ZORDlgMeasureInertiaCustomDialog::Build(int itemType) {
   frame->SetDefaultOrientation(0);
   if (mode_ == 1 && !EditableItemType(itemType)) frame->SetSensitivity(ZORDlgInsensitive);
   for (const ButtonRow& row : kButtons) {
-    const bool greyed = (row.greyed != Never && twoD_ == 1) ||
-                        (row.greyed == In2DOrEdit && mode_ == 1);
+    const bool greyed =
+        (row.greyed != Never && twoD_ == 1) || (row.greyed == In2DOrEdit && mode_ == 1);
     AddCheckButton(frame, row.name, row.flag, greyed ? ZORDlgInsensitive : ZORDlgSensitive);
   }
 }
 
-void ZORDlgMeasureInertiaCustomDialog::AddCheckButton(ZORDialog* frame, const char* name,
-                                                      int flag, int sensitivity) {
+void ZORDlgMeasureInertiaCustomDialog::AddCheckButton(ZORDialog* frame, const char* name, int flag,
+                                                      int sensitivity) {
   auto* button = new ZORDlgCheckButton(frame, name, 0);
   button->SetSensitivity(sensitivity);
   if (sensitivity == ZORDlgSensitive)
@@ -111,14 +118,15 @@ void ZORDlgMeasureInertiaCustomDialog::HandOver() {
   if (owner_) {
     int current[kFlagCount] = {};
     owner_->GetDisplayFlags(current);
-    for (int i = kButtonFlags; i < kFlagCount; ++i) flags_[i] = current[i];
+    for (int i = kButtonFlags; i < kFlagCount; ++i)
+      flags_[i] = current[i];
   }
   if (mode_ != 1) SaveCustomisation();
   if (owner_) owner_->ApplyCustomisation(flags_);
 }
 
-void ZORDlgMeasureInertiaCustomDialog::OnApply(const char*, ZORBaseUnknown*, ZORBaseUnknown*,
-                                               void*, ZORCallback) {
+void ZORDlgMeasureInertiaCustomDialog::OnApply(const char*, ZORBaseUnknown*, ZORBaseUnknown*, void*,
+                                               ZORCallback) {
   HandOver();
   SetFocusOn(this);
 }
@@ -141,7 +149,8 @@ void ZORDlgMeasureInertiaCustomDialog::Close() {
 }
 
 void ZORDlgMeasureInertiaCustomDialog::SaveCustomisation() {
-  ZORSettingRepository* repository = ZORSettingRepository::GetRepository(kRepository, 0, 1, nullptr);
+  ZORSettingRepository* repository =
+      ZORSettingRepository::GetRepository(kRepository, 0, 1, nullptr);
   if (!repository) return;
   repository->WriteSetting(kSettingKey, flags_, kFlagCount, 0);
   repository->SaveRepository();

@@ -37,12 +37,12 @@ public:
   void OnApply(const char* event, ZORBaseUnknown* sender, ZORBaseUnknown* notification, void* data,
                ZORCallback id);
   void OnOK(const char* event, ZORBaseUnknown* sender, ZORBaseUnknown* notification, void* data,
-               ZORCallback id);
+            ZORCallback id);
   void OnCancel(const char* event, ZORBaseUnknown* sender, ZORBaseUnknown* notification, void* data,
-               ZORCallback id);
+                ZORCallback id);
   // Change of a check button; `data` is the flag index.
-  void OnCheckButtonChanged(const char* event, ZORBaseUnknown* sender,
-                            ZORBaseUnknown* notification, void* data, ZORCallback id);
+  void OnCheckButtonChanged(const char* event, ZORBaseUnknown* sender, ZORBaseUnknown* notification,
+                            void* data, ZORCallback id);
   // Writes the 40 flags under "MeasInertiaCustomisation".
   void SaveCustomisation();
 

@@ -35,8 +35,7 @@ ZORMetaClass* ZORDlgMeasureInertiaGeometryCreation::MetaObject() {
 
 ZORDlgMeasureInertiaGeometryCreation::ZORDlgMeasureInertiaGeometryCreation(
     ZORDialog* parent, ZORDlgMeasureInertiaDialog* owner, ZORPathElement* path,
-    const ZORISiMeasureInertia_var* measure, const double centre[3],
-    const ZORMath3x3Matrix& axes)
+    const ZORISiMeasureInertia_var* measure, const double centre[3], const ZORMath3x3Matrix& axes)
     : ZORDlgDialog(parent, "MeasInertiaGeometryCreation", ZORDlgOkCancelStyle2), owner_(owner),
       axes_(axes) {
   if (owner_) ownerLife_ = owner_->GetLivenessToken();
@@ -90,8 +89,8 @@ ZORString ZORDlgMeasureInertiaGeometryCreation::GetResourceFilename(int level) c
   return ZORDlgDialog::GetResourceFilename(level - 1);
 }
 
-ZORResult ZORDlgMeasureInertiaGeometryCreation::StoreTransformation(
-    ZORMathTransformation transformation) {
+ZORResult
+ZORDlgMeasureInertiaGeometryCreation::StoreTransformation(ZORMathTransformation transformation) {
   if (!creator_) return E_FAIL;
   return creator_->StoreTransformation(transformation);
 }
@@ -135,8 +134,10 @@ void ZORDlgMeasureInertiaGeometryCreation::OnAssociativityChanged(const char*,
   // notifications then never matters.
   auto* button = dynamic_cast<ZORDlgRadioButton*>(sender);
   if (!button || button->GetState() != ZORDlgChecked) return;
-  if (button == associativeButton_) associative_ = 1;
-  else if (button == plainButton_) associative_ = 0;
+  if (button == associativeButton_)
+    associative_ = 1;
+  else if (button == plainButton_)
+    associative_ = 0;
 }
 
 bool ZORDlgMeasureInertiaGeometryCreation::MakesUpdateCycle() {

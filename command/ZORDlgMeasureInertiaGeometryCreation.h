@@ -49,8 +49,8 @@ public:
 
   void OnOK(const char* event, ZORBaseUnknown* sender, ZORBaseUnknown* notification, void* data,
             ZORCallback id);
-  void OnCancel(const char* event, ZORBaseUnknown* sender, ZORBaseUnknown* notification,
-                void* data, ZORCallback id);
+  void OnCancel(const char* event, ZORBaseUnknown* sender, ZORBaseUnknown* notification, void* data,
+                ZORCallback id);
   void OnCreateButton(const char* event, ZORBaseUnknown* sender, ZORBaseUnknown* notification,
                       void* data, ZORCallback id);
   void OnAssociativityChanged(const char* event, ZORBaseUnknown* sender,

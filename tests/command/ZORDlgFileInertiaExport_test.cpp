@@ -18,8 +18,10 @@
 #include "ZORInertiaReportWriter.h"
 #include "ZORMeasureInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
+#include "dialog/ZORDlgNotify.h"
 #include "frame/ZORApplicationFrame.h"
 #include "math/ZORMathPoint.h"
+#include "system/ZORFileAccess.h"
 #include "system/ZORSettingRepository.h"
 #include "zhost/Errors.h"
 #include "zhost/Idle.h"
@@ -79,7 +81,8 @@ protected:
     for (ZORDlgFileInertiaExport* d : opened_)
       if (!d->IsDiscarded()) d->RequestDelayedDestruction();
     zhost::RunIdle();
-    for (ZORDlgFileInertiaExport* d : opened_) d->Release();
+    for (ZORDlgFileInertiaExport* d : opened_)
+      d->Release();
     assembly_.reset();
     EXPECT_EQ(zhost::Errors().escaped, 0);
     session_.reset();
@@ -92,9 +95,9 @@ protected:
   // of the test so that its state can be checked after it closed).
   ZORDlgFileInertiaExport* Open(const int* flags = nullptr, ZORMathPoint* point = nullptr,
                                 int twoD = 0, ZORMeasureInertiaAssembly* assembly = nullptr) {
-    auto* d = new ZORDlgFileInertiaExport(window_, nullptr, assembly ? assembly : assembly_.get(),
-                                          ZORString("FileFather"), flags, nullptr, point, nullptr,
-                                          twoD);
+    auto* d =
+        new ZORDlgFileInertiaExport(window_, nullptr, assembly ? assembly : assembly_.get(),
+                                    ZORString("FileFather"), flags, nullptr, point, nullptr, twoD);
     d->SetVisibility(ZORDlgShow);
     d->AddRef();
     opened_.push_back(d);
@@ -119,7 +122,8 @@ protected:
   }
   static std::vector<std::string> Texts() {
     std::vector<std::string> out;
-    for (const zhost::Notification& n : Ui::Notifications()) out.push_back(n.text);
+    for (const zhost::Notification& n : Ui::Notifications())
+      out.push_back(n.text);
     return out;
   }
 
@@ -226,6 +230,14 @@ TEST_F(ExportDialog, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     EXPECT_EQ(q.style, 0x800000u);
     EXPECT_EQ(q.visibility, ZORDlgShow);
     EXPECT_EQ(Read(file), c.replaced ? Report() + "\n" : old);
+    // The question window goes whatever the answer.
+    int questions = 0;
+    for (ZORDialog* child : d->GetChildren())
+      if (dynamic_cast<ZORDlgNotify*>(child)) {
+        ++questions;
+        EXPECT_TRUE(child->IsDestructionPending());
+      }
+    EXPECT_EQ(questions, 1);
     // The directory is remembered either way.
     EXPECT_EQ(LastPath(), dir_.string());
     zhost::RunIdle(); // the question window goes with the dialog
@@ -280,6 +292,19 @@ TEST_F(ExportDialog, WhatCannotBeWrittenIsReportedAndTouchesNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 4);
 }
 
+TEST_F(ExportDialog, AWriteThatFailsAfterTheChecksIsReported) {
+  // A directory that passes the writability test but takes no new file.
+  const std::string refusing = "/proc";
+  if (ZORFileAccess(refusing.c_str(), 2) != 0)
+    GTEST_SKIP() << "needs " << refusing << " to look writable";
+  auto* d = Open();
+  Ui::PickFile(d, "report.txt", refusing);
+  Ui::Ok(d);
+  EXPECT_EQ(Texts(), std::vector<std::string>{kWriteError});
+  EXPECT_FALSE(fs::exists(refusing + "/report.txt"));
+  EXPECT_EQ(LastPath(), "<none>");
+}
+
 TEST_F(ExportDialog, ANameWithItsOwnDirectoryIsWrittenAndRememberedThere) {
   const fs::path sub = dir_ / "sub";
   fs::create_directory(sub);
@@ -328,8 +353,7 @@ TEST_F(ExportDialog, WithoutResultOkOnlyCloses) {
 }
 
 TEST_F(ExportDialog, TheMainDialogForgetsItWhenItClosesAndItOutlivesTheMainDialog) {
-  auto* owner =
-      new ZORDlgMeasureInertiaDialog(window_, ZORISiMeasureInertia_var(), nullptr, 0, 0);
+  auto* owner = new ZORDlgMeasureInertiaDialog(window_, ZORISiMeasureInertia_var(), nullptr, 0, 0);
   for (bool ok : {true, false}) {
     owner->OnExport(nullptr, nullptr, nullptr, nullptr, 0);
     ZORDlgFileInertiaExport* d = owner->GetExportDialog();

@@ -28,11 +28,10 @@ using Flags = std::vector<int>;
 
 constexpr const char* kKey = "MeasInertiaCustomisation";
 
-const char* const kButtons[] = {"Description", "Equivalent",      "Area",
-                                "Volume",      "Density",         "Mass",
-                                "COfG",        "Moments",         "Axes",
-                                "InertiaMatrix", "InertiaMatrix_O", "InertiaMatrix_P",
-                                "Axis",        "InertiaMatrix_AS"};
+const char* const kButtons[] = {
+    "Description", "Equivalent",      "Area", "Volume",        "Density",         "Mass",
+    "COfG",        "Moments",         "Axes", "InertiaMatrix", "InertiaMatrix_O", "InertiaMatrix_P",
+    "Axis",        "InertiaMatrix_AS"};
 
 class CustomDialog : public ::testing::Test {
 protected:
@@ -47,7 +46,8 @@ protected:
     for (ZORDlgMeasureInertiaCustomDialog* d : opened_)
       if (!d->IsDiscarded()) d->RequestDelayedDestruction();
     zhost::RunIdle();
-    for (ZORDlgMeasureInertiaCustomDialog* d : opened_) d->Release();
+    for (ZORDlgMeasureInertiaCustomDialog* d : opened_)
+      d->Release();
     EXPECT_EQ(zhost::Errors().escaped, 0);
     session_.reset();
     EXPECT_EQ(zhost::LiveObjects(), live_);
@@ -55,8 +55,8 @@ protected:
 
   // The main dialog, in command mode (0) or editing a measure (1).
   void MakeOwner(int mode = 0, int twoD = 0) {
-    owner_ = new ZORDlgMeasureInertiaDialog(window_, ZORISiMeasureInertia_var(), nullptr, mode,
-                                            twoD);
+    owner_ =
+        new ZORDlgMeasureInertiaDialog(window_, ZORISiMeasureInertia_var(), nullptr, mode, twoD);
   }
   // A customise dialog over the owner (kept alive until the end of the test
   // so that its state can be checked after it closed).
@@ -76,8 +76,8 @@ protected:
     std::istringstream lines(Ui::Snapshot(d));
     for (std::string line; std::getline(lines, line);)
       if (line.find("Check ") != std::string::npos && line.find(" disabled") != std::string::npos)
-        out.insert(line.substr(line.find("Check ") + 6, line.find(' ', line.find("Check ") + 6) -
-                                                            line.find("Check ") - 6));
+        out.insert(line.substr(line.find("Check ") + 6,
+                               line.find(' ', line.find("Check ") + 6) - line.find("Check ") - 6));
     return out;
   }
   static std::set<std::string> Checked(ZORDlgDialog* d) {
@@ -100,7 +100,8 @@ protected:
   }
   static Flags With(std::initializer_list<int> set) {
     Flags f(40, 0);
-    for (int i : set) f[i] = 1;
+    for (int i : set)
+      f[i] = 1;
     return f;
   }
 
@@ -121,9 +122,9 @@ TEST_F(CustomDialog, ShowsOneButtonPerQuantityGreyedByModeAndDimension) {
     std::set<std::string> greyed;
   };
   const std::set<std::string> all(std::begin(kButtons), std::end(kButtons));
-  const std::set<std::string> in2D = {"Equivalent",      "Volume",          "Density",
-                                      "Mass",            "InertiaMatrix_O", "InertiaMatrix_P",
-                                      "Axis",            "InertiaMatrix_AS"};
+  const std::set<std::string> in2D = {"Equivalent", "Volume",          "Density",
+                                      "Mass",       "InertiaMatrix_O", "InertiaMatrix_P",
+                                      "Axis",       "InertiaMatrix_AS"};
   const Case cases[] = {
       {0, 3, 0, {}},
       {0, 5, 0, {}}, // in command mode the item type decides nothing

@@ -56,8 +56,8 @@ protected:
   void SetUp() override {
     int on = 1;
     ZORSettingRepository* r = zhost::Settings().Create("MeasureSettings");
-    for (const char* key : {"CheckUpdateProd", "CheckUpdatePart", "CheckUpdateInertiaProd",
-                            "CheckUpdateInertiaPart"})
+    for (const char* key :
+         {"CheckUpdateProd", "CheckUpdatePart", "CheckUpdateInertiaProd", "CheckUpdateInertiaPart"})
       r->WriteSetting(key, &on, 1, 0);
     window_ = ZORApplicationFrame::GetFrame()->GetMainWindow();
     FeatureTest::SetUp();
@@ -74,7 +74,8 @@ protected:
     for (ZORDlgMeasureInertiaGeometryCreation* d : opened_)
       if (!d->IsDiscarded()) d->RequestDelayedDestruction();
     zhost::RunIdle();
-    for (ZORDlgMeasureInertiaGeometryCreation* d : opened_) d->Release();
+    for (ZORDlgMeasureInertiaGeometryCreation* d : opened_)
+      d->Release();
     measure_ = nullptr;
     if (editor_) zhost::CloseEditor(editor_);
     zhost::RunIdle();
@@ -108,8 +109,8 @@ protected:
                                              ZORPathElement* path = nullptr,
                                              const double* centre = nullptr) {
     static const double kCentre[3] = {5, 10, 15};
-    auto* d = new ZORDlgMeasureInertiaGeometryCreation(
-        window_, owner_, path ? path : PathTo(part_), measure, centre ? centre : kCentre, Axes());
+    auto* d = new ZORDlgMeasureInertiaGeometryCreation(window_, owner_, path ? path : PathTo(part_),
+                                                       measure, centre ? centre : kCentre, Axes());
     d->AddRef();
     opened_.push_back(d);
     return d;
@@ -131,7 +132,8 @@ protected:
       if (c == body_) continue;
       out.push_back(c->IsA());
       if (auto* set = dynamic_cast<ZORBodyObject*>(c))
-        for (ZORModelObject* g : set->Children()) out.push_back(g->IsA());
+        for (ZORModelObject* g : set->Children())
+          out.push_back(g->IsA());
     }
     return out;
   }
@@ -150,10 +152,13 @@ protected:
   }
   static std::vector<std::string> Texts() {
     std::vector<std::string> out;
-    for (const zhost::Notification& n : Ui::Notifications()) out.push_back(n.text);
+    for (const zhost::Notification& n : Ui::Notifications())
+      out.push_back(n.text);
     return out;
   }
-  ZORDlgCheckButton* Keep() { return dynamic_cast<ZORDlgCheckButton*>(FindNamed(owner_, "KeepState")); }
+  ZORDlgCheckButton* Keep() {
+    return dynamic_cast<ZORDlgCheckButton*>(FindNamed(owner_, "KeepState"));
+  }
 
   ZORDialog* window_ = nullptr;
   ZORDocument* partDoc_ = nullptr;
@@ -200,16 +205,15 @@ TEST_F(GeometryDialog, OffersAssociativeGeometryOnlyForAMeasureOfOneReadableSele
   }
   // What the user sees.
   auto* d = Open();
-  EXPECT_EQ(Ui::Snapshot(d),
-            "Dialog MeasInertiaGeometryCreation \"Create geometry\"\n"
-            "  Push OK \"OK\" enabled\n"
-            "  Push Cancel \"Cancel\" enabled\n"
-            "  Frame AssociativeGeomFrame\n"
-            "    Radio AssocGeomRadioButton (*) enabled\n"
-            "    Radio NoAssocGeomRadioButton ( ) enabled\n"
-            "  Frame CreateGeomFrame\n"
-            "    Push GeomCreationCOG \"Center of gravity\" enabled\n"
-            "    Push GeomCreationMatrix \"Principal axis system\" enabled\n");
+  EXPECT_EQ(Ui::Snapshot(d), "Dialog MeasInertiaGeometryCreation \"Create geometry\"\n"
+                             "  Push OK \"OK\" enabled\n"
+                             "  Push Cancel \"Cancel\" enabled\n"
+                             "  Frame AssociativeGeomFrame\n"
+                             "    Radio AssocGeomRadioButton (*) enabled\n"
+                             "    Radio NoAssocGeomRadioButton ( ) enabled\n"
+                             "  Frame CreateGeomFrame\n"
+                             "    Push GeomCreationCOG \"Center of gravity\" enabled\n"
+                             "    Push GeomCreationMatrix \"Principal axis system\" enabled\n");
   // The user's choice sets the option, back and forth.
   Ui::Click(W(d, "NoAssocGeomRadioButton"));
   EXPECT_EQ(d->GetOption(), 0);
@@ -222,8 +226,8 @@ TEST_F(GeometryDialog, OffersAssociativeGeometryOnlyForAMeasureOfOneReadableSele
 TEST_F(GeometryDialog, WithoutAPartItStaysInertAndHidden) {
   Measure(body_);
   for (ZORPathElement* path : {static_cast<ZORPathElement*>(nullptr), PathTo(pad_)}) {
-    auto* d = new ZORDlgMeasureInertiaGeometryCreation(window_, owner_, path, &measure_, nullptr,
-                                                       Axes());
+    auto* d =
+        new ZORDlgMeasureInertiaGeometryCreation(window_, owner_, path, &measure_, nullptr, Axes());
     d->AddRef();
     opened_.push_back(d);
     EXPECT_EQ(d->GetVisibility(), ZORDlgHide);

@@ -10,6 +10,7 @@
 
 #include "ZORDlgMagnitudeEditor.h"
 #include "ZORDlgMeasureInertiaCustomDialog.h"
+#include "ZORDlgMeasureInertiaGeometryCreation.h"
 #include "ZORDlgFileInertiaExport.h"
 #include "ZORQelMeasFeatServices.h"
 #include "dialog/ZORDlgCheckButton.h"
@@ -24,6 +25,9 @@
 #include "frame/ZORApplicationFrame.h"
 #include "knowledge/ZORParmDictionary.h"
 #include "math/ZORMath3x3Matrix.h"
+#include "math/ZORMathTransformation.h"
+#include "measure/ZORIMeasurable.h"
+#include "product/ZORModelObjects.h"
 #include "system/ZORSettingRepository.h"
 #include "vyx/ZORVYXGeoCreationPanel.h"
 #include "zhost/Features.h"
@@ -47,6 +51,24 @@ Flags Only(std::initializer_list<int> set) {
   Flags f(40, 0);
   for (int i : set) f[i] = 1;
   return f;
+}
+
+// The windows of class T under the main window (not pending destruction).
+template <class T>
+std::vector<T*> WindowsOf() {
+  std::vector<T*> out;
+  for (ZORDialog* child : ZORApplicationFrame::GetFrame()->GetMainWindow()->GetChildren())
+    if (auto* w = dynamic_cast<T*>(child); w && !w->IsDestructionPending()) out.push_back(w);
+  return out;
+}
+
+// The first widget named `name` below `root`, at any depth.
+ZORDialog* Named(ZORDialog* root, const std::string& name) {
+  for (ZORDialog* child : root->GetChildren()) {
+    if (child->GetName() == name && !child->IsDestructionPending()) return child;
+    if (ZORDialog* found = Named(child, name)) return found;
+  }
+  return nullptr;
 }
 
 class DialogTest : public CommandTest {
@@ -486,6 +508,59 @@ TEST_F(DialogTest, ADensityTheResultRefusesKeepsThePreviousOne) {
   EXPECT_TRUE(zhost::Notifications().empty());
 }
 
+// A part placed in a product turned 90° about z and moved by (100, 0, 0) mm
+// receives a plain axis system at the centre, along the principal axes,
+// both expressed in the part.
+TEST_F(DialogTest, PlainGeometryInARotatedPartFollowsThePartsFrame) {
+  ZORDocument* product = zhost::NewDocument("ZORProduct");
+  const ZORMath3x3Matrix quarterTurn(ZORMathVector(0, 1, 0), ZORMathVector(-1, 0, 0),
+                                     ZORMathVector(0, 0, 1));
+  ZORProductObject* instance = zhost::AddInstance(zhost::RootProduct(product), doc_,
+                                                  ZORMathTransformation(quarterTurn, {100, 0, 0}));
+  // Principal axes along the product's y, z and x.
+  result_->SetPrincipalAxes(
+      ZORMath3x3Matrix(ZORMathVector(0, 1, 0), ZORMathVector(0, 0, 1), ZORMathVector(1, 0, 0)));
+  Open();
+  Show(3, Only({3, 7}));
+  // The measure lives in the product: the part is picked in the panel.
+  ZORISiMeasureInertia_var measure(zhost::NewMeasure(product, "MEASURE_INERTIA"));
+  ASSERT_TRUE(!!measure);
+  dialog_->SetEditedMeasure(measure);
+  zhost::Ui::Click(At(std::string(kButtons) + "/CreateGeometry"));
+  ASSERT_EQ(WindowsOf<ZORVYXGeoCreationPanel>().size(), 1u);
+  WindowsOf<ZORVYXGeoCreationPanel>()[0]->SetPartPath(
+      Keep(zhost::PathTo(zhost::PartOf(doc_), {instance})));
+  WindowsOf<ZORVYXGeoCreationPanel>()[0]->RaiseCreateGeom();
+  ASSERT_EQ(WindowsOf<ZORDlgMeasureInertiaGeometryCreation>().size(), 1u);
+  ZORDlgMeasureInertiaGeometryCreation* geometry =
+      WindowsOf<ZORDlgMeasureInertiaGeometryCreation>()[0];
+  zhost::Ui::Click(Named(geometry, "NoAssocGeomRadioButton"));
+  zhost::Ui::Click(Named(geometry, "GeomCreationMatrix"));
+  ZORIMeasurableAxisSystem_var made;
+  for (ZORModelObject* c : zhost::PartOf(doc_)->Children())
+    if (auto* set = dynamic_cast<ZORBodyObject*>(c))
+      for (ZORModelObject* g : set->Children())
+        if (std::string(g->IsA()) == "AxisSystem") made = ZORIMeasurableAxisSystem_var(g);
+  EXPECT_TRUE(zhost::Notifications().empty());
+  ASSERT_TRUE(!!made);
+  ZORMathAxis axis;
+  ASSERT_EQ(made->GetAxis(axis), S_OK);
+  // G (12.3, 0, -500) mm in the product is (0, 87.7, -500) in the part; the
+  // product's x, y, z are the part's -y, x, z.
+  const double expected[4][3] = {{0, 87.7, -500}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
+  const ZORMathPoint& o = axis.GetOrigin();
+  const ZORMathVector* d[3] = {&axis.GetFirstDirection(), &axis.GetSecondDirection(),
+                               &axis.GetThirdDirection()};
+  const double got[4][3] = {{o.GetX(), o.GetY(), o.GetZ()},
+                            {d[0]->GetX(), d[0]->GetY(), d[0]->GetZ()},
+                            {d[1]->GetX(), d[1]->GetY(), d[1]->GetZ()},
+                            {d[2]->GetX(), d[2]->GetY(), d[2]->GetZ()}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[r][c], expected[r][c], 1e-9) << r << c;
+  zhost::Ui::Cancel(geometry);
+  dialog_->SetEditedMeasure(nullptr);
+}
+
 // --- Callbacks with the command ---------------------------------------------
 
 class DialogCommandTest : public DialogTest {
@@ -800,15 +875,19 @@ TEST_F(DialogCommandTest, OkAndCancelEndTheDialogAndTheCommand) {
   }
 }
 
+TEST_F(DialogCommandTest, AnEditedPartOfTheMeasuresDocumentReceivesTheGeometryAtOnce) {
+  zhost::Ui::Pick({PathTo(padA_)});
+  ZORISiMeasureInertia_var measure(zhost::NewMeasure(doc_, "MEASURE_INERTIA"));
+  dialog_->SetEditedMeasure(measure);
+  zhost::SetUIActive(PathTo(zhost::PartOf(doc_)));
+  zhost::Ui::Click(At(std::string(kButtons) + "/CreateGeometry"));
+  EXPECT_EQ(WindowsOf<ZORDlgMeasureInertiaGeometryCreation>().size(), 1u);
+  EXPECT_TRUE(WindowsOf<ZORVYXGeoCreationPanel>().empty());
+}
+
 TEST_F(DialogCommandTest, TheGeometryPanelIsSubscribedOnceAndNotAfterTheDialog) {
   zhost::Ui::Pick({PathTo(padA_)});
-  ZORDialog* main = ZORApplicationFrame::GetFrame()->GetMainWindow();
-  auto panels = [main] {
-    std::vector<ZORVYXGeoCreationPanel*> out;
-    for (ZORDialog* child : main->GetChildren())
-      if (auto* p = dynamic_cast<ZORVYXGeoCreationPanel*>(child)) out.push_back(p);
-    return out;
-  };
+  auto panels = [] { return WindowsOf<ZORVYXGeoCreationPanel>(); };
   // Nothing is UI-active in a part of the measure's document (no measure
   // yet): the panel opens.
   zhost::Ui::Click(At(std::string(kButtons) + "/CreateGeometry"));
@@ -821,6 +900,7 @@ TEST_F(DialogCommandTest, TheGeometryPanelIsSubscribedOnceAndNotAfterTheDialog) 
   EXPECT_EQ(first->RaiseCreateGeom(), 0);
   second->SetPartPath(PathTo(zhost::PartOf(doc_)));
   EXPECT_EQ(second->RaiseCreateGeom(), 1);
+  EXPECT_EQ(WindowsOf<ZORDlgMeasureInertiaGeometryCreation>().size(), 1u);
   EXPECT_EQ(second->RaiseCreateGeom(), 0);  // one event, then unsubscribed
   zhost::Ui::Click(At(std::string(kButtons) + "/CreateGeometry"));
   ZORVYXGeoCreationPanel* third = panels().back();

@@ -6,7 +6,7 @@
 // ("MeasInertiaCustomisation" in repository "Wendrix").
 //
 // Operations used on the owner (the main dialog), all optional at run time:
-//   void ApplyCustomisation(int* flags);      // takes the 40 flags
+//   void ApplyCustomisation(const int* flags); // takes the 40 flags
 //   void ResetCustomDialog();                 // forgets this dialog
 //   void GetDisplayFlags(int* flags) const;   // copies its 40 current flags
 // The owner calls DetachOwner before it goes away; the dialog then reaches

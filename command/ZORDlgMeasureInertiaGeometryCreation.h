@@ -7,7 +7,7 @@
 // The main dialog keeps no link to this dialog; this dialog reaches it only
 // while the owner's liveness token is alive. Operations used on the owner:
 //   std::weak_ptr<const void> GetLivenessToken() const; // expires with it
-//   void CheckKeepState(unsigned char associative);
+//   void CheckKeepState(int associative);
 //   void ConfirmCurrentMeasure();  // the measure driving associative
 //                                  // geometry stops being temporary
 #include <memory>
@@ -31,10 +31,10 @@ class ZORQelMeasureGeomCreation;
 class ZOR_QEL_EXPORT ZORDlgMeasureInertiaGeometryCreation : public ZORDlgDialog {
 public:
   // `owner` borrowed; `path` the path of the receiving part (its leaf is the
-  // part), may be null; `measure` the owner's handle of the
-  // measure holding the shown result, may hold nothing or be null; `centre`
-  // (mm, in the part) and `axes` (one principal axis per column). Without a
-  // part the dialog stays inert and hidden.
+  // part), may be null; `measure` the owner's handle of the measure holding
+  // the shown result, may hold nothing or be null; `centre` (mm, in the
+  // part's frame) and `axes` (unit principal axes, one per column, in the
+  // part's frame). Without a part the dialog stays inert and hidden.
   ZORDlgMeasureInertiaGeometryCreation(ZORDialog* parent, ZORDlgMeasureInertiaDialog* owner,
                                        ZORPathElement* path,
                                        const ZORISiMeasureInertia_var* measure,

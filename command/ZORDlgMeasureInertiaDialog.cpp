@@ -54,8 +54,7 @@ ZORDlgMeasureInertiaDialog::ZORDlgMeasureInertiaDialog(ZORDialog* parent,
                                                        ZORSiLaMeasureInertiaCmd* command, int mode,
                                                        int twoD)
     : ZORDlgDialog(parent, "MeasInertia", ZORDlgOkCancelStyle), command_(command), mode_(mode),
-      parent_(parent), twoD_(twoD), currentMeasure_(measure),
-      liveness_(std::make_shared<int>(0)) {
+      parent_(parent), twoD_(twoD), currentMeasure_(measure), liveness_(std::make_shared<int>(0)) {
   DeclareClassKind("ZORDlgMeasureInertiaDialog");
   axisSystemName_ = GetUnicodeStringFromCatalog(kCatalog, "AxisSystemNoSelection");
   SetVisibility(ZORDlgShow);

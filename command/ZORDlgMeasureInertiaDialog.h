@@ -78,8 +78,7 @@ public:
   // (2, 3 or 8) under the selection and leaf names; `calculationMode` 0 when
   // exact; `twoD` 1 for a 2-D result.
   void SetSelectionText(ZORUnicodeString selectionName, ZORUnicodeString leafName,
-                        ZORMeasureInertiaAssembly* result, int type, int calculationMode,
-                        int twoD);
+                        ZORMeasureInertiaAssembly* result, int type, int calculationMode, int twoD);
   // Writes the shown result into the result editors.
   void FillResults();
   // The axis page: the line (mm) and the moment about it (kg·m²); a copy of
@@ -183,7 +182,8 @@ private:
   void DetachSecondaryDialogs();
   void OpenGeometryCreation(ZORPathElement* partPath);
   void RemovePanelSubscription();
-  void Notify(const char* titleKey, const ZORUnicodeString& text, ZORDlgStyle style);
+  // A blocking notification over the dialog; answers the user's choice.
+  int Notify(const char* titleKey, const ZORUnicodeString& text, ZORDlgStyle style);
   void ClearResultAreaReferences();
 
   // State.
@@ -223,7 +223,6 @@ private:
   bool closing_ = false;
   std::shared_ptr<int> liveness_;
   // The geometry-creation panel's subscription.
-  ZORBaseUnknown* panel_ = nullptr;
   ZORBaseUnknown* panelManager_ = nullptr;
   ZORCallback panelCallback_ = 0;
 
@@ -249,7 +248,7 @@ private:
   ZORDlgLabel* densityLabel_ = nullptr;
 
   // Value editors; matrices in the order IXX, IYY, IZZ, IXY, IXZ, IYZ.
-  ZORDlgMagnitudeEditor* axisEditors_[6] = {};  // OX, OY, OZ, DX, DY, DZ
+  ZORDlgMagnitudeEditor* axisEditors_[6] = {}; // OX, OY, OZ, DX, DY, DZ
   ZORDlgMagnitudeEditor* momentEditor_ = nullptr;
   ZORDlgMagnitudeEditor* radiusEditor_ = nullptr;
   ZORDlgMagnitudeEditor* areaEditor_ = nullptr;

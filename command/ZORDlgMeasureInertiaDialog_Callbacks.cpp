@@ -38,13 +38,15 @@ constexpr int kCustomizationFlag[13] = {13, 0, 2, 1, 4, 5, 3, 8, 6, 7, 7, 10, 12
 
 } // namespace
 
-void ZORDlgMeasureInertiaDialog::Notify(const char* titleKey, const ZORUnicodeString& text,
-                                        ZORDlgStyle style) {
+int ZORDlgMeasureInertiaDialog::Notify(const char* titleKey, const ZORUnicodeString& text,
+                                       ZORDlgStyle style) {
   const ZORUnicodeString title(GetStringFromCatalog(kCatalog, titleKey));
   auto* window = new ZORDlgNotify(this, title.ConvertToChar(), style);
   window->SetVisibility(ZORDlgShow);
   window->SetText(text);
-  if (window->DisplayBlocked(text, title) == ZORDlgNfyAnswerOK) window->RequestDelayedDestruction();
+  const int answer = window->DisplayBlocked(text, title);
+  if (answer == ZORDlgNfyAnswerOK) window->RequestDelayedDestruction();
+  return answer;
 }
 
 // --- Reference buttons ------------------------------------------------------
@@ -60,14 +62,26 @@ void ZORDlgMeasureInertiaDialog::ReferenceButton(int which) {
     const char* otherAgents[2];
   };
   const Row rows[3] = {
-      {axisButton_, &axisButtonState_, "ItemToAxis", "AxisNotify",
-       {pointButton_, axisSystemButton_}, {&pointButtonState_, &axisSystemButtonState_},
+      {axisButton_,
+       &axisButtonState_,
+       "ItemToAxis",
+       "AxisNotify",
+       {pointButton_, axisSystemButton_},
+       {&pointButtonState_, &axisSystemButtonState_},
        {"ItemToPt", "ItemToAxisSystem"}},
-      {pointButton_, &pointButtonState_, "ItemToPt", "PtNotify",
-       {axisButton_, axisSystemButton_}, {&axisButtonState_, &axisSystemButtonState_},
+      {pointButton_,
+       &pointButtonState_,
+       "ItemToPt",
+       "PtNotify",
+       {axisButton_, axisSystemButton_},
+       {&axisButtonState_, &axisSystemButtonState_},
        {"ItemToAxisSystem", "ItemToAxis"}},
-      {axisSystemButton_, &axisSystemButtonState_, "ItemToAxisSystem", "AxisSysNotify",
-       {pointButton_, axisButton_}, {&pointButtonState_, &axisButtonState_},
+      {axisSystemButton_,
+       &axisSystemButtonState_,
+       "ItemToAxisSystem",
+       "AxisSysNotify",
+       {pointButton_, axisButton_},
+       {&pointButtonState_, &axisButtonState_},
        {"ItemToPt", "ItemToAxis"}},
   };
   const Row& row = rows[which];
@@ -101,16 +115,11 @@ void ZORDlgMeasureInertiaDialog::ReferenceButton(int which) {
     if (selectionValid) {
       setMode(which, 1);
     } else {
-      const ZORUnicodeString title(GetStringFromCatalog(kCatalog, row.titleKey));
-      auto* window = new ZORDlgNotify(this, title.ConvertToChar(), kReferenceWarning);
-      window->SetVisibility(ZORDlgShow);
-      window->SetText(text);
-      if (window->DisplayBlocked(text, title) == ZORDlgNfyAnswerOK) {
+      if (Notify(row.titleKey, text, kReferenceWarning) == ZORDlgNfyAnswerOK) {
         *row.ownState = ZORDlgUnchecked;
         row.own->SetState(ZORDlgUnchecked, 0);
         if (which == 2 && axisSystemNameEditor_)
           axisSystemNameEditor_->SetSensitivity(ZORDlgInsensitive);
-        window->RequestDelayedDestruction();
       }
     }
   } else if (*row.ownState == ZORDlgUnchecked) {
@@ -123,8 +132,8 @@ void ZORDlgMeasureInertiaDialog::ReferenceButton(int which) {
   accept(row.agent);
 }
 
-void ZORDlgMeasureInertiaDialog::OnButtonAxisA(const char*, ZORBaseUnknown*, ZORBaseUnknown*,
-                                               void*, ZORCallback) {
+void ZORDlgMeasureInertiaDialog::OnButtonAxisA(const char*, ZORBaseUnknown*, ZORBaseUnknown*, void*,
+                                               ZORCallback) {
   ReferenceButton(0);
 }
 
@@ -133,8 +142,8 @@ void ZORDlgMeasureInertiaDialog::OnButtonPointP(const char*, ZORBaseUnknown*, ZO
   ReferenceButton(1);
 }
 
-void ZORDlgMeasureInertiaDialog::OnAxisSystemButton(const char*, ZORBaseUnknown*,
-                                                    ZORBaseUnknown*, void*, ZORCallback) {
+void ZORDlgMeasureInertiaDialog::OnAxisSystemButton(const char*, ZORBaseUnknown*, ZORBaseUnknown*,
+                                                    void*, ZORCallback) {
   ReferenceButton(2);
 }
 
@@ -168,9 +177,9 @@ void ZORDlgMeasureInertiaDialog::SwitchDimension(int twoD) {
   twoD_ = twoD;
   if (ZORDialogAgent* agent = command_->GetDialogAgent(twoD ? "MesureTo2D" : "MesureTo3D"))
     agent->Accept(nullptr, 0);
-  for (auto [button, state] : {std::pair{pointButton_, &pointButtonState_},
-                               std::pair{axisButton_, &axisButtonState_},
-                               std::pair{axisSystemButton_, &axisSystemButtonState_}}) {
+  for (auto [button, state] :
+       {std::pair{pointButton_, &pointButtonState_}, std::pair{axisButton_, &axisButtonState_},
+        std::pair{axisSystemButton_, &axisSystemButtonState_}}) {
     if (!button) continue;
     *state = ZORDlgUnchecked;
     button->SetState(ZORDlgUnchecked, 0);
@@ -285,8 +294,8 @@ void ZORDlgMeasureInertiaDialog::WriteCustomisationSetting() {
   repository->SaveRepository();
 }
 
-void ZORDlgMeasureInertiaDialog::OnKeepState(const char*, ZORBaseUnknown*, ZORBaseUnknown*,
-                                             void*, ZORCallback) {
+void ZORDlgMeasureInertiaDialog::OnKeepState(const char*, ZORBaseUnknown*, ZORBaseUnknown*, void*,
+                                             ZORCallback) {
   if (!command_) return;
   keepOption_ = keepOption_ != 1 ? 1 : 0;
   if (keepButton_) keepButtonState_ = static_cast<unsigned int>(keepButton_->GetState());

@@ -88,8 +88,8 @@ void ZORDlgMeasureInertiaDialog::FillResults() {
     line += Text("InLabel");
     line += selectionName_;
   }
-  const ZORUnicodeString modeText =
-      Text(calculationMode_ == 0 ? "IdCalculationModeResultExact" : "IdCalculationModeResultApprox");
+  const ZORUnicodeString modeText = Text(calculationMode_ == 0 ? "IdCalculationModeResultExact"
+                                                               : "IdCalculationModeResultApprox");
 
   Put(equivalentEditor_, r.GetNbOfEquivalent());
   if (selectionEditor_) selectionEditor_->SetLine(line, 0);
@@ -117,8 +117,8 @@ void ZORDlgMeasureInertiaDialog::FillResults() {
     densityEditor_->SetValue(density_);
     if (densityLabel_) densityLabel_->SetTitle(densityText);
     if (density_ == -1.0)
-      densityEditor_->SetText(GetUnicodeStringFromCatalog("ZORMeasureInertiaAssembly",
-                                                          "DensityLabel"));
+      densityEditor_->SetText(
+          GetUnicodeStringFromCatalog("ZORMeasureInertiaAssembly", "DensityLabel"));
   }
 }
 

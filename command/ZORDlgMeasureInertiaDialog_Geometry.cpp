@@ -6,10 +6,10 @@
 #include "ZORMeasureInertiaAssembly.h"
 #include "ZORQelPathUtilsIn.h"
 #include "feature/ZORILinkableObject.h"
-#include "product/ZORDocument.h"
 #include "frame/ZORFrmEditor.h"
 #include "math/ZORMathTransformation.h"
 #include "path/ZORPathElement.h"
+#include "product/ZORDocument.h"
 #include "vyx/ZORVYXGeoCreationPanel.h"
 
 namespace {
@@ -44,7 +44,6 @@ void ZORDlgMeasureInertiaDialog::OnCreateGeometry(const char*, ZORBaseUnknown*, 
   // A new panel replaces the subscription to the previous one.
   RemovePanelSubscription();
   auto* panel = new ZORVYXGeoCreationPanel();
-  panel_ = panel;
   panelManager_ = panel->GetCBManager();
   if (panelManager_)
     panelCallback_ = AddCallback(panelManager_, ZORVYXGeoCreationPanel::CREATE_GEOM,
@@ -65,7 +64,6 @@ void ZORDlgMeasureInertiaDialog::RemovePanelSubscription() {
   if (panelManager_ && panelCallback_) RemoveCallback(panelManager_, panelCallback_);
   panelManager_ = nullptr;
   panelCallback_ = 0;
-  panel_ = nullptr;
 }
 
 void ZORDlgMeasureInertiaDialog::OpenGeometryCreation(ZORPathElement* partPath) {

@@ -219,9 +219,9 @@ void ZORDlgMeasureInertiaDialog::BuildResultArea() {
       ZORDlgFrame* equivalent = Frame(resultFrame, "EquivalentFrame", kPlainFrame);
       PlaceRow(resultFrame, ++row, {{equivalent, false}});
       int equivalentRow = -1;
-      equivalentEditor_ = SingleRow(equivalent, equivalentRow, "EquivalentFrame_L",
-                                    "EquivalentFrame_E", "EquivalentLabel", "Equivalent",
-                                    "SCALAR", 1);
+      equivalentEditor_ =
+          SingleRow(equivalent, equivalentRow, "EquivalentFrame_L", "EquivalentFrame_E",
+                    "EquivalentLabel", "Equivalent", "SCALAR", 1);
     }
 
     if (d.characteristics() || d.centre) {
@@ -242,22 +242,22 @@ void ZORDlgMeasureInertiaDialog::BuildResultArea() {
                                 "Mass", "MASS", 1);
       if (d.density) {
         const bool volumic = t == 3;
-        densityEditor_ = SingleRow(charac, characRow, "DensityFrame_L", "DensityFrame_E",
-                                   volumic ? "VolumicMass" : "SurfacicMass", "Density",
-                                   volumic ? "DENSITY" : "SURFACICMASS", commandMode ? 0 : 1,
-                                   &densityLabel_);
+        densityEditor_ =
+            SingleRow(charac, characRow, "DensityFrame_L", "DensityFrame_E",
+                      volumic ? "VolumicMass" : "SurfacicMass", "Density",
+                      volumic ? "DENSITY" : "SURFACICMASS", commandMode ? 0 : 1, &densityLabel_);
         if (commandMode && densityEditor_->GetEditor())
           AddCallback(densityEditor_->GetEditor(), ZORDlgEditor::TEXT_MODIFIED,
                       &ZORDlgMeasureInertiaDialog::OnDensityChanged, nullptr);
       }
       int centreRow = -1;
       if (d.centre) {
-        centreEditors_[0] = SingleRow(centre, centreRow, "CoFGxFrame_L", "CoFGxFrame_E",
-                                      "GXLabel", "X", "LENGTH", 1);
-        centreEditors_[1] = SingleRow(centre, centreRow, "CoFGyFrame_L", "CoFGyFrame_E",
-                                      "GYLabel", "Y", "LENGTH", 1);
-        centreEditors_[2] = SingleRow(centre, centreRow, "CoFGzFrame_L", "CoFGzFrame_E",
-                                      "GZLabel", "Z", "LENGTH", 1);
+        centreEditors_[0] = SingleRow(centre, centreRow, "CoFGxFrame_L", "CoFGxFrame_E", "GXLabel",
+                                      "X", "LENGTH", 1);
+        centreEditors_[1] = SingleRow(centre, centreRow, "CoFGyFrame_L", "CoFGyFrame_E", "GYLabel",
+                                      "Y", "LENGTH", 1);
+        centreEditors_[2] = SingleRow(centre, centreRow, "CoFGzFrame_L", "CoFGzFrame_E", "GZLabel",
+                                      "Z", "LENGTH", 1);
       }
     }
   }
@@ -309,9 +309,8 @@ void ZORDlgMeasureInertiaDialog::BuildResultArea() {
       ZORDlgFrame* f = Frame(pageG, "PrincipalAxisG", kGroupFrame);
       PlaceRow(pageG, ++gRow, {{f, true}});
       int row = -1;
-      static constexpr Row frames[3] = {{"A1X_F", "A2X_F", "A3X_F"},
-                                        {"A1Y_F", "A2Y_F", "A3Y_F"},
-                                        {"A1Z_F", "A2Z_F", "A3Z_F"}};
+      static constexpr Row frames[3] = {
+          {"A1X_F", "A2X_F", "A3X_F"}, {"A1Y_F", "A2Y_F", "A3Y_F"}, {"A1Z_F", "A2Z_F", "A3Z_F"}};
       static constexpr Row labels[3] = {{"A1XLabel", "A2XLabel", "A3XLabel"},
                                         {"A1YLabel", "A2YLabel", "A3YLabel"},
                                         {"A1ZLabel", "A2ZLabel", "A3ZLabel"}};
@@ -420,9 +419,8 @@ void ZORDlgMeasureInertiaDialog::BuildResultArea() {
         axisSystemNameEditor_->SetSensitivity(ZORDlgInsensitive);
         axisSystemNameEditor_->SetVisibleLineCount(1);
         axisSystemNameEditor_->SetVisibleTextWidth(9);
-        axisSystemNameEditor_->SetLine(GetUnicodeStringFromCatalog(kCatalog,
-                                                                   "AxisSystemNoSelection"),
-                                       0);
+        axisSystemNameEditor_->SetLine(
+            GetUnicodeStringFromCatalog(kCatalog, "AxisSystemNoSelection"), 0);
         select->SetHorizontalAttachment(0, kRowMode, {axisSystemButton_, axisSystemNameEditor_});
         select->SetVerticalAttachment(0, 1, {axisSystemButton_});
         select->SetVerticalAttachment(1, 1, {axisSystemNameEditor_});
@@ -539,8 +537,8 @@ void ZORDlgMeasureInertiaDialog::BuildResultArea() {
   mainFrame_->SetHorizontalAttachment(++mainRow, 1, {shownElemsFrame_});
   mainFrame_->SetVerticalAttachment(0, 1, {shownElemsFrame_});
   mainFrame_->SetVerticalAttachment(1, kFixed, {shownElemsFrame_});
-  shownElemsButton_ = new ZORDlgCheckButton(shownElemsFrame_, "MeasShownElemsCheckButton",
-                                            kCheckStyle);
+  shownElemsButton_ =
+      new ZORDlgCheckButton(shownElemsFrame_, "MeasShownElemsCheckButton", kCheckStyle);
   shownElemsFrame_->SetHorizontalAttachment(0, kRowMode, {shownElemsButton_});
   shownElemsFrame_->SetVerticalAttachment(0, 1, {shownElemsButton_});
   int status = 0;

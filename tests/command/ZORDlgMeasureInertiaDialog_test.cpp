@@ -8,10 +8,10 @@
 #include <cmath>
 #include <memory>
 
+#include "ZORDlgFileInertiaExport.h"
 #include "ZORDlgMagnitudeEditor.h"
 #include "ZORDlgMeasureInertiaCustomDialog.h"
 #include "ZORDlgMeasureInertiaGeometryCreation.h"
-#include "ZORDlgFileInertiaExport.h"
 #include "ZORQelMeasFeatServices.h"
 #include "dialog/ZORDlgCheckButton.h"
 #include "dialog/ZORDlgEditor.h"
@@ -49,13 +49,13 @@ constexpr const char* kTabs = "MainFrame/TabResultFrame/TabResultCont";
 // The 40 flags with the given indices set.
 Flags Only(std::initializer_list<int> set) {
   Flags f(40, 0);
-  for (int i : set) f[i] = 1;
+  for (int i : set)
+    f[i] = 1;
   return f;
 }
 
 // The windows of class T under the main window (not pending destruction).
-template <class T>
-std::vector<T*> WindowsOf() {
+template <class T> std::vector<T*> WindowsOf() {
   std::vector<T*> out;
   for (ZORDialog* child : ZORApplicationFrame::GetFrame()->GetMainWindow()->GetChildren())
     if (auto* w = dynamic_cast<T*>(child); w && !w->IsDestructionPending()) out.push_back(w);
@@ -105,8 +105,8 @@ protected:
 
   // A dialog of its own (no command) under the main window.
   Dialog* Open(int mode = 0, int twoD = 0, ZORISiMeasureInertia_var measure = nullptr) {
-    dialog_ = new Dialog(ZORApplicationFrame::GetFrame()->GetMainWindow(), measure, nullptr, mode,
-                         twoD);
+    dialog_ =
+        new Dialog(ZORApplicationFrame::GetFrame()->GetMainWindow(), measure, nullptr, mode, twoD);
     return dialog_;
   }
   // Shows the fixture's result as item type `type` with the given flags.
@@ -162,17 +162,27 @@ TEST_F(DialogTest, DisplayFlagsComeFromTheSettingInCommandModeAndFromTheMeasureI
   struct Case {
     const char* what;
     int mode;
-    bool stored;         // "MeasInertiaCustomisation" holds flags 9, 14 and 15 set
-    int granularity;     // edit mode: -1 for a measure without customization list
-    int keep, onlyMain;  // expected options
+    bool stored;        // "MeasInertiaCustomisation" holds flags 9, 14 and 15 set
+    int granularity;    // edit mode: -1 for a measure without customization list
+    int keep, onlyMain; // expected options
     Flags first16;
   };
   const Case cases[] = {
       {"command, nothing stored", 0, false, 0, 0, 0, defaults},
       {"command, stored", 0, true, 0, 1, 1, {0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1}},
-      {"edit, measure without list", 1, true, -1, 0, 1,
+      {"edit, measure without list",
+       1,
+       true,
+       -1,
+       0,
+       1,
        {1, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"edit, axes but no box, granularity 1", 1, true, 1, 0, 0,
+      {"edit, axes but no box, granularity 1",
+       1,
+       true,
+       1,
+       0,
+       0,
        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -186,7 +196,8 @@ TEST_F(DialogTest, DisplayFlagsComeFromTheSettingInCommandModeAndFromTheMeasureI
       r->WriteSetting("MeasInertiaCustomisation", s.data(), 40);
     }
     ZORISiMeasureInertia_var measure;
-    if (c.mode == 1 && c.granularity < 0) measure = ZORISiMeasureInertia_var(zhost::InstantiateLegacy(doc_));
+    if (c.mode == 1 && c.granularity < 0)
+      measure = ZORISiMeasureInertia_var(zhost::InstantiateLegacy(doc_));
     if (c.mode == 1 && c.granularity >= 0) {
       measure = ZORISiMeasureInertia_var(zhost::NewMeasure(doc_, "MEASURE_INERTIA"));
       // Equivalent, principal axes (index 9, not read), matrix at O and in
@@ -250,10 +261,8 @@ TEST_F(DialogTest, TitlesAndTheDefinitionAreaFollowTheMode) {
   EXPECT_EQ(d->GetShownTitle(), "Edit Inertia Measure");
   EXPECT_EQ(d->GetOKButton()->GetSensitivity(), ZORDlgInsensitive);
   EXPECT_EQ(d->GetCancelButton()->GetShownTitle(), "Close");
-  EXPECT_EQ(At("DefFrame/SubDefFrame/RadioButtonFrame/RadioButton3D")->GetVisibility(),
-            ZORDlgHide);
-  EXPECT_EQ(At("DefFrame/SubDefFrame/RadioButtonFrame/RadioButton2D")->GetVisibility(),
-            ZORDlgHide);
+  EXPECT_EQ(At("DefFrame/SubDefFrame/RadioButtonFrame/RadioButton3D")->GetVisibility(), ZORDlgHide);
+  EXPECT_EQ(At("DefFrame/SubDefFrame/RadioButtonFrame/RadioButton2D")->GetVisibility(), ZORDlgHide);
 }
 
 // --- Result area ------------------------------------------------------------
@@ -267,31 +276,61 @@ TEST_F(DialogTest, TheResultAreaHoldsWhatTheItemTypeTheFlagsTheModeAndTheDimensi
   };
   const std::string g = std::string(kTabs) + "/TabPageInertiaG/FrameInertiaG";
   const Case cases[] = {
-      {"only the description", 0, 3, 0, Only({0}), {kButtons}, {kResult, "MainFrame/TabResultFrame"}},
-      {"equivalent of a fourth-category item", 0, 4, 0, Only({0, 13}),
+      {"only the description",
+       0,
+       3,
+       0,
+       Only({0}),
+       {kButtons},
+       {kResult, "MainFrame/TabResultFrame"}},
+      {"equivalent of a fourth-category item",
+       0,
+       4,
+       0,
+       Only({0, 13}),
        {std::string(kResult) + "/DescriptionFrame/TypeItemFrame/TypeItemResultLabel",
         std::string(kResult) + "/EquivalentFrame/EquivalentFrame_E/Equivalent"},
        {std::string(kResult) + "/CharacAndCoFGFrame", "MainFrame/TabResultFrame"}},
-      {"centre alone", 0, 3, 0, Only({3}),
+      {"centre alone",
+       0,
+       3,
+       0,
+       Only({3}),
        {std::string(kCentre) + "/CoFGxFrame_E/X", std::string(kCentre) + "/CoFGzFrame_E/Z"},
        {kCharac, std::string(kResult) + "/DescriptionFrame"}},
-      {"2-D plate", 0, 8, 1, Only({2, 3, 6, 7, 8}),
+      {"2-D plate",
+       0,
+       8,
+       1,
+       Only({2, 3, 6, 7, 8}),
        {std::string(kCharac) + "/AreaFrame_E/Area", g + "/InertiaMatrixG/IXX_F",
         g + "/InertiaMatrixG/IYY_F", g + "/InertiaMatrixG/IXY_F", g + "/PrincipalMomentG/M2_F",
         g + "/PrincipalAxisG/A3Z_F"},
        {std::string(kCharac) + "/DensityFrame_E", g + "/InertiaMatrixG/IZZ_F",
         g + "/InertiaMatrixG/IXZ_F", g + "/PrincipalMomentG/M3_F",
         std::string(kTabs) + "/TabPageInertiaO"}},
-      {"surface density", 0, 2, 0, Only({4}),
-       {std::string(kCharac) + "/DensityFrame_L/SurfacicMass"}, {}},
-      {"volume density", 0, 3, 0, Only({4}),
-       {std::string(kCharac) + "/DensityFrame_L/VolumicMass"}, {}},
+      {"surface density",
+       0,
+       2,
+       0,
+       Only({4}),
+       {std::string(kCharac) + "/DensityFrame_L/SurfacicMass"},
+       {}},
+      {"volume density",
+       0,
+       3,
+       0,
+       Only({4}),
+       {std::string(kCharac) + "/DensityFrame_L/VolumicMass"},
+       {}},
   };
   for (const Case& c : cases) {
     Open(c.mode);
     Show(c.type, c.flags, c.twoD);
-    for (const std::string& path : c.present) EXPECT_NE(At(path), nullptr) << c.what << ": " << path;
-    for (const std::string& path : c.absent) EXPECT_EQ(At(path), nullptr) << c.what << ": " << path;
+    for (const std::string& path : c.present)
+      EXPECT_NE(At(path), nullptr) << c.what << ": " << path;
+    for (const std::string& path : c.absent)
+      EXPECT_EQ(At(path), nullptr) << c.what << ": " << path;
     dialog_->RequestDelayedDestruction();
     zhost::RunIdle();
   }
@@ -349,14 +388,15 @@ TEST_F(DialogTest, EditModeShowsButCannotChange) {
   Show(3, Only({0, 4, 8, 10, 11, 9, 12}));
   auto* tabs = zhost::Ui::Find<ZORDlgTabContainer>(dialog_, kTabs);
   ASSERT_NE(tabs, nullptr);
-  EXPECT_EQ(tabs->GetPage(2)->GetSensitivity(), ZORDlgInsensitive);  // point
-  EXPECT_EQ(tabs->GetPage(3)->GetSensitivity(), ZORDlgInsensitive);  // axis
+  EXPECT_EQ(tabs->GetPage(2)->GetSensitivity(), ZORDlgInsensitive); // point
+  EXPECT_EQ(tabs->GetPage(3)->GetSensitivity(), ZORDlgInsensitive); // axis
   EXPECT_EQ(At(std::string(kTabs) + "/TabPageInertiaAS/FrameInertiaAS/SelectAxisSytemAS/AxisSystem")
                 ->GetSensitivity(),
             ZORDlgInsensitive);
   EXPECT_EQ(At(std::string(kButtons) + "/KeepState")->GetVisibility(), ZORDlgHide);
   EXPECT_EQ(At(std::string(kButtons) + "/OnlyMainBodies")->GetSensitivity(), ZORDlgInsensitive);
-  auto* density = zhost::Ui::Find<ZORDlgEditor>(dialog_, std::string(kCharac) + "/DensityFrame_E/Density");
+  auto* density =
+      zhost::Ui::Find<ZORDlgEditor>(dialog_, std::string(kCharac) + "/DensityFrame_E/Density");
   ASSERT_NE(density, nullptr);
   EXPECT_TRUE(density->IsReadOnly());
   EXPECT_EQ(At(std::string(kResult) + "/DescriptionFrame/CalculationModeFrame"), nullptr);
@@ -392,13 +432,16 @@ TEST_F(DialogTest, AResultIsWrittenInTheStorageUnitOfEachQuantity) {
   EXPECT_EQ(RowText(o, "IYZ_O_F"), Printed("INERTIAMOMENT", 18));
   EXPECT_EQ(RowText(g + "PrincipalMomentG", "M3_F"), Printed("INERTIAMOMENT", 0.75));
   // Axis k is column k of the principal axes.
-  const std::pair<const char*, const char*> axes[] = {
-      {"A1X_F", "0.100000"}, {"A1Y_F", "0.400000"}, {"A1Z_F", "0.700000"},
-      {"A2X_F", "0.200000"}, {"A3Z_F", "0.900000"}};
+  const std::pair<const char*, const char*> axes[] = {{"A1X_F", "0.100000"},
+                                                      {"A1Y_F", "0.400000"},
+                                                      {"A1Z_F", "0.700000"},
+                                                      {"A2X_F", "0.200000"},
+                                                      {"A3Z_F", "0.900000"}};
   for (const auto& [frame, text] : axes)
     EXPECT_EQ(RowText(g + "PrincipalAxisG", frame), text) << frame;
-  EXPECT_EQ(zhost::Ui::Find<ZORDlgLabel>(
-                dialog_, std::string(kResult) + "/DescriptionFrame/TypeItemFrame/TypeItemResultLabel")
+  EXPECT_EQ(zhost::Ui::Find<ZORDlgLabel>(dialog_,
+                                         std::string(kResult) +
+                                             "/DescriptionFrame/TypeItemFrame/TypeItemResultLabel")
                 ->GetShownTitle(),
             "Volume");
   EXPECT_EQ(zhost::Ui::Find<ZORDlgLabel>(dialog_, std::string(kResult) +
@@ -455,13 +498,32 @@ TEST_F(DialogTest, ReferenceTabsKeepCopiesOfWhatTheyWereGiven) {
   ZORMathPoint point(10, 20, 30);
   dialog_->FillPointTab(&point);
   EXPECT_EQ(dialog_->GetReferencePoint(), nullptr);
+  const ZORMathAxis frame(ZORMathPoint(7, 8, 9), ZORMathVector(0, 1, 0), ZORMathVector(-1, 0, 0),
+                          ZORMathVector(0, 0, 1));
+  const ZORUnicodeString frameName("Axis System.1");
+  dialog_->FillAxisSystemTab(&frame, &frameName);
+  EXPECT_EQ(dialog_->GetReferenceAxisSystem(), nullptr);
 
-  Show(3, Only({9, 11}));
+  Show(3, Only({9, 11, 12}));
+  const std::string as = std::string(kTabs) + "/TabPageInertiaAS/FrameInertiaAS/";
+  const double inSystem[9] = {21, 22, 23, 24, 25, 26, 27, 28, 29};
+  ZORMath3x3Matrix matrixAS(inSystem);
+  result_->SetInertiaMatrixAS(matrixAS);
+  dialog_->FillAxisSystemTab(&frame, &frameName);
+  ASSERT_NE(dialog_->GetReferenceAxisSystem(), nullptr);
+  EXPECT_EQ(TextAt(as + "SelectAxisSytemAS/AxisSystemEditor"), "Axis System.1");
+  EXPECT_EQ(RowText(as + "AxisSytemAS", "OZ_AS_F"), Printed("LENGTH", 9));
+  EXPECT_EQ(RowText(as + "AxisSytemAS", "VX_AS_F"), "-1.000000");
+  EXPECT_EQ(RowText(as + "InertiaMatrixAS", "IXZ_AS_F"), Printed("INERTIAMOMENT", 27));
+  dialog_->ClearAxisSystemTab();
+  EXPECT_EQ(RowText(as + "AxisSytemAS", "OZ_AS_F"), "");
+  EXPECT_EQ(RowText(as + "InertiaMatrixAS", "IXZ_AS_F"), "");
+  EXPECT_NE(dialog_->GetReferenceAxisSystem(), nullptr);
   const std::string a = std::string(kTabs) + "/TabPageInertiaA/FrameInertiaA/";
   {
     auto line = std::make_unique<ZORMathLine>(ZORMathPoint(1, 2, 3), ZORMathVector(0, 0, 1));
     dialog_->FillAxisTab(line.get(), 2.0);
-  }  // the command's line goes away: the dialog kept its own
+  } // the command's line goes away: the dialog kept its own
   ASSERT_NE(dialog_->GetReferenceAxis(), nullptr);
   EXPECT_EQ(dialog_->GetReferenceAxis()->GetOrigin().GetY(), 2.0);
   EXPECT_EQ(RowText(a + "AxisA", "OY_A_F"), Printed("LENGTH", 2));
@@ -556,7 +618,8 @@ TEST_F(DialogTest, PlainGeometryInARotatedPartFollowsThePartsFrame) {
                             {d[1]->GetX(), d[1]->GetY(), d[1]->GetZ()},
                             {d[2]->GetX(), d[2]->GetY(), d[2]->GetZ()}};
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[r][c], expected[r][c], 1e-9) << r << c;
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(got[r][c], expected[r][c], 1e-9) << r << c;
   zhost::Ui::Cancel(geometry);
   dialog_->SetEditedMeasure(nullptr);
 }
@@ -602,8 +665,8 @@ protected:
     dialog_ = cmd->GetDialog();
   }
   ZORDlgCheckButton* Button(const char* page, const char* select, const char* name) {
-    return zhost::Ui::Find<ZORDlgCheckButton>(
-        dialog_, std::string(kTabs) + "/" + page + "/" + select + "/" + name);
+    return zhost::Ui::Find<ZORDlgCheckButton>(dialog_, std::string(kTabs) + "/" + page + "/" +
+                                                           select + "/" + name);
   }
   ZORDlgCheckButton* AxisButton() {
     return Button("TabPageInertiaA", "FrameInertiaA/SelectAxisA", "ButtonAxisA");
@@ -901,7 +964,7 @@ TEST_F(DialogCommandTest, TheGeometryPanelIsSubscribedOnceAndNotAfterTheDialog) 
   second->SetPartPath(PathTo(zhost::PartOf(doc_)));
   EXPECT_EQ(second->RaiseCreateGeom(), 1);
   EXPECT_EQ(WindowsOf<ZORDlgMeasureInertiaGeometryCreation>().size(), 1u);
-  EXPECT_EQ(second->RaiseCreateGeom(), 0);  // one event, then unsubscribed
+  EXPECT_EQ(second->RaiseCreateGeom(), 0); // one event, then unsubscribed
   zhost::Ui::Click(At(std::string(kButtons) + "/CreateGeometry"));
   ZORVYXGeoCreationPanel* third = panels().back();
   zhost::Ui::Cancel(dialog_);

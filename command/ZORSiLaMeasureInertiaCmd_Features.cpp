@@ -328,3 +328,9 @@ ZORResult ZORSiLaMeasureInertiaCmd::WriteResultIntoFeature() {
                                         v.mass, cofgMm, v.matG, v.moments, v.axes, boxOMm, boxLMm,
                                         v.matO, v.matAS);
 }
+
+void ZORSiLaMeasureInertiaCmd::ConfirmMeasure(const ZORISiMeasureInertia_var& measure) {
+  if (!measure) return;
+  ZORISpecObject_var feature(measure);
+  if (!!feature) temporaryMeasures_.RemoveValue(feature);
+}

@@ -276,9 +276,10 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToAxisSystem(ZORPathElement* path) 
     axisSystemSelected_ = 1;
   }
   const ZORResult rc = ComputeMatrixInAxisSystem();
-  if (dialog_ && (itemType_ == 2 || itemType_ == 3 || itemType_ == 4))
-    dialog_->FillAxisSystemTab(referenceAxisSystem_,
-                               ZORQelPathUtilsIn::GetLeafElementName(axisSystemPath_));
+  if (dialog_ && (itemType_ == 2 || itemType_ == 3 || itemType_ == 4)) {
+    const ZORUnicodeString name = ZORQelPathUtilsIn::GetLeafElementName(axisSystemPath_);
+    dialog_->FillAxisSystemTab(referenceAxisSystem_, &name);
+  }
   if (editor && axisSystemPath_) editor->GetHSO()->AddElement(axisSystemPath_);
   return rc == S_OK ? 1 : 0;
 }

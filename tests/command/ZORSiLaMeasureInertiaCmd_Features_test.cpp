@@ -262,7 +262,7 @@ TEST_F(FeaturesTest, TheTwoDSwitchWithKeepStateOffRemovesTheMeasureAndForgetsIt)
   cmd->GetDialogAgent("MesureTo2D")->Accept();
   EXPECT_TRUE(Measures().empty());
   EXPECT_TRUE(!cmd->GetCurrentMeasure());
-  EXPECT_EQ(cmd->GetDialog()->GetCalls().back(), "SetEditedMeasure empty");
+  EXPECT_TRUE(!cmd->GetDialog()->GetEditedMeasure());
   EXPECT_EQ(cmd->WriteResultIntoFeature(), E_FAIL);
 }
 
@@ -300,8 +300,8 @@ TEST_F(FeaturesTest, AnEditedMeasureIsReadBackAndNeitherMadeNorRemoved) {
   EXPECT_EQ(cmd->GetSelectedCount(), 1);
   EXPECT_EQ(cmd->GetItemType(), 3);
   // Its axis system is shown, and the principal axes are shown in the view.
-  EXPECT_TRUE(cmd->GetDialog()->HasAxisSystemTab());
-  EXPECT_DOUBLE_EQ(cmd->GetDialog()->GetAxisSystemTab().GetOrigin().GetZ(), 3.0);
+  EXPECT_TRUE(cmd->GetDialog()->GetReferenceAxisSystem() != nullptr);
+  EXPECT_DOUBLE_EQ(cmd->GetDialog()->GetReferenceAxisSystem()->GetOrigin().GetZ(), 3.0);
   EXPECT_NE(cmd->GetAxesRep(), nullptr);
   End(false);
   EXPECT_EQ(Measures().size(), 1u);

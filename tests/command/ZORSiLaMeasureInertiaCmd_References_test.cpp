@@ -189,8 +189,8 @@ TEST_F(ReferencesTest, AnAxisSystemGivesTheMatrixInItAndIsShownByTheDialog) {
   EXPECT_NEAR(IAS.GetCoef(1, 1), IO(1), 1e-15);
   EXPECT_NEAR(IAS.GetCoef(2, 2), IO(0), 1e-15);
   EXPECT_NEAR(IAS.GetCoef(3, 3), IO(2), 1e-15);
-  ASSERT_TRUE(cmd->GetDialog()->HasAxisSystemTab());
-  EXPECT_DOUBLE_EQ(cmd->GetDialog()->GetAxisSystemTab().GetFirstDirection().GetY(), 1.0);
+  ASSERT_TRUE(cmd->GetDialog()->GetReferenceAxisSystem() != nullptr);
+  EXPECT_DOUBLE_EQ(cmd->GetDialog()->GetReferenceAxisSystem()->GetFirstDirection().GetY(), 1.0);
   EXPECT_EQ(cmd->ComputeMatrixInAxisSystem(), S_OK);
 }
 
@@ -249,7 +249,7 @@ TEST_F(ReferencesTest, AnAxisSystemOutsideThePartBeingEditedComputesNothing) {
   ASSERT_EQ(zhost::Notifications().size(), 1u);
   EXPECT_EQ(zhost::Notifications()[0].title, "Information");
   EXPECT_EQ(zhost::Notifications()[0].style, 0x4000000u);
-  EXPECT_FALSE(cmd->GetDialog()->HasAxisSystemTab());
+  EXPECT_FALSE(cmd->GetDialog()->GetReferenceAxisSystem() != nullptr);
 }
 
 // --- The principal axes and the bounding box in the viewer -------------------

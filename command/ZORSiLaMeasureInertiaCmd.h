@@ -200,7 +200,8 @@ private:
   void PickReference(ZORPathElementAgent* agent, int mode,
                      int (ZORSiLaMeasureInertiaCmd::*take)(ZORPathElement*), int& selected,
                      int (ZORSiLaMeasureInertiaCmd::*measure)(ZORPathElement*),
-                     void (ZORSiLaMeasureInertiaCmd::*warn)());
+                     void (ZORSiLaMeasureInertiaCmd::*warn)(),
+                     void (ZORDlgMeasureInertiaDialog::*uncheck)(int));
   // Density handed to the matrix transfers (not read by them).
   double TransferDensity() const;
   // The mock-up window holding the shown representations is being deleted.

@@ -113,7 +113,8 @@ ZORResult ZORSiLaMeasureInertiaCmd::CreateOrUpdateInertiaFeature(ZORPathElement*
                          : v.itemType == 8 ? "Inertia2DSurface"
                                            : "";
   // The dialog's display choices; none without a dialog.
-  const int displayFlags[40] = {};
+  int displayFlags[40] = {};
+  if (dialog_) dialog_->GetDisplayFlags(displayFlags);
   int customization[13];
   CustomizationFromDisplayFlags(displayFlags, customization);
 
@@ -136,6 +137,7 @@ ZORResult ZORSiLaMeasureInertiaCmd::CreateOrUpdateInertiaFeature(ZORPathElement*
     currentMeasure_ = created;
     temporaryMeasures_.Append(ZORISpecObject_var(created));
   }
+  if (dialog_) dialog_->PushShownElemsStatus(created);
   return rc;
 }
 

@@ -169,7 +169,7 @@ ZORSiLaMeasureInertiaCmd::ZORSiLaMeasureInertiaCmd(void* argument)
     if (axisSystemPath_) {
       ZORUnicodeString name = ZORQelPathUtilsIn::GetLeafElementName(axisSystemPath_);
       if (dialog_ && (itemType_ == 2 || itemType_ == 3 || itemType_ == 4))
-        dialog_->FillAxisSystemTab(referenceAxisSystem_, name);
+        dialog_->FillAxisSystemTab(referenceAxisSystem_, &name);
     }
   }
   QELNTrace.Trace("OUT ZORSiLaMeasureInertiaCmd::ZORSiLaMeasureInertiaCmd");

@@ -52,7 +52,9 @@ public:
   void SetDialog(ZORDlgMeasureInertiaDialog* dialog);
   void SetNotConfirmed(int notConfirmed) { notConfirmed_ = notConfirmed; }
   void SetKeepState(int keep) { keepState_ = keep; }
+  int GetKeepState() const { return keepState_; }
   void SetOnlyMainBodies(int only) { onlyMainBodies_ = only; }
+  int GetOnlyMainBodies() const { return onlyMainBodies_; }
   // Also the module's process-wide only-shown-elements flag.
   void SetOnlyShownStatus(int status);
   void GetOnlyShownStatus(int& status) const { status = onlyShownStatus_; }
@@ -95,6 +97,8 @@ public:
   // Rewrites the current measure with the result (SI, published parameters
   // in mm): E_FAIL without a current measure or a result.
   ZORResult WriteResultIntoFeature();
+  // `measure` stays when the command ends (it drives created geometry).
+  void ConfirmMeasure(const ZORISiMeasureInertia_var& measure);
 
   // The customization list of a new measure (13 values) from the dialog's 40
   // display flags, in the measure's own order: equivalent, description,
@@ -196,7 +200,8 @@ private:
   void PickReference(ZORPathElementAgent* agent, int mode,
                      int (ZORSiLaMeasureInertiaCmd::*take)(ZORPathElement*), int& selected,
                      int (ZORSiLaMeasureInertiaCmd::*measure)(ZORPathElement*),
-                     void (ZORSiLaMeasureInertiaCmd::*warn)());
+                     void (ZORSiLaMeasureInertiaCmd::*warn)(),
+                     void (ZORDlgMeasureInertiaDialog::*uncheck)(int));
   // Density handed to the matrix transfers (not read by them).
   double TransferDensity() const;
   // The mock-up window holding the shown representations is being deleted.

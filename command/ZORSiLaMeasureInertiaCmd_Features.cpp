@@ -113,7 +113,8 @@ ZORResult ZORSiLaMeasureInertiaCmd::CreateOrUpdateInertiaFeature(ZORPathElement*
                          : v.itemType == 8 ? "Inertia2DSurface"
                                            : "";
   // The dialog's display choices; none without a dialog.
-  const int displayFlags[40] = {};
+  int displayFlags[40] = {};
+  if (dialog_) dialog_->GetDisplayFlags(displayFlags);
   int customization[13];
   CustomizationFromDisplayFlags(displayFlags, customization);
 
@@ -136,6 +137,7 @@ ZORResult ZORSiLaMeasureInertiaCmd::CreateOrUpdateInertiaFeature(ZORPathElement*
     currentMeasure_ = created;
     temporaryMeasures_.Append(ZORISpecObject_var(created));
   }
+  if (dialog_) dialog_->PushShownElemsStatus(created);
   return rc;
 }
 
@@ -327,4 +329,10 @@ ZORResult ZORSiLaMeasureInertiaCmd::WriteResultIntoFeature() {
   return UpdateMeasureInertiaParameters(m, v.nbEquiv, v.itemType, v.area, v.volume, v.density,
                                         v.mass, cofgMm, v.matG, v.moments, v.axes, boxOMm, boxLMm,
                                         v.matO, v.matAS);
+}
+
+void ZORSiLaMeasureInertiaCmd::ConfirmMeasure(const ZORISiMeasureInertia_var& measure) {
+  if (!measure) return;
+  ZORISpecObject_var feature(measure);
+  if (!!feature) temporaryMeasures_.RemoveValue(feature);
 }

@@ -146,7 +146,7 @@ void ZORSiLaMeasureInertiaCmd::PreselectReference(
 void ZORSiLaMeasureInertiaCmd::PickReference(
     ZORPathElementAgent* agent, int mode, int (ZORSiLaMeasureInertiaCmd::*take)(ZORPathElement*),
     int& selected, int (ZORSiLaMeasureInertiaCmd::*measure)(ZORPathElement*),
-    void (ZORSiLaMeasureInertiaCmd::*warn)()) {
+    void (ZORSiLaMeasureInertiaCmd::*warn)(), void (ZORDlgMeasureInertiaDialog::*uncheck)(int)) {
   ZORPathElement* path = agent->GetValue();
   if (mode) {
     if (path && (this->*take)(path) == 1) {
@@ -154,6 +154,8 @@ void ZORSiLaMeasureInertiaCmd::PickReference(
       // applies as well.
       selected = 1;
       (this->*measure)(path);
+      // The button's own callback ends the reference mode.
+      if (dialog_) (dialog_->*uncheck)(1);
     } else {
       (this->*warn)();
       RemoveFromHSO(path);
@@ -184,21 +186,24 @@ bool ZORSiLaMeasureInertiaCmd::OnAxisSystemPreselection(void*) {
 bool ZORSiLaMeasureInertiaCmd::OnAxisSelection(void*) {
   PickReference(axis_, axisMode_, &ZORSiLaMeasureInertiaCmd::GetReferenceLine, axisSelected_,
                 &ZORSiLaMeasureInertiaCmd::MeasureRelativeToAxis,
-                &ZORSiLaMeasureInertiaCmd::WarnNotSelectionAxis);
+                &ZORSiLaMeasureInertiaCmd::WarnNotSelectionAxis,
+                &ZORDlgMeasureInertiaDialog::UncheckAxisButton);
   return false;
 }
 
 bool ZORSiLaMeasureInertiaCmd::OnPointSelection(void*) {
   PickReference(pt_, pointMode_, &ZORSiLaMeasureInertiaCmd::GetReferencePoint, pointSelected_,
                 &ZORSiLaMeasureInertiaCmd::MeasureRelativeToPoint,
-                &ZORSiLaMeasureInertiaCmd::WarnNotSelectionPt);
+                &ZORSiLaMeasureInertiaCmd::WarnNotSelectionPt,
+                &ZORDlgMeasureInertiaDialog::UncheckPointButton);
   return false;
 }
 
 bool ZORSiLaMeasureInertiaCmd::OnAxisSystemSelection(void*) {
   PickReference(axisSystem_, axisSystemMode_, &ZORSiLaMeasureInertiaCmd::GetReferenceAxisSystem,
                 axisSystemSelected_, &ZORSiLaMeasureInertiaCmd::MeasureRelativeToAxisSystem,
-                &ZORSiLaMeasureInertiaCmd::WarnNotSelectionAxisSystem);
+                &ZORSiLaMeasureInertiaCmd::WarnNotSelectionAxisSystem,
+                &ZORDlgMeasureInertiaDialog::UncheckAxisSystemButton);
   // The measure keeps the axis system: it is made again with it.
   if (selectedPaths_ && selectedCount_ > 0) {
     CreateOrUpdateInertiaFeature(selectedPaths_, selectedCount_, 1);
@@ -210,9 +215,11 @@ bool ZORSiLaMeasureInertiaCmd::OnAxisSystemSelection(void*) {
 // --- Results relative to a reference -------------------------------------------
 
 double ZORSiLaMeasureInertiaCmd::TransferDensity() const {
-  // The transfers do not read it; the dialog's value would come first.
-  if (!dialog_ || !result_) return 0.0;
-  return result_->GetDensity();
+  // The density typed in the dialog, else the result's own.
+  if (!dialog_) return 0.0;
+  double density = 0.0;
+  if (ZOR_SUCCEEDED(dialog_->GetDensityValue(density))) return density;
+  return result_ ? result_->GetDensity() : 0.0;
 }
 
 int ZORSiLaMeasureInertiaCmd::MeasureRelativeToAxis(ZORPathElement* path) {
@@ -228,6 +235,8 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToAxis(ZORPathElement* path) {
 
   double moment = 0.0;
   const int ok = ComputeMomentAboutAxis(moment);
+  if (dialog_ && (itemType_ == 2 || itemType_ == 3 || itemType_ == 4))
+    dialog_->FillAxisTab(referenceLine_, momentAboutLine_);
   if (editor && axisPath_) editor->GetHSO()->AddElement(axisPath_);
   return ok;
 }
@@ -247,6 +256,8 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToPoint(ZORPathElement* path) {
   const int r = result_ ? result_->SetInertiaAllMatrixP(&point, TransferDensity(),
                                                         static_cast<ZORSiMeasureItemType>(5))
                         : 0;
+  if (dialog_ && (itemType_ == 2 || itemType_ == 3 || itemType_ == 4))
+    dialog_->FillPointTab(referencePoint_);
   if (editor && pointPath_) editor->GetHSO()->AddElement(pointPath_);
   return r;
 }
@@ -276,9 +287,10 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToAxisSystem(ZORPathElement* path) 
     axisSystemSelected_ = 1;
   }
   const ZORResult rc = ComputeMatrixInAxisSystem();
-  if (dialog_ && (itemType_ == 2 || itemType_ == 3 || itemType_ == 4))
-    dialog_->FillAxisSystemTab(referenceAxisSystem_,
-                               ZORQelPathUtilsIn::GetLeafElementName(axisSystemPath_));
+  if (dialog_ && (itemType_ == 2 || itemType_ == 3 || itemType_ == 4)) {
+    const ZORUnicodeString name = ZORQelPathUtilsIn::GetLeafElementName(axisSystemPath_);
+    dialog_->FillAxisSystemTab(referenceAxisSystem_, &name);
+  }
   if (editor && axisSystemPath_) editor->GetHSO()->AddElement(axisSystemPath_);
   return rc == S_OK ? 1 : 0;
 }

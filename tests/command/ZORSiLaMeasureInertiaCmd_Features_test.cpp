@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "MeasureCommandArgument.h"
+#include "ZORQelMeasFeatServices.h"
 #include "command/ZORDialogAgent.h"
+#include "dialog/ZORDlgCheckButton.h"
 #include "feature/ZORILinkableObject.h"
 #include "feature/ZORSpecFeatureObject.h"
 #include "knowledge/ZORIMoxParm.h"
@@ -18,8 +20,11 @@
 #include "measure/ZORSiMuFindMeasureContainers.h"
 #include "path/ZORListPtrZORPathElement.h"
 #include "product/ZORIContainer.h"
+#include "system/ZORSettingRepository.h"
 #include "zhost/Features.h"
 #include "zhost/Objects.h"
+#include "zhost/Settings.h"
+#include "zhost/Ui.h"
 
 namespace {
 
@@ -262,7 +267,7 @@ TEST_F(FeaturesTest, TheTwoDSwitchWithKeepStateOffRemovesTheMeasureAndForgetsIt)
   cmd->GetDialogAgent("MesureTo2D")->Accept();
   EXPECT_TRUE(Measures().empty());
   EXPECT_TRUE(!cmd->GetCurrentMeasure());
-  EXPECT_EQ(cmd->GetDialog()->GetCalls().back(), "SetEditedMeasure empty");
+  EXPECT_TRUE(!cmd->GetDialog()->GetEditedMeasure());
   EXPECT_EQ(cmd->WriteResultIntoFeature(), E_FAIL);
 }
 
@@ -300,8 +305,8 @@ TEST_F(FeaturesTest, AnEditedMeasureIsReadBackAndNeitherMadeNorRemoved) {
   EXPECT_EQ(cmd->GetSelectedCount(), 1);
   EXPECT_EQ(cmd->GetItemType(), 3);
   // Its axis system is shown, and the principal axes are shown in the view.
-  EXPECT_TRUE(cmd->GetDialog()->HasAxisSystemTab());
-  EXPECT_DOUBLE_EQ(cmd->GetDialog()->GetAxisSystemTab().GetOrigin().GetZ(), 3.0);
+  EXPECT_TRUE(cmd->GetDialog()->GetReferenceAxisSystem() != nullptr);
+  EXPECT_DOUBLE_EQ(cmd->GetDialog()->GetReferenceAxisSystem()->GetOrigin().GetZ(), 3.0);
   EXPECT_NE(cmd->GetAxesRep(), nullptr);
   End(false);
   EXPECT_EQ(Measures().size(), 1u);
@@ -330,6 +335,44 @@ TEST_F(FeaturesTest, AnEditedMeasureWithoutPrincipalValuesGetsThemFromItsMatrix)
   EXPECT_NEAR(moments[2], 3e-6, 1e-18);
   EXPECT_EQ(cmd->GetResult()->IsAxesValid(), 1);
   EXPECT_NEAR(cmd->GetResult()->GetMass(), kVA * kDensity, 1e-15);
+}
+
+TEST_F(FeaturesTest, ANewMeasureTakesTheDialogsDisplayChoicesAndShownElementsOption) {
+  struct Case {
+    const char* what;
+    std::vector<int> setting; // display flags set; none: no setting
+    bool onlyShown;           // the shown-elements option checked
+    std::array<int, 13> list;
+    int status;
+  };
+  const Case cases[] = {
+      // Without a setting the dialog shows its default values.
+      {"default", {}, false, {0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}, 0},
+      {"customised", {13, 0, 1, 7}, true, {1, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    if (!c.setting.empty()) {
+      int flags[40] = {};
+      for (int i : c.setting)
+        flags[i] = 1;
+      zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+    }
+    StartWith(1);
+    if (c.onlyShown)
+      zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
+          cmd->GetDialog(), "MainFrame/MeasShownElemsFrame/MeasShownElemsCheckButton"));
+    zhost::Ui::Pick({PathTo(padA_)});
+    ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
+    ASSERT_TRUE(!!measure) << c.what;
+    int list[13] = {};
+    ASSERT_EQ(measure->GetCustomization(list), S_OK) << c.what;
+    EXPECT_EQ(std::vector<int>(list, list + 13), std::vector<int>(c.list.begin(), c.list.end()))
+        << c.what;
+    int status = -1;
+    EXPECT_EQ(ZORQelMeasFeatServices::GetMeasShownElemsStatus(measure, status), S_OK) << c.what;
+    EXPECT_EQ(status, c.status) << c.what;
+    End(false);
+  }
 }
 
 TEST(CustomizationFromDisplayFlags, FollowsTheMeasuresOwnOrder) {

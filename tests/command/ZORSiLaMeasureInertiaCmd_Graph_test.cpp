@@ -4,6 +4,8 @@
 #include "CommandFixture.h"
 
 #include "command/ZORDialogAgent.h"
+#include "dialog/ZORDlgEditor.h"
+#include "zhost/Ui.h"
 #include "command/ZORPathElementAgent.h"
 #include "zhost/Objects.h"
 
@@ -185,15 +187,14 @@ TEST_F(GraphTest, TheMethodsBehindAPickNeverRun) {
   zhost::Ui::ClickNothing();
   cmd->SetAxisMode(0);
   Accept("ItemToAxis");
-  for (const std::string& call : cmd->GetDialog()->GetCalls()) {
-    EXPECT_NE(call, "ClearAxisTab");
-    EXPECT_NE(call, "ClearPointTab");
-    EXPECT_NE(call, "ClearAxisSystemTab");
-  }
-  // The one reset is the opening's: the pick's result stays shown.
-  const auto& calls = cmd->GetDialog()->GetCalls();
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "ResetResults"), 1);
-  EXPECT_TRUE(cmd->GetDialog()->GetShown().set);
+  // No reset reached the dialog: the pick's result stays shown.
+  ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+  EXPECT_EQ(dialog->GetItemType(), 3);
+  EXPECT_EQ(dialog->GetShownResult(), cmd->GetResult());
+  auto* volume = zhost::Ui::Find<ZORDlgEditor>(
+      dialog, "MainFrame/ResultFrame/CharacAndCoFGFrame/CharacFrame/VolumeFrame_E/Volume");
+  ASSERT_NE(volume, nullptr);
+  EXPECT_FALSE(volume->GetText().IsEmpty());
 }
 
 } // namespace

@@ -9,10 +9,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "command/ZORDialogAgent.h"
+#include "dialog/ZORDlgCheckButton.h"
+#include "dialog/ZORDlgEditor.h"
+#include "knowledge/ZORParmDictionary.h"
 #include "math/ZORMathAxis.h"
 #include "math/ZORMathLine.h"
+#include "system/ZORSettingRepository.h"
 #include "visu/ZOR3DBagRep.h"
 #include "visu/ZOR3DCustomRep.h"
 #include "visu/ZOR3DLineGP.h"
@@ -21,6 +26,8 @@
 #include "vyx/ZORVYXWindow.h"
 #include "zhost/Objects.h"
 #include "zhost/Parameters.h"
+#include "zhost/Settings.h"
+#include "zhost/Ui.h"
 
 namespace {
 
@@ -189,8 +196,8 @@ TEST_F(ReferencesTest, AnAxisSystemGivesTheMatrixInItAndIsShownByTheDialog) {
   EXPECT_NEAR(IAS.GetCoef(1, 1), IO(1), 1e-15);
   EXPECT_NEAR(IAS.GetCoef(2, 2), IO(0), 1e-15);
   EXPECT_NEAR(IAS.GetCoef(3, 3), IO(2), 1e-15);
-  ASSERT_TRUE(cmd->GetDialog()->HasAxisSystemTab());
-  EXPECT_DOUBLE_EQ(cmd->GetDialog()->GetAxisSystemTab().GetFirstDirection().GetY(), 1.0);
+  ASSERT_TRUE(cmd->GetDialog()->GetReferenceAxisSystem() != nullptr);
+  EXPECT_DOUBLE_EQ(cmd->GetDialog()->GetReferenceAxisSystem()->GetFirstDirection().GetY(), 1.0);
   EXPECT_EQ(cmd->ComputeMatrixInAxisSystem(), S_OK);
 }
 
@@ -249,7 +256,144 @@ TEST_F(ReferencesTest, AnAxisSystemOutsideThePartBeingEditedComputesNothing) {
   ASSERT_EQ(zhost::Notifications().size(), 1u);
   EXPECT_EQ(zhost::Notifications()[0].title, "Information");
   EXPECT_EQ(zhost::Notifications()[0].style, 0x4000000u);
-  EXPECT_FALSE(cmd->GetDialog()->HasAxisSystemTab());
+  EXPECT_FALSE(cmd->GetDialog()->GetReferenceAxisSystem() != nullptr);
+}
+
+// --- References taken through the dialog's buttons ---------------------------
+
+// The dialog shows every page, so that its reference buttons exist.
+class DialogReferencesTest : public ReferencesTest {
+protected:
+  static constexpr const char* kTabs = "MainFrame/TabResultFrame/TabResultCont";
+  static constexpr const char* kInitial = "Select the parts, products or bodies to measure";
+
+  void SetUp() override {
+    ReferencesTest::SetUp();
+    int flags[40] = {};
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+      flags[i] = 1;
+    zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+    cmd->RequestDelayedDestruction();
+    zhost::RunIdle();
+    cmd = Start();
+    ASSERT_NE(cmd, nullptr);
+  }
+  ZORDlgCheckButton* Button(const std::string& path) {
+    return zhost::Ui::Find<ZORDlgCheckButton>(cmd->GetDialog(), std::string(kTabs) + "/" + path);
+  }
+  std::string TextAt(const std::string& path) {
+    auto* editor = zhost::Ui::Find<ZORDlgEditor>(cmd->GetDialog(), std::string(kTabs) + "/" + path);
+    return editor ? editor->GetText().ConvertToChar() : "<none>";
+  }
+  // The editor of the value row made right after the label frame
+  // `labelFrame` in `parent`.
+  std::string RowText(const std::string& parent, const std::string& labelFrame) {
+    ZORDialog* p = zhost::Ui::Find(cmd->GetDialog(), std::string(kTabs) + "/" + parent);
+    if (!p) return "<no " + parent + ">";
+    const auto& children = p->GetChildren();
+    for (std::size_t i = 0; i + 1 < children.size(); ++i)
+      if (children[i]->GetName() == labelFrame) {
+        auto* editor = zhost::Ui::Find<ZORDlgEditor>(children[i + 1], "EditorName");
+        return editor ? editor->GetText().ConvertToChar() : "<none>";
+      }
+    return "<none>";
+  }
+  // `value`, in the storage unit of `magnitude`, as the dialog prints it.
+  static std::string Printed(const char* magnitude, double value) {
+    const ZORMoxMagnitude* m = ZORParmDictionary::FindMagnitude(magnitude);
+    return m->GetCurrentUnit()->ValueToText(m->GetStorageUnit()->ToSI(value), 0).ConvertToChar();
+  }
+};
+
+TEST_F(DialogReferencesTest, APickedReferenceIsShownOnItsPageAndEndsItsMode) {
+  const ZORMathAxis turned(ZORMathPoint(0, 0, 40), ZORMathVector(0, 1, 0), ZORMathVector(-1, 0, 0),
+                           ZORMathVector(0, 0, 1));
+  ZORFeatureObject* axisSystem = zhost::AddAxisSystem(body_, turned);
+  const std::string axisPage = "TabPageInertiaA/FrameInertiaA/";
+  const std::string pointPage = "TabPageInertiaP/FrameInertiaP/";
+  const std::string systemPage = "TabPageInertiaAS/FrameInertiaAS/";
+  struct Case {
+    const char* button;
+    const char* state;
+    std::function<ZORPathElement*()> reference;
+    std::function<void()> expectShown;
+  };
+  const Case cases[] = {
+      {"TabPageInertiaA/FrameInertiaA/SelectAxisA/ButtonAxisA", "Select a line",
+       [&] { return PathToSub(zhost::Edge(padA_, 1)); },
+       [&] {
+         double O[3], d[3];
+         HeldLine(O, d);
+         EXPECT_EQ(TextAt(axisPage + "InertiaMomentA/MomentAFrame_E/MomentA"),
+                   Printed("INERTIAMOMENT", kA.MomentAbout(O, d)));
+         EXPECT_EQ(RowText(axisPage + "AxisA", "OX_A_F"), Printed("LENGTH", O[0] * 1000));
+       }},
+      {"TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP", "Select a point",
+       [&] { return PathToSub(zhost::Vertex(padA_, 1)); },
+       [&] {
+         const ZORMathPoint* held = cmd->GetHeldReferencePoint();
+         ASSERT_NE(held, nullptr);
+         EXPECT_EQ(RowText(pointPage + "PointP", "OZPt_F"), Printed("LENGTH", held->GetZ()));
+         const double P[3] = {held->GetX() * 0.001, held->GetY() * 0.001, held->GetZ() * 0.001};
+         const double r[3] = {kA.G(0) - P[0], kA.G(1) - P[1], kA.G(2) - P[2]};
+         const double r2 = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
+         EXPECT_EQ(RowText(pointPage + "InertiaMatrixP", "IYY_P_F"),
+                   Printed("INERTIAMOMENT", kA.IG(1) + kA.Mass() * (r2 - r[1] * r[1])));
+       }},
+      {"TabPageInertiaAS/FrameInertiaAS/SelectAxisSytemAS/AxisSystem", "Select an axis system",
+       [&] { return PathTo(axisSystem); },
+       [&] {
+         EXPECT_EQ(RowText(systemPage + "AxisSytemAS", "OZ_AS_F"), Printed("LENGTH", 40));
+         EXPECT_EQ(RowText(systemPage + "AxisSytemAS", "VX_AS_F"), "-1.000000");
+         EXPECT_EQ(TextAt(systemPage + "SelectAxisSytemAS/AxisSystemEditor"),
+                   ZORQelPathUtilsIn::GetLeafElementName(PathTo(axisSystem)).ConvertToChar());
+         // Turned about z: the first axis of the system is the part's y.
+         const double ixx =
+             kA.IG(1) + kA.Mass() * (kA.G(0) * kA.G(0) + std::pow(kA.G(2) - 0.040, 2));
+         EXPECT_NEAR(cmd->GetResult()->GetInertiaMatrixAS().GetCoef(1, 1), ixx, 1e-15);
+         EXPECT_EQ(RowText(systemPage + "InertiaMatrixAS", "IXX_AS_F"),
+                   Printed("INERTIAMOMENT", ixx));
+         EXPECT_EQ(zhost::Ui::Find(cmd->GetDialog(), std::string(kTabs) + "/" + systemPage +
+                                                         "SelectAxisSytemAS/AxisSystemEditor")
+                       ->GetSensitivity(),
+                   ZORDlgInsensitive);
+       }},
+  };
+  zhost::Ui::Pick({PathTo(padA_)});
+  for (const Case& c : cases) {
+    ZORDlgCheckButton* button = Button(c.button);
+    ASSERT_NE(button, nullptr) << c.button;
+    zhost::Ui::Toggle(button);
+    ASSERT_EQ(StateText(cmd), c.state);
+    zhost::Ui::Pick({c.reference()});
+    EXPECT_EQ(Button(c.button)->GetState(), ZORDlgUnchecked) << c.button;
+    EXPECT_EQ(StateText(cmd), kInitial) << c.button;
+    c.expectShown();
+  }
+  EXPECT_TRUE(zhost::Notifications().empty());
+}
+
+TEST_F(DialogReferencesTest, ANewMeasurementRefreshesTheReferencePages) {
+  zhost::Ui::Pick({PathTo(padA_)});
+  zhost::Ui::Toggle(Button("TabPageInertiaA/FrameInertiaA/SelectAxisA/ButtonAxisA"));
+  zhost::Ui::Pick({PathToSub(zhost::Edge(padA_, 1))});
+  zhost::Ui::Toggle(Button("TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP"));
+  zhost::Ui::Pick({PathToSub(zhost::Vertex(padA_, 1))});
+  ASSERT_EQ(StateText(cmd), kInitial);
+  const ZORMathPoint* held = cmd->GetHeldReferencePoint();
+  ASSERT_NE(held, nullptr);
+  const double P[3] = {held->GetX() * 0.001, held->GetY() * 0.001, held->GetZ() * 0.001};
+
+  // Box C about the same line and at the same point.
+  zhost::Ui::Pick({PathTo(body2_)});
+  double O[3], d[3];
+  HeldLine(O, d);
+  EXPECT_EQ(TextAt("TabPageInertiaA/FrameInertiaA/InertiaMomentA/MomentAFrame_E/MomentA"),
+            Printed("INERTIAMOMENT", kC.MomentAbout(O, d)));
+  const double r[3] = {kC.G(0) - P[0], kC.G(1) - P[1], kC.G(2) - P[2]};
+  const double r2 = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
+  EXPECT_EQ(RowText("TabPageInertiaP/FrameInertiaP/InertiaMatrixP", "IXX_P_F"),
+            Printed("INERTIAMOMENT", kC.IG(0) + kC.Mass() * (r2 - r[0] * r[0])));
 }
 
 // --- The principal axes and the bounding box in the viewer -------------------

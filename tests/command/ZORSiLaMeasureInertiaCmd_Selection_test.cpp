@@ -6,7 +6,11 @@
 
 #include "command/ZORPathElementAgent.h"
 #include "visu/ZORViewer.h"
+#include "dialog/ZORDlgEditor.h"
+#include "dialog/ZORDlgLabel.h"
+#include "knowledge/ZORParmDictionary.h"
 #include "zhost/Inject.h"
+#include "zhost/Ui.h"
 #include "zhost/Objects.h"
 #include "zhost/Visu.h"
 
@@ -60,11 +64,25 @@ protected:
     EXPECT_NEAR(r->GetInertiaCenter().GetX(), e.gx, 1e-9) << what;
     EXPECT_NEAR(r->GetInertiaCenter().GetY(), e.gy, 1e-9) << what;
     EXPECT_NEAR(r->GetInertiaCenter().GetZ(), e.gz, 1e-9) << what;
-    // The dialog shows what the command holds.
-    const ZORDlgMeasureInertiaDialog::Shown& shown = cmd->GetDialog()->GetShown();
-    EXPECT_TRUE(shown.set) << what;
-    EXPECT_NEAR(shown.volume, e.volume, 1e-15) << what;
-    EXPECT_NEAR(shown.center[0], e.gx, 1e-9) << what;
+    // The dialog shows what the command holds: the centre in mm.
+    ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+    EXPECT_EQ(dialog->GetShownResult(), r) << what;
+    const double g[3] = {e.gx, e.gy, e.gz};
+    const char* names[3] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(ShownValue(dialog, names[i]), LengthText(g[i])) << what << " " << names[i];
+  }
+  // The text of the centre editor `name` ("X", "Y", "Z") of the dialog.
+  static std::string ShownValue(ZORDialog* dialog, const std::string& name) {
+    auto* editor = zhost::Ui::Find<ZORDlgEditor>(
+        dialog, "MainFrame/ResultFrame/CharacAndCoFGFrame/CenterOfGravityFrame/CoFG" +
+                    std::string(1, static_cast<char>(name[0] - 'X' + 'x')) + "Frame_E/" + name);
+    return editor ? editor->GetText().ConvertToChar() : "<none>";
+  }
+  // A length of the result (m) as the dialog prints it in the user's unit.
+  static std::string LengthText(double metres) {
+    const ZORMoxMagnitude* length = ZORParmDictionary::FindMagnitude("LENGTH");
+    return length->GetCurrentUnit()->ValueToText(metres, 0).ConvertToChar();
   }
   ZORBaseUnknown* HeldLeaf(int i) {
     ZORPathElement* p = cmd->GetSelectedPath(i);
@@ -74,12 +92,16 @@ protected:
     p->InitToLeafElement();
     return leaf;
   }
-  // The last SetSelectionText the dialog received, or "".
+  // What the dialog shows of the last result: "<item type> <calculation
+  // mode, 0 exact> <2-D flag>".
   std::string LastText() const {
-    const auto& calls = cmd->GetDialog()->GetCalls();
-    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-      if (it->rfind("SetSelectionText", 0) == 0) return *it;
-    return "";
+    ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+    auto* mode = zhost::Ui::Find<ZORDlgLabel>(
+        dialog, "MainFrame/ResultFrame/DescriptionFrame/CalculationModeFrame/"
+                "InertiaCalculationModeResult");
+    const std::string exact = mode && mode->GetShownTitle() == "Exact" ? "0" : "1";
+    return std::to_string(dialog->GetItemType()) + " " + exact + " " +
+           std::to_string(dialog->Is2D());
   }
   // A square surface of side a (mm) at z = 0, corner (x0, y0), in a new
   // geometrical set of the part.
@@ -121,7 +143,7 @@ TEST_F(SelectionTest, APickMeasuresThePickedPartBodyOrFeature) {
     EXPECT_TRUE(ZORIsSameObject(HeldLeaf(0), c.heldLeaf)) << c.what;
     EXPECT_EQ(Editor()->GetHSO()->GetSize(), 1) << c.what;
     EXPECT_EQ(Editor()->GetPSO()->GetSize(), 0) << c.what;
-    EXPECT_EQ(LastText(), "SetSelectionText 3 0 0") << c.what;
+    EXPECT_EQ(LastText(), "3 0 0") << c.what;
     ExpectResult(c.expected, c.what);
   }
   edge->Release();
@@ -182,7 +204,10 @@ TEST_F(SelectionTest, AModifierPickWithoutAMeasuredSelectionChangesNothing) {
   zhost::Ui::Pick({PathTo(padC_)}, 4);
   EXPECT_EQ(cmd->GetSelectedCount(), 0);
   EXPECT_EQ(cmd->GetResult()->GetVolume(), 0.0);
-  EXPECT_EQ(cmd->GetDialog()->GetCalls(), (std::vector<std::string>{"ResetResults"}));
+  // The dialog still shows no result.
+  EXPECT_EQ(cmd->GetDialog()->GetShownResult(), nullptr);
+  EXPECT_EQ(cmd->GetDialog()->GetItemType(), 5);
+  EXPECT_EQ(zhost::Ui::Find(cmd->GetDialog(), "MainFrame/ResultFrame"), nullptr);
   EXPECT_TRUE(zhost::Notifications().empty());
 }
 
@@ -216,7 +241,7 @@ TEST_F(SelectionTest, AModifierPickInTwoDFailsWithAWarning) {
   zhost::Ui::Pick({PathTo(plate)});
   ASSERT_EQ(cmd->GetSelectionKind(), 1);
   EXPECT_EQ(cmd->GetItemType(), 8);
-  EXPECT_EQ(LastText(), "SetSelectionText 8 0 1");
+  EXPECT_EQ(LastText(), "8 0 1");
   // A square of 10 mm: 100 mm2.
   EXPECT_NEAR(cmd->GetResult()->GetArea(), 100e-6, 1e-15);
   // In 2-D a preselection never prepares an addition: the pick has nothing

@@ -8,6 +8,7 @@
 #include "visu/ZORViewer.h"
 #include "feature/ZORSpecFeatureObject.h"
 #include "zhost/Features.h"
+#include "zhost/Ui.h"
 #include "zhost/Visu.h"
 
 namespace {
@@ -23,7 +24,11 @@ TEST_F(CommandTest, StartedByNameItOpensItsDialogAndWaitsForAPick) {
   EXPECT_EQ(dialog->GetParent(), ZORApplicationFrame::GetFrame()->GetMainWindow());
   EXPECT_EQ(dialog->GetCommand(), cmd);
   EXPECT_EQ(dialog->GetMode(), 0);
-  EXPECT_EQ(dialog->GetCalls(), (std::vector<std::string>{"ResetResults"}));
+  // Nothing measured yet: no result area beyond the buttons.
+  EXPECT_EQ(dialog->GetItemType(), 5);
+  EXPECT_EQ(dialog->GetShownResult(), nullptr);
+  EXPECT_EQ(zhost::Ui::Find(dialog, "MainFrame/ResultFrame"), nullptr);
+  EXPECT_NE(zhost::Ui::Find(dialog, "MainFrame/ButtonFrame/ExportButton"), nullptr);
   EXPECT_EQ(StateText(cmd), "Select the parts, products or bodies to measure");
   EXPECT_EQ(cmd->GetCursorKind(), 0);
   EXPECT_EQ(ZORViewer::GetCurrentViewer()->GetCursor(), 16u);
@@ -217,7 +222,8 @@ TEST_F(CommandTest, TheEndReleasesEverythingTheCommandHeld) {
     } else {
       cmd->RequestDelayedDestruction();
     }
-    EXPECT_EQ(zhost::RunIdle(), 2);  // the command and its dialog
+    // The command, its dialog and the result area that the first result replaced.
+    EXPECT_EQ(zhost::RunIdle(), 3);
     EXPECT_EQ(Editor()->GetHSO()->GetSize(), 0);
     EXPECT_EQ(Editor()->GetPSO()->GetSize(), 0);
     EXPECT_EQ(zhost::Ui::RunningStateCommand(), nullptr);
@@ -235,14 +241,13 @@ TEST_F(CommandTest, CancelWhileTheDialogIsOpenDetachesItBeforeTheResultGoes) {
   ZORSiLaMeasureInertiaCmd* cmd = Start();
   zhost::Ui::Pick({PathTo(padA_)});
   ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
-  ASSERT_TRUE(dialog->GetShown().set);
+  ASSERT_EQ(dialog->GetShownResult(), cmd->GetResult());
   cmd->Cancel(nullptr, nullptr);
-  // The dialog no longer points at the command or shows its result.
+  // The dialog no longer points at the command or its result, and closes.
   EXPECT_EQ(dialog->GetCommand(), nullptr);
-  EXPECT_FALSE(dialog->GetShown().set);
-  const auto& calls = dialog->GetCalls();
-  EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
-            (std::vector<std::string>{"DetachCommand", "RequestClose"}));
+  EXPECT_EQ(dialog->GetShownResult(), nullptr);
+  EXPECT_TRUE(dialog->IsDestructionPending());
+  EXPECT_EQ(cmd->GetDialog(), nullptr);
   EXPECT_EQ(cmd->GetResult(), nullptr);
   EXPECT_EQ(cmd->GetCursorResets(), 1);
   cmd->RequestDelayedDestruction();

@@ -2,9 +2,8 @@
 // Seams of the system services towards the stand-in's failure injection and
 // call log. Private to the host library.
 //
-// HOOK: the injection mechanism (zhost::Inject / zhost::Calls) plugs in here.
-// Until it does, SystemFault answers "no fault" for every point and the log
-// call does nothing. Points used by the system services:
+// Faults come from the injection service (zhost::Inject / zhost::Calls); the
+// log call does nothing yet. Points used by the system services:
 //   settings.open, settings.read, settings.write, settings.save, file.access.
 #include <string>
 

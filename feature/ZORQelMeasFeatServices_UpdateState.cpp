@@ -6,7 +6,6 @@
 
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelPathUtilsIn.h"
-#include "ZORQelPathUtilsIn.h"
 #include "visu/ZORIRedrawEvent.h"
 
 namespace {
@@ -38,10 +37,32 @@ ZORISpecObject_var FirstFeatureAboveLeaf(ZORPathElement* path) {
   return nullptr;
 }
 
+// The state of a measure's reference axis system from its stored stamp and
+// feature and its path (`pathRead` false where the path could not be read).
+// Gives 2 where the path is lost though a stamp was stored, else S_OK.
+ZORResult AxisSystemState(int stamp, const ZORISpecObject_var& feature, bool pathRead,
+                          ZORPathElement* path, ZORMeasUpdateState& state) {
+  if (!pathRead && stamp != 0) {
+    state = ZORMeasBroken;
+    return 2;
+  }
+  if (stamp == 0) {
+    state = ZORMeasNoStamps;
+  } else if (!!feature) {
+    if (feature->GetUpdateStamp() != stamp) state = ZORMeasNotUpToDate;
+  } else {
+    // Older measures keep no axis-system feature: the feature that watches
+    // the axis system is the first one above the path's leaf.
+    ZORISpecObject_var watched = FirstFeatureAboveLeaf(path);
+    if (!!watched && (stamp == -1 || watched->GetUpdateStamp() != stamp))
+      state = ZORMeasNotUpToDate;
+  }
+  return S_OK;
+}
+
 // Stores the measure's shown-elements status into the process-wide option
 // that the hidden-element tests and later computations follow.
 void StoreShownStatus(int status) {
-  ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = status;
   ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = status;
 }
 
@@ -192,22 +213,7 @@ ZORResult ZORQelMeasFeatServices::CheckMeasureASUpdateState(ZORISiMeasureInertia
   ZORPathElement_var path(new ZORPathElement());
   path->Release();
   const bool pathRead = ZOR_SUCCEEDED(measure->GetASystemPathElem(path));
-  if (!pathRead && stamp != 0) {
-    state = ZORMeasBroken;
-    return 2;
-  }
-  if (stamp == 0) {
-    state = ZORMeasNoStamps;
-  } else if (!!feature) {
-    if (feature->GetUpdateStamp() != stamp) state = ZORMeasNotUpToDate;
-  } else {
-    // Older measures keep no axis-system feature: the feature that watches
-    // the axis system is the first one above the path's leaf.
-    ZORISpecObject_var watched = FirstFeatureAboveLeaf(path);
-    if (!!watched && (stamp == -1 || watched->GetUpdateStamp() != stamp))
-      state = ZORMeasNotUpToDate;
-  }
-  return S_OK;
+  return AxisSystemState(stamp, feature, pathRead, path, state);
 }
 
 ZORResult ZORQelMeasFeatServices::CheckMeasureInertiaUpdateState(ZORISiMeasureInertia_var& measure,
@@ -307,22 +313,7 @@ ZORResult ZORQelMeasFeatServices::CheckMeasureASUpdateState(ZORISiMeasure_var& m
   ZORPathElement_var path(new ZORPathElement());
   path->Release();
   const bool pathRead = ZOR_SUCCEEDED(measure->GetAxisSystemPath(path));
-  if (!pathRead && stamp != 0) {
-    state = ZORMeasBroken;
-    return 2;
-  }
-  if (stamp == 0) {
-    state = ZORMeasNoStamps;
-  } else if (!!feature) {
-    if (feature->GetUpdateStamp() != stamp) state = ZORMeasNotUpToDate;
-  } else {
-    // Without a stored feature, the feature that watches the axis system is
-    // the first one above the path's leaf.
-    ZORISpecObject_var watched = FirstFeatureAboveLeaf(path);
-    if (!!watched && (stamp == -1 || watched->GetUpdateStamp() != stamp))
-      state = ZORMeasNotUpToDate;
-  }
-  return S_OK;
+  return AxisSystemState(stamp, feature, pathRead, path, state);
 }
 
 ZORResult ZORQelMeasFeatServices::CheckMeasureUpdateState(ZORISiMeasure_var& measure,

@@ -4,12 +4,16 @@
 // check that the test leaves the live-object count where it found it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "feature/ZORSpecFeatureObject.h"
 #include "frame/ZORFrmLayout.h"
+#include "knowledge/ZORIMoxParm.h"
+#include "knowledge/ZORIMoxValue.h"
+#include "knowledge/ZORIParmPublisher.h"
 #include "measure/ZORISiMeasure.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "measure/ZORMeasureObjects.h"
@@ -20,6 +24,9 @@
 #include "zhost/Features.h"
 #include "zhost/LiveObjects.h"
 #include "zhost/Session.h"
+#include "support/PathAliases.h"
+
+using testsupport::Aliases;
 
 class FeatureTest : public ::testing::Test {
  protected:
@@ -76,15 +83,20 @@ class FeatureTest : public ::testing::Test {
     files_.push_back(f);
     return f;
   }
-  // The aliases of a path from the top down.
-  static std::vector<std::string> Aliases(ZORPathElement* path) {
-    std::vector<std::string> out;
-    path->InitToTopElement();
-    while (ZORBaseUnknown* e = path->NextChildElement()) {
-      auto* m = dynamic_cast<ZORModelObject*>(e);
-      out.push_back(m ? m->AliasText() : std::string("?"));
+  // The SI value of the measure's published parameter `name` (NaN when missing).
+  static double PublishedValue(ZORBaseUnknown* measure, const std::string& name) {
+    ZORIParmPublisher_var publisher(measure);
+    if (!publisher) return NAN;
+    ZORListValZORBaseUnknown_var* list = nullptr;
+    publisher->GetDirectChildren("ZORIMoxParm", list);
+    double value = NAN;
+    for (int i = 1; list && i <= list->Size(); ++i) {
+      ZORIMoxParm_var p((*list)[i]);
+      if (!!p && name == p->GetName().ConvertToChar() && !!p->GetValue())
+        value = p->GetValue()->AsReal();
     }
-    return out;
+    delete list;
+    return value;
   }
 
   zhost::Session session_;

@@ -101,20 +101,7 @@ class BuildTest : public FeatureTest {
     MarkAndUpdate();
   }
   // The SI value of the measure's published parameter `name` (NaN when missing).
-  double Parameter(const std::string& name) {
-    ZORIParmPublisher_var publisher(measure_);
-    if (!publisher) return NAN;
-    ZORListValZORBaseUnknown_var* list = nullptr;
-    publisher->GetDirectChildren("ZORIMoxParm", list);
-    double value = NAN;
-    for (int i = 1; list && i <= list->Size(); ++i) {
-      ZORIMoxParm_var p((*list)[i]);
-      if (!!p && name == p->GetName().ConvertToChar() && !!p->GetValue())
-        value = p->GetValue()->AsReal();
-    }
-    delete list;
-    return value;
-  }
+  double Parameter(const std::string& name) { return PublishedValue(measure_, name); }
   void MarkAndUpdate() {
     ZORISpecObject_var f(measure_);
     ZORQelMeasFeatServices::SetMeasureNotUptodate(f);

@@ -119,6 +119,24 @@ class ListenerTest : public FeatureTest {
     return n;
   }
   void ShrinkFirstPad() { zhost::Modify(pad1_, Box(0, 0, 0, 10, 10, 10)); }
+  // A generic measure of the product selecting the first pad through the
+  // instance, its watched feature and stamp stored, with two items (null when
+  // the selection is refused).
+  ZORISiMeasure_var GenericOfFirstPad() {
+    ZORISiMeasure_var generic = NewGeneric(product_);
+    ZORPathElement* path = Keep(zhost::PathTo(pad1_, {inst_}));
+    if (generic->SetSelection(1, path) != S_OK) return nullptr;
+    ZORQelMeasFeatServices::SetSpecObjList_i(1, generic, path, 0);
+    ZORQelMeasFeatServices::SetUpdateStampList_i(1, generic, path, 0);
+    zhost::SetMeasureItems(generic, 2);
+    return generic;
+  }
+  void ShowFirstPad(bool shown) {
+    ZORIVisProperties_var properties(static_cast<ZORBaseUnknown*>(pad1_));
+    ZORVisPropertiesValues values;
+    values.SetShowAttr(shown ? ZORShowAttr : ZORNoShowAttr);
+    properties->SetPropertiesAtt(values, ZORVPShow, 0, 0, 0);
+  }
 
   ZORDocument* product_ = nullptr;
   ZORProductObject* inst_ = nullptr;
@@ -398,12 +416,8 @@ TEST_F(ListenerTest, RefusalsRemovalAndARaisingUpdate) {
 // while one of its selected objects is hidden and it was kept with only
 // shown elements, in mode 1.
 TEST_F(ListenerTest, GenericMeasureIsRecolouredAndKeptWhileAnObjectIsHidden) {
-  ZORISiMeasure_var generic = NewGeneric(product_);
-  ZORPathElement* path = Keep(zhost::PathTo(pad1_, {inst_}));
-  ASSERT_EQ(generic->SetSelection(1, path), S_OK);
-  ZORQelMeasFeatServices::SetSpecObjList_i(1, generic, path, 0);
-  ZORQelMeasFeatServices::SetUpdateStampList_i(1, generic, path, 0);
-  zhost::SetMeasureItems(generic, 2);
+  ZORISiMeasure_var generic = GenericOfFirstPad();
+  ASSERT_FALSE(!generic);
   auto modelEvents = [] {
     int n = 0;
     for (const zhost::LogEntry& e : zhost::Log())
@@ -419,19 +433,14 @@ TEST_F(ListenerTest, GenericMeasureIsRecolouredAndKeptWhileAnObjectIsHidden) {
   SetSetting("CheckUpdateProd", 1);
   ZORQelMeasFeatServices::SetMeasShownElemsStatus(generic, 1);
   zhost::SetMeasureMode(generic, 1);
-  ZORIVisProperties_var properties(static_cast<ZORBaseUnknown*>(pad1_));
-  ZORVisPropertiesValues hidden;
-  hidden.SetShowAttr(ZORNoShowAttr);
-  properties->SetPropertiesAtt(hidden, ZORVPShow, 0, 0, 0);
+  ShowFirstPad(false);
   ZORISpecObject_var feature(generic);
   feature->SetUpToDate(1);
   EXPECT_EQ(Receive(generic, 0x10), S_OK);
   EXPECT_FALSE(feature->IsUpToDate());
 
   // Shown again: the same event updates it.
-  ZORVisPropertiesValues shown;
-  shown.SetShowAttr(ZORShowAttr);
-  properties->SetPropertiesAtt(shown, ZORVPShow, 0, 0, 0);
+  ShowFirstPad(true);
   EXPECT_EQ(Receive(generic, 0x10), S_OK);
   EXPECT_TRUE(feature->IsUpToDate());
 }
@@ -440,17 +449,10 @@ TEST_F(ListenerTest, GenericMeasureIsRecolouredAndKeptWhileAnObjectIsHidden) {
 // hidden) is not refreshed by a work-mode change, but it is recoloured as
 // broken and redrawn.
 TEST_F(ListenerTest, BrokenGenericMeasureIsRecolouredButNotRefreshed) {
-  ZORISiMeasure_var generic = NewGeneric(product_);
-  ZORPathElement* path = Keep(zhost::PathTo(pad1_, {inst_}));
-  ASSERT_EQ(generic->SetSelection(1, path), S_OK);
-  ZORQelMeasFeatServices::SetSpecObjList_i(1, generic, path, 0);
-  ZORQelMeasFeatServices::SetUpdateStampList_i(1, generic, path, 0);
-  zhost::SetMeasureItems(generic, 2);
+  ZORISiMeasure_var generic = GenericOfFirstPad();
+  ASSERT_FALSE(!generic);
   ZORQelMeasFeatServices::SetMeasShownElemsStatus(generic, 1);
-  ZORIVisProperties_var properties(static_cast<ZORBaseUnknown*>(pad1_));
-  ZORVisPropertiesValues hidden;
-  hidden.SetShowAttr(ZORNoShowAttr);
-  properties->SetPropertiesAtt(hidden, ZORVPShow, 0, 0, 0);
+  ShowFirstPad(false);
   ZORMeasUpdateState state = ZORMeasUpToDate;
   ZORQelMeasFeatServices::CheckMeasureUpdateState(static_cast<ZORBaseUnknown*>(generic), state);
   ASSERT_EQ(state, ZORMeasBroken);
@@ -478,9 +480,7 @@ TEST_F(ListenerTest, BrokenGenericMeasureIsRecolouredButNotRefreshed) {
   EXPECT_EQ(zhost::Redraws(generic), redraws + 1);
 
   // Shown again, the same event refreshes it.
-  ZORVisPropertiesValues shown;
-  shown.SetShowAttr(ZORShowAttr);
-  properties->SetPropertiesAtt(shown, ZORVPShow, 0, 0, 0);
+  ShowFirstPad(true);
   zhost::ClearLog();
   EXPECT_EQ(Receive(generic, 0x4000, record), S_OK);
   EXPECT_GT(count("DeclareListener"), 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelFeaturePaths.h"
 #include "ZORQelMessages.h"
 #include "ZORQelPathUtilsIn.h"
 #include "feature/ZORILinkableObject.h"
@@ -52,12 +53,7 @@ bool IsOfType(ZORBaseUnknown* object, const char* type) {
   return object && std::strcmp(object->IsA(), type) == 0;
 }
 
-// The leaf of a path (first element from the leaf upward), borrowed.
-ZORBaseUnknown* FirstFromLeaf(ZORPathElement* path) {
-  if (!path || path->GetSize() == 0) return nullptr;
-  path->InitToLeafElement();
-  return path->NextFatherElement();
-}
+using ZORQelFeaturePaths::Leaf;
 
 void Redraw(ZORBaseUnknown* measure) {
   ZORIRedrawEvent_var redraw(measure);
@@ -93,7 +89,7 @@ void RepairSelections(ZORISpecObject_var& feature, ZORISiMeasureInertia_var& ine
   bool changed = false;
   for (int k = 1; k <= n; ++k) {
     ZORPathElement* stored = paths[k];
-    ZORIBuildPath_var builder(FirstFromLeaf(stored));
+    ZORIBuildPath_var builder(Leaf(stored));
     if (!builder) continue;
     ZORPathElement* built = nullptr;
     if (ZOR_FAILED(builder->BuildFullPath(nullptr, built)) || !built) continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelFeaturePaths.h"
 #include "ZORQelPathUtilsIn.h"
 #include "visu/ZORIRedrawEvent.h"
 
@@ -26,16 +27,7 @@ struct OwnedPaths {
   }
 };
 
-// The first element from the leaf upward that is a feature, or null.
-ZORISpecObject_var FirstFeatureAboveLeaf(ZORPathElement* path) {
-  if (!path) return nullptr;
-  path->InitToLeafElement();
-  while (ZORBaseUnknown* e = path->NextFatherElement()) {
-    ZORISpecObject_var feature(e);
-    if (!!feature) return feature;
-  }
-  return nullptr;
-}
+using ZORQelFeaturePaths::WatchedFeature;
 
 // The state of a measure's reference axis system from its stored stamp and
 // feature and its path (`pathRead` false where the path could not be read).
@@ -53,7 +45,7 @@ ZORResult AxisSystemState(int stamp, const ZORISpecObject_var& feature, bool pat
   } else {
     // Older measures keep no axis-system feature: the feature that watches
     // the axis system is the first one above the path's leaf.
-    ZORISpecObject_var watched = FirstFeatureAboveLeaf(path);
+    ZORISpecObject_var watched = WatchedFeature(path);
     if (!!watched && (stamp == -1 || watched->GetUpdateStamp() != stamp))
       state = ZORMeasNotUpToDate;
   }
@@ -116,7 +108,7 @@ void CompareStamps(ZORBaseUnknown* measure, const OwnedPaths& paths, ZORRawCollI
         }
       }
     } else if (pathWise && i <= s) {
-      ZORISpecObject_var feature = FirstFeatureAboveLeaf(paths[i]);
+      ZORISpecObject_var feature = WatchedFeature(paths[i]);
       if (!feature) continue;
       differs(i, feature->GetUpdateStamp());
     }

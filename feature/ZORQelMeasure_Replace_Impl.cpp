@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ZORMeasureVisuUtils.h"
+#include "ZORQelFeaturePaths.h"
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelPathUtilsIn.h"
 #include "feature/ZORISpecObject.h"
@@ -104,13 +105,10 @@ bool HoldsElement(ZORPathElement* path, ZORBaseUnknown* element) {
   return false;
 }
 
-// The first feature from the path's leaf upward, or null.
+// The identity of the first feature from the path's leaf upward (borrowed:
+// the model holds it), or null.
 ZORBaseUnknown* WatchedFeature(ZORPathElement* path) {
-  if (!path) return nullptr;
-  path->InitToLeafElement();
-  while (ZORBaseUnknown* e = path->NextFatherElement())
-    if (!!ZORISpecObject_var(e)) return ZORIdentityOf(e);
-  return nullptr;
+  return ZORIdentityOf(ZORQelFeaturePaths::WatchedFeature(path));
 }
 
 // The number of paths stored in a multi-selection of selection 1 (0 when

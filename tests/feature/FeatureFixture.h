@@ -23,6 +23,8 @@
 #include "zhost/Errors.h"
 #include "zhost/Features.h"
 #include "zhost/LiveObjects.h"
+#include "zhost/Log.h"
+#include "zhost/Objects.h"
 #include "zhost/Session.h"
 #include "support/PathAliases.h"
 
@@ -82,6 +84,15 @@ class FeatureTest : public ::testing::Test {
                         .string();
     files_.push_back(f);
     return f;
+  }
+  // The calls of `operation` logged since the log was last cleared (those on
+  // `target` only, when one is given).
+  static int Logged(const std::string& operation, ZORBaseUnknown* target = nullptr) {
+    int n = 0;
+    const std::string id = target ? zhost::SessionId(ZORIdentityOf(target)) : "";
+    for (const zhost::LogEntry& e : zhost::Log())
+      n += e.operation == operation && (!target || e.target == id);
+    return n;
   }
   // The SI value of the measure's published parameter `name` (NaN when missing).
   static double PublishedValue(ZORBaseUnknown* measure, const std::string& name) {

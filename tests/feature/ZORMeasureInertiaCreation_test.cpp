@@ -88,13 +88,6 @@ class CreationTest : public FeatureTest {
     instance = zhost::AddInstance(zhost::RootProduct(product), doc_);
     return product;
   }
-  static int Logged(const std::string& operation, ZORBaseUnknown* target = nullptr) {
-    int n = 0;
-    const std::string id = target ? zhost::SessionId(ZORIdentityOf(target)) : "";
-    for (const zhost::LogEntry& e : zhost::Log())
-      n += e.operation == operation && (!target || e.target == id);
-    return n;
-  }
   static std::vector<ZORBaseUnknown*> Members(ZORDocument* doc) {
     auto* c = doc->MeasureContainer();
     return c ? c->Members() : std::vector<ZORBaseUnknown*>{};

@@ -418,16 +418,10 @@ TEST_F(ListenerTest, RefusalsRemovalAndARaisingUpdate) {
 TEST_F(ListenerTest, GenericMeasureIsRecolouredAndKeptWhileAnObjectIsHidden) {
   ZORISiMeasure_var generic = GenericOfFirstPad();
   ASSERT_FALSE(!generic);
-  auto modelEvents = [] {
-    int n = 0;
-    for (const zhost::LogEntry& e : zhost::Log())
-      if (e.operation == "ZORSiMuModifyModelEvent") ++n;
-    return n;
-  };
   zhost::ClearLog();
   SetSetting("CheckUpdateProd", 0);
   EXPECT_EQ(Receive(generic, 0x80), S_OK);
-  EXPECT_EQ(modelEvents(), 2);  // one per item: the state is not broken
+  EXPECT_EQ(Logged("ZORSiMuModifyModelEvent"), 2);  // one per item: the state is not broken
 
   // Kept with only shown elements, mode 1, the pad now hidden: marked, not updated.
   SetSetting("CheckUpdateProd", 1);
@@ -463,28 +457,20 @@ TEST_F(ListenerTest, BrokenGenericMeasureIsRecolouredButNotRefreshed) {
   auto* notification = new ZORPrdSetWorkModeNotification(inst_);
   record->AddNotification(notification);
   notification->Release();
-  const std::string id = zhost::SessionId(generic->GetImpl(0));
-  auto count = [&id](const char* operation) {
-    int n = 0;
-    for (const zhost::LogEntry& e : zhost::Log()) n += e.operation == operation && e.target == id;
-    return n;
-  };
-  int modelEvents = 0;
   zhost::ClearLog();
   const int redraws = zhost::Redraws(generic);
   EXPECT_EQ(Receive(generic, 0x4000, record), S_OK);
-  EXPECT_EQ(count("DeclareListener"), 0);
-  EXPECT_EQ(count("RebuildSpecObjListAndSubscribe"), 0);
-  for (const zhost::LogEntry& e : zhost::Log()) modelEvents += e.operation == "ZORSiMuModifyModelEvent";
-  EXPECT_EQ(modelEvents, 0);  // the broken colour is set on the items instead
+  EXPECT_EQ(Logged("DeclareListener", generic), 0);
+  EXPECT_EQ(Logged("RebuildSpecObjListAndSubscribe", generic), 0);
+  EXPECT_EQ(Logged("ZORSiMuModifyModelEvent"), 0);  // the broken colour is set on the items instead
   EXPECT_EQ(zhost::Redraws(generic), redraws + 1);
 
   // Shown again, the same event refreshes it.
   ShowFirstPad(true);
   zhost::ClearLog();
   EXPECT_EQ(Receive(generic, 0x4000, record), S_OK);
-  EXPECT_GT(count("DeclareListener"), 0);
-  EXPECT_EQ(count("RebuildSpecObjListAndSubscribe"), 1);
+  EXPECT_GT(Logged("DeclareListener", generic), 0);
+  EXPECT_EQ(Logged("RebuildSpecObjListAndSubscribe", generic), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ZORMeasureInertiaCreation.h"
 #include "feature/ZORSpecFeatureObject.h"
 #include "frame/ZORFrmLayout.h"
 #include "knowledge/ZORIMoxParm.h"
@@ -17,6 +18,7 @@
 #include "measure/ZORISiMeasure.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "measure/ZORMeasureObjects.h"
+#include "measure/ZORSiMeasureItemType.h"
 #include "modeler/ZORPolyShapes.h"
 #include "path/ZORPathElement.h"
 #include "zhost/Documents.h"
@@ -64,6 +66,24 @@ class FeatureTest : public ::testing::Test {
   }
   ZORISiMeasure_var NewGeneric(ZORDocument* doc = nullptr) {
     return ZORISiMeasure_var(zhost::NewMeasure(doc ? doc : doc_, "MEASURE"));
+  }
+  // An inertia volume measure of `paths` as the interactive command keeps it
+  // before its first update: zero values and the default customization, its
+  // selection set and its watched features subscribed. Null when the creation
+  // or the selection is refused.
+  static ZORISiMeasureInertia_var NewKeptVolumeMeasure(const char* productName,
+                                                       const char* leafName,
+                                                       ZORPathElement** paths, int count) {
+    const double z[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const int custom[13] = {0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    ZORISiMeasureInertia_var measure;
+    if (CreateMeasureInertiaFeature("InertiaVolume", productName, leafName, paths, count, nullptr,
+                                    0, ItemVolume, 0, 0, 0, 0, z, z, z, z, z, z, z, z, z, custom,
+                                    measure, 0) != S_OK ||
+        measure->SetSelection(paths, count) != S_OK)
+      return nullptr;
+    measure->RebuildSpecObjListAndSubscribe();
+    return measure;
   }
   // A path kept for the test (released at its end).
   ZORPathElement* Keep(ZORPathElement* path) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelMultiSelection.h"
 #include "ZORQelFeaturePaths.h"
 #include "ZORQelMessages.h"
 #include "ZORQelPathUtilsIn.h"
@@ -60,15 +61,6 @@ void Redraw(ZORBaseUnknown* measure) {
   if (!!redraw) redraw->Redraw();
 }
 
-// The number of paths stored as a multi-selection in selection 1 of a
-// generic measure (0 when selection 1 holds a single path).
-int MultiSelectionSize(ZORISiMeasure_var& measure) {
-  int n = 0, value = 0;
-  while (ZOR_SUCCEEDED(ZORQelMeasFeatServices::GetIndexValueInMultiSel_i(1, measure, n + 1, value)))
-    ++n;
-  return n;
-}
-
 // Rebuilds every stored selection path of a measure from its leaf; a path
 // that no longer is the leaf's current path is replaced.
 void RepairSelections(ZORISpecObject_var& feature, ZORISiMeasureInertia_var& inertia,
@@ -82,7 +74,7 @@ void RepairSelections(ZORISpecObject_var& feature, ZORISiMeasureInertia_var& ine
   // A generic measure whose selection 1 is a multi-selection (its first
   // `multi` paths; a selection 2 follows them) gets selection 1 written back
   // whole, so that its paths stay where they were.
-  const int multi = !!generic ? std::min(MultiSelectionSize(generic), n) : 0;
+  const int multi = !!generic ? std::min(ZORQelMultiSelectionSize(generic), n) : 0;
   std::vector<ZORPathElement*> array(n);
   for (int k = 1; k <= n; ++k) array[k - 1] = paths[k];
   std::vector<ZORPathElement_var> fresh;  // keeps the fresh paths put in the array

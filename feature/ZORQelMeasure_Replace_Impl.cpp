@@ -5,6 +5,7 @@
 #include "ZORMeasureVisuUtils.h"
 #include "ZORQelFeaturePaths.h"
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelMultiSelection.h"
 #include "ZORQelPathUtilsIn.h"
 #include "feature/ZORISpecObject.h"
 #include "measure/ZORIMeasurable.h"
@@ -111,15 +112,6 @@ ZORBaseUnknown* WatchedFeature(ZORPathElement* path) {
   return ZORIdentityOf(ZORQelFeaturePaths::WatchedFeature(path));
 }
 
-// The number of paths stored in a multi-selection of selection 1 (0 when
-// it holds a single path).
-int MultiSelectionSize(ZORISiMeasure_var& generic) {
-  int n = 0, end = 0;
-  while (ZOR_SUCCEEDED(ZORQelMeasFeatServices::GetIndexValueInMultiSel_i(1, generic, n + 1, end)))
-    ++n;
-  return n;
-}
-
 void Redraw(ZORBaseUnknown* measure) {
   ZORIRedrawEvent_var redraw(measure);
   if (!!redraw) redraw->Redraw();
@@ -223,7 +215,7 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
   ZORBaseUnknown* oldIdentity = ZORIdentityOf(oldElement);
   if (!!generic) {
     generic->UnsubscribeSpecObjects();
-    const int multi = MultiSelectionSize(generic);
+    const int multi = ZORQelMultiSelectionSize(generic);
     if (multi > 0) ReplaceInMultiSelection(generic, self, newElement, oldElement, multi);
     for (int selection = multi > 0 ? 2 : 1; selection <= 2; ++selection) {
       ZORPathElement_var path(new ZORPathElement());

@@ -24,4 +24,4 @@ inline ZORISpecObject_var WatchedFeature(ZORPathElement* path) {
   return nullptr;
 }
 
-}  // namespace ZORQelFeaturePaths
+} // namespace ZORQelFeaturePaths

@@ -114,7 +114,8 @@ int Run(const ZorhostContext&, int argc, char** argv) {
   ZORProductObject* pin1 = nullptr;
   ZORDocument* product = BuildSample(bracket, pin1);
   ZORPathElement* path = zhost::PathTo(zhost::RootProduct(product));
-  int rc = MeasureAndPrint("zorhost demo", path, "Demo", "the sample could not be measured", report);
+  int rc =
+      MeasureAndPrint("zorhost demo", path, "Demo", "the sample could not be measured", report);
   if (path) path->Release();
   // After the measurement, the same sample kept as measure features.
   if (rc == 0) rc = RunDemoUpdateRoad(stdout, bracket, product, pin1);

@@ -105,8 +105,8 @@ __attribute__((target_clones("avx2", "default"))) void AddVolume(const Vec3* P, 
     for (; i < end; ++i) {
       const Corners t = Relative(P, tris[i], ref);
       const Vec3 &a = t.a, &b = t.b, &c = t.c;
-      const double det =
-          a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) + a.z * (b.x * c.y - b.y * c.x);
+      const double det = a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
+                         a.z * (b.x * c.y - b.y * c.x);
       AddWeighted(block, det, t);
     }
     sums.Add(block);

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "ZORQelMeasFeatServices.h"
-#include "ZORQelMultiSelection.h"
 #include "ZORQelFeaturePaths.h"
 #include "ZORQelMessages.h"
+#include "ZORQelMultiSelection.h"
 #include "ZORQelPathUtilsIn.h"
+#include "ZORQelRedraw.h"
 #include "feature/ZORILinkableObject.h"
 #include "feature/ZORIStructureAnalyse.h"
 #include "measure/ZORIMeasureMechanicalServices.h"
@@ -22,7 +23,6 @@
 #include "path/ZORIBuildPath.h"
 #include "product/ZORDocument.h"
 #include "system/ZORSettingRepository.h"
-#include "visu/ZORIRedrawEvent.h"
 
 namespace {
 
@@ -55,11 +55,6 @@ bool IsOfType(ZORBaseUnknown* object, const char* type) {
 }
 
 using ZORQelFeaturePaths::Leaf;
-
-void Redraw(ZORBaseUnknown* measure) {
-  ZORIRedrawEvent_var redraw(measure);
-  if (!!redraw) redraw->Redraw();
-}
 
 // Rebuilds every stored selection path of a measure from its leaf; a path
 // that no longer is the leaf's current path is replaced.
@@ -108,7 +103,7 @@ void RepairSelections(ZORISpecObject_var& feature, ZORISiMeasureInertia_var& ine
         if (selection <= 2) generic->SetSelection(selection, built);
       }
       ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
-      Redraw(feature);
+      ZORQelRedraw(feature);
     } else if (!!inertia) {
       changed = true;
     }
@@ -116,7 +111,7 @@ void RepairSelections(ZORISpecObject_var& feature, ZORISiMeasureInertia_var& ine
   if (changed) {
     inertia->SetSelection(array.data(), n);
     ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
-    Redraw(feature);
+    ZORQelRedraw(feature);
   }
   ZORQelPathUtilsIn::DeleteptrListPathElem(paths);
 }

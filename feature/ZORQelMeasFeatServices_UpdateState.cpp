@@ -7,7 +7,7 @@
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelFeaturePaths.h"
 #include "ZORQelPathUtilsIn.h"
-#include "visu/ZORIRedrawEvent.h"
+#include "ZORQelRedraw.h"
 
 namespace {
 
@@ -65,11 +65,6 @@ bool AnyHidden(const OwnedPaths& paths) {
   return false;
 }
 
-void Redraw(ZORBaseUnknown* measure) {
-  ZORIRedrawEvent_var redraw(measure);
-  if (!!redraw) redraw->Redraw();
-}
-
 // The comparison shared by both kinds of measure. `stamps` are the stored
 // stamps (refreshed in place with input 4), `features` the stored features.
 void CompareStamps(ZORBaseUnknown* measure, const OwnedPaths& paths, ZORRawCollInt& stamps,
@@ -103,7 +98,7 @@ void CompareStamps(ZORBaseUnknown* measure, const OwnedPaths& paths, ZORRawCollI
         if (ZORQelPathUtilsIn::IsLeafInSketch(paths[i]) && !!self && !self->IsUpToDate(nullptr)) {
           state = ZORMeasNotUpToDate;
           self->SetUpToDate(0);
-          Redraw(measure);
+          ZORQelRedraw(measure);
           break;
         }
       }

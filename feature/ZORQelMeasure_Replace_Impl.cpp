@@ -7,12 +7,12 @@
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelMultiSelection.h"
 #include "ZORQelPathUtilsIn.h"
+#include "ZORQelRedraw.h"
 #include "feature/ZORISpecObject.h"
 #include "measure/ZORIMeasurable.h"
 #include "measure/ZORISiMeasure.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "path/ZORPathElement.h"
-#include "visu/ZORIRedrawEvent.h"
 
 ZOR_QEL_IMPLEMENT_CLASS(ZORQelMeasure_Replace_Impl, ZORSpecReplaceExt, ZORCodeExtension, "MEASURE")
 ZOR_QEL_EXTENSION_OF(ZORQelMeasure_Replace_Impl, "MEASURE_INERTIA")
@@ -112,11 +112,6 @@ ZORBaseUnknown* WatchedFeature(ZORPathElement* path) {
   return ZORIdentityOf(ZORQelFeaturePaths::WatchedFeature(path));
 }
 
-void Redraw(ZORBaseUnknown* measure) {
-  ZORIRedrawEvent_var redraw(measure);
-  if (!!redraw) redraw->Redraw();
-}
-
 }  // namespace
 
 ZORResult ZORQelMeasure_Replace_Impl::CheckElement(const char* role, ZORBaseUnknown_var& newElement,
@@ -200,13 +195,13 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
 
   if (_RecheckOnReplace == 1) {
     if (!generic) {
-      Redraw(measure);
+      ZORQelRedraw(measure);
       return S_OK;
     }
     if (ZOR_FAILED(IsCompatibleReplacement(self, newElement, oldElement))) {
       ZORMeasureVisuUtils::ChangeMeasureColorAccordingToState(generic, ZORMeasBroken);
       ZORQelMeasFeatServices::SetSelectionToInvalid(generic);
-      Redraw(measure);
+      ZORQelRedraw(measure);
       return S_OK;
     }
     _RecheckOnReplace = 0;
@@ -260,7 +255,7 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
     inertia->RebuildSpecObjListAndSubscribe();
     ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
   }
-  Redraw(measure);
+  ZORQelRedraw(measure);
   return S_OK;
 }
 

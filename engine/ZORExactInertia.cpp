@@ -175,6 +175,18 @@ int ComputeBodyMassProperties(ZORBody* body, const ZORMathTransformation* placem
   scope.topData->SetJournal(nullptr);
   scope.topData->SetSoftwareConfiguration(scope.config);
 
+  // The centre of gravity of `op`, and the inertia matrix of the solid
+  // operator (`inertiaFactor` converts its unit), placed by the body's position.
+  const auto placedCentre = [&](auto& op) {
+    g = op.GetCenterOfGravity();
+    Place(placement, g);
+    g = g * fLength;
+  };
+  const auto placedMatrix = [&](double inertiaFactor) {
+    m = scope.op3D->GetInertiaMatrix();
+    Place(placement, m);
+    m = m * (inertiaFactor * density);
+  };
   int result = 0;
   if (itemType == ItemVolume) {
     scope.op3D.reset(ZORDynCreateMassProperties3D(scope.topData.get(), body));
@@ -184,16 +196,8 @@ int ComputeBodyMassProperties(ZORBody* body, const ZORMathTransformation* placem
         a = scope.op3D->GetArea() * fArea;
       }
       if (wantVolume == 1) v = scope.op3D->GetVolume() * fVolume;
-      if (wantCenter == 1) {
-        g = scope.op3D->GetCenterOfGravity();
-        Place(placement, g);
-        g = g * fLength;
-      }
-      if (wantMatrix == 1) {
-        m = scope.op3D->GetInertiaMatrix();
-        Place(placement, m);
-        m = m * (fVolInertia * density);
-      }
+      if (wantCenter == 1) placedCentre(*scope.op3D);
+      if (wantMatrix == 1) placedMatrix(fVolInertia);
       if (computeMass) ms = v * density;
       result = 1;
     }
@@ -217,16 +221,8 @@ int ComputeBodyMassProperties(ZORBody* body, const ZORMathTransformation* placem
         v = 1.0;
         a = scope.op2D->GetArea() * fArea;
       }
-      if (wantCenter == 1) {
-        g = scope.op2D->GetCenterOfGravity();
-        Place(placement, g);
-        g = g * fLength;
-      }
-      if (wantMatrix == 1) {
-        m = scope.op3D->GetInertiaMatrix();
-        Place(placement, m);
-        m = m * (fSurfInertia * density);
-      }
+      if (wantCenter == 1) placedCentre(*scope.op2D);
+      if (wantMatrix == 1) placedMatrix(fSurfInertia);
       if (computeMass) {
         ms = a * density;
         if (thickness > 0.0) ms = ms * thickness * 1000.0;

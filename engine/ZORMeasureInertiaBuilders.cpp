@@ -74,6 +74,22 @@ struct Item {
   int isDefault = 0;
 };
 
+// Result i of the operations as an item whose mass is its density times
+// `measure` (its area or its volume). The geometric density 1 stands in for
+// the real one when `realDensity` is 0; `defaultDensity` is the density that
+// marks a default material.
+Item ItemOf(const OperationResults& r, int i, double measure, int realDensity,
+            double defaultDensity) {
+  Item item;
+  item.area = r.areas[i];
+  item.density = realDensity ? r.densities[i] : kGeometricDensity;
+  item.mass = item.density * measure;
+  item.centre = r.centres[i];
+  item.matrix = r.matrices[i] * item.density;
+  item.isDefault = realDensity && r.densities[i] == defaultDensity ? 1 : 0;
+  return item;
+}
+
 bool IsPartOrProduct(ZORBaseUnknown* leaf) {
   ZORIPrtPart_var part(leaf);
   ZORIProduct_var product(leaf);
@@ -215,14 +231,8 @@ ZORResult BuildSurfaceMeasure(ZORPathElement* path, ZORRepPath* repPath, int* st
     if (collectMode == 1 && !collectMatch) result = 1;
     std::vector<Item> items(r.count);
     for (int i = 0; i < r.count; ++i) {
-      Item& item = items[i];
-      item.area = r.areas[i];
-      item.density = realDensity ? r.densities[i] : kGeometricDensity;
-      item.mass = item.density * r.areas[i];
-      if (collectMatch && collected[i + 1] > 0.0) item.mass = collected[i + 1];
-      item.centre = r.centres[i];
-      item.matrix = r.matrices[i] * item.density;
-      item.isDefault = realDensity && r.densities[i] == kDefaultSurfaceDensity ? 1 : 0;
+      items[i] = ItemOf(r, i, r.areas[i], realDensity, kDefaultSurfaceDensity);
+      if (collectMatch && collected[i + 1] > 0.0) items[i].mass = collected[i + 1];
     }
     made = RecordOfItems(items, r.names, itemType, [&](ZORMeasureInertiaAssembly& a) {
       a.ComputeSumInertia2D(itemType, nullptr, area, area || center, center, matrix, 0, 0);
@@ -282,14 +292,8 @@ ZORResult BuildVolumeMeasure(ZORPathElement* path, ZORRepPath* repPath, int* sta
     }
     std::vector<Item> items(r.count);
     for (int i = 0; i < r.count; ++i) {
-      Item& item = items[i];
-      item.area = r.areas[i];
-      item.volume = r.volumes[i];
-      item.density = realDensity ? r.densities[i] : kGeometricDensity;
-      item.mass = item.density * r.volumes[i];
-      item.centre = r.centres[i];
-      item.matrix = r.matrices[i] * item.density;
-      item.isDefault = realDensity && r.densities[i] == kDefaultVolumeDensity ? 1 : 0;
+      items[i] = ItemOf(r, i, r.volumes[i], realDensity, kDefaultVolumeDensity);
+      items[i].volume = r.volumes[i];
     }
     made = RecordOfItems(items, r.names, ItemVolume, [&](ZORMeasureInertiaAssembly& a) {
       a.ComputeSumInertia3D(nullptr, area, volume, volume || center, center, matrix, 0, 0);

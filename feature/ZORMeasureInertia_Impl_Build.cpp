@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ZORMeasureInertia_Impl.h"
+#include "ZORQelFeaturePaths.h"
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelPathUtilsIn.h"
 #include "ZORMeasureComputeInertia.h"
@@ -75,12 +76,7 @@ ZORISpecObject_var FeatureOnAxisPath(ZORISiMeasureInertia* measure) {
   ZORPathElement_var path(new ZORPathElement());
   path->Release();
   if (ZOR_FAILED(measure->GetASystemPathElem(path))) return nullptr;
-  path->InitToLeafElement();
-  while (ZORBaseUnknown* e = path->NextFatherElement()) {
-    ZORISpecObject_var feature(e);
-    if (!!feature) return feature;
-  }
-  return nullptr;
+  return ZORQelFeaturePaths::WatchedFeature(path);
 }
 
 // Before a measurement, when the settings ask for it, each part on the

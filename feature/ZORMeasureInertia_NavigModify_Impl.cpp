@@ -4,11 +4,10 @@
 
 #include "ZORMeasUpdateState.h"
 #include "ZORQelMeasFeatServices.h"
-#include "command/ZORRecord.h"
+#include "ZORQelNodeExpansion.h"
 #include "feature/ZORISpecObject.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "navig/ZORIGraphNode.h"
-#include "navig/ZORNavigController.h"
 #include "navig/ZORNavigInstance.h"
 #include "system/ZORRscCatalog.h"
 #include "system/ZORUnicodeString.h"
@@ -18,7 +17,6 @@ ZOR_QEL_TIE(ZORINavigModify, ZORMeasureInertia_NavigModify_Impl)
 
 namespace {
 constexpr const char* kIconCatalog = "ZORQelInertiaTypes";
-constexpr const char* kExpandLevel = "MeasureExpand";
 
 // The suffix of the icon key for the measure's combined update state.
 std::string StateSuffix(ZORISiMeasureInertia_var& measure) {
@@ -58,13 +56,5 @@ void ZORMeasureInertia_NavigModify_Impl::ModifyNode(ZORNavigInstance* instance) 
   if (ZOR_SUCCEEDED(catalog.LoadRscCatalog(kIconCatalog))) catalog.GetCatalogRsc(key.c_str(), icon);
   node->SetIconName(icon.ConvertToChar());
 
-  if (ZORRecord* record = ZORRecord::GetMain()) {
-    if (record->IsReplay()) {
-      int level = 0;
-      if (!record->GetSoftwareRecordLevel(kExpandLevel, level) || level == 0) return;
-    } else if (record->IsCapture()) {
-      record->SetSoftwareRecordLevel(kExpandLevel, 1);
-    }
-  }
-  if (ZORNavigController* controller = instance->GetController()) controller->SetDepth(0);
+  ZORQelExpandRecordedNode(instance);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ZORQelFeaturePaths.h"
 #include "ZORQelPathUtilsIn.h"
 #include "ZORQelRegistration.h"
 #include "feature/ZORIBRepAccess.h"
@@ -46,24 +47,8 @@ struct Attrs {
 
 ZORBaseUnknown* Unknown(ZORISiMeasure* m) { return m; }
 
-// The watched feature of a path: the first element from the leaf upward that
-// is a feature (a new reference), or null.
-ZORISpecObject_var WatchedFeature(ZORPathElement* path) {
-  if (!path) return nullptr;
-  path->InitToLeafElement();
-  while (ZORBaseUnknown* e = path->NextFatherElement()) {
-    ZORISpecObject_var feature(e);
-    if (!!feature) return feature;
-  }
-  return nullptr;
-}
-
-// The leaf of a path (borrowed), or null.
-ZORBaseUnknown* Leaf(ZORPathElement* path) {
-  if (!path || path->GetSize() == 0) return nullptr;
-  path->InitToLeafElement();
-  return path->NextFatherElement();
-}
+using ZORQelFeaturePaths::Leaf;
+using ZORQelFeaturePaths::WatchedFeature;
 
 // Appends the links at positions first..last of `key` to `path`; false when
 // one is missing.

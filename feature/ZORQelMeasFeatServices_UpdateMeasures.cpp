@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelFeaturePaths.h"
 #include "ZORQelMessages.h"
+#include "ZORQelMultiSelection.h"
 #include "ZORQelPathUtilsIn.h"
+#include "ZORQelRedraw.h"
 #include "feature/ZORILinkableObject.h"
 #include "feature/ZORIStructureAnalyse.h"
 #include "measure/ZORIMeasureMechanicalServices.h"
@@ -20,7 +23,6 @@
 #include "path/ZORIBuildPath.h"
 #include "product/ZORDocument.h"
 #include "system/ZORSettingRepository.h"
-#include "visu/ZORIRedrawEvent.h"
 
 namespace {
 
@@ -52,26 +54,7 @@ bool IsOfType(ZORBaseUnknown* object, const char* type) {
   return object && std::strcmp(object->IsA(), type) == 0;
 }
 
-// The leaf of a path (first element from the leaf upward), borrowed.
-ZORBaseUnknown* FirstFromLeaf(ZORPathElement* path) {
-  if (!path || path->GetSize() == 0) return nullptr;
-  path->InitToLeafElement();
-  return path->NextFatherElement();
-}
-
-void Redraw(ZORBaseUnknown* measure) {
-  ZORIRedrawEvent_var redraw(measure);
-  if (!!redraw) redraw->Redraw();
-}
-
-// The number of paths stored as a multi-selection in selection 1 of a
-// generic measure (0 when selection 1 holds a single path).
-int MultiSelectionSize(ZORISiMeasure_var& measure) {
-  int n = 0, value = 0;
-  while (ZOR_SUCCEEDED(ZORQelMeasFeatServices::GetIndexValueInMultiSel_i(1, measure, n + 1, value)))
-    ++n;
-  return n;
-}
+using ZORQelFeaturePaths::Leaf;
 
 // Rebuilds every stored selection path of a measure from its leaf; a path
 // that no longer is the leaf's current path is replaced.
@@ -86,14 +69,14 @@ void RepairSelections(ZORISpecObject_var& feature, ZORISiMeasureInertia_var& ine
   // A generic measure whose selection 1 is a multi-selection (its first
   // `multi` paths; a selection 2 follows them) gets selection 1 written back
   // whole, so that its paths stay where they were.
-  const int multi = !!generic ? std::min(MultiSelectionSize(generic), n) : 0;
+  const int multi = !!generic ? std::min(ZORQelMultiSelectionSize(generic), n) : 0;
   std::vector<ZORPathElement*> array(n);
   for (int k = 1; k <= n; ++k) array[k - 1] = paths[k];
   std::vector<ZORPathElement_var> fresh;  // keeps the fresh paths put in the array
   bool changed = false;
   for (int k = 1; k <= n; ++k) {
     ZORPathElement* stored = paths[k];
-    ZORIBuildPath_var builder(FirstFromLeaf(stored));
+    ZORIBuildPath_var builder(Leaf(stored));
     if (!builder) continue;
     ZORPathElement* built = nullptr;
     if (ZOR_FAILED(builder->BuildFullPath(nullptr, built)) || !built) continue;
@@ -120,7 +103,7 @@ void RepairSelections(ZORISpecObject_var& feature, ZORISiMeasureInertia_var& ine
         if (selection <= 2) generic->SetSelection(selection, built);
       }
       ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
-      Redraw(feature);
+      ZORQelRedraw(feature);
     } else if (!!inertia) {
       changed = true;
     }
@@ -128,7 +111,7 @@ void RepairSelections(ZORISpecObject_var& feature, ZORISiMeasureInertia_var& ine
   if (changed) {
     inertia->SetSelection(array.data(), n);
     ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
-    Redraw(feature);
+    ZORQelRedraw(feature);
   }
   ZORQelPathUtilsIn::DeleteptrListPathElem(paths);
 }

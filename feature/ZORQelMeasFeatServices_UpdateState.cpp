@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelFeaturePaths.h"
 #include "ZORQelPathUtilsIn.h"
-#include "ZORQelPathUtilsIn.h"
-#include "visu/ZORIRedrawEvent.h"
+#include "ZORQelRedraw.h"
 
 namespace {
 
@@ -27,21 +27,34 @@ struct OwnedPaths {
   }
 };
 
-// The first element from the leaf upward that is a feature, or null.
-ZORISpecObject_var FirstFeatureAboveLeaf(ZORPathElement* path) {
-  if (!path) return nullptr;
-  path->InitToLeafElement();
-  while (ZORBaseUnknown* e = path->NextFatherElement()) {
-    ZORISpecObject_var feature(e);
-    if (!!feature) return feature;
+using ZORQelFeaturePaths::WatchedFeature;
+
+// The state of a measure's reference axis system from its stored stamp and
+// feature and its path (`pathRead` false where the path could not be read).
+// Gives 2 where the path is lost though a stamp was stored, else S_OK.
+ZORResult AxisSystemState(int stamp, const ZORISpecObject_var& feature, bool pathRead,
+                          ZORPathElement* path, ZORMeasUpdateState& state) {
+  if (!pathRead && stamp != 0) {
+    state = ZORMeasBroken;
+    return 2;
   }
-  return nullptr;
+  if (stamp == 0) {
+    state = ZORMeasNoStamps;
+  } else if (!!feature) {
+    if (feature->GetUpdateStamp() != stamp) state = ZORMeasNotUpToDate;
+  } else {
+    // Older measures keep no axis-system feature: the feature that watches
+    // the axis system is the first one above the path's leaf.
+    ZORISpecObject_var watched = WatchedFeature(path);
+    if (!!watched && (stamp == -1 || watched->GetUpdateStamp() != stamp))
+      state = ZORMeasNotUpToDate;
+  }
+  return S_OK;
 }
 
 // Stores the measure's shown-elements status into the process-wide option
 // that the hidden-element tests and later computations follow.
 void StoreShownStatus(int status) {
-  ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = status;
   ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = status;
 }
 
@@ -50,11 +63,6 @@ bool AnyHidden(const OwnedPaths& paths) {
   for (int i = 1; i <= paths.Size(); ++i)
     if (paths[i] && ZORQelPathUtilsIn::IsHiddenInPathElement(paths[i])) return true;
   return false;
-}
-
-void Redraw(ZORBaseUnknown* measure) {
-  ZORIRedrawEvent_var redraw(measure);
-  if (!!redraw) redraw->Redraw();
 }
 
 // The comparison shared by both kinds of measure. `stamps` are the stored
@@ -90,12 +98,12 @@ void CompareStamps(ZORBaseUnknown* measure, const OwnedPaths& paths, ZORRawCollI
         if (ZORQelPathUtilsIn::IsLeafInSketch(paths[i]) && !!self && !self->IsUpToDate(nullptr)) {
           state = ZORMeasNotUpToDate;
           self->SetUpToDate(0);
-          Redraw(measure);
+          ZORQelRedraw(measure);
           break;
         }
       }
     } else if (pathWise && i <= s) {
-      ZORISpecObject_var feature = FirstFeatureAboveLeaf(paths[i]);
+      ZORISpecObject_var feature = WatchedFeature(paths[i]);
       if (!feature) continue;
       differs(i, feature->GetUpdateStamp());
     }
@@ -192,22 +200,7 @@ ZORResult ZORQelMeasFeatServices::CheckMeasureASUpdateState(ZORISiMeasureInertia
   ZORPathElement_var path(new ZORPathElement());
   path->Release();
   const bool pathRead = ZOR_SUCCEEDED(measure->GetASystemPathElem(path));
-  if (!pathRead && stamp != 0) {
-    state = ZORMeasBroken;
-    return 2;
-  }
-  if (stamp == 0) {
-    state = ZORMeasNoStamps;
-  } else if (!!feature) {
-    if (feature->GetUpdateStamp() != stamp) state = ZORMeasNotUpToDate;
-  } else {
-    // Older measures keep no axis-system feature: the feature that watches
-    // the axis system is the first one above the path's leaf.
-    ZORISpecObject_var watched = FirstFeatureAboveLeaf(path);
-    if (!!watched && (stamp == -1 || watched->GetUpdateStamp() != stamp))
-      state = ZORMeasNotUpToDate;
-  }
-  return S_OK;
+  return AxisSystemState(stamp, feature, pathRead, path, state);
 }
 
 ZORResult ZORQelMeasFeatServices::CheckMeasureInertiaUpdateState(ZORISiMeasureInertia_var& measure,
@@ -307,22 +300,7 @@ ZORResult ZORQelMeasFeatServices::CheckMeasureASUpdateState(ZORISiMeasure_var& m
   ZORPathElement_var path(new ZORPathElement());
   path->Release();
   const bool pathRead = ZOR_SUCCEEDED(measure->GetAxisSystemPath(path));
-  if (!pathRead && stamp != 0) {
-    state = ZORMeasBroken;
-    return 2;
-  }
-  if (stamp == 0) {
-    state = ZORMeasNoStamps;
-  } else if (!!feature) {
-    if (feature->GetUpdateStamp() != stamp) state = ZORMeasNotUpToDate;
-  } else {
-    // Without a stored feature, the feature that watches the axis system is
-    // the first one above the path's leaf.
-    ZORISpecObject_var watched = FirstFeatureAboveLeaf(path);
-    if (!!watched && (stamp == -1 || watched->GetUpdateStamp() != stamp))
-      state = ZORMeasNotUpToDate;
-  }
-  return S_OK;
+  return AxisSystemState(stamp, feature, pathRead, path, state);
 }
 
 ZORResult ZORQelMeasFeatServices::CheckMeasureUpdateState(ZORISiMeasure_var& measure,

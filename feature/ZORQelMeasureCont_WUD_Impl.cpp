@@ -4,6 +4,7 @@
 
 #include "ZORMeasUpdateState.h"
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelMultiSelection.h"
 #include "ZORQelPathUtilsIn.h"
 #include "feature/ZORISpecObject.h"
 #include "measure/ZORISiMeasure.h"
@@ -22,14 +23,6 @@ namespace {
 void MarkNotUpToDate(ZORBaseUnknown* measure) {
   ZORISpecObject_var feature(measure);
   ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
-}
-
-// The number of end positions stored for a multi-selection of selection 1.
-int MultiSelectionSize(ZORISiMeasure_var& measure) {
-  int n = 0, value = 0;
-  while (ZOR_SUCCEEDED(ZORQelMeasFeatServices::GetIndexValueInMultiSel_i(1, measure, n + 1, value)))
-    ++n;
-  return n;
 }
 
 // Selection 1 of a generic measure that holds several paths: each path is
@@ -66,7 +59,7 @@ ZORResult ReRootGeneric(ZORISiMeasure_var& measure) {
   if (overall == ZORMeasBroken) return E_FAIL;
 
   ZORResult rc = E_FAIL;
-  const int multi = MultiSelectionSize(measure);
+  const int multi = ZORQelMultiSelectionSize(measure);
   for (int index = 1; index <= 2; ++index) {
     if (index == 1 && multi > 0) {
       if (ReRootMultiSelection(measure, multi) == S_OK) rc = S_OK;

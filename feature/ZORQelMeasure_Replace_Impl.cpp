@@ -3,14 +3,16 @@
 #include <vector>
 
 #include "ZORMeasureVisuUtils.h"
+#include "ZORQelFeaturePaths.h"
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelMultiSelection.h"
 #include "ZORQelPathUtilsIn.h"
+#include "ZORQelRedraw.h"
 #include "feature/ZORISpecObject.h"
 #include "measure/ZORIMeasurable.h"
 #include "measure/ZORISiMeasure.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "path/ZORPathElement.h"
-#include "visu/ZORIRedrawEvent.h"
 
 ZOR_QEL_IMPLEMENT_CLASS(ZORQelMeasure_Replace_Impl, ZORSpecReplaceExt, ZORCodeExtension, "MEASURE")
 ZOR_QEL_EXTENSION_OF(ZORQelMeasure_Replace_Impl, "MEASURE_INERTIA")
@@ -104,27 +106,10 @@ bool HoldsElement(ZORPathElement* path, ZORBaseUnknown* element) {
   return false;
 }
 
-// The first feature from the path's leaf upward, or null.
+// The identity of the first feature from the path's leaf upward (borrowed:
+// the model holds it), or null.
 ZORBaseUnknown* WatchedFeature(ZORPathElement* path) {
-  if (!path) return nullptr;
-  path->InitToLeafElement();
-  while (ZORBaseUnknown* e = path->NextFatherElement())
-    if (!!ZORISpecObject_var(e)) return ZORIdentityOf(e);
-  return nullptr;
-}
-
-// The number of paths stored in a multi-selection of selection 1 (0 when
-// it holds a single path).
-int MultiSelectionSize(ZORISiMeasure_var& generic) {
-  int n = 0, end = 0;
-  while (ZOR_SUCCEEDED(ZORQelMeasFeatServices::GetIndexValueInMultiSel_i(1, generic, n + 1, end)))
-    ++n;
-  return n;
-}
-
-void Redraw(ZORBaseUnknown* measure) {
-  ZORIRedrawEvent_var redraw(measure);
-  if (!!redraw) redraw->Redraw();
+  return ZORIdentityOf(ZORQelFeaturePaths::WatchedFeature(path));
 }
 
 }  // namespace
@@ -210,13 +195,13 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
 
   if (_RecheckOnReplace == 1) {
     if (!generic) {
-      Redraw(measure);
+      ZORQelRedraw(measure);
       return S_OK;
     }
     if (ZOR_FAILED(IsCompatibleReplacement(self, newElement, oldElement))) {
       ZORMeasureVisuUtils::ChangeMeasureColorAccordingToState(generic, ZORMeasBroken);
       ZORQelMeasFeatServices::SetSelectionToInvalid(generic);
-      Redraw(measure);
+      ZORQelRedraw(measure);
       return S_OK;
     }
     _RecheckOnReplace = 0;
@@ -225,7 +210,7 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
   ZORBaseUnknown* oldIdentity = ZORIdentityOf(oldElement);
   if (!!generic) {
     generic->UnsubscribeSpecObjects();
-    const int multi = MultiSelectionSize(generic);
+    const int multi = ZORQelMultiSelectionSize(generic);
     if (multi > 0) ReplaceInMultiSelection(generic, self, newElement, oldElement, multi);
     for (int selection = multi > 0 ? 2 : 1; selection <= 2; ++selection) {
       ZORPathElement_var path(new ZORPathElement());
@@ -270,7 +255,7 @@ ZORResult ZORQelMeasure_Replace_Impl::ReplaceElement(const char* role,
     inertia->RebuildSpecObjListAndSubscribe();
     ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
   }
-  Redraw(measure);
+  ZORQelRedraw(measure);
   return S_OK;
 }
 

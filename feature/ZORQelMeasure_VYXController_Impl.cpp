@@ -5,6 +5,7 @@
 #include "ZORQelMeasureCont_Init.h"
 #include "ZORQelMeasureControllerServices.h"
 #include "ZORQelPathUtilsIn.h"
+#include "ZORQelRedraw.h"
 #include "feature/ZORILinkableObject.h"
 #include "feature/ZORISpecObject.h"
 #include "feature/ZORIWUDCopyData.h"
@@ -18,7 +19,6 @@
 #include "product/ZORPrdSetWorkModeNotification.h"
 #include "system/ZORGetEnv.h"
 #include "system/ZORSettingRepository.h"
-#include "visu/ZORIRedrawEvent.h"
 #include "visu/ZORIVisProperties.h"
 #include "visu/ZORVisPropertiesValues.h"
 #include "vyx/ZORIVYXController.h"
@@ -150,11 +150,6 @@ void GuardedUpdate(ZORISpecObject_var& feature) {
   }
 }
 
-void Redraw(ZORBaseUnknown* measure) {
-  ZORIRedrawEvent_var redraw(measure);
-  if (!!redraw) redraw->Redraw();
-}
-
 }  // namespace
 
 ZORResult ZORQelMeasure_VYXController_Impl::ReceiveEvent(int mask, ZORVYXEventRecord* record) {
@@ -205,7 +200,7 @@ ZORResult ZORQelMeasure_VYXController_Impl::ReceiveEvent(int mask, ZORVYXEventRe
     }
   }
 
-  Redraw(measure);
+  ZORQelRedraw(measure);
   return S_OK;
 }
 

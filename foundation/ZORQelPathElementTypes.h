@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "object/ZORBaseUnknown.h"
+#include "path/ZORPathElement.h"
 
 namespace ZORQelPathElementTypes {
 
@@ -14,6 +15,15 @@ inline bool LateTypeIs(ZORBaseUnknown* element, const char* name) {
   if (!impl) return false;
   const char* type = impl->IsA();
   return type && std::strcmp(type, name) == 0;
+}
+
+// Whether an element of the path has the late type `name` (the walk moves
+// the path's cursor).
+inline bool PathHoldsLateType(ZORPathElement* path, const char* name) {
+  path->InitToTopElement();
+  while (ZORBaseUnknown* element = path->NextChildElement())
+    if (LateTypeIs(element, name)) return true;
+  return false;
 }
 
 // Kind of the element's implementation object.

@@ -140,11 +140,7 @@ ZORResult CutBelow(ZORPathElement* path, const char* kind) {
 ZORResult ZORQelPathUtilsIn::CheckPartPathElement(ZORPathElement* path) {
   if (!path) return E_FAIL;
   if (!ZOR_SUCCEEDED(ScanBeforeCut(path))) return E_FAIL;
-  bool present = false;
-  path->InitToTopElement();
-  while (ZORBaseUnknown* element = path->NextChildElement())
-    if (LateTypeIs(element, "MechanicalPart")) present = true;
-  if (!present) return E_FAIL;
+  if (!PathHoldsLateType(path, "MechanicalPart")) return E_FAIL;
   return CutBelow(path, "MechanicalPart");
 }
 
@@ -161,11 +157,7 @@ ZORResult ZORQelPathUtilsIn::CheckProductPathElement(ZORPathElement* path) {
 
 ZORResult ZORQelPathUtilsIn::TroncatePathElement(ZORPathElement* path) {
   if (!path) return E_FAIL;
-  bool present = false;
-  path->InitToTopElement();
-  while (ZORBaseUnknown* element = path->NextChildElement())
-    if (LateTypeIs(element, "MechanicalPart")) present = true;
-  if (!present) return E_FAIL;
+  if (!PathHoldsLateType(path, "MechanicalPart")) return E_FAIL;
 
   bool removed = false;
   for (;;) {

@@ -2,6 +2,7 @@
 #include <sstream>
 #include <string>
 
+#include "ZORQelPathElementTypes.h"
 #include "ZORQelPathUtilsIn.h"
 #include "ZORQelRegistration.h"
 #include "ZORQelRepPaths.h"
@@ -30,6 +31,9 @@
 ZOR_QEL_TRACE(QELNTrace);
 
 namespace {
+
+using ZORQelPathElementTypes::LateTypeIs;
+using ZORQelPathElementTypes::PathHoldsLateType;
 
 // Nesting depth of the bag trace.
 int traceLevel = 0;
@@ -185,11 +189,6 @@ bool HasExistingRep(ZORPathElement* path) {
   return false;
 }
 
-bool LateTypeIs(ZORBaseUnknown* object, const char* lateType) {
-  ZORBaseUnknown* impl = object ? object->GetImpl(0) : nullptr;
-  return impl && std::string(impl->IsA()) == lateType;
-}
-
 // The working path of a selection made inside the UI-active part: the
 // UI-active path without its top, then the selection path. Null when no
 // part is UI-active or the selection does not start at a part.
@@ -243,11 +242,7 @@ ZORViewer* ActiveWindowViewer() {
 // Removes from the rep path the representations of the assembly levels that
 // the in-part working path has above its part.
 void RemoveAssemblyLevels(ZORPathElement* working, ZORRepPath* repPath) {
-  bool holdsPart = false;
-  working->InitToTopElement();
-  while (ZORBaseUnknown* element = working->NextChildElement())
-    if (LateTypeIs(element, "MechanicalPart")) holdsPart = true;
-  if (!holdsPart) return;
+  if (!PathHoldsLateType(working, "MechanicalPart")) return;
   repPath->InitToTopRep();
   working->InitToTopElement();
   while (ZORBaseUnknown* element = working->NextChildElement()) {

@@ -1,8 +1,7 @@
 // Visibility of objects and selection paths, and the process-wide
 // only-shown-elements option with the flags read at load.
-#include <cstring>
-
 #include "ZORQelLoadFlags.h"
+#include "ZORQelPathElementTypes.h"
 #include "ZORQelPathUtilsIn.h"
 #include "measure/ZORISiMeasureOperations.h"
 #include "navig/ZORINavigateObject.h"
@@ -17,15 +16,7 @@ namespace {
 constexpr const char* kChangeMarkerRepository = "Wendrix";
 constexpr const char* kChangeMarkerKey = "MeasureOnlyShownElementsStatusChanged";
 
-// Late type of the object's implementation ("" for null).
-const char* ImplLateType(ZORBaseUnknown* object) {
-  ZORBaseUnknown* impl = object ? object->GetImpl(0) : nullptr;
-  return impl ? impl->IsA() : "";
-}
-
-bool LateTypeIs(ZORBaseUnknown* object, const char* lateType) {
-  return std::strcmp(ImplLateType(object), lateType) == 0;
-}
+using ZORQelPathElementTypes::LateTypeIs;
 
 // The object's own show attribute (read for property type 7): 1 hidden, 0
 // shown, -1 when the object has no visual properties or the read fails.

@@ -23,8 +23,6 @@
 
 #include "DemoUpdateRoad.h"
 #include "InertiaPrinter.h"
-#include "ZORMeasureComputeInertia.h"
-#include "ZORMeasureInertiaAssembly.h"
 #include "ZorhostSubcommand.h"
 #include "math/ZORMathTransformation.h"
 #include "modeler/ZORPolyShapes.h"
@@ -116,24 +114,8 @@ int Run(const ZorhostContext&, int argc, char** argv) {
   ZORProductObject* pin1 = nullptr;
   ZORDocument* product = BuildSample(bracket, pin1);
   ZORPathElement* path = zhost::PathTo(zhost::RootProduct(product));
-  int rc = 0;
-  {
-    ZORMeasureInertiaAssembly assembly;
-    int status = 1;
-    ZORSiMeasureItemType type = ItemNone;
-    const ZORResult result = ComputeInertiaWithSubComponents(
-        path, ZORUnicodeString("Demo"), &assembly, &status, &type, 1, 1, 1, 1, 1, 1, 1, 0, 1);
-    if (ZOR_FAILED(result)) {
-      std::fprintf(stderr, "zorhost demo: the sample could not be measured\n");
-      rc = 1;
-    } else {
-      std::printf("zorhost demo: %d sub-components, item type of the total %d, source %s\n\n",
-                  assembly.GetNbOfSubComponent(), static_cast<int>(type),
-                  status == 0 ? "exact" : "visual representation");
-      PrintInertiaAssembly(stdout, assembly);
-      rc = WriteReportOption("zorhost demo", assembly, report);
-    }
-  }
+  int rc =
+      MeasureAndPrint("zorhost demo", path, "Demo", "the sample could not be measured", report);
   if (path) path->Release();
   // After the measurement, the same sample kept as measure features.
   if (rc == 0) rc = RunDemoUpdateRoad(stdout, bracket, product, pin1);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ZORInertiaReportOutput.h"
+#include "ZORMeasureComputeInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
 #include "system/ZORString.h"
 
@@ -113,4 +114,22 @@ int WriteReportOption(const char* program, ZORMeasureInertiaAssembly& assembly, 
                toStdout ? "standard output" : path, error != 0 ? ": " : "",
                error != 0 ? std::strerror(error) : "");
   return 1;
+}
+
+int MeasureAndPrint(const char* program, ZORPathElement* path, const char* name,
+                    const char* failure, const char* report) {
+  ZORMeasureInertiaAssembly assembly;
+  int status = 1;
+  ZORSiMeasureItemType type = ItemNone;
+  const ZORResult result = ComputeInertiaWithSubComponents(
+      path, ZORUnicodeString(name), &assembly, &status, &type, 1, 1, 1, 1, 1, 1, 1, 0, 1);
+  if (ZOR_FAILED(result)) {
+    std::fprintf(stderr, "%s: %s\n", program, failure);
+    return 1;
+  }
+  std::printf("%s: %d sub-components, item type of the total %d, source %s\n\n", program,
+              assembly.GetNbOfSubComponent(), static_cast<int>(type),
+              status == 0 ? "exact" : "visual representation");
+  PrintInertiaAssembly(stdout, assembly);
+  return WriteReportOption(program, assembly, report);
 }

@@ -6,6 +6,7 @@
 
 class ZORMeasureInertia;
 class ZORMeasureInertiaAssembly;
+class ZORPathElement;
 
 // Prints every listed sub-result of `assembly`, then its total.
 void PrintInertiaAssembly(std::FILE* out, const ZORMeasureInertiaAssembly& assembly);
@@ -20,3 +21,12 @@ void PrintInertiaResult(std::FILE* out, const char* title, const ZORMeasureInert
 // be written.
 int WriteReportOption(const char* program, ZORMeasureInertiaAssembly& assembly,
                       const char* path);
+
+// Measures everything below `path` with its sub-components (every value, the
+// measurement named `name`), prints the result to standard output under the
+// line "<program>: N sub-components, ..." and then writes the --report option
+// `report` (as WriteReportOption). Answers 0; 1 with "<program>: <failure>"
+// on standard error when nothing could be measured; else the answer of the
+// report option.
+int MeasureAndPrint(const char* program, ZORPathElement* path, const char* name,
+                    const char* failure, const char* report);

@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "InertiaPrinter.h"
-#include "ZORMeasureComputeInertia.h"
-#include "ZORMeasureInertiaAssembly.h"
 #include "ZorhostSubcommand.h"
 #include "path/ZORPathElement.h"
 #include "zhost/Documents.h"
@@ -100,24 +98,8 @@ int Run(const ZorhostContext&, int argc, char** argv) {
     zhost::AddInstance(root, part);
 
   ZORPathElement* path = zhost::PathTo(root);
-  int rc = 0;
-  {
-    ZORMeasureInertiaAssembly assembly;
-    int status = 1;
-    ZORSiMeasureItemType type = ItemNone;
-    const ZORResult result = ComputeInertiaWithSubComponents(
-        path, ZORUnicodeString("Measure"), &assembly, &status, &type, 1, 1, 1, 1, 1, 1, 1, 0, 1);
-    if (ZOR_FAILED(result)) {
-      std::fprintf(stderr, "zorhost measure: nothing measurable in the given files\n");
-      rc = 1;
-    } else {
-      std::printf("zorhost measure: %d sub-components, item type of the total %d, source %s\n\n",
-                  assembly.GetNbOfSubComponent(), static_cast<int>(type),
-                  status == 0 ? "exact" : "visual representation");
-      PrintInertiaAssembly(stdout, assembly);
-      rc = WriteReportOption("zorhost measure", assembly, report);
-    }
-  }
+  const int rc = MeasureAndPrint("zorhost measure", path, "Measure",
+                                 "nothing measurable in the given files", report);
   if (path) path->Release();
   return rc;
 }

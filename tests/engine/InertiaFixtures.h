@@ -3,9 +3,12 @@
 // are the negated products of inertia).
 #include <cmath>
 
+#include "ZORMeasureInertia.h"
 #include "math/ZORMath3x3Matrix.h"
 #include "math/ZORMathPoint.h"
 #include "math/ZORMathTransformation.h"
+#include "measure/ZORSiMeasureItemType.h"
+#include "system/ZORUnicodeString.h"
 
 namespace inertiatest {
 
@@ -43,6 +46,37 @@ inline ZORMathPoint TurnedAboutZ(const ZORMathPoint& p, double theta) {
 inline ZORMathTransformation QuarterTurnAboutZ(double tx, double ty, double tz) {
   const double coef[12] = {0, -1, 0, 1, 0, 0, 0, 0, 1, tx, ty, tz};
   return ZORMathTransformation(coef);
+}
+
+// A result of the given kind (SI units) filled through the thirteen-value
+// setter, its matrix at `at`, with the principal axes x, y, z (usable). The
+// caller owns it.
+inline ZORMeasureInertia* Result(ZORSiMeasureItemType type, double area, double volume,
+                                 double density, double mass, const ZORMathPoint& at,
+                                 const ZORMath3x3Matrix& matrix, int isDefault = 1) {
+  auto* result = new ZORMeasureInertia;
+  ZORMathPoint G = at;
+  ZORMath3x3Matrix M = matrix;
+  double moments[3] = {M.GetCoef(1, 1), M.GetCoef(2, 2), M.GetCoef(3, 3)};
+  result->SetMeasureInertia(area, volume, density, mass, G, M, moments,
+                            ZORMath3x3Matrix::Identity(), nullptr, nullptr, type, isDefault,
+                            ZORUnicodeString("DEFAULT_MATERIAL_LABEL"));
+  return result;
+}
+
+// A cube of side 0.1 m centred at `at`: V = 0.001 m³, m = ρV, I = m·s²/6.
+inline ZORMeasureInertia* Cube(const ZORMathPoint& at, double density = 1000.0,
+                               int isDefault = 1) {
+  const double m = density * 0.001;
+  return Result(ItemVolume, 0.06, 0.001, density, m, at, CuboidAtG(m, 0.1, 0.1, 0.1), isDefault);
+}
+
+// A square plate of side 0.1 m in the xy plane: A = 0.01 m², m = ρA,
+// I = m/12·diag(s², s², 2s²).
+inline ZORMeasureInertia* Plate(const ZORMathPoint& at, double density,
+                                ZORSiMeasureItemType type = ItemSurface) {
+  const double m = density * 0.01;
+  return Result(type, 0.01, 0.0, density, m, at, CuboidAtG(m, 0.1, 0.1, 0.0));
 }
 
 } // namespace inertiatest

@@ -17,6 +17,7 @@
 #include "partdesign/ZORIDensity.h"
 #include "plx/ZORIPLXContainer.h"
 #include "plx/ZORIPLXDocument.h"
+#include "support/ResultArrays.h"
 #include "product/ZORModelObjects.h"
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
@@ -304,14 +305,9 @@ TEST_F(ExactInertiaTest, CollectModeFeedsThickSurfaceMassesToTheBuilder) {
   ZORIPrtPart_var partVar(As<ZORIPrtPart>(part));
   int exactCount = -1;
   zhost::OnSurfaceResults([&](ZORBaseUnknown*) {
-    double* dens = nullptr;
-    ZORMath3x3Matrix* matrices = nullptr;
-    ZORUnicodeString* names = nullptr;
-    GetExactInertia(partVar, ItemSurface, exactCount, nullptr, nullptr, nullptr, &matrices, &dens,
-                    &names, 1, 1);
-    delete[] dens;
-    delete[] matrices;
-    delete[] names;
+    testsupport::ResultArrays r;
+    GetExactInertia(partVar, ItemSurface, exactCount, nullptr, nullptr, nullptr, &r.matrices,
+                    &r.densities, &r.names, 1, 1);
   });
   for (int mode : {1, 0}) {
     SCOPED_TRACE(mode);

@@ -15,6 +15,7 @@
 #include "inertia/ZORIInertiaMode.h"
 #include "zhost/Inject.h"
 #include "zhost/Objects.h"
+#include "support/ResultArrays.h"
 #include "zhost/PartDesign.h"
 
 using inertiatest::CuboidAtG;
@@ -231,15 +232,9 @@ TEST_F(InertiaTest, SurfaceBodyWithAThicknessWhileCollecting) {
   zhost::SetThickness(set->Children()[0], 0.001, 0.001);
   const ZORIPrtPart_var partVar(static_cast<ZORIPrtPart*>(zhost::PartOf(part)));
   zhost::OnSurfaceResults([&](ZORBaseUnknown*) {
-    int count = 0;
-    double* densities = nullptr;
-    ZORMath3x3Matrix* matrices = nullptr;
-    ZORUnicodeString* names = nullptr;
-    GetExactInertia(partVar, ItemSurface, count, nullptr, nullptr, nullptr, &matrices, &densities,
-                    &names, 1, 1);
-    delete[] densities;
-    delete[] matrices;
-    delete[] names;
+    testsupport::ResultArrays r;
+    GetExactInertia(partVar, ItemSurface, r.count, nullptr, nullptr, nullptr, &r.matrices,
+                    &r.densities, &r.names, 1, 1);
   });
   ZORIInertia_var inertia(zhost::PartOf(part));
   ASSERT_FALSE(!inertia);

@@ -14,7 +14,6 @@
 
 namespace {
 
-using inertiatest::CuboidAtG;
 using inertiatest::Diag;
 using mathtest::PointNear;
 
@@ -29,31 +28,27 @@ const ZORMath3x3Matrix kSentinelMatrix = Diag(7.0, 7.0, 7.0);
   return ::testing::AssertionSuccess();
 }
 
-ZORMeasureInertia* Result(ZORSiMeasureItemType type, double area, double volume, double density,
-                          double mass, const ZORMathPoint& at, const ZORMath3x3Matrix& matrix,
-                          int isDefault = 1) {
-  auto* result = new ZORMeasureInertia;
-  ZORMathPoint G = at;
-  ZORMath3x3Matrix M = matrix;
-  double moments[3] = {M.GetCoef(1, 1), M.GetCoef(2, 2), M.GetCoef(3, 3)};
-  result->SetMeasureInertia(area, volume, density, mass, G, M, moments,
-                            ZORMath3x3Matrix::Identity(), nullptr, nullptr, type, isDefault,
-                            ZORUnicodeString("DEFAULT_MATERIAL_LABEL"));
+// The entry `result` with the sentinel as its matrices at the point and in
+// the axis system, so that what the density change leaves alone shows.
+ZORMeasureInertia* Sentinelled(ZORMeasureInertia* result) {
   ZORMath3x3Matrix sentinel = kSentinelMatrix;
   result->SetInertiaMatrixP(sentinel);
   result->SetInertiaMatrixAS(sentinel);
   return result;
 }
 
+ZORMeasureInertia* Result(ZORSiMeasureItemType type, double area, double volume, double density,
+                          double mass, const ZORMathPoint& at, const ZORMath3x3Matrix& matrix) {
+  return Sentinelled(inertiatest::Result(type, area, volume, density, mass, at, matrix));
+}
+
 ZORMeasureInertia* Cube(const ZORMathPoint& at, double density, int isDefault = 1) {
-  const double m = density * 0.001;
-  return Result(ItemVolume, 0.06, 0.001, density, m, at, CuboidAtG(m, 0.1, 0.1, 0.1), isDefault);
+  return Sentinelled(inertiatest::Cube(at, density, isDefault));
 }
 
 ZORMeasureInertia* Plate(const ZORMathPoint& at, double density,
                          ZORSiMeasureItemType type = ItemSurface) {
-  const double m = density * 0.01;
-  return Result(type, 0.01, 0.0, density, m, at, CuboidAtG(m, 0.1, 0.1, 0.0));
+  return Sentinelled(inertiatest::Plate(at, density, type));
 }
 
 class DensityChangeTest : public ::testing::Test {

@@ -14,39 +14,16 @@
 namespace {
 
 using inertiatest::CuboidAtG;
+using inertiatest::Cube;
 using inertiatest::Diag;
+using inertiatest::Plate;
+using inertiatest::Result;
 using mathtest::MatrixNear;
 using mathtest::PointNear;
 using mathtest::VectorNear;
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A result of the given kind filled through the thirteen-value setter, with
-// the principal axes x, y, z (usable).
-ZORMeasureInertia* Result(ZORSiMeasureItemType type, double area, double volume, double density,
-                          double mass, const ZORMathPoint& at, const ZORMath3x3Matrix& matrix) {
-  auto* result = new ZORMeasureInertia;
-  ZORMathPoint G = at;
-  ZORMath3x3Matrix M = matrix;
-  double moments[3] = {M.GetCoef(1, 1), M.GetCoef(2, 2), M.GetCoef(3, 3)};
-  result->SetMeasureInertia(area, volume, density, mass, G, M, moments,
-                            ZORMath3x3Matrix::Identity(), nullptr, nullptr, type, 1,
-                            ZORUnicodeString("DEFAULT_MATERIAL_LABEL"));
-  return result;
-}
-
-// A cube of side 0.1 m centred at `at`: V = 0.001 m³, m = ρV, I = m·s²/6.
-ZORMeasureInertia* Cube(const ZORMathPoint& at, double density = 1000.0) {
-  const double m = density * 0.001;
-  return Result(ItemVolume, 0.06, 0.001, density, m, at, CuboidAtG(m, 0.1, 0.1, 0.1));
-}
-
-// A square plate of side 0.1 m in the xy plane: A = 0.01 m², m = ρA,
-// I = m/12·diag(s², s², 2s²).
-ZORMeasureInertia* Plate(const ZORMathPoint& at, double density, ZORSiMeasureItemType type) {
-  const double m = density * 0.01;
-  return Result(type, 0.01, 0.0, density, m, at, CuboidAtG(m, 0.1, 0.1, 0.0));
-}
 
 class ZORMeasureInertiaAssemblyTest : public ::testing::Test {
 protected:

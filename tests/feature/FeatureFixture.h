@@ -4,22 +4,33 @@
 // check that the test leaves the live-object count where it found it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ZORMeasureInertiaCreation.h"
 #include "feature/ZORSpecFeatureObject.h"
 #include "frame/ZORFrmLayout.h"
+#include "knowledge/ZORIMoxParm.h"
+#include "knowledge/ZORIMoxValue.h"
+#include "knowledge/ZORIParmPublisher.h"
 #include "measure/ZORISiMeasure.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "measure/ZORMeasureObjects.h"
+#include "measure/ZORSiMeasureItemType.h"
 #include "modeler/ZORPolyShapes.h"
 #include "path/ZORPathElement.h"
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
 #include "zhost/Features.h"
 #include "zhost/LiveObjects.h"
+#include "zhost/Log.h"
+#include "zhost/Objects.h"
 #include "zhost/Session.h"
+#include "support/PathAliases.h"
+
+using testsupport::Aliases;
 
 class FeatureTest : public ::testing::Test {
  protected:
@@ -56,6 +67,24 @@ class FeatureTest : public ::testing::Test {
   ZORISiMeasure_var NewGeneric(ZORDocument* doc = nullptr) {
     return ZORISiMeasure_var(zhost::NewMeasure(doc ? doc : doc_, "MEASURE"));
   }
+  // An inertia volume measure of `paths` as the interactive command keeps it
+  // before its first update: zero values and the default customization, its
+  // selection set and its watched features subscribed. Null when the creation
+  // or the selection is refused.
+  static ZORISiMeasureInertia_var NewKeptVolumeMeasure(const char* productName,
+                                                       const char* leafName,
+                                                       ZORPathElement** paths, int count) {
+    const double z[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const int custom[13] = {0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    ZORISiMeasureInertia_var measure;
+    if (CreateMeasureInertiaFeature("InertiaVolume", productName, leafName, paths, count, nullptr,
+                                    0, ItemVolume, 0, 0, 0, 0, z, z, z, z, z, z, z, z, z, custom,
+                                    measure, 0) != S_OK ||
+        measure->SetSelection(paths, count) != S_OK)
+      return nullptr;
+    measure->RebuildSpecObjListAndSubscribe();
+    return measure;
+  }
   // A path kept for the test (released at its end).
   ZORPathElement* Keep(ZORPathElement* path) {
     paths_.emplace_back(path);
@@ -76,15 +105,29 @@ class FeatureTest : public ::testing::Test {
     files_.push_back(f);
     return f;
   }
-  // The aliases of a path from the top down.
-  static std::vector<std::string> Aliases(ZORPathElement* path) {
-    std::vector<std::string> out;
-    path->InitToTopElement();
-    while (ZORBaseUnknown* e = path->NextChildElement()) {
-      auto* m = dynamic_cast<ZORModelObject*>(e);
-      out.push_back(m ? m->AliasText() : std::string("?"));
+  // The calls of `operation` logged since the log was last cleared (those on
+  // `target` only, when one is given).
+  static int Logged(const std::string& operation, ZORBaseUnknown* target = nullptr) {
+    int n = 0;
+    const std::string id = target ? zhost::SessionId(ZORIdentityOf(target)) : "";
+    for (const zhost::LogEntry& e : zhost::Log())
+      n += e.operation == operation && (!target || e.target == id);
+    return n;
+  }
+  // The SI value of the measure's published parameter `name` (NaN when missing).
+  static double PublishedValue(ZORBaseUnknown* measure, const std::string& name) {
+    ZORIParmPublisher_var publisher(measure);
+    if (!publisher) return NAN;
+    ZORListValZORBaseUnknown_var* list = nullptr;
+    publisher->GetDirectChildren("ZORIMoxParm", list);
+    double value = NAN;
+    for (int i = 1; list && i <= list->Size(); ++i) {
+      ZORIMoxParm_var p((*list)[i]);
+      if (!!p && name == p->GetName().ConvertToChar() && !!p->GetValue())
+        value = p->GetValue()->AsReal();
     }
-    return out;
+    delete list;
+    return value;
   }
 
   zhost::Session session_;

@@ -88,28 +88,6 @@ class CreationTest : public FeatureTest {
     instance = zhost::AddInstance(zhost::RootProduct(product), doc_);
     return product;
   }
-  static int Logged(const std::string& operation, ZORBaseUnknown* target = nullptr) {
-    int n = 0;
-    const std::string id = target ? zhost::SessionId(ZORIdentityOf(target)) : "";
-    for (const zhost::LogEntry& e : zhost::Log())
-      n += e.operation == operation && (!target || e.target == id);
-    return n;
-  }
-  // The SI value of the measure's published parameter `name` (NaN when missing).
-  static double Value(ZORBaseUnknown* measure, const std::string& name) {
-    ZORIParmPublisher_var publisher(measure);
-    if (!publisher) return NAN;
-    ZORListValZORBaseUnknown_var* list = nullptr;
-    publisher->GetDirectChildren("ZORIMoxParm", list);
-    double value = NAN;
-    for (int i = 1; list && i <= list->Size(); ++i) {
-      ZORIMoxParm_var p((*list)[i]);
-      if (!!p && name == p->GetName().ConvertToChar() && !!p->GetValue())
-        value = p->GetValue()->AsReal();
-    }
-    delete list;
-    return value;
-  }
   static std::vector<ZORBaseUnknown*> Members(ZORDocument* doc) {
     auto* c = doc->MeasureContainer();
     return c ? c->Members() : std::vector<ZORBaseUnknown*>{};
@@ -206,11 +184,11 @@ TEST_F(CreationTest, ProductDocumentMeasureLivesInItsContainerWithTheStoredValue
   ExpectStoredValues(measure);
   EXPECT_EQ(SelectionCount(measure), 1);
   // The parameters received millimetres and hold SI values again.
-  EXPECT_DOUBLE_EQ(Value(measure, "Gx"), 0.005);
-  EXPECT_DOUBLE_EQ(Value(measure, "Gz"), 0.015);
-  EXPECT_DOUBLE_EQ(Value(measure, "BBOx"), -0.015);
-  EXPECT_DOUBLE_EQ(Value(measure, "BBLy"), 0.02);
-  EXPECT_DOUBLE_EQ(Value(measure, "Mass"), 6e-3);
+  EXPECT_DOUBLE_EQ(PublishedValue(measure, "Gx"), 0.005);
+  EXPECT_DOUBLE_EQ(PublishedValue(measure, "Gz"), 0.015);
+  EXPECT_DOUBLE_EQ(PublishedValue(measure, "BBOx"), -0.015);
+  EXPECT_DOUBLE_EQ(PublishedValue(measure, "BBLy"), 0.02);
+  EXPECT_DOUBLE_EQ(PublishedValue(measure, "Mass"), 6e-3);
   int granularity = -1;
   EXPECT_EQ(measure->GetGranularity(granularity), S_OK);
   EXPECT_EQ(granularity, 0);
@@ -466,8 +444,8 @@ TEST_F(CreationTest, TheMeasureKeepsWhatTheDriverMeasured) {
   EXPECT_DOUBLE_EQ(a, m.boxL[0]);
   EXPECT_DOUBLE_EQ(c, m.boxL[2]);
   // The published mass and centre follow the same measurement.
-  EXPECT_DOUBLE_EQ(Value(measure, "Mass"), m.mass);
-  EXPECT_NEAR(Value(measure, "Gy"), 0.01, 1e-15);
+  EXPECT_DOUBLE_EQ(PublishedValue(measure, "Mass"), m.mass);
+  EXPECT_NEAR(PublishedValue(measure, "Gy"), 0.01, 1e-15);
   zhost::CloseEditor(editor);
 }
 
@@ -484,9 +462,9 @@ TEST_F(CreationTest, TheRewriteGivesTheParametersNewValuesInMillimetres) {
                                            m.mat, m.moments, m.axes, boxOMm, boxLMm, m.matO,
                                            m.matAS),
             S_OK);
-  EXPECT_DOUBLE_EQ(Value(measure, "Gx"), 0.045);
-  EXPECT_DOUBLE_EQ(Value(measure, "Gy"), 0.06);
-  EXPECT_DOUBLE_EQ(Value(measure, "Mass"), 1.2e-2);
+  EXPECT_DOUBLE_EQ(PublishedValue(measure, "Gx"), 0.045);
+  EXPECT_DOUBLE_EQ(PublishedValue(measure, "Gy"), 0.06);
+  EXPECT_DOUBLE_EQ(PublishedValue(measure, "Mass"), 1.2e-2);
   // The stored values are the command's to write: the rewrite leaves them.
   double x = 0, y = 0, z = 0;
   EXPECT_EQ(measure->GetCoFG(x, y, z), S_OK);

@@ -90,31 +90,12 @@ class BuildTest : public FeatureTest {
     paths2_[0] = Keep(zhost::PathTo(zhost::PartOf(partA_), {instA_}));
     paths2_[1] = Keep(zhost::PathTo(zhost::PartOf(partB_), {instB_}));
     editor_ = zhost::OpenInEditor(product_);
-    const double z[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const int custom[13] = {0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
-    ASSERT_EQ(CreateMeasureInertiaFeature("InertiaVolume", "MultiSelection", "Part1", paths2_, 2,
-                                          nullptr, 0, ItemVolume, 0, 0, 0, 0, z, z, z, z, z, z, z,
-                                          z, z, custom, measure_, 0),
-              S_OK);
-    ASSERT_EQ(measure_->SetSelection(paths2_, 2), S_OK);
-    measure_->RebuildSpecObjListAndSubscribe();
+    measure_ = NewKeptVolumeMeasure("MultiSelection", "Part1", paths2_, 2);
+    ASSERT_FALSE(!measure_);
     MarkAndUpdate();
   }
   // The SI value of the measure's published parameter `name` (NaN when missing).
-  double Parameter(const std::string& name) {
-    ZORIParmPublisher_var publisher(measure_);
-    if (!publisher) return NAN;
-    ZORListValZORBaseUnknown_var* list = nullptr;
-    publisher->GetDirectChildren("ZORIMoxParm", list);
-    double value = NAN;
-    for (int i = 1; list && i <= list->Size(); ++i) {
-      ZORIMoxParm_var p((*list)[i]);
-      if (!!p && name == p->GetName().ConvertToChar() && !!p->GetValue())
-        value = p->GetValue()->AsReal();
-    }
-    delete list;
-    return value;
-  }
+  double Parameter(const std::string& name) { return PublishedValue(measure_, name); }
   void MarkAndUpdate() {
     ZORISpecObject_var f(measure_);
     ZORQelMeasFeatServices::SetMeasureNotUptodate(f);

@@ -112,14 +112,8 @@ TEST_F(ProductFileMeasureTest, ReloadedMeasureKeepsItsValuesAndFollowsTheReloade
   ZORPathElement* paths[2] = {Keep(zhost::PathTo(zhost::PartOf(partA_), {instA_})),
                               Keep(zhost::PathTo(zhost::PartOf(partB_), {instB_}))};
   editor_ = zhost::OpenInEditor(product_);
-  const double z[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  const int custom[13] = {0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
-  ASSERT_EQ(CreateMeasureInertiaFeature("InertiaVolume", "MultiSelection", "Part1", paths, 2,
-                                        nullptr, 0, ItemVolume, 0, 0, 0, 0, z, z, z, z, z, z, z, z,
-                                        z, custom, measure_, 0),
-            S_OK);
-  ASSERT_EQ(measure_->SetSelection(paths, 2), S_OK);
-  measure_->RebuildSpecObjListAndSubscribe();
+  measure_ = NewKeptVolumeMeasure("MultiSelection", "Part1", paths, 2);
+  ASSERT_FALSE(!measure_);
   ZORISpecObject_var feature(measure_);
   ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
   ASSERT_EQ(UpdateContainer(product_), S_OK);

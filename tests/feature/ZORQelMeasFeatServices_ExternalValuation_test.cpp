@@ -21,12 +21,6 @@ namespace {
 
 using Services = ZORQelMeasFeatServices;
 
-int CountLog(const std::string& op) {
-  int n = 0;
-  for (const zhost::LogEntry& e : zhost::Log()) n += e.operation == op;
-  return n;
-}
-
 std::string LastDetail(const std::string& op) {
   std::string detail = "<none>";
   for (const zhost::LogEntry& e : zhost::Log())
@@ -100,7 +94,7 @@ TEST_F(ExternalValuationTest, AnExternalLengthTakesTheMeasuredValueWithItsSign) 
     EXPECT_DOUBLE_EQ(V(target), c.expected) << c.value << " sign " << c.sign;
   }
   EXPECT_EQ(NonAssociativeNotices(), 0);
-  EXPECT_EQ(CountLog("SetLengthMeasureResult"), 0);
+  EXPECT_EQ(Logged("SetLengthMeasureResult"), 0);
 }
 
 TEST_F(ExternalValuationTest, TheLengthNameFollowsTheDistanceRecordAndARadiusWins) {
@@ -213,7 +207,7 @@ TEST_F(ExternalValuationTest, WithoutATieTheResultGoesOverAsTextWithTheNotice) {
   ZORIMoxParm_var target = External("ANGLE", "Target");
   EXPECT_EQ(Services::ValuateExternalMOXParam(locked, 0, 1, target), S_OK);
   EXPECT_DOUBLE_EQ(V(target), 0.0);
-  EXPECT_EQ(CountLog("SetAngleMeasureResult"), 1);
+  EXPECT_EQ(Logged("SetAngleMeasureResult"), 1);
   EXPECT_EQ(NonAssociativeNotices(), notices + 1);
   ASSERT_FALSE(zhost::Notifications().empty());
   EXPECT_EQ(zhost::Notifications().back().title, "Information");
@@ -272,7 +266,7 @@ TEST_F(ExternalValuationTest, OwnParametersFollowTheDimensionsOfTheMeasure) {
   EXPECT_NEAR(V(gx), 0.005, 1e-12);
   EXPECT_NEAR(V(gy), 0.010, 1e-12);
   EXPECT_NEAR(V(gz), 0.015, 1e-12);
-  EXPECT_EQ(CountLog("ValuateFromTable"), 3);  // after Length, Volume and the centre
+  EXPECT_EQ(Logged("ValuateFromTable"), 3);  // after Length, Volume and the centre
 
   // The geometry changes; the measure's own update recomputes its volume.
   zhost::Modify(pad1_, Box(0, 0, 0, 10, 20, 60));

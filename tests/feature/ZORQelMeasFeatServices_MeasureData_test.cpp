@@ -27,12 +27,6 @@ namespace {
 
 using Services = ZORQelMeasFeatServices;
 
-int CountLog(const std::string& op) {
-  int n = 0;
-  for (const zhost::LogEntry& e : zhost::Log()) n += e.operation == op;
-  return n;
-}
-
 int Size(ZORBaseUnknown* measure, const char* attribute) {
   ZORISpecAttrAccess_var access(measure);
   ZORSpecAttrKey* key = ZORKeySetZORSiMuStUpDocument::GetKey(access, attribute);
@@ -146,7 +140,7 @@ TEST_F(MeasureDataTest, AMeasureCommandRewritesTheSelectionsNamesAxisAndSettings
   axisPath->Release();
   ASSERT_EQ(m->GetAxisSystemPath(axisPath), S_OK);
   EXPECT_EQ(Aliases(axisPath), Aliases(PathTo(axis_)));
-  EXPECT_EQ(CountLog("Refresh"), 1);
+  EXPECT_EQ(Logged("Refresh"), 1);
   // Removed from the mock-up controller first, declared again at the end.
   int removed = -1, declared = -1;
   for (size_t k = 0; k < zhost::Log().size(); ++k) {
@@ -187,9 +181,9 @@ TEST_F(MeasureDataTest, AMeasureOfASectionOrOfItemType7KeepsNoSelection) {
               S_OK);
     EXPECT_TRUE(Selections(m).empty()) << variant;
     EXPECT_EQ(dynamic_cast<ZORGenericMeasureObject*>(ZORIdentityOf(m))->intSetting, 5);
-    EXPECT_EQ(CountLog("SetSelectionName"), 2);
-    EXPECT_EQ(CountLog("SetAxisSystemPath"), 1);
-    EXPECT_EQ(CountLog("Refresh"), 0);
+    EXPECT_EQ(Logged("SetSelectionName"), 2);
+    EXPECT_EQ(Logged("SetAxisSystemPath"), 1);
+    EXPECT_EQ(Logged("Refresh"), 0);
   }
 }
 
@@ -258,13 +252,13 @@ TEST_F(MeasureDataTest, OKBringsTheDependantsOfAMeasureMadeInContext) {
     ZORISpecObject_var f(m);
     zhost::ClearLog();
     EXPECT_EQ(Services::UpdateMeasureOnOKCommand(f), S_OK);
-    EXPECT_EQ(CountLog("MechanicalServices2"), c.expected) << c.context << c.external;
+    EXPECT_EQ(Logged("MechanicalServices2"), c.expected) << c.context << c.external;
   }
   // An inertia measure has no such services.
   ZORISpecObject_var inertia(NewInertia());
   zhost::ClearLog();
   Services::UpdateMeasureOnOKCommand(inertia);
-  EXPECT_EQ(CountLog("MechanicalServices2"), 0);
+  EXPECT_EQ(Logged("MechanicalServices2"), 0);
 
   // An update that raises: the notice, E_FAIL, and the dependants all the same.
   ZORISiMeasure_var m = NewGeneric();
@@ -278,7 +272,7 @@ TEST_F(MeasureDataTest, OKBringsTheDependantsOfAMeasureMadeInContext) {
   EXPECT_EQ(Services::UpdateMeasureOnOKCommand(f), E_FAIL);
   ASSERT_EQ(zhost::Notifications().size(), 1u);
   EXPECT_EQ(zhost::Notifications()[0].style, 0x10000000u);
-  EXPECT_EQ(CountLog("MechanicalServices2"), 1);
+  EXPECT_EQ(Logged("MechanicalServices2"), 1);
 }
 
 // What depends on a measure: the active relations that read its published

@@ -109,15 +109,9 @@ class GeomCreationTest : public FeatureTest {
   void MeasureIn(ZORDocument* doc, ZORPathElement* path) {
     measureDoc_ = doc;
     editor_ = zhost::OpenInEditor(doc);
-    const double z[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const int custom[13] = {0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
     ZORPathElement* paths[1] = {path};
-    ASSERT_EQ(CreateMeasureInertiaFeature("InertiaVolume", "PartBody", "PartBody", paths, 1,
-                                          nullptr, 0, ItemVolume, 0, 0, 0, 0, z, z, z, z, z, z, z,
-                                          z, z, custom, measure_, 0),
-              S_OK);
-    ASSERT_EQ(measure_->SetSelection(paths, 1), S_OK);
-    measure_->RebuildSpecObjListAndSubscribe();
+    measure_ = NewKeptVolumeMeasure("PartBody", "PartBody", paths, 1);
+    ASSERT_FALSE(!measure_);
     Rebuild();
   }
   void MeasureInPart() {

@@ -43,11 +43,7 @@ class DocumentProvidersTest : public FeatureTest {
     }
     return {rc, ids};
   }
-  static int SimCalls() {
-    int n = 0;
-    for (const zhost::LogEntry& e : zhost::Log()) n += e.operation == "SimContainer6";
-    return n;
-  }
+  static int SimCalls() { return Logged("SimContainer6"); }
 };
 
 TEST_F(DocumentProvidersTest, TheContainerIsOfferedBelowPartAndAnalysisObjects) {

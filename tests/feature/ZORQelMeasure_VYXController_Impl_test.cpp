@@ -119,6 +119,24 @@ class ListenerTest : public FeatureTest {
     return n;
   }
   void ShrinkFirstPad() { zhost::Modify(pad1_, Box(0, 0, 0, 10, 10, 10)); }
+  // A generic measure of the product selecting the first pad through the
+  // instance, its watched feature and stamp stored, with two items (null when
+  // the selection is refused).
+  ZORISiMeasure_var GenericOfFirstPad() {
+    ZORISiMeasure_var generic = NewGeneric(product_);
+    ZORPathElement* path = Keep(zhost::PathTo(pad1_, {inst_}));
+    if (generic->SetSelection(1, path) != S_OK) return nullptr;
+    ZORQelMeasFeatServices::SetSpecObjList_i(1, generic, path, 0);
+    ZORQelMeasFeatServices::SetUpdateStampList_i(1, generic, path, 0);
+    zhost::SetMeasureItems(generic, 2);
+    return generic;
+  }
+  void ShowFirstPad(bool shown) {
+    ZORIVisProperties_var properties(static_cast<ZORBaseUnknown*>(pad1_));
+    ZORVisPropertiesValues values;
+    values.SetShowAttr(shown ? ZORShowAttr : ZORNoShowAttr);
+    properties->SetPropertiesAtt(values, ZORVPShow, 0, 0, 0);
+  }
 
   ZORDocument* product_ = nullptr;
   ZORProductObject* inst_ = nullptr;
@@ -398,40 +416,25 @@ TEST_F(ListenerTest, RefusalsRemovalAndARaisingUpdate) {
 // while one of its selected objects is hidden and it was kept with only
 // shown elements, in mode 1.
 TEST_F(ListenerTest, GenericMeasureIsRecolouredAndKeptWhileAnObjectIsHidden) {
-  ZORISiMeasure_var generic = NewGeneric(product_);
-  ZORPathElement* path = Keep(zhost::PathTo(pad1_, {inst_}));
-  ASSERT_EQ(generic->SetSelection(1, path), S_OK);
-  ZORQelMeasFeatServices::SetSpecObjList_i(1, generic, path, 0);
-  ZORQelMeasFeatServices::SetUpdateStampList_i(1, generic, path, 0);
-  zhost::SetMeasureItems(generic, 2);
-  auto modelEvents = [] {
-    int n = 0;
-    for (const zhost::LogEntry& e : zhost::Log())
-      if (e.operation == "ZORSiMuModifyModelEvent") ++n;
-    return n;
-  };
+  ZORISiMeasure_var generic = GenericOfFirstPad();
+  ASSERT_FALSE(!generic);
   zhost::ClearLog();
   SetSetting("CheckUpdateProd", 0);
   EXPECT_EQ(Receive(generic, 0x80), S_OK);
-  EXPECT_EQ(modelEvents(), 2);  // one per item: the state is not broken
+  EXPECT_EQ(Logged("ZORSiMuModifyModelEvent"), 2);  // one per item: the state is not broken
 
   // Kept with only shown elements, mode 1, the pad now hidden: marked, not updated.
   SetSetting("CheckUpdateProd", 1);
   ZORQelMeasFeatServices::SetMeasShownElemsStatus(generic, 1);
   zhost::SetMeasureMode(generic, 1);
-  ZORIVisProperties_var properties(static_cast<ZORBaseUnknown*>(pad1_));
-  ZORVisPropertiesValues hidden;
-  hidden.SetShowAttr(ZORNoShowAttr);
-  properties->SetPropertiesAtt(hidden, ZORVPShow, 0, 0, 0);
+  ShowFirstPad(false);
   ZORISpecObject_var feature(generic);
   feature->SetUpToDate(1);
   EXPECT_EQ(Receive(generic, 0x10), S_OK);
   EXPECT_FALSE(feature->IsUpToDate());
 
   // Shown again: the same event updates it.
-  ZORVisPropertiesValues shown;
-  shown.SetShowAttr(ZORShowAttr);
-  properties->SetPropertiesAtt(shown, ZORVPShow, 0, 0, 0);
+  ShowFirstPad(true);
   EXPECT_EQ(Receive(generic, 0x10), S_OK);
   EXPECT_TRUE(feature->IsUpToDate());
 }
@@ -440,17 +443,10 @@ TEST_F(ListenerTest, GenericMeasureIsRecolouredAndKeptWhileAnObjectIsHidden) {
 // hidden) is not refreshed by a work-mode change, but it is recoloured as
 // broken and redrawn.
 TEST_F(ListenerTest, BrokenGenericMeasureIsRecolouredButNotRefreshed) {
-  ZORISiMeasure_var generic = NewGeneric(product_);
-  ZORPathElement* path = Keep(zhost::PathTo(pad1_, {inst_}));
-  ASSERT_EQ(generic->SetSelection(1, path), S_OK);
-  ZORQelMeasFeatServices::SetSpecObjList_i(1, generic, path, 0);
-  ZORQelMeasFeatServices::SetUpdateStampList_i(1, generic, path, 0);
-  zhost::SetMeasureItems(generic, 2);
+  ZORISiMeasure_var generic = GenericOfFirstPad();
+  ASSERT_FALSE(!generic);
   ZORQelMeasFeatServices::SetMeasShownElemsStatus(generic, 1);
-  ZORIVisProperties_var properties(static_cast<ZORBaseUnknown*>(pad1_));
-  ZORVisPropertiesValues hidden;
-  hidden.SetShowAttr(ZORNoShowAttr);
-  properties->SetPropertiesAtt(hidden, ZORVPShow, 0, 0, 0);
+  ShowFirstPad(false);
   ZORMeasUpdateState state = ZORMeasUpToDate;
   ZORQelMeasFeatServices::CheckMeasureUpdateState(static_cast<ZORBaseUnknown*>(generic), state);
   ASSERT_EQ(state, ZORMeasBroken);
@@ -461,30 +457,20 @@ TEST_F(ListenerTest, BrokenGenericMeasureIsRecolouredButNotRefreshed) {
   auto* notification = new ZORPrdSetWorkModeNotification(inst_);
   record->AddNotification(notification);
   notification->Release();
-  const std::string id = zhost::SessionId(generic->GetImpl(0));
-  auto count = [&id](const char* operation) {
-    int n = 0;
-    for (const zhost::LogEntry& e : zhost::Log()) n += e.operation == operation && e.target == id;
-    return n;
-  };
-  int modelEvents = 0;
   zhost::ClearLog();
   const int redraws = zhost::Redraws(generic);
   EXPECT_EQ(Receive(generic, 0x4000, record), S_OK);
-  EXPECT_EQ(count("DeclareListener"), 0);
-  EXPECT_EQ(count("RebuildSpecObjListAndSubscribe"), 0);
-  for (const zhost::LogEntry& e : zhost::Log()) modelEvents += e.operation == "ZORSiMuModifyModelEvent";
-  EXPECT_EQ(modelEvents, 0);  // the broken colour is set on the items instead
+  EXPECT_EQ(Logged("DeclareListener", generic), 0);
+  EXPECT_EQ(Logged("RebuildSpecObjListAndSubscribe", generic), 0);
+  EXPECT_EQ(Logged("ZORSiMuModifyModelEvent"), 0);  // the broken colour is set on the items instead
   EXPECT_EQ(zhost::Redraws(generic), redraws + 1);
 
   // Shown again, the same event refreshes it.
-  ZORVisPropertiesValues shown;
-  shown.SetShowAttr(ZORShowAttr);
-  properties->SetPropertiesAtt(shown, ZORVPShow, 0, 0, 0);
+  ShowFirstPad(true);
   zhost::ClearLog();
   EXPECT_EQ(Receive(generic, 0x4000, record), S_OK);
-  EXPECT_GT(count("DeclareListener"), 0);
-  EXPECT_EQ(count("RebuildSpecObjListAndSubscribe"), 1);
+  EXPECT_GT(Logged("DeclareListener", generic), 0);
+  EXPECT_EQ(Logged("RebuildSpecObjListAndSubscribe", generic), 1);
 }
 
 }  // namespace

@@ -31,11 +31,7 @@ class ProvidersTest : public FeatureTest {
     if (out) static_cast<ZORIContainer*>(out)->Release();
     return c;
   }
-  static int SimCalls() {
-    int n = 0;
-    for (const zhost::LogEntry& e : zhost::Log()) n += e.operation == "SimContainer6";
-    return n;
-  }
+  static int SimCalls() { return Logged("SimContainer6"); }
   static void Free(ZORListPtrZORBaseUnknown*& list) {
     if (!list) return;
     for (int i = 1; i <= list->Size(); ++i) (*list)[i]->Release();

@@ -303,11 +303,12 @@ protected:
     MeasureVisuTest::TearDown();
   }
   // Opens an editor on `document` with the UI-active path `active`.
-  void Activate(ZORDocument* document, std::initializer_list<ZORBaseUnknown*> active) {
+  void Activate(ZORDocument* document, const std::vector<ZORBaseUnknown*>& active) {
     ZORFrmEditor* editor = zhost::OpenInEditor(document);
     editors.push_back(editor);
-    if (active.size() == 0) return;
-    ZORPathElement* path = pathfix::MakePath(active);
+    if (active.empty()) return;
+    ZORPathElement* path = pathfix::MakePath({});
+    for (ZORBaseUnknown* e : active) path->AddChildElement(e);
     zhost::SetUIActive(path, editor);
     path->Release();
     zhost::ClearLog();
@@ -329,14 +330,7 @@ TEST_F(UIActivationTest, MeasuresOfThePartAreHiddenWhileAnInstanceIsUIActive) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ZORFrmEditor* editor = zhost::OpenInEditor(assembly);
-    editors.push_back(editor);
-    ZORPathElement* path = pathfix::MakePath({});
-    for (ZORBaseUnknown* e : c.active)
-      path->AddChildElement(e);
-    zhost::SetUIActive(path, editor);
-    path->Release();
-    zhost::ClearLog();
+    Activate(assembly, c.active);
     EXPECT_EQ(PerformShowNoShowOnUIActivation(container_), S_OK);
     // The shown measure is hidden; the hidden one is not touched.
     EXPECT_EQ(Dispatched(), std::vector<std::string>{Notice(measures_[0], 0, 7, "show=1")});
@@ -367,15 +361,7 @@ TEST_F(UIActivationTest, NothingChangesWithoutAMatchingActivation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     zhost::SetCurrentEditor(nullptr);
-    if (c.editorDocument) {
-      ZORFrmEditor* editor = zhost::OpenInEditor(c.editorDocument);
-      editors.push_back(editor);
-      ZORPathElement* path = pathfix::MakePath({});
-      for (ZORBaseUnknown* e : c.active)
-        path->AddChildElement(e);
-      zhost::SetUIActive(path, editor);
-      path->Release();
-    }
+    if (c.editorDocument) Activate(c.editorDocument, c.active);
     MeasureContainer* other = new MeasureContainer(assembly);
     other->Add(measures_[0]);
     zhost::ClearLog();

@@ -1,18 +1,17 @@
 // zorhost demo and zorhost measure, run as separate processes; the expected
 // figures are worked out by hand from the sample and the files written here.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "support/RunCommand.h"
+
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out; // stdout
+struct Outcome : testsupport::CommandRun {
   std::string err; // stderr
 };
 
@@ -21,15 +20,7 @@ Outcome Zorhost(const std::string& args) {
       std::string(ZOR_TEST_BINARY_DIR) + "/zorhost_measure_err_" + std::to_string(getpid());
   const std::string command =
       std::string("'") + ZORHOST_PATH + "' " + args + " 2>'" + errFile + "'";
-  Outcome run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  Outcome run{testsupport::RunCommand(command), ""};
   std::ifstream err(errFile);
   run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
   std::remove(errFile.c_str());

@@ -1,32 +1,22 @@
 // The host program's registrations listing, run as a separate process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "support/RunCommand.h"
+
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out; // stdout and stderr
-};
+// What zorhost printed, stdout and stderr together.
+using Outcome = testsupport::CommandRun;
 
 // Runs zorhost with `args`, ZOR_MODULE set to `module` (or left unset when empty).
 Outcome Zorhost(const std::string& args, const std::string& module) {
   std::string command = module.empty() ? "env -u ZOR_MODULE " : "env ZOR_MODULE='" + module + "' ";
   command += std::string("'") + ZORHOST_PATH + "' " + args + " 2>&1";
-  Outcome run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    run.out.append(buffer, n);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return testsupport::RunCommand(command);
 }
 
 bool Has(const std::string& out, const std::string& line) {

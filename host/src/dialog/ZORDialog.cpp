@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "dialog/ZORDlgDialog.h"
-#include "system/ZORMsgCatalog.h"
 
 #include "zhost/Objects.h"
 
@@ -51,15 +50,11 @@ void ZORDialog::SetTitle(const ZORUnicodeString& title) {
 
 std::string ZORDialog::GetShownTitle() const {
   if (titled_) return title_;
-  for (const ZORDialog* p = this; p; p = p->parent_) {
-    const auto* dialog = dynamic_cast<const ZORDlgDialog*>(p);
-    if (!dialog) continue;
-    ZORString catalog = dialog->GetResourceFilename(0);
-    if (!*catalog.CastToCharPtr()) continue;
-    ZORMsgCatalog messages;
-    messages.LoadMsgCatalog(catalog.CastToCharPtr());
-    return messages.GetCatalogMsg(GetName()).BuildMessage().ConvertToChar();
-  }
+  // The name's text as the nearest dialog window looks up its texts: the name
+  // itself when no window names a catalog.
+  for (const ZORDialog* p = this; p; p = p->parent_)
+    if (const auto* dialog = dynamic_cast<const ZORDlgDialog*>(p))
+      return dialog->GetResourceValueFromKey(GetName()).ConvertToChar();
   return GetName();
 }
 

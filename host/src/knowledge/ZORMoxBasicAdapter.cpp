@@ -1,7 +1,5 @@
 #include "knowledge/ZORMoxBasicAdapter.h"
 
-#include "knowledge/ZORIMoxParm.h"
-
 #include "ZORParmChildren.h"
 #include "knowledge/ZORMoxParmObjects.h"
 
@@ -42,9 +40,5 @@ ZORResult ZORMoxBasicAdapter::RemoveChild(ZORBaseUnknown* child) {
 }
 
 void ZORMoxBasicAdapter::VisitParameters(ZORIParmVisitor* visitor, int) {
-  if (!visitor) return;
-  for (int i = 1; i <= children_.Size(); ++i) {
-    ZORIMoxParm_var parm(static_cast<ZORBaseUnknown*>(children_[i]));
-    if (!!parm) visitor->VisitParameter(parm);
-  }
+  zorhost::ParmVisit(children_, visitor);
 }

@@ -27,9 +27,5 @@ ZORResult ZORMoxParameterSetObject::RemoveChild(ZORBaseUnknown* child) {
 }
 
 void ZORMoxParameterSetObject::VisitParameters(ZORIParmVisitor* visitor, int) {
-  if (!visitor) return;
-  for (int i = 1; i <= children_.Size(); ++i) {
-    ZORIMoxParm_var parm(static_cast<ZORBaseUnknown*>(children_[i]));
-    if (!!parm) visitor->VisitParameter(parm);
-  }
+  zorhost::ParmVisit(children_, visitor);
 }

@@ -1,5 +1,7 @@
 #include "ZORParmChildren.h"
 
+#include "knowledge/ZORIMoxParm.h"
+
 namespace zorhost {
 
 namespace {
@@ -78,6 +80,14 @@ ZORResult ParmRemove(ZORListValZORBaseUnknown_var& children, ZORBaseUnknown* chi
   if (!child) return E_FAIL;
   ZORBaseUnknown_var identity(ZORIdentityOf(child));
   return children.RemoveValue(identity) != 0 ? S_OK : E_FAIL;
+}
+
+void ParmVisit(const ZORListValZORBaseUnknown_var& children, ZORIParmVisitor* visitor) {
+  if (!visitor) return;
+  for (int i = 1; i <= children.Size(); ++i) {
+    ZORIMoxParm_var parm(static_cast<ZORBaseUnknown*>(children[i]));
+    if (!!parm) visitor->VisitParameter(parm);
+  }
 }
 
 } // namespace zorhost

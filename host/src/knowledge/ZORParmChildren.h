@@ -13,6 +13,9 @@ ZORResult ParmAllChildren(const ZORListValZORBaseUnknown_var& children, const ch
 ZORResult ParmAppend(ZORListValZORBaseUnknown_var& children, ZORBaseUnknown* owner,
                      ZORBaseUnknown* child);
 ZORResult ParmRemove(ZORListValZORBaseUnknown_var& children, ZORBaseUnknown* child);
+// Hands each child that is a parameter to `visitor`, in order (nothing for a
+// null visitor).
+void ParmVisit(const ZORListValZORBaseUnknown_var& children, ZORIParmVisitor* visitor);
 
 // True when object answers the interface named typeName or is of that kind.
 bool IsOfParmType(ZORBaseUnknown* object, const char* typeName);

@@ -1,6 +1,5 @@
 // The publisher of products and parts: a data extension per object, served
 // by a default row, that holds what the object publishes.
-#include "knowledge/ZORIMoxParm.h"
 #include "ZORParmChildren.h"
 #include "object/ZORFillDictionary.h"
 #include "object/ZORMetaClass.h"
@@ -32,13 +31,7 @@ public:
     return zorhost::ParmAppend(children_, GetImpl(0), child);
   }
   ZORResult RemoveChild(ZORBaseUnknown* child) { return zorhost::ParmRemove(children_, child); }
-  void VisitParameters(ZORIParmVisitor* visitor, int) {
-    if (!visitor) return;
-    for (int i = 1; i <= children_.Size(); ++i) {
-      ZORIMoxParm_var parm(static_cast<ZORBaseUnknown*>(children_[i]));
-      if (!!parm) visitor->VisitParameter(parm);
-    }
-  }
+  void VisitParameters(ZORIParmVisitor* visitor, int) { zorhost::ParmVisit(children_, visitor); }
 
   // Public so that the dictionary's factory can make one; the object model
   // destroys it with its object.

@@ -35,6 +35,33 @@ struct Sums {
   double Total(int k) const { return s[k] + c[k]; }
 };
 
+// A triangle's corners taken relative to the reference point.
+struct Corners {
+  Vec3 a, b, c;
+};
+
+Corners Relative(const Vec3* P, const Triangle& t, const Vec3& ref) {
+  auto rel = [&](const Vec3& p) { return Vec3{p.x - ref.x, p.y - ref.y, p.z - ref.z}; };
+  return {rel(P[t.v[0]]), rel(P[t.v[1]]), rel(P[t.v[2]])};
+}
+
+// Adds w * (1, s, aa^T + bb^T + cc^T + ss^T), s = a + b + c, to a block's ten
+// sums, in the order of Sums.
+void AddWeighted(double (&block)[10], double w, const Corners& t) {
+  const Vec3 &a = t.a, &b = t.b, &c = t.c;
+  const double sx = a.x + b.x + c.x, sy = a.y + b.y + c.y, sz = a.z + b.z + c.z;
+  block[0] += w;
+  block[1] += w * sx;
+  block[2] += w * sy;
+  block[3] += w * sz;
+  block[4] += w * (a.x * a.x + b.x * b.x + c.x * c.x + sx * sx);
+  block[5] += w * (a.y * a.y + b.y * b.y + c.y * c.y + sy * sy);
+  block[6] += w * (a.z * a.z + b.z * b.z + c.z * c.z + sz * sz);
+  block[7] += w * (a.x * a.y + b.x * b.y + c.x * c.y + sx * sy);
+  block[8] += w * (a.x * a.z + b.x * b.z + c.x * c.z + sx * sz);
+  block[9] += w * (a.y * a.z + b.y * b.z + c.y * c.z + sy * sz);
+}
+
 // Four lanes of doubles (two SSE2 registers where nothing wider exists): the
 // kernel runs four triangles per step.
 typedef double Lanes __attribute__((vector_size(32)));
@@ -76,24 +103,11 @@ __attribute__((target_clones("avx2", "default"))) void AddVolume(const Vec3* P, 
     double block[10] = {Sum(v),  Sum(fx), Sum(fy), Sum(fz), Sum(xx),
                         Sum(yy), Sum(zz), Sum(xy), Sum(xz), Sum(yz)};
     for (; i < end; ++i) {
-      const Vec3& A = P[tris[i].v[0]];
-      const Vec3& B = P[tris[i].v[1]];
-      const Vec3& C = P[tris[i].v[2]];
-      const double ax = A.x - rx, ay = A.y - ry, az = A.z - rz;
-      const double bx = B.x - rx, by = B.y - ry, bz = B.z - rz;
-      const double cx = C.x - rx, cy = C.y - ry, cz = C.z - rz;
-      const double det = ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
-      const double sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;
-      block[0] += det;
-      block[1] += det * sx;
-      block[2] += det * sy;
-      block[3] += det * sz;
-      block[4] += det * (ax * ax + bx * bx + cx * cx + sx * sx);
-      block[5] += det * (ay * ay + by * by + cy * cy + sy * sy);
-      block[6] += det * (az * az + bz * bz + cz * cz + sz * sz);
-      block[7] += det * (ax * ay + bx * by + cx * cy + sx * sy);
-      block[8] += det * (ax * az + bx * bz + cx * cz + sx * sz);
-      block[9] += det * (ay * az + by * bz + cy * cz + sy * sz);
+      const Corners t = Relative(P, tris[i], ref);
+      const Vec3 &a = t.a, &b = t.b, &c = t.c;
+      const double det = a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
+                         a.z * (b.x * c.y - b.y * c.x);
+      AddWeighted(block, det, t);
     }
     sums.Add(block);
   }
@@ -102,34 +116,17 @@ __attribute__((target_clones("avx2", "default"))) void AddVolume(const Vec3* P, 
 // Sums over each triangle of |n| * (1, s, aa^T + bb^T + cc^T + ss^T), where
 // n = (b - a) x (c - a) is twice the triangle's vector area.
 void AddArea(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref, Sums& sums) {
-  const double rx = ref.x, ry = ref.y, rz = ref.z;
   for (std::size_t begin = 0; begin < count; begin += kBlock) {
     const std::size_t end = begin + kBlock < count ? begin + kBlock : count;
-    double v = 0, fx = 0, fy = 0, fz = 0, xx = 0, yy = 0, zz = 0, xy = 0, xz = 0, yz = 0;
+    double block[10] = {};
     for (std::size_t i = begin; i < end; ++i) {
-      const Vec3& A = P[tris[i].v[0]];
-      const Vec3& B = P[tris[i].v[1]];
-      const Vec3& C = P[tris[i].v[2]];
-      const double ax = A.x - rx, ay = A.y - ry, az = A.z - rz;
-      const double bx = B.x - rx, by = B.y - ry, bz = B.z - rz;
-      const double cx = C.x - rx, cy = C.y - ry, cz = C.z - rz;
-      const double ux = bx - ax, uy = by - ay, uz = bz - az;
-      const double wx = cx - ax, wy = cy - ay, wz = cz - az;
+      const Corners t = Relative(P, tris[i], ref);
+      const Vec3 &a = t.a, &b = t.b, &c = t.c;
+      const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+      const double wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
       const double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
-      const double w = std::sqrt(nx * nx + ny * ny + nz * nz);
-      const double sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;
-      v += w;
-      fx += w * sx;
-      fy += w * sy;
-      fz += w * sz;
-      xx += w * (ax * ax + bx * bx + cx * cx + sx * sx);
-      yy += w * (ay * ay + by * by + cy * cy + sy * sy);
-      zz += w * (az * az + bz * bz + cz * cz + sz * sz);
-      xy += w * (ax * ay + bx * by + cx * cy + sx * sy);
-      xz += w * (ax * az + bx * bz + cx * cz + sx * sz);
-      yz += w * (ay * az + by * bz + cy * cz + sy * sz);
+      AddWeighted(block, std::sqrt(nx * nx + ny * ny + nz * nz), t);
     }
-    const double block[10] = {v, fx, fy, fz, xx, yy, zz, xy, xz, yz};
     sums.Add(block);
   }
 }

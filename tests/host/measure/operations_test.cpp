@@ -5,25 +5,14 @@
 #include "legacy/KELDOModel.h"
 #include "legacy/ZORLegacyCompound.h"
 #include "modeler/ZORDynMassProperties.h"
+#include "support/ResultArrays.h"
 #include "zhost/Inject.h"
 
 namespace {
 
-struct Results {
-  int count = 0;
-  double *areas = nullptr, *volumes = nullptr, *densities = nullptr;
-  ZORMathPoint* centres = nullptr;
-  ZORMath3x3Matrix* matrices = nullptr;
-  ZORUnicodeString* names = nullptr;
+// The arrays of a results call and the code it gave.
+struct Results : testsupport::ResultArrays {
   ZORResult rc = E_FAIL;
-  ~Results() {
-    delete[] areas;
-    delete[] volumes;
-    delete[] densities;
-    delete[] centres;
-    delete[] matrices;
-    delete[] names;
-  }
 };
 
 void Volume(ZORISiMeasureOperations* ops, Results& r) {

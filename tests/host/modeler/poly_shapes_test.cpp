@@ -10,7 +10,22 @@ using zhost::geom::VolumeProperties;
 
 namespace {
 constexpr double kPi = std::numbers::pi;
+
+// The volume of the faceted sphere of radius r with `lat` rings of `lon`
+// sides. Its rings are regular lon-gons at heights z_i = r cos(theta_i) with
+// circumradius rho_i = r sin(theta_i), so it is a stack of frusta:
+// V = sum (lon/2) sin(2 pi/lon) (z_i - z_i+1)/3 (rho_i² + rho_i rho_i+1 + rho_i+1²).
+double FacetedSphereVolume(double r, int lat, int lon) {
+  double frusta = 0;
+  for (int i = 0; i < lat; ++i) {
+    const double t0 = kPi * i / lat, t1 = kPi * (i + 1) / lat;
+    const double z0 = r * std::cos(t0), z1 = r * std::cos(t1);
+    const double r0 = r * std::sin(t0), r1 = r * std::sin(t1);
+    frusta += lon / 2.0 * std::sin(2 * kPi / lon) * (z0 - z1) / 3 * (r0 * r0 + r0 * r1 + r1 * r1);
+  }
+  return frusta;
 }
+}  // namespace
 
 // A faceted cylinder is the regular n-gon prism inscribed in it. Closed forms
 // of the prism (alpha = 2 pi / n): area A = n r² sin(alpha) / 2, polar moment
@@ -52,12 +67,10 @@ TEST(PolyShapes, CylinderConvergesAsTheFacetingRefines) {
   }
 }
 
-// A faceted sphere: its rings are regular lon-gons at heights z_i = r cos(theta_i)
-// with circumradius rho_i = r sin(theta_i), so it is a stack of frusta:
-// V = sum (lon/2) sin(2 pi/lon) (z_i - z_i+1)/3 (rho_i² + rho_i rho_i+1 + rho_i+1²).
-// Every face plane is at least r_in = r cos(pi/lon) cos(pi/(2 lat)) from the
-// centre, so the ball of radius r_in lies inside and the ball of radius r
-// outside: (4/3) pi r_in³ <= V <= (4/3) pi r³, and (8/15) pi r_in⁵ <= Ixx <=
+// A faceted sphere is a stack of frusta (FacetedSphereVolume). Every face
+// plane is at least r_in = r cos(pi/lon) cos(pi/(2 lat)) from the centre, so
+// the ball of radius r_in lies inside and the ball of radius r outside:
+// (4/3) pi r_in³ <= V <= (4/3) pi r³, and (8/15) pi r_in⁵ <= Ixx <=
 // (8/15) pi r⁵ about the centre, which is the centroid by symmetry.
 TEST(PolyShapes, SphereConvergesAsTheFacetingRefines) {
   const double r = 10;
@@ -71,13 +84,7 @@ TEST(PolyShapes, SphereConvergesAsTheFacetingRefines) {
     VolumeProperties p;
     ASSERT_EQ(g.SolidVolume(p), S_OK) << lat;
 
-    double frusta = 0;
-    for (int i = 0; i < lat; ++i) {
-      const double t0 = kPi * i / lat, t1 = kPi * (i + 1) / lat;
-      const double z0 = r * std::cos(t0), z1 = r * std::cos(t1);
-      const double r0 = r * std::sin(t0), r1 = r * std::sin(t1);
-      frusta += lon / 2.0 * std::sin(2 * kPi / lon) * (z0 - z1) / 3 * (r0 * r0 + r0 * r1 + r1 * r1);
-    }
+    const double frusta = FacetedSphereVolume(r, lat, lon);
     EXPECT_NEAR(p.volume, frusta, 1e-12 * frusta) << lat;
     EXPECT_NEAR(p.centroid.x, centre.x, 1e-12 * r) << lat;
     EXPECT_NEAR(p.centroid.y, centre.y, 1e-12 * r) << lat;
@@ -106,13 +113,7 @@ TEST(PolyShapes, LargeMeshFarAwayKeepsItsPrecision) {
   ZORPolyGeometry g;
   ASSERT_EQ(zhost::geom::Sphere({1e6, -1e6, 1e6}, r, g, lat, lon), S_OK);
   ASSERT_GT(g.TriangleCount(), 1000000u);
-  double frusta = 0;
-  for (int i = 0; i < lat; ++i) {
-    const double t0 = kPi * i / lat, t1 = kPi * (i + 1) / lat;
-    const double z0 = r * std::cos(t0), z1 = r * std::cos(t1);
-    const double r0 = r * std::sin(t0), r1 = r * std::sin(t1);
-    frusta += lon / 2.0 * std::sin(2 * kPi / lon) * (z0 - z1) / 3 * (r0 * r0 + r0 * r1 + r1 * r1);
-  }
+  const double frusta = FacetedSphereVolume(r, lat, lon);
   VolumeProperties p;
   ASSERT_EQ(g.SolidVolume(p), S_OK);
   EXPECT_NEAR(p.volume, frusta, 1e-9 * frusta);

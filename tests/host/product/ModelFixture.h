@@ -13,6 +13,9 @@
 #include "zhost/Errors.h"
 #include "zhost/LiveObjects.h"
 #include "zhost/Session.h"
+#include "support/PathAliases.h"
+
+using testsupport::Aliases;
 
 // A non-null object seen as one of its interfaces or bases (a reference
 // conversion: no null test for the compiler to warn about).
@@ -42,16 +45,6 @@ class ModelTest : public ::testing::Test {
   static ZORMathTransformation Quarter() {
     const double c[12] = {0, -1, 0, 1, 0, 0, 0, 0, 1, 100, 0, 0};
     return ZORMathTransformation(c);
-  }
-  // The aliases of a path from the top down.
-  static std::vector<std::string> Aliases(ZORPathElement* path) {
-    std::vector<std::string> out;
-    path->InitToTopElement();
-    while (ZORBaseUnknown* e = path->NextChildElement()) {
-      auto* m = dynamic_cast<ZORModelObject*>(e);
-      out.push_back(m ? m->AliasText() : std::string("?"));
-    }
-    return out;
   }
   zhost::Session session_;
   long live_ = 0;

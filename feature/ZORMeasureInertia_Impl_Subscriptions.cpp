@@ -1,6 +1,7 @@
 // Update-stamp subscriptions of an inertia measure: the measure hears the
 // update-stamp event of every feature it measures, of the parts of the
 // products a selection ends under, and of its reference axis system.
+#include <functional>
 #include <memory>
 
 #include "ZORMeasureInertia_Impl.h"
@@ -82,13 +83,28 @@ ZORResult ZORMeasureInertia_Impl::RebuildSpecObjListAndSubscribe() {
     AddCallback(part->GetImpl(0), ZORSpecNewEvents::UpdateStampEvent(),
                 &ZORMeasureInertia_Impl::MeasureSpecUpdateCallback);
   };
+  std::function<void(ZORBaseUnknown*)> subscribeProductTree = [&](ZORBaseUnknown* node) {
+    ZORIProduct_var product(node);
+    if (!product) return;
+    std::unique_ptr<ZORListValZORBaseUnknown_var> children(product->GetChildren("ZORIProduct"));
+    if (!children) return;
+    for (int k = 1; k <= children->Size(); ++k) {
+      subscribePart((*children)[k]);
+      subscribeProductTree((*children)[k]);
+    }
+  };
   for (int i = 1; i <= paths.list.Size(); ++i) {
     ZORPathElement* path = paths.list[i];
     if (!path) continue;
     path->InitToLeafElement();
-    path->NextFatherElement();
+    ZORBaseUnknown* leaf = path->NextFatherElement();
     ZORBaseUnknown* above = path->NextFatherElement();
-    if (!above || !above->IsAKindOf("ASMPRODUCT")) continue;
+    if (!above || !above->IsAKindOf("ASMPRODUCT")) {
+      // A whole product measured: the parts of every product below it, so
+      // that an edit of any of them marks the measure.
+      if (leaf && leaf->IsAKindOf("ASMPRODUCT")) subscribeProductTree(leaf);
+      continue;
+    }
     ZORIProduct_var product(above);
     if (!product) continue;
     std::unique_ptr<ZORListValZORBaseUnknown_var> children(product->GetChildren("ZORIProduct"));

@@ -262,6 +262,26 @@ TEST_F(BuildTest, MovedInstanceMovesTheCentreByItsDisplacement) {
   EXPECT_EQ(State(), ZORMeasUpToDate);
 }
 
+// A whole product measured: an edit of one of its parts marks the measure,
+// and the container update measures the product again.
+TEST_F(BuildTest, AMeasureOfTheWholeProductFollowsAnEditOfOneOfItsParts) {
+  ZORPathElement* path = Keep(zhost::PathTo(root_, {}));
+  measure_ = NewInertia(product_);
+  ASSERT_EQ(measure_->SetSelection(&path, 1), S_OK);
+  ASSERT_EQ(measure_->RebuildSpecObjListAndSubscribe(), S_OK);  // as at its creation
+  MarkAndUpdate();
+  EXPECT_NEAR(Read(measure_).mass, 0.007, 1e-12);
+  ASSERT_EQ(State(), ZORMeasUpToDate);
+
+  zhost::Modify(padB_, Box(0, 0, 0, 20, 10, 10));
+  EXPECT_EQ(State(), ZORMeasNotUpToDate);
+  ASSERT_EQ(UpdateContainer(), S_OK);
+  Stored after = Read(measure_);
+  EXPECT_NEAR(after.mass, 0.008, 1e-12);
+  EXPECT_NEAR(after.cofg[0], 0.03125, 1e-12);
+  EXPECT_EQ(State(), ZORMeasUpToDate);
+}
+
 // A selection stored from inside the edited part, [part, body, pad], is
 // replaced by the pad's full path [root, part, body, pad] while the part is
 // edited in place.

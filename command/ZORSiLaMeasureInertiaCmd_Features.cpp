@@ -113,7 +113,8 @@ ZORResult ZORSiLaMeasureInertiaCmd::CreateOrUpdateInertiaFeature(ZORPathElement*
                          : v.itemType == 8 ? "Inertia2DSurface"
                                            : "";
   // The dialog's display choices; none without a dialog.
-  const int displayFlags[40] = {};
+  int displayFlags[40] = {};
+  if (dialog_) dialog_->GetDisplayFlags(displayFlags);
   int customization[13];
   CustomizationFromDisplayFlags(displayFlags, customization);
 

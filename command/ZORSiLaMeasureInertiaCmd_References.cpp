@@ -228,6 +228,8 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToAxis(ZORPathElement* path) {
 
   double moment = 0.0;
   const int ok = ComputeMomentAboutAxis(moment);
+  if (dialog_ && (itemType_ == 2 || itemType_ == 3 || itemType_ == 4))
+    dialog_->FillAxisTab(referenceLine_, momentAboutLine_);
   if (editor && axisPath_) editor->GetHSO()->AddElement(axisPath_);
   return ok;
 }
@@ -247,6 +249,8 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToPoint(ZORPathElement* path) {
   const int r = result_ ? result_->SetInertiaAllMatrixP(&point, TransferDensity(),
                                                         static_cast<ZORSiMeasureItemType>(5))
                         : 0;
+  if (dialog_ && (itemType_ == 2 || itemType_ == 3 || itemType_ == 4))
+    dialog_->FillPointTab(referencePoint_);
   if (editor && pointPath_) editor->GetHSO()->AddElement(pointPath_);
   return r;
 }

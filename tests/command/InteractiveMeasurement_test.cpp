@@ -231,7 +231,8 @@ protected:
     ASSERT_NE(cmd_, nullptr);
     dialog_ = cmd_->GetDialog();
     ASSERT_NE(dialog_, nullptr);
-    zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(dialog_, std::string(kButtons) + "/KeepState"));
+    zhost::Ui::Toggle(
+        zhost::Ui::Find<ZORDlgCheckButton>(dialog_, std::string(kButtons) + "/KeepState"));
     ASSERT_EQ(cmd_->GetKeepState(), 1);
     zhost::Ui::Pick({PathTo(zhost::RootProduct(product_))});
   }
@@ -251,8 +252,8 @@ protected:
     ZORMeasureInertiaAssembly assembly;
     int status = 0;
     ZORSiMeasureItemType type = ItemNone;
-    EXPECT_GE(ComputeInertiaFromPaths(paths, 1, "Product", &assembly, &status, &type, 1, 0, 1, 1,
-                                      1, 1, 1, 0, 1),
+    EXPECT_GE(ComputeInertiaFromPaths(paths, 1, "Product", &assembly, &status, &type, 1, 0, 1, 1, 1,
+                                      1, 1, 0, 1),
               0);
     return Read(assembly);
   }
@@ -362,7 +363,7 @@ TEST_F(InteractiveMeasurementTest, TheShownValuesAreKeptSavedReloadedAndFollowAM
   measures.clear();
 }
 
-TEST_F(InteractiveMeasurementTest, APickedLineShowsTheClosedFormMomentAndTheExportWritesIt) {
+TEST_F(InteractiveMeasurementTest, PickedReferencesShowTheirClosedFormsAndTheExportWritesThem) {
   MeasureTheProduct();
   zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
       dialog_, std::string(kTabs) + "/TabPageInertiaA/FrameInertiaA/SelectAxisA/ButtonAxisA"));
@@ -389,7 +390,30 @@ TEST_F(InteractiveMeasurementTest, APickedLineShowsTheClosedFormMomentAndTheExpo
   // The measurement itself is unchanged by the line.
   ExpectShown(Fresh(product_), "with a line");
 
-  // The export writes the report of the shown result, flags and line.
+  // A vertex of X as the reference point: its page shows the point and the
+  // matrix carried there, Ixx(P) = Ixx(G) + m ((Gy - Py)^2 + (Gz - Pz)^2).
+  zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
+      dialog_, std::string(kTabs) + "/TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP"));
+  ZORBRepElement* vertex = zhost::Vertex(padX_, 1);
+  ZORPathElement* vertexPath = Keep(zhost::PathTo(vertex, {instX_}));
+  vertex->Release();
+  zhost::Ui::Hover(vertexPath);
+  zhost::Ui::Pick({vertexPath});
+  ASSERT_NE(cmd_->GetHeldReferencePoint(), nullptr);
+  const ZORMathPoint& P = *cmd_->GetHeldReferencePoint();
+  const double Pm[3] = {P.GetX() * 0.001, P.GetY() * 0.001, P.GetZ() * 0.001};
+  const std::string pp = std::string(kTabs) + "/TabPageInertiaP/FrameInertiaP/";
+  EXPECT_EQ(RowText(pp + "PointP", "OXPt_F"), Printed("LENGTH", P.GetX()));
+  const char* diagonal[3] = {"IXX_P_F", "IYY_P_F", "IZZ_P_F"};
+  for (int k = 0; k < 3; ++k) {
+    const double u = kProduct.G((k + 1) % 3) - Pm[(k + 1) % 3];
+    const double v = kProduct.G((k + 2) % 3) - Pm[(k + 2) % 3];
+    EXPECT_EQ(RowText(pp + "InertiaMatrixP", diagonal[k]),
+              Printed("INERTIAMOMENT", kProduct.IG(k) + kProduct.Mass() * (u * u + v * v)))
+        << diagonal[k];
+  }
+
+  // The export writes the report of the shown result, flags, line and point.
   zhost::Ui::Click(zhost::Ui::Find(dialog_, std::string(kButtons) + "/ExportButton"));
   ZORDlgFileInertiaExport* exporter = dialog_->GetExportDialog();
   ASSERT_NE(exporter, nullptr);
@@ -398,8 +422,10 @@ TEST_F(InteractiveMeasurementTest, APickedLineShowsTheClosedFormMomentAndTheExpo
   int flags[40] = {};
   dialog_->GetDisplayFlags(flags);
   ZORMathLine shownLine(*line);
+  ASSERT_NE(dialog_->GetReferencePoint(), nullptr);
+  ZORMathPoint shownPoint(*dialog_->GetReferencePoint());
   ZORInertiaReportWriter writer(const_cast<ZORMeasureInertiaAssembly*>(cmd_->GetResult()), flags,
-                                &shownLine, nullptr, nullptr, 0);
+                                &shownLine, &shownPoint, nullptr, 0);
   ZORUnicodeString report("");
   ASSERT_GE(writer.GenerateReport(report, nullptr), 0);
   // The same report but for the time it was made.
@@ -490,4 +516,3 @@ TEST_F(InteractiveMeasurementTest, TheCreatedPointSitsAtTheShownCentre) {
 }
 
 } // namespace
-

@@ -115,6 +115,9 @@ const Boxes kProduct{{kX, kY}};
 // Y moved to x = 600 mm: 24 kg centred at (333.33, 100, 83.33) mm.
 const Box kYMoved{{0.6, 0, 0}, {0.4, 0.2, 0.1}, 1000};
 const Boxes kMoved{{kX, kYMoved}};
+// Then X grown to 300 mm along x.
+const Box kXGrown{{0, 0, 0}, {0.3, 0.2, 0.2}, 2000};
+const Boxes kGrown{{kXGrown, kYMoved}};
 
 // What a measure stores, or what a fresh measurement gives (SI).
 struct Values {
@@ -312,7 +315,7 @@ protected:
   ZORDlgMeasureInertiaDialog* dialog_ = nullptr;
 };
 
-TEST_F(InteractiveMeasurementTest, TheShownValuesAreKeptSavedReloadedAndFollowAMovedPart) {
+TEST_F(InteractiveMeasurementTest, TheShownValuesAreKeptSavedReloadedAndFollowAMoveAndAnEdit) {
   const Values fresh = Fresh(product_);
   ExpectClosedForm(fresh, kProduct, "engine");
   MeasureTheProduct();
@@ -360,6 +363,22 @@ TEST_F(InteractiveMeasurementTest, TheShownValuesAreKeptSavedReloadedAndFollowAM
   const Values updated = Read(measures[0]);
   ExpectClosedForm(updated, kMoved, "updated");
   ExpectNear(updated, Fresh(back), 1e-12, "updated");
+
+  // X grows to 300 mm along x in its reloaded part: the edit marks the
+  // measure of the whole product, and the update measures it again.
+  auto* x = dynamic_cast<ZORProductObject*>(root->Children()[0]);
+  ASSERT_TRUE(x && x->ShapePart());
+  ZORBodyObject* bodyX = zhost::MainBody(x->ShapePart()->GetDocument());
+  ASSERT_EQ(bodyX->Children().size(), 1u);
+  auto* padX = dynamic_cast<ZORFeatureObject*>(bodyX->Children()[0]);
+  ASSERT_NE(padX, nullptr);
+  zhost::Modify(padX, CommandTest::Box(0, 0, 0, 300, 200, 200));
+  ZORMeasUpdateState state = ZORMeasUpToDate;
+  ZORQelMeasFeatServices::CheckMeasureUpdateState(measures[0], state);
+  EXPECT_EQ(state, ZORMeasNotUpToDate);
+  ASSERT_EQ(zhost::UpdateDocument(back), S_OK);
+  ExpectClosedForm(Read(measures[0]), kGrown, "after the edit");
+  ExpectNear(Read(measures[0]), Fresh(back), 1e-12, "after the edit");
   measures.clear();
 }
 

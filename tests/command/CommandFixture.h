@@ -100,3 +100,22 @@ protected:
   ZORCommandHeader* header_ = nullptr;
   std::vector<ZORPathElement_var> paths_;
 };
+
+// A command started for each test and let go at its end.
+class StartedCommandTest : public CommandTest {
+protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    cmd = Start();
+    ASSERT_NE(cmd, nullptr);
+    zhost::ClearNotifications();
+  }
+  void TearDown() override {
+    cmd->RequestDelayedDestruction();
+    zhost::RunIdle();
+    CommandTest::TearDown();
+  }
+
+  ZORSiLaMeasureInertiaCmd* cmd = nullptr;
+};
+

@@ -15,19 +15,8 @@ namespace {
 
 constexpr const char* kInertia = "Select the parts, products or bodies to measure";
 
-class GraphTest : public CommandTest {
+class GraphTest : public StartedCommandTest {
 protected:
-  void SetUp() override {
-    CommandTest::SetUp();
-    cmd = Start();
-    ASSERT_NE(cmd, nullptr);
-    zhost::ClearNotifications();
-  }
-  void TearDown() override {
-    cmd->RequestDelayedDestruction();
-    zhost::RunIdle();
-    CommandTest::TearDown();
-  }
   void Accept(const char* agent) { cmd->GetDialogAgent(agent)->Accept(); }
   // The mode that the reference button of `agent` sets.
   void SetMode(const std::string& agent, int mode) {
@@ -40,7 +29,6 @@ protected:
     for (ZORDialogAgent* a : state->GetAgents()) names.push_back(a->GetName());
     return names;
   }
-  ZORSiLaMeasureInertiaCmd* cmd = nullptr;
 };
 
 TEST_F(GraphTest, FourStatesWithTheirAgentsAndTwentyNineTransitions) {

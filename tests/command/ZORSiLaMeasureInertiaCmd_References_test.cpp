@@ -63,19 +63,8 @@ struct BoxMass {
 const BoxMass kA{0, 0, 0, 0.010, 0.020, 0.030};
 const BoxMass kC{0, 0.050, 0, 0.020, 0.020, 0.005};
 
-class ReferencesTest : public CommandTest {
+class ReferencesTest : public StartedCommandTest {
 protected:
-  void SetUp() override {
-    CommandTest::SetUp();
-    cmd = Start();
-    ASSERT_NE(cmd, nullptr);
-    zhost::ClearNotifications();
-  }
-  void TearDown() override {
-    cmd->RequestDelayedDestruction();
-    zhost::RunIdle();
-    CommandTest::TearDown();
-  }
   // The dialog's reference button: sets the mode and accepts its agent.
   void AwaitReference(const char* agent, int mode) {
     if (std::string(agent) == "ItemToAxis") cmd->SetAxisMode(mode);
@@ -101,7 +90,6 @@ protected:
     subElement->Release();
     return path;
   }
-  ZORSiLaMeasureInertiaCmd* cmd = nullptr;
 };
 
 TEST_F(ReferencesTest, ALineGivesTheMomentAboutItForThisAndEveryLaterMeasurement) {

@@ -43,19 +43,8 @@ const std::pair<double, std::array<double, 3>> A{kVA, {0.005, 0.010, 0.015}};
 const std::pair<double, std::array<double, 3>> B{kVB, {0.105, 0.005, 0.005}};
 const std::pair<double, std::array<double, 3>> C{kVC, {0.010, 0.060, 0.0025}};
 
-class SelectionTest : public CommandTest {
+class SelectionTest : public StartedCommandTest {
 protected:
-  void SetUp() override {
-    CommandTest::SetUp();
-    cmd = Start();
-    ASSERT_NE(cmd, nullptr);
-    zhost::ClearNotifications();
-  }
-  void TearDown() override {
-    cmd->RequestDelayedDestruction();
-    zhost::RunIdle();
-    CommandTest::TearDown();
-  }
   void ExpectResult(const Expected& e, const std::string& what) {
     const ZORMeasureInertiaAssembly* r = cmd->GetResult();
     ASSERT_NE(r, nullptr);
@@ -112,7 +101,6 @@ protected:
     EXPECT_EQ(zhost::geom::Plate(polygon, g), S_OK);
     return zhost::AddFeature(set_, "Surface", g);
   }
-  ZORSiLaMeasureInertiaCmd* cmd = nullptr;
   ZORBodyObject* set_ = nullptr;
 };
 

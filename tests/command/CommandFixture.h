@@ -15,6 +15,8 @@
 #include "ZORQelPathUtilsIn.h"
 #include "ZORSiLaMeasureInertiaCmd.h"
 #include "command/ZORCommandHeader.h"
+#include "dialog/ZORDlgEditor.h"
+#include "knowledge/ZORParmDictionary.h"
 #include "frame/ZORFrmEditor.h"
 #include "frame/ZORFrmLayout.h"
 #include "frame/ZORSO.h"
@@ -29,7 +31,35 @@
 #include "zhost/Log.h"
 #include "zhost/Session.h"
 #include "zhost/System.h"
+#include "zhost/Ui.h"
 #include "zhost/UiEvents.h"
+
+// What the dialogs show, read through the widget driver.
+namespace shown {
+
+// The text of the editor at `path` below `root`, or "<none>".
+inline std::string EditorText(ZORDialog* root, const std::string& path) {
+  auto* editor = zhost::Ui::Find<ZORDlgEditor>(root, path);
+  return editor ? editor->GetText().ConvertToChar() : "<none>";
+}
+
+// The editor of a value row: the value frame made right after the label
+// frame `labelFrame` in `parent`.
+inline std::string RowText(ZORDialog* parent, const std::string& labelFrame) {
+  if (!parent) return "<no parent>";
+  const auto& children = parent->GetChildren();
+  for (std::size_t i = 0; i + 1 < children.size(); ++i)
+    if (children[i]->GetName() == labelFrame) return EditorText(children[i + 1], "EditorName");
+  return "<none>";
+}
+
+// `value`, given in the storage unit of `magnitude`, as the user's unit prints it.
+inline std::string Printed(const char* magnitude, double value) {
+  const ZORMoxMagnitude* m = ZORParmDictionary::FindMagnitude(magnitude);
+  return m->GetCurrentUnit()->ValueToText(m->GetStorageUnit()->ToSI(value), 0).ConvertToChar();
+}
+
+} // namespace shown
 
 class CommandTest : public ::testing::Test {
 protected:

@@ -271,35 +271,21 @@ protected:
     auto* editor = zhost::Ui::Find<ZORDlgEditor>(dialog_, path);
     return editor ? editor->GetText().ConvertToChar() : "<none>";
   }
-  // The editor of a value row: the value frame right after `labelFrame`.
   std::string RowText(const std::string& parent, const std::string& labelFrame) const {
-    ZORDialog* p = zhost::Ui::Find(dialog_, parent);
-    if (!p) return "<no " + parent + ">";
-    const auto& children = p->GetChildren();
-    for (std::size_t i = 0; i + 1 < children.size(); ++i)
-      if (children[i]->GetName() == labelFrame) {
-        auto* editor = zhost::Ui::Find<ZORDlgEditor>(children[i + 1], "EditorName");
-        return editor ? editor->GetText().ConvertToChar() : "<none>";
-      }
-    return "<none>";
-  }
-  // `value`, given in the storage unit of `magnitude`, as the user's unit prints it.
-  static std::string Printed(const char* magnitude, double value) {
-    const ZORMoxMagnitude* m = ZORParmDictionary::FindMagnitude(magnitude);
-    return m->GetCurrentUnit()->ValueToText(m->GetStorageUnit()->ToSI(value), 0).ConvertToChar();
+    return shown::RowText(zhost::Ui::Find(dialog_, parent), labelFrame);
   }
   // The dialog shows `v`: volume, mass, centre (mm) and the matrix at the centre.
   void ExpectShown(const Values& v, const char* what) {
-    EXPECT_EQ(Text(std::string(kCharac) + "/VolumeFrame_E/Volume"), Printed("VOLUME", v.volume))
+    EXPECT_EQ(Text(std::string(kCharac) + "/VolumeFrame_E/Volume"), shown::Printed("VOLUME", v.volume))
         << what;
-    EXPECT_EQ(Text(std::string(kCharac) + "/MassFrame_E/Mass"), Printed("MASS", v.mass)) << what;
+    EXPECT_EQ(Text(std::string(kCharac) + "/MassFrame_E/Mass"), shown::Printed("MASS", v.mass)) << what;
     const char* axes[3] = {"/CoFGxFrame_E/X", "/CoFGyFrame_E/Y", "/CoFGzFrame_E/Z"};
     for (int k = 0; k < 3; ++k)
-      EXPECT_EQ(Text(std::string(kCentre) + axes[k]), Printed("LENGTH", v.g[k] * 1000)) << what;
+      EXPECT_EQ(Text(std::string(kCentre) + axes[k]), shown::Printed("LENGTH", v.g[k] * 1000)) << what;
     const std::string g = std::string(kTabs) + "/TabPageInertiaG/FrameInertiaG/InertiaMatrixG";
     const char* frames[6] = {"IXX_F", "IYY_F", "IZZ_F", "IXY_F", "IXZ_F", "IYZ_F"};
     for (int k = 0; k < 6; ++k)
-      EXPECT_EQ(RowText(g, frames[k]), Printed("INERTIAMOMENT", v.mat[k])) << what << frames[k];
+      EXPECT_EQ(RowText(g, frames[k]), shown::Printed("INERTIAMOMENT", v.mat[k])) << what << frames[k];
   }
 
   fs::path dir_;
@@ -403,9 +389,9 @@ TEST_F(InteractiveMeasurementTest, PickedReferencesShowTheirClosedFormsAndTheExp
   EXPECT_NEAR(std::fabs(d[0]) + std::fabs(d[1]) + std::fabs(d[2]), 1.0, 1e-12);
   const double moment = kProduct.MomentAbout(O, d);
   const std::string a = std::string(kTabs) + "/TabPageInertiaA/FrameInertiaA/InertiaMomentA";
-  EXPECT_EQ(Text(a + "/MomentAFrame_E/MomentA"), Printed("INERTIAMOMENT", moment));
+  EXPECT_EQ(Text(a + "/MomentAFrame_E/MomentA"), shown::Printed("INERTIAMOMENT", moment));
   EXPECT_EQ(Text(a + "/RadiusMomentAFrame_E/RadiusMomentA"),
-            Printed("LENGTH", std::sqrt(moment / kProduct.Mass()) * 1000));
+            shown::Printed("LENGTH", std::sqrt(moment / kProduct.Mass()) * 1000));
   // The measurement itself is unchanged by the line.
   ExpectShown(Fresh(product_), "with a line");
 
@@ -422,13 +408,13 @@ TEST_F(InteractiveMeasurementTest, PickedReferencesShowTheirClosedFormsAndTheExp
   const ZORMathPoint& P = *cmd_->GetHeldReferencePoint();
   const double Pm[3] = {P.GetX() * 0.001, P.GetY() * 0.001, P.GetZ() * 0.001};
   const std::string pp = std::string(kTabs) + "/TabPageInertiaP/FrameInertiaP/";
-  EXPECT_EQ(RowText(pp + "PointP", "OXPt_F"), Printed("LENGTH", P.GetX()));
+  EXPECT_EQ(RowText(pp + "PointP", "OXPt_F"), shown::Printed("LENGTH", P.GetX()));
   const char* diagonal[3] = {"IXX_P_F", "IYY_P_F", "IZZ_P_F"};
   for (int k = 0; k < 3; ++k) {
     const double u = kProduct.G((k + 1) % 3) - Pm[(k + 1) % 3];
     const double v = kProduct.G((k + 2) % 3) - Pm[(k + 2) % 3];
     EXPECT_EQ(RowText(pp + "InertiaMatrixP", diagonal[k]),
-              Printed("INERTIAMOMENT", kProduct.IG(k) + kProduct.Mass() * (u * u + v * v)))
+              shown::Printed("INERTIAMOMENT", kProduct.IG(k) + kProduct.Mass() * (u * u + v * v)))
         << diagonal[k];
   }
 
@@ -531,7 +517,7 @@ TEST_F(InteractiveMeasurementTest, TheCreatedPointSitsAtTheShownCentre) {
   EXPECT_NEAR(p.GetX(), kProduct.G(0) * 1000, 1e-9);
   EXPECT_NEAR(p.GetY(), kProduct.G(1) * 1000, 1e-9);
   EXPECT_NEAR(p.GetZ(), kProduct.G(2) * 1000, 1e-9);
-  EXPECT_EQ(Text(std::string(kCentre) + "/CoFGxFrame_E/X"), Printed("LENGTH", p.GetX()));
+  EXPECT_EQ(Text(std::string(kCentre) + "/CoFGxFrame_E/X"), shown::Printed("LENGTH", p.GetX()));
 }
 
 } // namespace

@@ -119,25 +119,8 @@ protected:
     auto* editor = zhost::Ui::Find<ZORDlgEditor>(dialog_, path);
     return editor ? editor->GetText().ConvertToChar() : "<none>";
   }
-  // The editor of a value row: the value frame made right after the label
-  // frame `labelFrame` in `parent`.
   std::string RowText(const std::string& parent, const std::string& labelFrame) const {
-    ZORDialog* p = At(parent);
-    if (!p) return "<no " + parent + ">";
-    const auto& children = p->GetChildren();
-    for (std::size_t i = 0; i + 1 < children.size(); ++i)
-      if (children[i]->GetName() == labelFrame) {
-        auto* editor = zhost::Ui::Find<ZORDlgEditor>(children[i + 1], "EditorName");
-        return editor ? editor->GetText().ConvertToChar() : "<none>";
-      }
-    return "<none>";
-  }
-  // The text of `value`, given in the storage unit of `magnitude`, in the
-  // user's unit.
-  static std::string Printed(const char* magnitude, double value) {
-    const ZORMoxMagnitude* m = ZORParmDictionary::FindMagnitude(magnitude);
-    const double si = m->GetStorageUnit()->ToSI(value);
-    return m->GetCurrentUnit()->ValueToText(si, 0).ConvertToChar();
+    return shown::RowText(At(parent), labelFrame);
   }
   static std::vector<int> Stored(const char* repository) {
     std::vector<int> v(40, -1);
@@ -362,9 +345,9 @@ TEST_F(DialogTest, TwoDHidesTheGeometryAndBodyOptionsAndUsesPlanarInertia) {
   EXPECT_EQ(tabs->GetPageCount(), 1);
   // Planar inertia ("INERTIA", kg·m² per unit) is shown by its own unit.
   const std::string g = std::string(kTabs) + "/TabPageInertiaG/FrameInertiaG/InertiaMatrixG";
-  EXPECT_EQ(RowText(g, "IXX_F"), Printed("INERTIA", 1));
-  EXPECT_EQ(RowText(g, "IYY_F"), Printed("INERTIA", 5));
-  EXPECT_EQ(RowText(g, "IXY_F"), Printed("INERTIA", 4));
+  EXPECT_EQ(RowText(g, "IXX_F"), shown::Printed("INERTIA", 1));
+  EXPECT_EQ(RowText(g, "IYY_F"), shown::Printed("INERTIA", 5));
+  EXPECT_EQ(RowText(g, "IXY_F"), shown::Printed("INERTIA", 4));
 }
 
 TEST_F(DialogTest, PagesFollowTheirFlagsAndTheFirstActivePageIsSelected) {
@@ -410,14 +393,14 @@ TEST_F(DialogTest, EditModeShowsButCannotChange) {
 TEST_F(DialogTest, AResultIsWrittenInTheStorageUnitOfEachQuantity) {
   Open();
   Show(3, Only({0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 13}));
-  EXPECT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"), Printed("VOLUME", 6e-6));
-  EXPECT_EQ(TextAt(std::string(kCharac) + "/AreaFrame_E/Area"), Printed("AREA", 2.2e-3));
-  EXPECT_EQ(TextAt(std::string(kCharac) + "/MassFrame_E/Mass"), Printed("MASS", 12.0));
-  EXPECT_EQ(TextAt(std::string(kCharac) + "/DensityFrame_E/Density"), Printed("DENSITY", 2000.0));
+  EXPECT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"), shown::Printed("VOLUME", 6e-6));
+  EXPECT_EQ(TextAt(std::string(kCharac) + "/AreaFrame_E/Area"), shown::Printed("AREA", 2.2e-3));
+  EXPECT_EQ(TextAt(std::string(kCharac) + "/MassFrame_E/Mass"), shown::Printed("MASS", 12.0));
+  EXPECT_EQ(TextAt(std::string(kCharac) + "/DensityFrame_E/Density"), shown::Printed("DENSITY", 2000.0));
   // The centre (m) reaches its editors in millimetres.
-  EXPECT_EQ(TextAt(std::string(kCentre) + "/CoFGxFrame_E/X"), Printed("LENGTH", 12.3));
-  EXPECT_EQ(TextAt(std::string(kCentre) + "/CoFGyFrame_E/Y"), Printed("LENGTH", 0));
-  EXPECT_EQ(TextAt(std::string(kCentre) + "/CoFGzFrame_E/Z"), Printed("LENGTH", -500));
+  EXPECT_EQ(TextAt(std::string(kCentre) + "/CoFGxFrame_E/X"), shown::Printed("LENGTH", 12.3));
+  EXPECT_EQ(TextAt(std::string(kCentre) + "/CoFGyFrame_E/Y"), shown::Printed("LENGTH", 0));
+  EXPECT_EQ(TextAt(std::string(kCentre) + "/CoFGzFrame_E/Z"), shown::Printed("LENGTH", -500));
   // Bare numbers: the host's number display with 6 decimals.
   EXPECT_EQ(TextAt(std::string(kResult) + "/EquivalentFrame/EquivalentFrame_E/Equivalent"),
             "0.000000");
@@ -426,11 +409,11 @@ TEST_F(DialogTest, AResultIsWrittenInTheStorageUnitOfEachQuantity) {
   const std::pair<const char*, double> atG[] = {{"IXX_F", 1}, {"IYY_F", 5}, {"IZZ_F", 9},
                                                 {"IXY_F", 4}, {"IXZ_F", 7}, {"IYZ_F", 8}};
   for (const auto& [frame, value] : atG)
-    EXPECT_EQ(RowText(g + "InertiaMatrixG", frame), Printed("INERTIAMOMENT", value)) << frame;
+    EXPECT_EQ(RowText(g + "InertiaMatrixG", frame), shown::Printed("INERTIAMOMENT", value)) << frame;
   const std::string o = std::string(kTabs) + "/TabPageInertiaO/FrameInertiaO/InertiaMatrixO";
-  EXPECT_EQ(RowText(o, "IXY_O_F"), Printed("INERTIAMOMENT", 14));
-  EXPECT_EQ(RowText(o, "IYZ_O_F"), Printed("INERTIAMOMENT", 18));
-  EXPECT_EQ(RowText(g + "PrincipalMomentG", "M3_F"), Printed("INERTIAMOMENT", 0.75));
+  EXPECT_EQ(RowText(o, "IXY_O_F"), shown::Printed("INERTIAMOMENT", 14));
+  EXPECT_EQ(RowText(o, "IYZ_O_F"), shown::Printed("INERTIAMOMENT", 18));
+  EXPECT_EQ(RowText(g + "PrincipalMomentG", "M3_F"), shown::Printed("INERTIAMOMENT", 0.75));
   // Axis k is column k of the principal axes.
   const std::pair<const char*, const char*> axes[] = {{"A1X_F", "0.100000"},
                                                       {"A1Y_F", "0.400000"},
@@ -512,9 +495,9 @@ TEST_F(DialogTest, ReferenceTabsKeepCopiesOfWhatTheyWereGiven) {
   dialog_->FillAxisSystemTab(&frame, &frameName);
   ASSERT_NE(dialog_->GetReferenceAxisSystem(), nullptr);
   EXPECT_EQ(TextAt(as + "SelectAxisSytemAS/AxisSystemEditor"), "Axis System.1");
-  EXPECT_EQ(RowText(as + "AxisSytemAS", "OZ_AS_F"), Printed("LENGTH", 9));
+  EXPECT_EQ(RowText(as + "AxisSytemAS", "OZ_AS_F"), shown::Printed("LENGTH", 9));
   EXPECT_EQ(RowText(as + "AxisSytemAS", "VX_AS_F"), "-1.000000");
-  EXPECT_EQ(RowText(as + "InertiaMatrixAS", "IXZ_AS_F"), Printed("INERTIAMOMENT", 27));
+  EXPECT_EQ(RowText(as + "InertiaMatrixAS", "IXZ_AS_F"), shown::Printed("INERTIAMOMENT", 27));
   dialog_->ClearAxisSystemTab();
   EXPECT_EQ(RowText(as + "AxisSytemAS", "OZ_AS_F"), "");
   EXPECT_EQ(RowText(as + "InertiaMatrixAS", "IXZ_AS_F"), "");
@@ -526,22 +509,22 @@ TEST_F(DialogTest, ReferenceTabsKeepCopiesOfWhatTheyWereGiven) {
   } // the command's line goes away: the dialog kept its own
   ASSERT_NE(dialog_->GetReferenceAxis(), nullptr);
   EXPECT_EQ(dialog_->GetReferenceAxis()->GetOrigin().GetY(), 2.0);
-  EXPECT_EQ(RowText(a + "AxisA", "OY_A_F"), Printed("LENGTH", 2));
+  EXPECT_EQ(RowText(a + "AxisA", "OY_A_F"), shown::Printed("LENGTH", 2));
   EXPECT_EQ(RowText(a + "AxisA", "DZ_A_F"), "1.000000");
-  EXPECT_EQ(TextAt(a + "InertiaMomentA/MomentAFrame_E/MomentA"), Printed("INERTIAMOMENT", 2.0));
+  EXPECT_EQ(TextAt(a + "InertiaMomentA/MomentAFrame_E/MomentA"), shown::Printed("INERTIAMOMENT", 2.0));
   // √(2 / 12) m in millimetres.
   EXPECT_EQ(TextAt(a + "InertiaMomentA/RadiusMomentAFrame_E/RadiusMomentA"),
-            Printed("LENGTH", std::sqrt(2.0 / 12.0) * 1000));
+            shown::Printed("LENGTH", std::sqrt(2.0 / 12.0) * 1000));
   // A mass too small for a radius: the moment shows, the radius is 0.
   result_->SetMass(1e-28);
   ZORMathLine line(ZORMathPoint(0, 0, 0), ZORMathVector(1, 0, 0));
   dialog_->FillAxisTab(&line, 2.0);
-  EXPECT_EQ(TextAt(a + "InertiaMomentA/RadiusMomentAFrame_E/RadiusMomentA"), Printed("LENGTH", 0));
+  EXPECT_EQ(TextAt(a + "InertiaMomentA/RadiusMomentAFrame_E/RadiusMomentA"), shown::Printed("LENGTH", 0));
 
   dialog_->FillPointTab(&point);
   ASSERT_NE(dialog_->GetReferencePoint(), nullptr);
   EXPECT_EQ(RowText(std::string(kTabs) + "/TabPageInertiaP/FrameInertiaP/PointP", "OZPt_F"),
-            Printed("LENGTH", 30));
+            shown::Printed("LENGTH", 30));
   // Emptying a tab keeps the reference.
   dialog_->ClearPointTab();
   EXPECT_EQ(RowText(std::string(kTabs) + "/TabPageInertiaP/FrameInertiaP/PointP", "OZPt_F"), "");
@@ -565,8 +548,8 @@ TEST_F(DialogTest, ADensityTheResultRefusesKeepsThePreviousOne) {
   ASSERT_NE(density, nullptr);
   zhost::Ui::Type(density, "5000");
   EXPECT_EQ(dialog_->GetDensity(), 2000.0);
-  EXPECT_EQ(density->GetText().ConvertToChar(), Printed("DENSITY", 2000.0));
-  EXPECT_EQ(TextAt(std::string(kCharac) + "/MassFrame_E/Mass"), Printed("MASS", 12.0));
+  EXPECT_EQ(density->GetText().ConvertToChar(), shown::Printed("DENSITY", 2000.0));
+  EXPECT_EQ(TextAt(std::string(kCharac) + "/MassFrame_E/Mass"), shown::Printed("MASS", 12.0));
   EXPECT_TRUE(zhost::Notifications().empty());
 }
 
@@ -800,7 +783,7 @@ TEST_F(DialogCommandTest, ANewDensityRecomputesTheResultAndThePointInMetres) {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
       EXPECT_NEAR(atP.GetCoef(i, j), 4 * atG.GetCoef(i, j), 1e-15) << i << j;
-  EXPECT_EQ(TextAt(std::string(kCharac) + "/MassFrame_E/Mass"), Printed("MASS", 6000e-9 * 4000));
+  EXPECT_EQ(TextAt(std::string(kCharac) + "/MassFrame_E/Mass"), shown::Printed("MASS", 6000e-9 * 4000));
   double typed = 0;
   EXPECT_EQ(dialog_->GetDensityValue(typed), S_OK);
   EXPECT_NEAR(typed, 4000.0, 1e-9);
@@ -827,7 +810,7 @@ TEST_F(DialogCommandTest, KeepAndOnlyMainBodiesFlipTheCommandsOptionsAndAreStore
   EXPECT_NE(At("MainFrame"), area);
   EXPECT_EQ(dialog_->GetShownResult(), cmd->GetResult());
   EXPECT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"),
-            Printed("VOLUME", cmd->GetResult()->GetVolume()));
+            shown::Printed("VOLUME", cmd->GetResult()->GetVolume()));
   EXPECT_EQ(zhost::Ui::Find<ZORDlgCheckButton>(dialog_, std::string(kButtons) + "/OnlyMainBodies")
                 ->GetState(),
             ZORDlgChecked);
@@ -884,7 +867,7 @@ TEST_F(DialogCommandTest, ACustomisationIsStoredInTheCurrentMeasureAndRebuildsTh
   EXPECT_EQ(At("MainFrame/MeasShownElemsFrame")->GetSensitivity(), ZORDlgInsensitive);
   EXPECT_NE(At(std::string(kCharac) + "/VolumeFrame_E/Volume"), nullptr);
   EXPECT_EQ(At(std::string(kCharac) + "/AreaFrame_E/Area"), nullptr);
-  EXPECT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"), Printed("VOLUME", 6000e-9));
+  EXPECT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"), shown::Printed("VOLUME", 6000e-9));
 }
 
 TEST_F(DialogCommandTest, SecondaryDialogsOpenOnceAndCloseWithTheMainDialog) {

@@ -273,23 +273,9 @@ protected:
     auto* editor = zhost::Ui::Find<ZORDlgEditor>(cmd->GetDialog(), std::string(kTabs) + "/" + path);
     return editor ? editor->GetText().ConvertToChar() : "<none>";
   }
-  // The editor of the value row made right after the label frame
-  // `labelFrame` in `parent`.
   std::string RowText(const std::string& parent, const std::string& labelFrame) {
-    ZORDialog* p = zhost::Ui::Find(cmd->GetDialog(), std::string(kTabs) + "/" + parent);
-    if (!p) return "<no " + parent + ">";
-    const auto& children = p->GetChildren();
-    for (std::size_t i = 0; i + 1 < children.size(); ++i)
-      if (children[i]->GetName() == labelFrame) {
-        auto* editor = zhost::Ui::Find<ZORDlgEditor>(children[i + 1], "EditorName");
-        return editor ? editor->GetText().ConvertToChar() : "<none>";
-      }
-    return "<none>";
-  }
-  // `value`, in the storage unit of `magnitude`, as the dialog prints it.
-  static std::string Printed(const char* magnitude, double value) {
-    const ZORMoxMagnitude* m = ZORParmDictionary::FindMagnitude(magnitude);
-    return m->GetCurrentUnit()->ValueToText(m->GetStorageUnit()->ToSI(value), 0).ConvertToChar();
+    ZORDialog* frame = zhost::Ui::Find(cmd->GetDialog(), std::string(kTabs) + "/" + parent);
+    return shown::RowText(frame, labelFrame);
   }
 };
 
@@ -313,25 +299,25 @@ TEST_F(DialogReferencesTest, APickedReferenceIsShownOnItsPageAndEndsItsMode) {
          double O[3], d[3];
          HeldLine(O, d);
          EXPECT_EQ(TextAt(axisPage + "InertiaMomentA/MomentAFrame_E/MomentA"),
-                   Printed("INERTIAMOMENT", kA.MomentAbout(O, d)));
-         EXPECT_EQ(RowText(axisPage + "AxisA", "OX_A_F"), Printed("LENGTH", O[0] * 1000));
+                   shown::Printed("INERTIAMOMENT", kA.MomentAbout(O, d)));
+         EXPECT_EQ(RowText(axisPage + "AxisA", "OX_A_F"), shown::Printed("LENGTH", O[0] * 1000));
        }},
       {"TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP", "Select a point",
        [&] { return PathToSub(zhost::Vertex(padA_, 1)); },
        [&] {
          const ZORMathPoint* held = cmd->GetHeldReferencePoint();
          ASSERT_NE(held, nullptr);
-         EXPECT_EQ(RowText(pointPage + "PointP", "OZPt_F"), Printed("LENGTH", held->GetZ()));
+         EXPECT_EQ(RowText(pointPage + "PointP", "OZPt_F"), shown::Printed("LENGTH", held->GetZ()));
          const double P[3] = {held->GetX() * 0.001, held->GetY() * 0.001, held->GetZ() * 0.001};
          const double r[3] = {kA.G(0) - P[0], kA.G(1) - P[1], kA.G(2) - P[2]};
          const double r2 = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
          EXPECT_EQ(RowText(pointPage + "InertiaMatrixP", "IYY_P_F"),
-                   Printed("INERTIAMOMENT", kA.IG(1) + kA.Mass() * (r2 - r[1] * r[1])));
+                   shown::Printed("INERTIAMOMENT", kA.IG(1) + kA.Mass() * (r2 - r[1] * r[1])));
        }},
       {"TabPageInertiaAS/FrameInertiaAS/SelectAxisSytemAS/AxisSystem", "Select an axis system",
        [&] { return PathTo(axisSystem); },
        [&] {
-         EXPECT_EQ(RowText(systemPage + "AxisSytemAS", "OZ_AS_F"), Printed("LENGTH", 40));
+         EXPECT_EQ(RowText(systemPage + "AxisSytemAS", "OZ_AS_F"), shown::Printed("LENGTH", 40));
          EXPECT_EQ(RowText(systemPage + "AxisSytemAS", "VX_AS_F"), "-1.000000");
          EXPECT_EQ(TextAt(systemPage + "SelectAxisSytemAS/AxisSystemEditor"),
                    ZORQelPathUtilsIn::GetLeafElementName(PathTo(axisSystem)).ConvertToChar());
@@ -340,7 +326,7 @@ TEST_F(DialogReferencesTest, APickedReferenceIsShownOnItsPageAndEndsItsMode) {
              kA.IG(1) + kA.Mass() * (kA.G(0) * kA.G(0) + std::pow(kA.G(2) - 0.040, 2));
          EXPECT_NEAR(cmd->GetResult()->GetInertiaMatrixAS().GetCoef(1, 1), ixx, 1e-15);
          EXPECT_EQ(RowText(systemPage + "InertiaMatrixAS", "IXX_AS_F"),
-                   Printed("INERTIAMOMENT", ixx));
+                   shown::Printed("INERTIAMOMENT", ixx));
          EXPECT_EQ(zhost::Ui::Find(cmd->GetDialog(), std::string(kTabs) + "/" + systemPage +
                                                          "SelectAxisSytemAS/AxisSystemEditor")
                        ->GetSensitivity(),
@@ -377,11 +363,11 @@ TEST_F(DialogReferencesTest, ANewMeasurementRefreshesTheReferencePages) {
   double O[3], d[3];
   HeldLine(O, d);
   EXPECT_EQ(TextAt("TabPageInertiaA/FrameInertiaA/InertiaMomentA/MomentAFrame_E/MomentA"),
-            Printed("INERTIAMOMENT", kC.MomentAbout(O, d)));
+            shown::Printed("INERTIAMOMENT", kC.MomentAbout(O, d)));
   const double r[3] = {kC.G(0) - P[0], kC.G(1) - P[1], kC.G(2) - P[2]};
   const double r2 = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
   EXPECT_EQ(RowText("TabPageInertiaP/FrameInertiaP/InertiaMatrixP", "IXX_P_F"),
-            Printed("INERTIAMOMENT", kC.IG(0) + kC.Mass() * (r2 - r[0] * r[0])));
+            shown::Printed("INERTIAMOMENT", kC.IG(0) + kC.Mass() * (r2 - r[0] * r[0])));
 }
 
 // --- The principal axes and the bounding box in the viewer -------------------

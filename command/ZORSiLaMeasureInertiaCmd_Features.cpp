@@ -17,6 +17,7 @@
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelMeasureControllerServices.h"
 #include "ZORQelPathUtilsIn.h"
+#include "ZORQelSixValues.h"
 #include "feature/LifeCycleObject.h"
 #include "feature/ZORIStructureAnalyse.h"
 #include "math/ZORMath3x3Matrix.h"
@@ -43,23 +44,6 @@ struct StoredValues {
   double boxL[3] = {0, 0, 0}; // m
 };
 
-void SixOf(const ZORMath3x3Matrix& m, double out[6]) {
-  out[0] = m.GetCoef(1, 1);
-  out[1] = m.GetCoef(2, 2);
-  out[2] = m.GetCoef(3, 3);
-  out[3] = m.GetCoef(1, 2);
-  out[4] = m.GetCoef(1, 3);
-  out[5] = m.GetCoef(2, 3);
-}
-
-// The symmetric matrix of six values XX, YY, ZZ, XY, XZ, YZ.
-ZORMath3x3Matrix MatrixOf(const double v[6]) {
-  const double coef[9] = {v[0], v[3], v[4], v[3], v[1], v[5], v[4], v[5], v[2]};
-  ZORMath3x3Matrix m;
-  m.SetCoef(coef);
-  return m;
-}
-
 StoredValues ReadResult(const ZORMeasureInertiaAssembly& r, int itemType) {
   StoredValues v;
   v.nbEquiv = r.GetNbOfEquivalent();
@@ -70,9 +54,9 @@ StoredValues ReadResult(const ZORMeasureInertiaAssembly& r, int itemType) {
   v.density = r.GetDensity();
   v.mass = r.GetMass();
   r.GetInertiaCenter().GetCoord(v.cofg);
-  SixOf(r.GetInertiaMatrix(), v.matG);
-  SixOf(r.GetInertiaMatrixO(), v.matO);
-  SixOf(r.GetInertiaMatrixAS(), v.matAS);
+  ZORQelSixValues::FromMatrix(r.GetInertiaMatrix(), v.matG);
+  ZORQelSixValues::FromMatrix(r.GetInertiaMatrixO(), v.matO);
+  ZORQelSixValues::FromMatrix(r.GetInertiaMatrixAS(), v.matAS);
   r.GetMoment(v.moments);
   const ZORMath3x3Matrix& axes = r.GetPrincipalAxes();
   for (int k = 0; k < 3; ++k)
@@ -276,15 +260,15 @@ ZORResult ZORSiLaMeasureInertiaCmd::LoadFromFeature(ZORISiMeasureInertia_var& me
     const double byRows[9] = {axes[0], axes[3], axes[6], axes[1], axes[4],
                               axes[7], axes[2], axes[5], axes[8]};
     principal.SetCoef(byRows);
-    item.SetMeasureInertia(area, volume, mass, G, MatrixOf(matG), moments, principal, type, 0, 0,
+    item.SetMeasureInertia(area, volume, mass, G, ZORQelSixValues::ToMatrix(matG), moments, principal, type, 0, 0,
                            nullptr, density);
   } else {
-    item.SetMeasureInertiaAndUpdate(area, volume, mass, G, MatrixOf(matG), type, 0, 0, nullptr,
+    item.SetMeasureInertiaAndUpdate(area, volume, mass, G, ZORQelSixValues::ToMatrix(matG), type, 0, 0, nullptr,
                                     density);
   }
   item.SetBoundingBoxOrigin(boxO);
   item.SetBoundingBoxLength(boxL);
-  ZORMath3x3Matrix atO = MatrixOf(matO), inAS = MatrixOf(matAS);
+  ZORMath3x3Matrix atO = ZORQelSixValues::ToMatrix(matO), inAS = ZORQelSixValues::ToMatrix(matAS);
   item.SetInertiaMatrixO(atO);
   item.SetInertiaMatrixAS(inAS);
 

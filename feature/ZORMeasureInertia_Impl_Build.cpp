@@ -10,6 +10,7 @@
 #include "ZORMeasureComputeInertia.h"
 #include "ZORMeasureInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
+#include "ZORQelSixValues.h"
 #include "math/ZORMath3x3Matrix.h"
 #include "math/ZORMathAxis.h"
 #include "measure/ZORIMeasurable.h"
@@ -20,21 +21,6 @@
 namespace {
 
 constexpr double kCanonicalFrame[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
-
-// a11, a22, a33, a12, a13, a23
-void SixOf(const ZORMath3x3Matrix& m, double out[6]) {
-  out[0] = m.GetCoef(1, 1);
-  out[1] = m.GetCoef(2, 2);
-  out[2] = m.GetCoef(3, 3);
-  out[3] = m.GetCoef(1, 2);
-  out[4] = m.GetCoef(1, 3);
-  out[5] = m.GetCoef(2, 3);
-}
-
-ZORMath3x3Matrix MatrixOf(const double s[6]) {
-  const double c[9] = {s[0], s[3], s[4], s[3], s[1], s[5], s[4], s[5], s[2]};
-  return ZORMath3x3Matrix(c);
-}
 
 void AxisToCoords(const ZORMathAxis& a, double out[12]) {
   const ZORMathVector* d[3] = {&a.GetFirstDirection(), &a.GetSecondDirection(),
@@ -213,7 +199,7 @@ ZORResult ZORMeasureInertia_Impl::MeasureInertiaRecompute(int selectionChanged, 
     GetCoFG(cofg[0], cofg[1], cofg[2]);
     double stored[6] = {0, 0, 0, 0, 0, 0};
     GetInertiaMat(stored[0], stored[1], stored[2], stored[3], stored[4], stored[5]);
-    matrixG = MatrixOf(stored);
+    matrixG = ZORQelSixValues::ToMatrix(stored);
   }
 
   const ZORMathAxis axis = ReferenceAxis(self);
@@ -231,9 +217,9 @@ ZORResult ZORMeasureInertia_Impl::MeasureInertiaRecompute(int selectionChanged, 
         matrixG, ZORMathPoint(cofg[0], cofg[1], cofg[2]), mass, siAxis.GetOrigin(), R, matrixAS);
   }
 
-  SixOf(matrixG, matG);
-  SixOf(matrixO, matO);
-  SixOf(matrixAS, matAS);
+  ZORQelSixValues::FromMatrix(matrixG, matG);
+  ZORQelSixValues::FromMatrix(matrixO, matO);
+  ZORQelSixValues::FromMatrix(matrixAS, matAS);
   if (filled) {
     assembly.GetMoment(moments);
     const ZORMath3x3Matrix principal = assembly.GetPrincipalAxes();

@@ -25,6 +25,7 @@
 #include "zhost/Objects.h"
 #include "zhost/Settings.h"
 #include "zhost/Ui.h"
+#include "support/PublishedValue.h"
 
 namespace {
 
@@ -84,18 +85,7 @@ protected:
   }
   // A published parameter's value (SI), NaN when the measure has none.
   static double Published(const ZORISiMeasureInertia_var& m, const std::string& name) {
-    ZORIParmPublisher_var publisher(m);
-    if (!publisher) return NAN;
-    ZORListValZORBaseUnknown_var* list = nullptr;
-    publisher->GetDirectChildren("ZORIMoxParm", list);
-    double value = NAN;
-    for (int i = 1; list && i <= list->Size(); ++i) {
-      ZORIMoxParm_var p((*list)[i]);
-      if (!!p && name == p->GetName().ConvertToChar() && !!p->GetValue())
-        value = p->GetValue()->AsReal();
-    }
-    delete list;
-    return value;
+    return testsupport::PublishedValue(m, name);
   }
   static std::string AliasOf(const ZORISiMeasureInertia_var& m) {
     ZORILinkableObject_var linkable(m);

@@ -29,6 +29,7 @@
 #include "zhost/Objects.h"
 #include "zhost/Session.h"
 #include "support/PathAliases.h"
+#include "support/PublishedValue.h"
 
 using testsupport::Aliases;
 
@@ -116,18 +117,7 @@ class FeatureTest : public ::testing::Test {
   }
   // The SI value of the measure's published parameter `name` (NaN when missing).
   static double PublishedValue(ZORBaseUnknown* measure, const std::string& name) {
-    ZORIParmPublisher_var publisher(measure);
-    if (!publisher) return NAN;
-    ZORListValZORBaseUnknown_var* list = nullptr;
-    publisher->GetDirectChildren("ZORIMoxParm", list);
-    double value = NAN;
-    for (int i = 1; list && i <= list->Size(); ++i) {
-      ZORIMoxParm_var p((*list)[i]);
-      if (!!p && name == p->GetName().ConvertToChar() && !!p->GetValue())
-        value = p->GetValue()->AsReal();
-    }
-    delete list;
-    return value;
+    return testsupport::PublishedValue(measure, name);
   }
 
   zhost::Session session_;

@@ -40,6 +40,7 @@
 #include "zhost/OpenDocuments.h"
 #include "zhost/Settings.h"
 #include "zhost/Ui.h"
+#include "support/UpdateKeys.h"
 
 namespace {
 
@@ -195,11 +196,7 @@ class InteractiveMeasurementTest : public CommandTest {
 protected:
   void SetUp() override {
     CommandTest::SetUp();
-    int on = 1;
-    ZORSettingRepository* r = zhost::Settings().Create("MeasureSettings");
-    for (const char* key :
-         {"CheckUpdateProd", "CheckUpdatePart", "CheckUpdateInertiaProd", "CheckUpdateInertiaPart"})
-      r->WriteSetting(key, &on, 1, 0);
+    testsupport::EnableEveryUpdateKey();
     // Every page of the result area, so that the reference buttons exist.
     int flags[40] = {};
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})

@@ -28,6 +28,7 @@
 #include "zhost/Objects.h"
 #include "zhost/Settings.h"
 #include "zhost/Ui.h"
+#include "support/UpdateKeys.h"
 
 namespace {
 
@@ -54,11 +55,7 @@ ZORDialog* FindNamed(ZORDialog* root, const std::string& name) {
 class GeometryDialog : public FeatureTest {
 protected:
   void SetUp() override {
-    int on = 1;
-    ZORSettingRepository* r = zhost::Settings().Create("MeasureSettings");
-    for (const char* key :
-         {"CheckUpdateProd", "CheckUpdatePart", "CheckUpdateInertiaProd", "CheckUpdateInertiaPart"})
-      r->WriteSetting(key, &on, 1, 0);
+    testsupport::EnableEveryUpdateKey();
     window_ = ZORApplicationFrame::GetFrame()->GetMainWindow();
     FeatureTest::SetUp();
     partDoc_ = Doc("ZORPart");

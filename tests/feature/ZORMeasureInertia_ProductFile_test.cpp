@@ -23,6 +23,7 @@
 #include "zhost/Frame.h"
 #include "zhost/OpenDocuments.h"
 #include "zhost/Settings.h"
+#include "support/UpdateKeys.h"
 
 namespace {
 
@@ -60,11 +61,7 @@ class ProductFileMeasureTest : public FeatureTest {
 protected:
   void SetUp() override {
     // The settings and the main window live with the session: made before the count.
-    int on = 1;
-    ZORSettingRepository* r = zhost::Settings().Create("MeasureSettings");
-    for (const char* key :
-         {"CheckUpdateProd", "CheckUpdatePart", "CheckUpdateInertiaProd", "CheckUpdateInertiaPart"})
-      r->WriteSetting(key, &on, 1, 0);
+    testsupport::EnableEveryUpdateKey();
     ZORApplicationFrame::GetFrame()->GetMainWindow();
     FeatureTest::SetUp();
     dir_ = std::filesystem::temp_directory_path() /

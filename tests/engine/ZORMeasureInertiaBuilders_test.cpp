@@ -339,6 +339,41 @@ TEST_F(BuildersTest, NothingToMeasureGivesNoRecord) {
   EXPECT_NE(open, nullptr);
 }
 
+// Operations that measured items and then answer a failure: the items are not
+// used. On a part measured as a whole (granularity 0) there is no fallback:
+// no record and the builder's current result, so that the driver counts an
+// empty entry; with granularity 1 the representation measures the part
+// (a 100 mm cube of 1000 kg/m³: 1 kg).
+TEST_F(BuildersTest, AFailedAnswerAfterCountedResultsBuildsNoRecord) {
+  zhost::AddPad(zhost::MainBody(part_), BoxMm({0, 0, 0}, 100, 100, 100));
+  ZORPathElement* path = Path(zhost::PartOf(part_));
+  struct Case {
+    const char* point;
+    bool volume;
+  };
+  for (const Case& c :
+       {Case{"ops.volumeResults.answer", true}, Case{"ops.surfaceResults.answer", false}}) {
+    SCOPED_TRACE(c.point);
+    zhost::ClearInjections();
+    zhost::Inject(c.point, zhost::Code(E_FAIL));
+    ZORResult rc = E_FAIL;
+    int status = -1;
+    auto closed = c.volume ? Volume(path, 0, 1, &rc, &status) : Surface(path, 0, 1, &rc, &status);
+    EXPECT_EQ(closed, nullptr);
+    EXPECT_EQ(rc, S_OK);
+    auto open = c.volume ? Volume(path, 1, 1, &rc, &status) : Surface(path, 1, 1, &rc, &status);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(rc, S_OK);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(open->IsAAssembly(), 0);
+    if (c.volume)
+      EXPECT_NEAR(open->GetMass(), 1.0, 1e-12);
+    else
+      EXPECT_NEAR(open->GetArea(), 0.06, 1e-12);
+  }
+  zhost::ClearInjections();
+}
+
 // The measurement operations and the visual-representation services give the
 // same values on one polyhedron (mm route scaled to SI).
 TEST_F(BuildersTest, OperationsAndRepresentationsAgreeOnAPlacedBox) {

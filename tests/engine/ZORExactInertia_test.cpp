@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "ZORMeasureInertiaBuilders.h"
 #include "path/ZORPathElement.h"
 #include "ZORPlxDensity.h"
+#include "legacy/ZORLegacyCompound.h"
 #include "modeler/ZORPolyShapes.h"
 #include "partdesign/ZORIDensity.h"
 #include "plx/ZORIPLXContainer.h"
@@ -352,6 +354,139 @@ TEST_F(ExactInertiaTest, ArrayFormArgumentRules) {
 
 // Round trip of a density through a file, replacement on a second save, and
 // the refusal of each kind of broken file.
+// Legacy compounds: T holds two members that are one compound S (two
+// instances of one definition), S holds a 10 mm cube B and is placed at
+// (100, 0, 0). The walk gives B twice, each with S's placement. A compound
+// whose contents lead back to itself is refused, and nothing is handed out.
+TEST_F(ExactInertiaTest, LegacyCompoundsSharedAndCyclic) {
+  KELDOModel* model = zhost::NewLegacyModel();
+  const double identity[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  const double shifted[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 100, 0, 0};
+  ZORLegacyCompound* top = zhost::NewLegacyCompound(model, identity, Box(0, 0, 0, 1, 1, 1));
+  ZORLegacyCompound* shared = zhost::NewLegacyCompound(model, shifted, Box(0, 0, 0, 1, 1, 1));
+  ZORLegacyBody* cube = zhost::NewLegacyBody(model, Box(0, 0, 0, 10, 10, 10));
+  // contents(X) = a container whose one sub-container lists the members.
+  auto contents = [&](ZORLegacyCompound* compound, std::initializer_list<ZORBaseUnknown*> members) {
+    ZORLegacyContainer* outer = zhost::NewLegacyContainer(nullptr);
+    ZORLegacyContainer* sub = zhost::NewLegacyContainer(nullptr);
+    for (ZORBaseUnknown* m : members)
+      sub->AddMember(m);
+    outer->AddMember(As<ZORIContainer>(sub));
+    const int child = zhost::BindCompoundContents(model, compound->GetElement(), outer);
+    sub->Release();
+    outer->Release();
+    return child;
+  };
+  ZORBaseUnknown* s = As<ZORBaseUnknown>(shared);
+  const int topContents = contents(top, {s, s});
+  contents(shared, {As<ZORBaseUnknown>(static_cast<ZORBody*>(cube))});
+
+  ZORListPtrZORBody* bodies = nullptr;
+  ZORRawCollPV* placements = nullptr;
+  ASSERT_EQ(CollectModelBodies(As<ZORBaseUnknown>(top), &bodies, &placements), S_OK);
+  ASSERT_NE(bodies, nullptr);
+  ASSERT_NE(placements, nullptr);
+  ASSERT_EQ(bodies->Size(), 2);
+  ASSERT_EQ(placements->Size(), 2);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ((*bodies)[i], static_cast<ZORBody*>(cube));
+    const ZORMathPoint moved =
+        *static_cast<ZORMathTransformation*>((*placements)[i]) * ZORMathPoint(0, 0, 0);
+    EXPECT_EQ(moved.GetX(), 100.0);
+    (*bodies)[i]->Release();
+    delete static_cast<ZORMathTransformation*>((*placements)[i]);
+  }
+  delete bodies;
+  delete placements;
+
+  // A cycle: S's contents are now T's, which hold S.
+  zhost::LinkChildElement(shared->GetElement(), topContents);
+  bodies = nullptr;
+  placements = nullptr;
+  EXPECT_EQ(CollectModelBodies(As<ZORBaseUnknown>(top), &bodies, &placements), E_FAIL);
+  EXPECT_EQ(bodies, nullptr);
+  EXPECT_EQ(placements, nullptr);
+
+  cube->Release();
+  shared->Release();
+  top->Release();
+  model->Release();
+  // The bound contents are held by the session.
+  session_.reset();
+  session_ = std::make_unique<zhost::Session>();
+}
+
+// A part whose main body holds nothing: the single forms of the part and of
+// its product answer 1 with their outputs cleared.
+TEST_F(ExactInertiaTest, SingleFormsOfAnEmptyBodyList) {
+  ZORDocument* doc = Part();
+  ZORIPrtPart_var part(As<ZORIPrtPart>(zhost::PartOf(doc)));
+  ZORIProduct_var product(As<ZORIProduct>(zhost::RootProduct(doc)));
+  ASSERT_TRUE(!!part);
+  ASSERT_TRUE(!!product);
+  using Single = std::function<int(double*, double*, ZORMathPoint*, ZORMath3x3Matrix*)>;
+  const struct {
+    const char* what;
+    Single call;
+  } cases[] = {
+      {"part",
+       [&](double* a, double* v, ZORMathPoint* g, ZORMath3x3Matrix* j) {
+         return GetExactInertia(part, ItemVolume, a, v, g, j, 0);
+       }},
+      {"product",
+       [&](double* a, double* v, ZORMathPoint* g, ZORMath3x3Matrix* j) {
+         return GetExactInertia(product, ItemVolume, a, v, g, j, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    double area = 7, volume = 7;
+    ZORMathPoint G(7, 7, 7);
+    const double junk[9] = {7, 7, 7, 7, 7, 7, 7, 7, 7};
+    ZORMath3x3Matrix J(junk);
+    EXPECT_EQ(c.call(&area, &volume, &G, &J), 1);
+    EXPECT_EQ(area, 0.0);
+    EXPECT_EQ(volume, 0.0);
+    EXPECT_EQ(G.GetX(), 0.0);
+    EXPECT_EQ(G.GetZ(), 0.0);
+    for (int i = 1; i <= 3; ++i)
+      for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(J.GetCoef(i, k), 0.0);
+  }
+}
+
+// A density that cannot be read is not saved; the stored density reads the
+// same at every read of one document.
+TEST_F(ExactInertiaTest, DensityNotReadIsNotSavedAndReadsRepeat) {
+  ZORDocument* doc = Part();
+  ZORBodyObject* body = zhost::MainBody(doc);
+  zhost::SetMaterial(body, 7800.0);
+  ZORDocument* plx = zhost::NewDocument("plx");
+  docs_.push_back(plx);
+  ZORIPLXDocument_var document(As<ZORBaseUnknown>(plx));
+  ZORPLXContainer* container = document->AddContainer("Q7_QEL");
+  ZORIPLXContainer_var save(As<ZORBaseUnknown>(container));
+  ASSERT_TRUE(!!save);
+
+  zhost::Inject("material.density", zhost::Fail);
+  EXPECT_EQ(save->SaveDensity(container, body), E_FAIL);
+  zhost::ClearInjections();
+  ZORPLXContainer* child = container->GetChildContainer("Q7_QEL_Inertia");
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetStreamer()->GetSize(), 0);
+  double d = -1.0;
+  EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), E_FAIL);
+  EXPECT_EQ(d, -1.0);
+
+  ASSERT_EQ(save->SaveDensity(container, body), S_OK);
+  for (int read = 1; read <= 3; ++read) {
+    SCOPED_TRACE(read);
+    d = 0.0;
+    EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), S_OK);
+    EXPECT_EQ(d, 7800.0);
+  }
+}
+
 TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {
   ZORDocument* doc = Part();
   ZORBodyObject* body = zhost::MainBody(doc);

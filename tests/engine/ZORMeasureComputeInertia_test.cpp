@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "DriverFixture.h"
 #include "InertiaExpect.h"
@@ -10,6 +11,7 @@
 #include "ZORQelPathUtilsIn.h"
 #include "math/ZORMathAxis.h"
 #include "visu/ZORI3DGeoVisu.h"
+#include "visu/ZORRepPath.h"
 #include "zhost/Dialog.h"
 #include "zhost/Inject.h"
 #include "zhost/MeasureLists.h"
@@ -237,6 +239,14 @@ TEST_F(DriverTest, EquivalentReplacesTheChildrenOfAProduct) {
   const double k = 1.0 / 600;
   ExpectMatrixNear(a.GetInertiaMatrixO(),
                    inertiatest::Rows(2.1 + k, -1, 0, -1, 11 + k, 0, 0, 0, 13.1 + k), 1e-12);
+  // A total holding an equivalent has no box.
+  double boxOrigin[3] = {7, 7, 7}, boxLength[3] = {7, 7, 7};
+  a.GetBoundingBoxOrigin(boxOrigin);
+  a.GetBoundingBoxLength(boxLength);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(boxOrigin[i], 0.0);
+    EXPECT_EQ(boxLength[i], 0.0);
+  }
 
   // The module selected with equivalents off: its own declaration is not
   // used, so its two cubes (7.8 kg each) are measured.
@@ -445,6 +455,94 @@ TEST_F(DriverTest, HiddenElementsUnderTheOnlyShownOption) {
   ASSERT_EQ(Measure(whole), S_OK);
   EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
   EXPECT_NEAR(Assembly().GetMass(), 2.0, 1e-12);
+}
+
+// The only-shown option is process-wide: put back as found, whatever happens.
+struct RestoreOnlyShownOption {
+  int option = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement;
+  int status = ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI;
+  ~RestoreOnlyShownOption() {
+    ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = option;
+    ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI = status;
+  }
+};
+
+// The box of a solid symmetric about G along its principal axes e1, e2, e3
+// with lengths L: its origin, the corner of smallest principal coordinates,
+// is G − Σ Lk/2·ek. Each axis must be one of ±x, ±y, ±z (`along` gives which).
+void ExpectBoxAbout(const ZORMeasureInertia& r, const double L[3], const int along[3]) {
+  const ZORMath3x3Matrix& e = r.GetPrincipalAxes();
+  const ZORMathPoint& G = r.GetInertiaCenter();
+  double origin[3], lengths[3];
+  r.GetBoundingBoxOrigin(origin);
+  r.GetBoundingBoxLength(lengths);
+  const double g[3] = {G.GetX(), G.GetY(), G.GetZ()};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(std::fabs(e.GetCoef(along[k], k + 1)), 1.0, 1e-9) << "axis " << k;
+    EXPECT_NEAR(lengths[k], L[k], 1e-12) << k;
+    double corner = g[k];
+    for (int j = 0; j < 3; ++j)
+      corner -= 0.5 * L[j] * e.GetCoef(k + 1, j + 1);
+    EXPECT_NEAR(origin[k], corner, 1e-12) << k;
+  }
+}
+
+// Two boxes of 100 × 60 × 20 mm, at the origin and at x = 200 mm: each
+// record's box and the total's box lie along the principal axes (x, then y,
+// then z: the moments m(b² + c²)/12 < m(a² + c²)/12 < m(a² + b²)/12 of each
+// box, and the pair is longer still along x), centred on G:
+//   each box: lengths (0.1, 0.06, 0.02), G = (0.05 + 0.2 i, 0.03, 0.01);
+//   the total: lengths (0.3, 0.06, 0.02), G = (0.15, 0.03, 0.01).
+TEST_F(DriverTest, InertialBoundingBoxesOfRecordsAndOfTheTotal) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  zhost::AddInstance(root, BoxPart(0, 0, 0, 100, 60, 20, 1000.0));
+  zhost::AddInstance(root, BoxPart(0, 0, 0, 100, 60, 20, 1000.0), Translation(200, 0, 0));
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
+  const int xyz[3] = {1, 2, 3};
+  const ZORMeasureInertiaAssembly& a = Assembly();
+  ASSERT_EQ(a.GetNbOfSubComponent(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const ZORMeasureInertia* box = a.GetMeasureInertiaOfList(i);
+    ASSERT_NE(box, nullptr);
+    ExpectPointNear(box->GetInertiaCenter(), 0.05 + 0.2 * i, 0.03, 0.01, 1e-12);
+    const double L[3] = {0.1, 0.06, 0.02};
+    ExpectBoxAbout(*box, L, xyz);
+  }
+  ExpectPointNear(a.GetInertiaCenter(), 0.15, 0.03, 0.01, 1e-12);
+  const double L[3] = {0.3, 0.06, 0.02};
+  ExpectBoxAbout(a, L, xyz);
+}
+
+// A 100 × 60 × 20 mm pad in the main body, shown, and a 10 mm cube at
+// x = 500 mm in a hidden second body; the part's box along x, y, z about the
+// origin: with every element measured it spans x ∈ [0, 510] mm, with only the
+// shown ones x ∈ [0, 100] mm.
+TEST_F(DriverTest, InertialBoundingBoxLeavesHiddenElementsOutUnderTheOnlyShownOption) {
+  RestoreOnlyShownOption restore;
+  ZORDocument* part = BoxPart(0, 0, 0, 100, 60, 20, 0.0);
+  ZORPolyGeometry cube;
+  ASSERT_EQ(zhost::geom::Box({500, 0, 0}, 10, 10, 10, cube), S_OK);
+  ZORBodyObject* hidden = zhost::AddBody(zhost::PartOf(part));
+  zhost::AddPad(hidden, std::move(cube));
+  ASSERT_TRUE(zhost::SetStoredShow(hidden, true));
+  ZORPathElement* path = Keep(zhost::PathTo(zhost::PartOf(part)));
+  ZORRepPath rep;
+  ZORQelPathUtilsIn::BuildRepPath(path, &rep, 0);
+  const ZORMathPoint O;
+  const ZORMath3x3Matrix axes = ZORMath3x3Matrix::Identity();
+  for (const auto& [onlyShown, x] : {std::pair{0, 0.51}, std::pair{1, 0.1}}) {
+    SCOPED_TRACE(onlyShown);
+    ZORQelPathUtilsIn::SetOnlyShownStatus(onlyShown);
+    double origin[3] = {7, 7, 7}, lengths[3] = {7, 7, 7};
+    ASSERT_EQ(ZORMeasureInertia::ComputeInertiaBoundingBox(&O, &axes, 3, &rep, origin, lengths), 1);
+    EXPECT_NEAR(lengths[0], x, 1e-12);
+    EXPECT_NEAR(lengths[1], 0.06, 1e-12);
+    EXPECT_NEAR(lengths[2], 0.02, 1e-12);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(origin[k], 0.0, 1e-12) << k;
+  }
 }
 
 // A part measured as a whole (granularity 0) whose operations measure and

@@ -319,6 +319,9 @@ class ZOR_HOST_EXPORT ZORProductObject
   ZORMathTransformation AbsolutePosition() const;
   std::string workMode = "EditMode";
   bool unloaded = false;  // fixture: an unloaded instance has no geometry object
+  // Fixture: the geometry object of a product without a part (a legacy model's
+  // container or linkable, ...); a reference is held. Null clears it.
+  void SetShapeObject(ZORBaseUnknown* shape);
 
   std::shared_ptr<const ZORPolyGeometry> Geometry() override;
   double EffectiveDensity() override;
@@ -332,6 +335,7 @@ class ZOR_HOST_EXPORT ZORProductObject
  private:
   ZORProductObject* reference_;  // one reference, null for a root (its own reference)
   ZORPartObject* part_;          // one reference, or null
+  ZORBaseUnknown* shape_ = nullptr;  // one reference, or null; only without a part
   ZORMathTransformation local_;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include "ZORCollectMode.h"
 #include "ZORExactInertia.h"
@@ -352,8 +353,198 @@ TEST_F(ExactInertiaTest, ArrayFormArgumentRules) {
   delete[] names;
 }
 
-// Round trip of a density through a file, replacement on a second save, and
-// the refusal of each kind of broken file.
+// A body request holding a box of 10 x 20 x 30 mm of steel (7860 kg/m3):
+// V = 6000 mm3, A = 2200 mm2, G = (5, 10, 15) mm, J/ρ = (650000, 500000,
+// 250000) mm5. The array form answers in SI with the body's density (1.0
+// without densities, the matrix per density unchanged); the single form in mm
+// with the density given (1.0 when it is not above 0).
+TEST_F(ExactInertiaTest, BodyRequestArrayAndSingleForms) {
+  ZORDocument* doc = Part();
+  ZORBodyObject* body = zhost::MainBody(doc);
+  zhost::AddPad(body, Box(0, 0, 0, 10, 20, 30));
+  zhost::SetMaterial(body, 7860.0);
+  ZORIBodyRequest_var request(As<ZORIBodyRequest>(body));
+  ASSERT_TRUE(!!request);
+  for (const auto& [use, density] : {std::pair{1, 7860.0}, std::pair{0, 1.0}}) {
+    SCOPED_TRACE(use);
+    testsupport::ResultArrays r;
+    ASSERT_EQ(GetExactInertia(request, ItemVolume, r.count, &r.areas, &r.volumes, &r.centres,
+                              &r.matrices, &r.densities, &r.names, use, -1.0),
+              1);
+    ASSERT_EQ(r.count, 1);
+    EXPECT_NEAR(r.volumes[0], 6e-6, 1e-18);
+    EXPECT_NEAR(r.areas[0], 2.2e-3, 1e-15);
+    EXPECT_NEAR(r.centres[0].GetY(), 0.01, 1e-15);
+    ExpectNear(r.matrices[0], 6.5e-10, 5e-10, 2.5e-10, 1e-21);
+    EXPECT_EQ(r.densities[0], density);
+    EXPECT_EQ(std::string(r.names[0].ConvertToChar()), "PartBody");
+  }
+  for (const auto& [given, factor] : {std::pair{2.0, 2.0}, std::pair{-3.0, 1.0}}) {
+    SCOPED_TRACE(given);
+    double area = 0, volume = 0;
+    ZORMathPoint G;
+    ZORMath3x3Matrix J;
+    ASSERT_EQ(GetExactInertia(request, ItemVolume, &area, &volume, &G, &J, given), 1);
+    EXPECT_NEAR(volume, 6000.0, 1e-9);
+    EXPECT_NEAR(area, 2200.0, 1e-9);
+    EXPECT_NEAR(G.GetX(), 5.0, 1e-12);
+    EXPECT_NEAR(G.GetZ(), 15.0, 1e-12);
+    ExpectNear(J, factor * 650000.0, factor * 500000.0, factor * 250000.0, 1e-6);
+  }
+}
+
+// A legacy model loaded as a linkable object "Legacy1": one sub-container
+// holds a 10 mm cube B1 at the origin and a compound C placed at (100, 0, 0)
+// whose contents hold a second 10 mm cube. The bodies are measured in place:
+//   V = 2000 mm3, G = (55, 5, 5) mm; J = 2 · V1·s²/6 = 2 · 1000 · 100 / 6 on
+//   the diagonal, plus 2 · 1000 · 50² about y and z.
+// The model's volume density is 7.85 (x 1000). A product whose geometry
+// object is that linkable answers the same, its own density (5000) taking the
+// place of the first item's, unchanged also for surfaces.
+class LegacyLinkableTest : public ExactInertiaTest {
+protected:
+  void SetUp() override {
+    ExactInertiaTest::SetUp();
+    model_ = zhost::NewLegacyModel();
+    model_->volumeDensity = 7.85;
+    const double shifted[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 100, 0, 0};
+    compound_ = zhost::NewLegacyCompound(model_, shifted, Box(0, 0, 0, 1, 1, 1));
+    inner_ = zhost::NewLegacyBody(model_, Box(0, 0, 0, 10, 10, 10));
+    ZORLegacyContainer* contents = zhost::NewLegacyContainer(nullptr);
+    ZORLegacyContainer* innerSub = zhost::NewLegacyContainer(nullptr);
+    innerSub->AddMember(As<ZORBody>(inner_));
+    contents->AddMember(As<ZORIContainer>(innerSub));
+    zhost::BindCompoundContents(model_, compound_->GetElement(), contents);
+    innerSub->Release();
+    contents->Release();
+
+    root_ = zhost::NewLegacyContainer(model_);
+    sub_ = zhost::NewLegacyContainer(nullptr);
+    cube_ = zhost::NewLegacyBody(model_, Box(0, 0, 0, 10, 10, 10));
+    sub_->AddMember(As<ZORBody>(cube_));
+    sub_->AddMember(As<ZORBaseUnknown>(compound_));
+    root_->AddMember(As<ZORIContainer>(sub_));
+    linkable_ = zhost::NewLegacyLinkable("Legacy1", root_);
+  }
+  void TearDown() override {
+    for (ZORBaseUnknown* o : std::initializer_list<ZORBaseUnknown*>{
+             As<ZORBaseUnknown>(linkable_), As<ZORBaseUnknown>(static_cast<ZORBody*>(cube_)),
+             As<ZORBaseUnknown>(static_cast<ZORBody*>(inner_)), As<ZORBaseUnknown>(sub_),
+             As<ZORBaseUnknown>(root_), As<ZORBaseUnknown>(compound_)})
+      o->Release();
+    model_->Release();
+    for (auto it = docs_.rbegin(); it != docs_.rend(); ++it)
+      zhost::CloseDocument(*it);
+    docs_.clear();
+    // The bound contents are held by the session.
+    session_.reset();
+    session_ = std::make_unique<zhost::Session>();
+    ExactInertiaTest::TearDown();
+  }
+  static void ExpectTheTwoCubes(double volume, const ZORMathPoint& G, const ZORMath3x3Matrix& J,
+                                double lengthFactor, double inertiaFactor) {
+    EXPECT_NEAR(volume, 2000.0 * std::pow(lengthFactor, 3), 1e-9 * std::pow(lengthFactor, 3));
+    EXPECT_NEAR(G.GetX(), 55.0 * lengthFactor, 1e-12);
+    EXPECT_NEAR(G.GetY(), 5.0 * lengthFactor, 1e-12);
+    const double own = 2 * 1000.0 * 100 / 6;
+    const double shift = 2 * 1000.0 * 2500;
+    ExpectNear(J, own * inertiaFactor, (own + shift) * inertiaFactor, (own + shift) * inertiaFactor,
+               1e-6 * inertiaFactor);
+  }
+
+  KELDOModel* model_ = nullptr;
+  ZORLegacyCompound* compound_ = nullptr;
+  ZORLegacyBody* inner_ = nullptr;
+  ZORLegacyBody* cube_ = nullptr;
+  ZORLegacyContainer* root_ = nullptr;
+  ZORLegacyContainer* sub_ = nullptr;
+  ZORLegacyLinkable* linkable_ = nullptr;
+};
+
+TEST_F(LegacyLinkableTest, BodiesArePlacedByTheirCompounds) {
+  ZORILinkableObject_var linkable(As<ZORILinkableObject>(linkable_));
+  double area = 0, volume = 0;
+  ZORMathPoint G;
+  ZORMath3x3Matrix J;
+  ASSERT_EQ(GetExactInertia(linkable, ItemVolume, &area, &volume, &G, &J, 0), 1);
+  ExpectTheTwoCubes(volume, G, J, 1.0, 1.0);
+  EXPECT_NEAR(area, 1200.0, 1e-9);
+
+  testsupport::ResultArrays r;
+  ASSERT_EQ(GetExactInertia(linkable, ItemVolume, r.count, &r.areas, &r.volumes, &r.centres,
+                            &r.matrices, &r.densities, &r.names, 0, 0),
+            1);
+  ASSERT_EQ(r.count, 1);
+  ExpectTheTwoCubes(r.volumes[0], r.centres[0], r.matrices[0], 1e-3, 1e-15);
+  EXPECT_NEAR(r.densities[0], 7850.0, 1e-9);
+  EXPECT_EQ(std::string(r.names[0].ConvertToChar()), "Legacy1");
+}
+
+TEST_F(LegacyLinkableTest, AProductWhoseGeometryIsTheLinkable) {
+  ZORDocument* doc = zhost::NewDocument("ZORProduct");
+  docs_.push_back(doc);
+  ZORProductObject* node = zhost::AddSubAssembly(zhost::RootProduct(doc), "Legacy");
+  ZORIProduct_var product(As<ZORIProduct>(node));
+  // Without a geometry object of its own nothing is measured.
+  {
+    testsupport::ResultArrays r;
+    EXPECT_EQ(GetExactInertia(product, ItemVolume, r.count, nullptr, &r.volumes, nullptr, nullptr,
+                              &r.densities, &r.names, 1, 1),
+              0);
+    double volume = -1;
+    EXPECT_EQ(GetExactInertia(product, ItemVolume, nullptr, &volume, nullptr, nullptr, 1), 0);
+  }
+  zhost::SetShapeObject(node, As<ZORBaseUnknown>(linkable_));
+  double volume = 0;
+  ZORMathPoint G;
+  ZORMath3x3Matrix J;
+  ASSERT_EQ(GetExactInertia(product, ItemVolume, nullptr, &volume, &G, &J, 1), 1);
+  ExpectTheTwoCubes(volume, G, J, 1.0, 1.0);
+
+  struct Case {
+    ZORSiMeasureItemType type;
+    double material; // of the product; 0: none
+    double density;
+  };
+  for (const Case& c : {Case{ItemVolume, 0.0, 7850.0}, Case{ItemVolume, 5000.0, 5000.0},
+                        Case{ItemSurface, 5000.0, 5000.0}}) {
+    SCOPED_TRACE(c.type * 10000 + c.material);
+    if (c.material > 0) zhost::SetMaterial(node, c.material);
+    testsupport::ResultArrays r;
+    ASSERT_EQ(GetExactInertia(product, c.type, r.count, &r.areas, &r.volumes, &r.centres,
+                              &r.matrices, &r.densities, &r.names, 1, 1),
+              1);
+    ASSERT_EQ(r.count, 1);
+    EXPECT_NEAR(r.densities[0], c.density, 1e-9);
+    EXPECT_NEAR(r.centres[0].GetX(), 0.055, 1e-15);
+    if (c.type == ItemVolume)
+      ExpectTheTwoCubes(r.volumes[0], r.centres[0], r.matrices[0], 1e-3, 1e-15);
+    else
+      EXPECT_NEAR(r.areas[0], 1.2e-3, 1e-15);
+  }
+  zhost::SetShapeObject(node, nullptr);
+}
+
+// The names of a part's items are their bodies' aliases; a body without an
+// alias has an empty name, not the name of the body before it.
+TEST_F(ExactInertiaTest, AnItemWithoutAliasHasAnEmptyName) {
+  ZORDocument* doc = Part();
+  ZORPartObject* part = zhost::PartOf(doc);
+  zhost::AddPad(zhost::MainBody(doc), Box(0, 0, 0, 10, 10, 10));
+  ZORBodyObject* nameless = zhost::AddBody(part);
+  zhost::AddPad(nameless, Box(20, 0, 0, 10, 10, 10));
+  zhost::Inject("alias.query", zhost::Null, As<ZORBaseUnknown>(nameless));
+  ZORIPrtPart_var partVar(As<ZORIPrtPart>(part));
+  testsupport::ResultArrays r;
+  ASSERT_EQ(GetExactInertia(partVar, ItemVolume, r.count, nullptr, &r.volumes, nullptr, nullptr,
+                            &r.densities, &r.names, 1, 1),
+            1);
+  zhost::ClearInjections();
+  ASSERT_EQ(r.count, 2);
+  EXPECT_EQ(std::string(r.names[0].ConvertToChar()), "PartBody");
+  EXPECT_EQ(std::string(r.names[1].ConvertToChar()), "");
+}
+
 // Legacy compounds: T holds two members that are one compound S (two
 // instances of one definition), S holds a 10 mm cube B and is placed at
 // (100, 0, 0). The walk gives B twice, each with S's placement. A compound
@@ -487,6 +678,8 @@ TEST_F(ExactInertiaTest, DensityNotReadIsNotSavedAndReadsRepeat) {
   }
 }
 
+// Round trip of a density through a file, replacement on a second save, and
+// the refusal of each kind of broken file.
 TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {
   ZORDocument* doc = Part();
   ZORBodyObject* body = zhost::MainBody(doc);

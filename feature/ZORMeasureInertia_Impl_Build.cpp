@@ -3,13 +3,14 @@
 // result back into the feature and updates its published parameters.
 #include <vector>
 
-#include "ZORMeasureInertia_Impl.h"
-#include "ZORQelFeaturePaths.h"
-#include "ZORQelMeasFeatServices.h"
-#include "ZORQelPathUtilsIn.h"
 #include "ZORMeasureComputeInertia.h"
 #include "ZORMeasureInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
+#include "ZORMeasureInertia_Impl.h"
+#include "ZORQelFeaturePaths.h"
+#include "ZORQelMeasFeatServices.h"
+#include "ZORQelMeasureGeomPlacement.h"
+#include "ZORQelPathUtilsIn.h"
 #include "ZORQelSixValues.h"
 #include "math/ZORMath3x3Matrix.h"
 #include "math/ZORMathAxis.h"
@@ -230,6 +231,10 @@ ZORResult ZORMeasureInertia_Impl::MeasureInertiaRecompute(int selectionChanged, 
       axes[3 * k + 2] = column.GetZ();
     }
   }
+
+  // Geometry made from this measure in placed parts keeps to the parts'
+  // current positions.
+  if (filled) ZORQelMeasureGeomPlacement::Refresh(self, paths.data(), n);
 
   const ZORResult rc =
       n > 1 ? WriteAllResults(productName, leafName, paths.data(), n, nbEquiv, itemType, area,

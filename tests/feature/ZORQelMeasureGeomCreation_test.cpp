@@ -779,3 +779,99 @@ TEST_F(GeomCreationTest, AxisSystemWhoseUpdateRaisesIsListed) {
   creator->DeleteAllCreatedFeature();
   EXPECT_EQ(body_->Children().size(), 1u);
 }
+
+// Plain geometry that the host refuses: E_FAIL, nothing in the part and
+// nothing listed, so Cancel has nothing to remove or redraw.
+TEST_F(GeomCreationTest, PlainLineOrAxisSystemRefusedByTheHostLeavesNothing) {
+  MeasureInPart();
+  ZORMathPoint a(0, 0, 0), b(50, 0, 0);
+  const ZORMathAxis good(ZORMathPoint(5, 10, 15), {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  const ZORMathAxis flat(ZORMathPoint(5, 10, 15), {1, 0, 0}, {0, 0, 0}, {0, 0, 1});
+  struct Case {
+    const char* what;
+    const char* point;  // injection point, or null
+    zhost::Fault fault;
+    const ZORMathAxis* axis;  // null: a line
+  };
+  const Case cases[] = {
+      {"line whose creation raises", "factory.ZORITOVFactory", zhost::Throw, nullptr},
+      {"line refused", "factory.ZORITOVFactory", zhost::Fail, nullptr},
+      {"axis system refused", "factory.ZORIMf3DAxisSystemFactory", zhost::Fail, &good},
+      {"axis system with a null direction", nullptr, zhost::Fault{}, &flat},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto creator = Creator();
+    if (c.point) zhost::Inject(c.point, c.fault);
+    ZORMathAxis axis = c.axis ? *c.axis : ZORMathAxis();
+    const ZORResult rc = c.axis ? creator->CreateAxisSystem(0, axis)
+                                : creator->CreateLine(0, a, b, ZORMeasDistMinimum);
+    zhost::ClearInjections();
+    EXPECT_EQ(rc, E_FAIL);
+    EXPECT_EQ(body_->Children().size(), 1u);
+    const int redraws = zhost::Redraws(body_);
+    creator->DeleteAllCreatedFeature();
+    EXPECT_EQ(zhost::Redraws(body_), redraws);
+    EXPECT_EQ(PartChildren(), (std::vector<std::string>{"PartBody"}));
+  }
+}
+
+// Geometry of a maximum distance (type 1) reads the "PtMax" parameters, the
+// others the "Pt" ones; the associative line and Cancel trace their steps.
+TEST_F(GeomCreationTest, MaximumDistanceGeometryReadsPtMaxAndTracesItsSteps) {
+  MeasureInPart();
+  ZORIMoxParmFactory_var factory(&static_cast<ZORBaseUnknown&>(*zhost::MeasureContainer(partDoc_)));
+  ZORIParmPublisher_var publisher(measure_);
+  struct Published {
+    const char* name;
+    double si;
+  };
+  for (const Published& p : {Published{"Pt1x", 0.001}, {"Pt1y", 0.002}, {"Pt1z", 0.003},
+                             Published{"Pt2x", 0.004}, {"Pt2y", 0.005}, {"Pt2z", 0.006},
+                             Published{"PtMax1x", 0.011}, {"PtMax1y", 0.012}, {"PtMax1z", 0.013},
+                             Published{"PtMax2x", 0.051}, {"PtMax2y", 0.012}, {"PtMax2z", 0.013}})
+    publisher->Append(factory->CreateReal(p.name, p.si));
+  auto creator = Creator();
+  struct Case {
+    bool second;
+    ZORMeasDistType type;
+    double mm[3];
+  };
+  const Case cases[] = {{false, ZORMeasDistMaximum, {11, 12, 13}},
+                        {true, ZORMeasDistMaximum, {51, 12, 13}},
+                        {false, ZORMeasDistMinimum, {1, 2, 3}},
+                        {true, ZORMeasDistMinimum, {4, 5, 6}}};
+  for (const Case& c : cases) {
+    ZORMathPoint ignored;
+    ASSERT_EQ(c.second ? creator->CreatePoint2(1, ignored, c.type)
+                       : creator->CreatePoint1(1, ignored, c.type),
+              S_OK);
+    ExpectPoint(body_->Children().back(), c.mm[0], c.mm[1], c.mm[2]);
+  }
+
+  zhost::ActivateTrace("QELNTrace");
+  zhost::ClearTraceLines();
+  ZORMathPoint a(0, 0, 0), b(40, 0, 0);  // only their distance is read
+  ASSERT_EQ(creator->CreateLine(1, a, b, ZORMeasDistMaximum), S_OK);
+  EXPECT_EQ(zhost::TraceLines(),
+            (std::vector<std::string>{"   In  ZORQelMeasureGeomCreation::CreateLine",
+                                      "   In  ZORQelMeasureGeomCreation::GetMOXParamFromFeature",
+                                      "   Out ZORQelMeasureGeomCreation::GetMOXParamFromFeature",
+                                      "   Out ZORQelMeasureGeomCreation::CreateLine"}));
+  ZORIMeasurableLine_var line(&static_cast<ZORBaseUnknown&>(*body_->Children().back()));
+  ASSERT_TRUE(!!line);
+  ZORMathPoint origin;
+  ZORMathVector direction;
+  line->GetOrigin(origin);
+  line->GetDirection(direction);
+  EXPECT_NEAR(origin.DistanceTo(ZORMathPoint(11, 12, 13)), 0.0, 1e-9);
+  EXPECT_NEAR(direction.GetX(), 1.0, 1e-9);
+
+  zhost::ClearTraceLines();
+  creator->DeleteAllCreatedFeature();
+  EXPECT_EQ(zhost::TraceLines(),
+            (std::vector<std::string>{"   In  ZORQelMeasureGeomCreation::DeleteAllCreatedFeature",
+                                      "   Out ZORQelMeasureGeomCreation::DeleteAllCreatedFeature"}));
+  zhost::ActivateTrace("QELNTrace", false);
+  EXPECT_EQ(body_->Children().size(), 1u);
+}

@@ -292,7 +292,9 @@ std::string ParmRef(ZORMoxParmObject* p,
   return pid ? "@" + std::to_string(pid) : "-";
 }
 
-// "drive point|line|axis <refs>" of a driven feature, or "" for a fixed one.
+// "drive point|line|axis <refs>" of a driven feature ("drive point" alone
+// for a point fixed at its geometry, which a line may be built on), or ""
+// for a fixed line.
 std::string DriveRecord(ZORBaseUnknown* o, const std::function<int(ZORBaseUnknown*)>& pidOf) {
   auto* d = dynamic_cast<ZORDrivenFeatureObject*>(ZORIdentityOf(o));
   if (!d) return "";
@@ -305,7 +307,7 @@ std::string DriveRecord(ZORBaseUnknown* o, const std::function<int(ZORBaseUnknow
     for (ZORMoxParmObject* p : d->DrivingParameters())
       refs.push_back(p);
   }
-  const std::size_t wanted = d->IsPoint() ? 3 : d->IsLine() ? 2 : 12;
+  const std::size_t wanted = d->IsPoint() ? (refs.empty() ? 0 : 3) : d->IsLine() ? 2 : 12;
   if (refs.size() != wanted) return "";
   std::string line = std::string("drive ") + kind;
   for (ZORBaseUnknown* r : refs) {
@@ -1051,12 +1053,12 @@ class Reader {
           return Fail(n, "malformed parameter", message);
         cur->parms.push_back(std::move(p));
       } else if (k == "drive" && version >= kFirstKnowledgeVersion) {
-        const std::size_t wanted = t.size() < 2      ? 0
-                                   : t[1] == "point" ? 3
-                                   : t[1] == "line"  ? 2
-                                   : t[1] == "axis"  ? 12
-                                                     : 0;
-        if (!wanted || t.size() != wanted + 2 || cur->role != "feature" || !cur->driveKind.empty())
+        const std::string kind = t.size() < 2 ? "" : t[1];
+        const std::size_t wanted = kind == "point"  ? (t.size() == 2 ? 0 : 3)
+                                   : kind == "line" ? 2
+                                   : kind == "axis" ? 12
+                                                    : 99;
+        if (t.size() != wanted + 2 || cur->role != "feature" || !cur->driveKind.empty())
           return Fail(n, "malformed drive", message);
         for (std::size_t i = 2; i < t.size(); ++i) {
           long pid = 0;
@@ -1333,10 +1335,16 @@ class Builder {
           return Fail(rec, "a feature on parameters that are not in the file", message);
         parms.push_back(it->second);
       }
-      made =
-          rec.driveKind == "point"
-              ? ZORDrivenFeatureObject::NewPoint(part, ZORMathPoint(), parms[0], parms[1], parms[2])
-              : ZORDrivenFeatureObject::NewAxisSystem(part, parms.data());
+      if (rec.driveKind == "point" && parms.empty()) {
+        if (!rec.geometry || rec.geometry->vertices.empty())
+          return Fail(rec, "a fixed point without geometry", message);
+        const ZORPolyGeometry::Vec3& v = rec.geometry->vertices[0];
+        made = ZORDrivenFeatureObject::NewPoint(part, ZORMathPoint(v.x, v.y, v.z));
+      } else if (rec.driveKind == "point") {
+        made = ZORDrivenFeatureObject::NewPoint(part, ZORMathPoint(), parms[0], parms[1], parms[2]);
+      } else {
+        made = ZORDrivenFeatureObject::NewAxisSystem(part, parms.data());
+      }
       if (!made) return Fail(rec, "invalid driven feature", message);
     }
     if (made->IsA() != rec.lateType) {

@@ -171,9 +171,10 @@ protected:
     ZORISpecObject_var f(measure_);
     ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
     ZORIContainer_var c(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(measureDoc_)));
-    ZORBaseUnknown* updated = measureDoc_ == partDoc_
-                                  ? static_cast<ZORBaseUnknown*>(static_cast<ZORIPrtPart*>(part_))
-                                  : nullptr;
+    // A part document is updated for its part.
+    ZORBaseUnknown* updated = nullptr;
+    if (measureDoc_ == partDoc_)
+      updated = &static_cast<ZORBaseUnknown&>(static_cast<ZORIPrtPart&>(*part_));
     ASSERT_EQ(ZORQelMeasFeatServices::UpdateMeasures(c, updated), S_OK);
     const ZORMathVector g(PublishedValue(measure_, "Gx"), PublishedValue(measure_, "Gy"),
                           PublishedValue(measure_, "Gz"));

@@ -213,7 +213,8 @@ std::vector<ZORBaseUnknown_var> DirectChildren(ZORBaseUnknown* publisher, const 
 
 ZORBaseUnknown* PartPublisher(ZORDocument* doc) {
   ZORPartObject* part = doc ? doc->Part() : nullptr;
-  return part ? static_cast<ZORBaseUnknown*>(static_cast<ZORIPrtPart*>(part)) : nullptr;
+  if (!part) return nullptr;
+  return &static_cast<ZORBaseUnknown&>(static_cast<ZORIPrtPart&>(*part));
 }
 
 // The entries of the part's parameter set `name`.

@@ -34,7 +34,7 @@ using testsupport::Reseal;
 using testsupport::WriteAll;
 
 ZORBaseUnknown* AsUnknown(ZORPartObject* part) {
-  return static_cast<ZORBaseUnknown*>(static_cast<ZORIPrtPart*>(part));
+  return &static_cast<ZORBaseUnknown&>(static_cast<ZORIPrtPart&>(*part));
 }
 
 std::vector<ZORBaseUnknown_var> Children(ZORBaseUnknown* publisher, const char* type) {

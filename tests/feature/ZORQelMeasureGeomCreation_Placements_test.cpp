@@ -356,3 +356,22 @@ TEST_F(GeomPlacementsTest, GeometryStaysOnThePartsCentreAndAxesThroughEditsMoves
     productDoc_ = nullptr;
   }
 }
+
+// The product's file links the part's imports of its measure by their ids in
+// the part's file: imports made after that file was written refuse the save
+// until the part is saved again.
+TEST_F(GeomPlacementsTest, AProductIsNotSavedWithImportsThatItsPartsFileLacks) {
+  const ZORMathTransformation shifted = Placement(ZORMathVector(0, 0, 1), 0, 120, -40, 75);
+  Start(&shifted);
+  std::string message;
+  const std::string partFile = (dir_ / "L.zdoc").string(), productFile = (dir_ / "P.zdoc").string();
+  ASSERT_EQ(zhost::SaveDocument(partDoc_, partFile, &message), S_OK) << message;
+  Create();
+  EXPECT_EQ(zhost::SaveDocument(productDoc_, productFile, &message), E_FAIL);
+  EXPECT_NE(message.find("holds objects that are not in its file: save it before"),
+            std::string::npos)
+      << message;
+  EXPECT_FALSE(std::filesystem::exists(productFile));
+  ASSERT_EQ(zhost::SaveDocument(partDoc_, partFile, &message), S_OK) << message;
+  EXPECT_EQ(zhost::SaveDocument(productDoc_, productFile, &message), S_OK) << message;
+}

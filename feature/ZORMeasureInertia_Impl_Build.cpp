@@ -3,14 +3,14 @@
 // result back into the feature and updates its published parameters.
 #include <vector>
 
-#include "ZORMeasureComputeInertia.h"
-#include "ZORMeasureInertia.h"
-#include "ZORMeasureInertiaAssembly.h"
 #include "ZORMeasureInertia_Impl.h"
 #include "ZORQelFeaturePaths.h"
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelMeasureGeomPlacement.h"
 #include "ZORQelPathUtilsIn.h"
+#include "ZORMeasureComputeInertia.h"
+#include "ZORMeasureInertia.h"
+#include "ZORMeasureInertiaAssembly.h"
 #include "ZORQelSixValues.h"
 #include "math/ZORMath3x3Matrix.h"
 #include "math/ZORMathAxis.h"

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <memory>
 #include <set>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -1087,7 +1087,7 @@ class Reader {
   int version = 1;
   KnowledgeRecords knowledge;
 
-private:
+ private:
   bool CheckValue(ZORSpecAttrType type, const std::string& v) {
     switch (type) {
       case ZORSpecAttrType::Integer: { int x; return ReadInt(v, x); }

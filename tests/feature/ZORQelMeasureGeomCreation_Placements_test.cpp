@@ -1,8 +1,8 @@
 // Associative geometry of an L-shaped part kept right through edits, moves
-// of its instance and a save and reload, in the part's own frame and in a
-// part placed in a product. The L is a bar along x and a leg along y, both
-// 20 mm thick: its centre and principal axes in the part's frame come from
-// the boxes' own inertia and the parallel-axis theorem, computed here.
+// of its instance and a save and reload (then an edit and a move again), in the part's own frame
+// and in a part placed in a product. The L is a bar along x and a leg along y, both 20 mm thick:
+// its centre and principal axes in the part's frame come from the boxes' own inertia and the
+// parallel-axis theorem, computed here.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -348,6 +348,12 @@ TEST_F(GeomPlacementsTest, GeometryStaysOnThePartsCentreAndAxesThroughEditsMoves
     zhost::Modify(Bar(), Box(0, 0, 0, 120, 10, 20));
     Rebuild();
     Expect(longest, "after an edit of the reloaded part");
+
+    if (c.moved) {
+      zhost::MoveProduct(instance_, *c.placement); // back where it was
+      Rebuild();
+      Expect(longest, "after a move of the reloaded instance");
+    }
 
     // The next case starts afresh.
     measure_ = nullptr;

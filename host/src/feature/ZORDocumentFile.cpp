@@ -406,8 +406,9 @@ bool ParseKnowledge(const std::vector<std::string>& t, int line, std::size_t ref
     long pid = 0;
     if (t.size() != 10 || !ReadLong(t[1], pid, 1, kMaxCount) || !Unescape(t[2], p.name) ||
         p.name.empty() || !Unescape(t[3], p.type) || !KnownParmType(p.type) ||
-        !ReadInt(t[4], p.valuated) || !ReadReal(t[5], p.value) || !ReadInt(t[6], p.boolMarking) ||
-        !ReadInt(t[7], p.intMarking) || !ReadInt(t[8], p.external) ||
+        !ReadInt(t[4], p.valuated) || !ReadReal(t[5], p.value) || !std::isfinite(p.value) ||
+        !ReadInt(t[6], p.boolMarking) || !ReadInt(t[7], p.intMarking) ||
+        !ReadInt(t[8], p.external) ||
         !(t[9] == "0" || t[9] == "1" || (t[9][0] == '^' && WellFormedParmRef(t[9]))))
       return (message = "malformed knowledge parameter"), false;
     p.imported = t[9] != "0";

@@ -326,6 +326,8 @@ TEST_F(DocumentKnowledgeFileTest, BrokenKnowledgeIsRefusedWithoutADocument) {
        "duplicate object id"},
       {"unknown parameter type", edit("kparm " + d, "kparm " + d + " D FOO 1 0.02 0 0 1 0"),
        "malformed knowledge parameter"},
+      {"value that is no number", edit("kparm " + d, "kparm " + d + " D LENGTH 1 nan 0 0 1 0"),
+       "malformed knowledge parameter"},
       {"point on a missing parameter", edit("drive point", "drive point @998 @997 @996"),
        "a feature on parameters that are not in the file"},
       {"line on a parameter", edit("drive line", "drive line @" + d + " @" + d),

@@ -174,6 +174,9 @@ void ZORDlgMeasureInertiaDialog::SwitchDimension(int twoD) {
   ZORDlgRadioButton* own = twoD ? radio2D_ : radio3D_;
   if (!own || own->GetState() != ZORDlgChecked) return;
   if (twoD_ == twoD || !command_) return;
+  // An open export was given the references forgotten below and the result
+  // of the other dimension: it closes, so that no file mixes two states.
+  CloseExportDialog();
   twoD_ = twoD;
   if (ZORDialogAgent* agent = command_->GetDialogAgent(twoD ? "MesureTo2D" : "MesureTo3D"))
     agent->Accept(nullptr, 0);

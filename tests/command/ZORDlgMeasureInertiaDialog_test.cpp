@@ -5,7 +5,10 @@
 // widgets are read and used through the widget driver, as a user would.
 #include "CommandFixture.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "ZORDlgFileInertiaExport.h"
@@ -38,6 +41,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Dialog = ZORDlgMeasureInertiaDialog;
 using Flags = std::vector<int>;
 constexpr const char* kResult = "MainFrame/ResultFrame";
@@ -446,6 +450,58 @@ TEST_F(DialogTest, AResultIsWrittenInTheStorageUnitOfEachQuantity) {
   EXPECT_EQ(dialog_->GetItemType(), 5);
 }
 
+TEST_F(DialogTest, TheTypeTheCalculationModeAndTheDensityFollowTheResult) {
+  // The fixture's result: density 2000, principal moments 0.25, 0.5, 0.75,
+  // matrix at G with IXX 1, IYY 5, IXY 4 (lower triangle).
+  const std::string g = std::string(kTabs) + "/TabPageInertiaG/FrameInertiaG/";
+  const std::string description = std::string(kResult) + "/DescriptionFrame/";
+  auto Title = [this](const std::string& path) -> std::string {
+    auto* label = zhost::Ui::Find<ZORDlgLabel>(dialog_, path);
+    return label ? label->GetShownTitle() : "<none>";
+  };
+  struct Case {
+    const char* what;
+    int type, calculationMode, twoD;
+    const char* typeText;
+    const char* modeText;
+    const char* densityMagnitude; // null: no density row
+  };
+  const Case cases[] = {
+      {"exact surface", 2, 0, 0, "Surface", "Exact", "SURFACICMASS"},
+      {"approximate volume", 3, 1, 0, "Volume", "Approximate", "DENSITY"},
+      {"approximate plate", 8, 2, 1, "Surface", "Approximate", nullptr},
+  };
+  for (const Case& c : cases) {
+    Open(0, c.twoD);
+    Show(c.type, Only({0, 2, 4, 6, 8}), c.twoD);
+    dialog_->SetSelectionText("Part1", "", result_.get(), c.type, c.calculationMode, c.twoD);
+    EXPECT_EQ(Title(description + "TypeItemFrame/TypeItemResultLabel"), c.typeText) << c.what;
+    EXPECT_EQ(Title(description + "CalculationModeFrame/InertiaCalculationModeResult"), c.modeText)
+        << c.what;
+    if (c.densityMagnitude)
+      EXPECT_EQ(TextAt(std::string(kCharac) + "/DensityFrame_E/Density"),
+                shown::Printed(c.densityMagnitude, 2000.0))
+          << c.what;
+    else
+      EXPECT_EQ(At(std::string(kCharac) + "/DensityFrame_E"), nullptr) << c.what;
+    // The principal moments, M3 only in 3-D; the matrix at G in the plane
+    // only in 2-D.
+    const char* inertia = c.twoD ? "INERTIA" : "INERTIAMOMENT";
+    EXPECT_EQ(RowText(g + "PrincipalMomentG", "M1_F"), shown::Printed(inertia, 0.25)) << c.what;
+    EXPECT_EQ(RowText(g + "PrincipalMomentG", "M2_F"), shown::Printed(inertia, 0.5)) << c.what;
+    EXPECT_EQ(RowText(g + "PrincipalMomentG", "M3_F"),
+              c.twoD ? "<none>" : shown::Printed(inertia, 0.75))
+        << c.what;
+    EXPECT_EQ(RowText(g + "InertiaMatrixG", "IXY_F"), shown::Printed(inertia, 4)) << c.what;
+    EXPECT_EQ(RowText(g + "InertiaMatrixG", "IZZ_F"),
+              c.twoD ? "<none>" : shown::Printed("INERTIAMOMENT", 9))
+        << c.what;
+    dialog_->RequestDelayedDestruction();
+    zhost::RunIdle();
+  }
+  dialog_ = nullptr;
+}
+
 TEST_F(DialogTest, TheSelectionLineNamesTheLeafInTheSelection) {
   struct Case {
     const char* selection;
@@ -697,6 +753,61 @@ TEST_F(DialogCommandTest, ReferenceButtonsExcludeEachOtherAndDriveTheCommandsSta
   dialog_->ApplyCustomisation(dialog_->GetDisplayFlags());
   EXPECT_EQ(AxisButton()->GetState(), ZORDlgChecked);
   EXPECT_TRUE(zhost::Notifications().empty());
+}
+
+TEST_F(DialogCommandTest, ARebuildThatRemovesTheAwaitedPageEndsTheWait) {
+  // While a line is awaited, a customisation without the axis page: with
+  // the other pages, or without any tab at all.
+  const struct {
+    const char* what;
+    Flags flags;
+  } cases[] = {{"other pages", Only({0, 1, 2, 3, 4, 5, 6, 8, 10, 11, 12})},
+               {"no tab area", Only({0, 1, 2, 3, 4, 5})}};
+  for (const auto& c : cases) {
+    const Flags all = FlagsOf(dialog_);
+    zhost::Ui::Pick({PathTo(padA_)});
+    zhost::Ui::Toggle(AxisButton());
+    ASSERT_EQ(StateText(cmd), "Select a line") << c.what;
+    dialog_->ApplyCustomisation(c.flags.data());
+    EXPECT_EQ(StateText(cmd), "Select the parts, products or bodies to measure") << c.what;
+    // The next pick measures what it picks: box C, 20 x 20 x 5 mm.
+    zhost::Ui::Pick({PathTo(body2_)});
+    EXPECT_NEAR(cmd->GetResult()->GetVolume(), 2000e-9, 1e-15) << c.what;
+    EXPECT_EQ(cmd->GetSelectedCount(), 1) << c.what;
+    // The page back: its button is unchecked and no line is awaited.
+    dialog_->ApplyCustomisation(all.data());
+    ASSERT_NE(AxisButton(), nullptr) << c.what;
+    EXPECT_EQ(AxisButton()->GetState(), ZORDlgUnchecked) << c.what;
+    EXPECT_EQ(StateText(cmd), "Select the parts, products or bodies to measure") << c.what;
+  }
+}
+
+TEST_F(DialogCommandTest, TheDimensionSwitchClosesAnOpenExportSoNoFileMixesTwoStates) {
+  const fs::path dir = fs::temp_directory_path() / ("zor_switch_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  zhost::Ui::Pick({PathTo(padA_)});
+  // A vertex of box A as the reference point.
+  zhost::Ui::Toggle(PointButton());
+  ZORBRepElement* vertex = zhost::Vertex(padA_, 1);
+  ZORPathElement* vertexPath = PathTo(vertex);
+  vertex->Release();
+  zhost::Ui::Hover(vertexPath);
+  zhost::Ui::Pick({vertexPath});
+  ASSERT_NE(dialog_->GetReferencePoint(), nullptr);
+  zhost::Ui::Click(At(std::string(kButtons) + "/ExportButton"));
+  ZORDlgFileInertiaExport* exporter = dialog_->GetExportDialog();
+  ASSERT_NE(exporter, nullptr);
+  zhost::Ui::PickFile(exporter, "switch.txt", dir.string());
+
+  zhost::Ui::Click(zhost::Ui::Find<ZORDlgRadioButton>(
+      dialog_, "DefFrame/SubDefFrame/RadioButtonFrame/RadioButton2D"));
+  ASSERT_EQ(cmd->Is2D(), 1);
+  // The references the export was given are gone: so is the export.
+  EXPECT_EQ(dialog_->GetExportDialog(), nullptr);
+  EXPECT_TRUE(exporter->IsDestructionPending());
+  EXPECT_THROW(zhost::Ui::Ok(exporter), zhost::Ui::UiRefused);
+  EXPECT_FALSE(fs::exists(dir / "switch.txt"));
+  fs::remove_all(dir);
 }
 
 TEST_F(DialogCommandTest, AReferenceAfterAnUnmeasurableSelectionIsRefused) {

@@ -492,6 +492,28 @@ TEST_F(DisplayTest, AnotherMockupWindowClosingTakesThemOutOfTheirLiveViewer) {
   EXPECT_EQ(cmd->GetAxesRep(), nullptr);
 }
 
+TEST_F(DisplayTest, AfterALayoutChangeTheOldViewerKeepsNoneOfThem) {
+  zhost::Ui::Pick({PathTo(padA_)});
+  ZORViewer* old = cmd->GetViewer();
+  ASSERT_NE(old, nullptr);
+  ASSERT_EQ(old->GetDisplayedReps().size(), 2u);
+  // A new layout with its own window and viewer; the old one stays alive.
+  zhost::NewLayout();
+  ASSERT_NE(ZORViewer::GetCurrentViewer(), old);
+  zhost::Ui::Pick({PathTo(body2_)});
+  EXPECT_TRUE(old->GetDisplayedReps().empty());
+  ZORViewer* viewer = cmd->GetViewer();
+  ASSERT_EQ(viewer, ZORViewer::GetCurrentViewer());
+  ASSERT_EQ(viewer->GetDisplayedReps().size(), 2u);
+  EXPECT_EQ(viewer->GetDisplayedReps()[0], cmd->GetAxesRep());
+  // The end too takes them out of the viewer they were added to, which is
+  // no longer in the current layout.
+  zhost::NewLayout();
+  cmd->Cancel(nullptr, nullptr);
+  EXPECT_TRUE(viewer->GetDisplayedReps().empty());
+  EXPECT_EQ(cmd->GetAxesRep(), nullptr);
+}
+
 TEST_F(DisplayTest, AClosedFrameWindowIsNotTouchedAtTheEnd) {
   ZORFrmWindow* frame = zhost::AddWindow("ZORFrmNavigGraphicWindow");
   zhost::SetActiveWindow(frame);

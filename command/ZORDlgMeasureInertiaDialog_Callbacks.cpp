@@ -324,12 +324,14 @@ void ZORDlgMeasureInertiaDialog::OnOnlyMainBodies(const char*, ZORBaseUnknown*, 
   if (!!currentMeasure_) currentMeasure_->SetGranularity(onlyMainBodies_ == 1 ? 0 : 1);
 
   if (ZORApplicationFrame* frame = ZORApplicationFrame::GetFrame()) frame->SetBusyCursor();
-  command_->ComputeInertiaWithOptions(1, 1, 1, 1);
+  const ZORResult computed = command_->ComputeInertiaWithOptions(1, 1, 1, 1);
   if (command_->DisplayAxesAndBoundingBox() == 0) command_->RemoveDisplayedReps();
   BuildResultArea();
   if (!!currentMeasure_ && shownElemsFrame_) shownElemsFrame_->SetSensitivity(ZORDlgInsensitive);
   RefreshShownValues();
-  command_->WriteResultIntoFeature();
+  // A failed measurement leaves the result empty: the measure keeps its
+  // values rather than take those of nothing.
+  if (ZOR_SUCCEEDED(computed)) command_->WriteResultIntoFeature();
 }
 
 void ZORDlgMeasureInertiaDialog::RefreshShownValues() {

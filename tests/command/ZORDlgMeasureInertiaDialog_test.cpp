@@ -9,7 +9,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 
 #include "ZORDlgFileInertiaExport.h"
 #include "ZORDlgMagnitudeEditor.h"
@@ -810,6 +813,43 @@ TEST_F(DialogCommandTest, TheDimensionSwitchClosesAnOpenExportSoNoFileMixesTwoSt
   fs::remove_all(dir);
 }
 
+TEST_F(DialogCommandTest, AFailedMeasurementLeavesNoStaleValueToShowOrExport) {
+  const fs::path dir = fs::temp_directory_path() / ("zor_failed_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  zhost::Ui::Pick({PathTo(padA_)});
+  const std::string volumeA = shown::Printed("VOLUME", 6000e-9);
+  ASSERT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"), volumeA);
+  // Without the visualisation manager the engine cannot follow the picked
+  // body to its representations: the pick fails.
+  zhost::SetVisManagerPresent(false);
+  zhost::Ui::Pick({PathTo(body2_)});
+  zhost::SetVisManagerPresent(true);
+  ASSERT_EQ(zhost::Notifications().size(), 1u);
+  EXPECT_EQ(zhost::Notifications()[0].text, "The selection cannot be measured.");
+  EXPECT_EQ(dialog_->GetItemType(), 5);
+  EXPECT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"), "");
+  // The export writes what the command holds now, nothing of box A.
+  zhost::Ui::Click(At(std::string(kButtons) + "/ExportButton"));
+  ZORDlgFileInertiaExport* exporter = dialog_->GetExportDialog();
+  ASSERT_NE(exporter, nullptr);
+  zhost::Ui::PickFile(exporter, "failed.txt", dir.string());
+  zhost::Ui::Ok(exporter);
+  std::ifstream in(dir / "failed.txt");
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The column heads and no row of values: the held result is empty.
+  std::istringstream lines(written);
+  int heads = 0, rows = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("| Volume[m3]") != std::string::npos)
+      ++heads;
+    else if (line.find('|') != std::string::npos)
+      ++rows;
+  }
+  EXPECT_EQ(heads, 1) << written;
+  EXPECT_EQ(rows, 0) << written;
+  fs::remove_all(dir);
+}
+
 TEST_F(DialogCommandTest, AReferenceAfterAnUnmeasurableSelectionIsRefused) {
   zhost::Ui::Pick({PathTo(padA_)});
   // The last preselection cannot be measured: a hidden body while only
@@ -898,6 +938,82 @@ TEST_F(DialogCommandTest, ANewDensityRecomputesTheResultAndThePointInMetres) {
   double typed = 0;
   EXPECT_EQ(dialog_->GetDensityValue(typed), S_OK);
   EXPECT_NEAR(typed, 4000.0, 1e-9);
+}
+
+TEST_F(DialogCommandTest, ANewDensityRecomputesTheMatrixInTheAxisSystemAtItsOriginInMetres) {
+  // Box A, 10 x 20 x 30 mm at the origin, of the default density (a typed
+  // density replaces only that one); the axis system at (10, 0, 0) mm
+  // turned 90 degrees about z: U = y, V = -x, W = z.
+  Restart(true);
+  ZORFeatureObject* axisSystem =
+      zhost::AddAxisSystem(body_, ZORMathAxis(ZORMathPoint(10, 0, 0), ZORMathVector(0, 1, 0),
+                                              ZORMathVector(-1, 0, 0), ZORMathVector(0, 0, 1)));
+  zhost::Ui::Pick({PathTo(padA_)});
+  zhost::Ui::Toggle(AxisSystemButton());
+  zhost::Ui::Hover(PathTo(axisSystem));
+  zhost::Ui::Pick({PathTo(axisSystem)});
+  ASSERT_NE(dialog_->GetReferenceAxisSystem(), nullptr);
+  // The diagonal in the system: G - O = (-5, 10, 15) mm has the coordinates
+  // u = 10, v = 5, w = 15 mm there, and the axes at G exchange x and y.
+  auto diagonal = [](double density) {
+    const double a = 0.010, b = 0.020, c = 0.030, m = a * b * c * density;
+    const double u = 0.010, v = 0.005, w = 0.015;
+    return std::array<double, 3>{m * (a * a + c * c) / 12 + m * (v * v + w * w),
+                                 m * (b * b + c * c) / 12 + m * (u * u + w * w),
+                                 m * (a * a + b * b) / 12 + m * (u * u + v * v)};
+  };
+  const std::string as = std::string(kTabs) + "/TabPageInertiaAS/FrameInertiaAS/InertiaMatrixAS";
+  const char* frames[3] = {"IXX_AS_F", "IYY_AS_F", "IZZ_AS_F"};
+  for (double density : {1000.0, 4000.0}) {
+    if (density != 1000.0) zhost::Ui::Type(DensityEditor(), "4000");
+    const std::array<double, 3> expected = diagonal(density);
+    const ZORMath3x3Matrix& held = cmd->GetResult()->GetInertiaMatrixAS();
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(held.GetCoef(k + 1, k + 1), expected[k], 1e-15) << density << " " << k;
+      EXPECT_EQ(RowText(as, frames[k]), shown::Printed("INERTIAMOMENT", expected[k]))
+          << density << " " << k;
+    }
+  }
+  EXPECT_TRUE(zhost::Notifications().empty());
+}
+
+TEST_F(DialogCommandTest, OnlyMainBodiesMeasuresAgainAndRewritesTheMeasure) {
+  // The part: its main body holds boxes A and B, a second body box C. It is
+  // not being edited, so the held path keeps the product above the part.
+  const double mainBodies = 6000e-9 + 1000e-9, every = mainBodies + 2000e-9;
+  zhost::SetUIActive(nullptr);
+  zhost::Ui::Pick({PathTo(zhost::PartOf(doc_))});
+  const ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
+  ASSERT_TRUE(!!measure);
+  const struct {
+    int granularity;
+    double volume;
+  } steps[] = {{0, mainBodies}, {1, every}};
+  for (const auto& s : steps) {
+    zhost::Ui::Toggle(
+        zhost::Ui::Find<ZORDlgCheckButton>(dialog_, std::string(kButtons) + "/OnlyMainBodies"));
+    EXPECT_EQ(cmd->GetOnlyMainBodies(), s.granularity == 0 ? 1 : 0);
+    int granularity = -1;
+    ASSERT_EQ(measure->GetGranularity(granularity), S_OK);
+    EXPECT_EQ(granularity, s.granularity);
+    EXPECT_NEAR(cmd->GetResult()->GetVolume(), s.volume, 1e-15) << s.granularity;
+    double stored = -1;
+    measure->GetVolume(stored);
+    EXPECT_NEAR(stored, s.volume, 1e-15) << s.granularity;
+    EXPECT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"),
+              shown::Printed("VOLUME", s.volume))
+        << s.granularity;
+    // Once a measure exists the shown-elements option stays insensitive.
+    EXPECT_EQ(At("MainFrame/MeasShownElemsFrame")->GetSensitivity(), ZORDlgInsensitive);
+  }
+  // A measurement that fails does not empty the measure's values.
+  zhost::SetVisManagerPresent(false);
+  zhost::Ui::Toggle(
+      zhost::Ui::Find<ZORDlgCheckButton>(dialog_, std::string(kButtons) + "/OnlyMainBodies"));
+  zhost::SetVisManagerPresent(true);
+  double stored = -1;
+  measure->GetVolume(stored);
+  EXPECT_NEAR(stored, every, 1e-15);
 }
 
 TEST_F(DialogCommandTest, KeepAndOnlyMainBodiesFlipTheCommandsOptionsAndAreStored) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "MeasureCommandArgument.h"
+#include "ZORDlgFileInertiaExport.h"
 #include "ZORDlgMeasureInertiaGeometryCreation.h"
 #include "ZORQelMeasFeatServices.h"
 #include "command/ZORDialogAgent.h"
@@ -33,6 +34,7 @@
 #include "zhost/Objects.h"
 #include "zhost/Settings.h"
 #include "zhost/Ui.h"
+#include "zhost/Visu.h"
 
 namespace {
 
@@ -389,6 +391,59 @@ TEST_F(FeaturesTest, AnEditedMeasureIsReadBackAndNeitherMadeNorRemoved) {
   EXPECT_TRUE(cmd->GetDialog()->GetReferenceAxisSystem() != nullptr);
   EXPECT_DOUBLE_EQ(cmd->GetDialog()->GetReferenceAxisSystem()->GetOrigin().GetZ(), 3.0);
   EXPECT_NE(cmd->GetAxesRep(), nullptr);
+  End(false);
+  EXPECT_EQ(Measures().size(), 1u);
+}
+
+TEST_F(FeaturesTest, TheEditModeExportMeasuresAgainAndOpensOnlyOnSuccess) {
+  // A measure of box A with an axis system at the origin turned 90 degrees
+  // about z (U = y, V = -x).
+  ZORFeatureObject* axisSystem =
+      zhost::AddAxisSystem(body_, ZORMathAxis(ZORMathPoint(0, 0, 0), ZORMathVector(0, 1, 0),
+                                              ZORMathVector(-1, 0, 0), ZORMathVector(0, 0, 1)));
+  StartWith(1);
+  zhost::Ui::Pick({PathTo(padA_)});
+  cmd->SetAxisSystemMode(1);
+  cmd->GetDialogAgent("ItemToAxisSystem")->Accept();
+  zhost::Ui::Pick({PathTo(axisSystem)});
+  End(true);
+  ASSERT_EQ(Measures().size(), 1u);
+  ZORISiMeasureInertia_var measure = Measures()[0];
+  // Box A grows to 40 mm along x after the measure was made.
+  zhost::Modify(padA_, Box(0, 0, 0, 40, 20, 30));
+
+  MeasureCommandArgument argument(measure);
+  header_->SetArgument(&argument);
+  cmd = Start();
+  header_->SetArgument(nullptr);
+  ASSERT_EQ(cmd->IsEditMode(), 1);
+  ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+  ZORDialog* exportButton = zhost::Ui::Find(dialog, "MainFrame/ButtonFrame/ExportButton");
+  ASSERT_NE(exportButton, nullptr);
+  EXPECT_NEAR(cmd->GetResult()->GetVolume(), kVA, 1e-15); // as stored
+
+  // A recomputation that fails opens nothing.
+  zhost::SetVisManagerPresent(false);
+  zhost::Ui::Click(exportButton);
+  zhost::SetVisManagerPresent(true);
+  EXPECT_EQ(dialog->GetExportDialog(), nullptr);
+
+  // Then the export measures the grown box again, with its matrix in the
+  // stored axis system: the box's matrix at the origin with x and y
+  // exchanged.
+  zhost::Ui::Click(exportButton);
+  ASSERT_NE(dialog->GetExportDialog(), nullptr);
+  const double a = 0.040, b = 0.020, c = 0.030, m = a * b * c * kDensity;
+  const double g[3] = {a / 2, b / 2, c / 2};
+  const double atOrigin[3] = {m * (b * b + c * c) / 3, m * (a * a + c * c) / 3,
+                              m * (a * a + b * b) / 3};
+  EXPECT_NEAR(cmd->GetResult()->GetVolume(), a * b * c, 1e-15);
+  EXPECT_NEAR(cmd->GetResult()->GetInertiaCenter().GetX(), g[0], 1e-12);
+  const ZORMath3x3Matrix& inSystem = cmd->GetResult()->GetInertiaMatrixAS();
+  EXPECT_NEAR(inSystem.GetCoef(1, 1), atOrigin[1], 1e-15);
+  EXPECT_NEAR(inSystem.GetCoef(2, 2), atOrigin[0], 1e-15);
+  EXPECT_NEAR(inSystem.GetCoef(3, 3), atOrigin[2], 1e-15);
+  zhost::Ui::Cancel(dialog->GetExportDialog());
   End(false);
   EXPECT_EQ(Measures().size(), 1u);
 }

@@ -391,6 +391,12 @@ TEST_F(FeaturesTest, AnEditedMeasureIsReadBackAndNeitherMadeNorRemoved) {
   EXPECT_TRUE(cmd->GetDialog()->GetReferenceAxisSystem() != nullptr);
   EXPECT_DOUBLE_EQ(cmd->GetDialog()->GetReferenceAxisSystem()->GetOrigin().GetZ(), 3.0);
   EXPECT_NE(cmd->GetAxesRep(), nullptr);
+  // A pick reaches no graph: nothing is measured, made or shown otherwise.
+  zhost::Ui::Pick({PathTo(padC_)});
+  EXPECT_NEAR(cmd->GetResult()->GetVolume(), kVA + kVB, 1e-15);
+  EXPECT_EQ(cmd->GetSelectedCount(), 1);
+  EXPECT_EQ(cmd->GetCursorKind(), -1);
+  EXPECT_EQ(Measures().size(), 1u);
   End(false);
   EXPECT_EQ(Measures().size(), 1u);
 }

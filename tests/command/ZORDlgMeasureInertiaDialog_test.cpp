@@ -33,8 +33,10 @@
 #include "math/ZORMath3x3Matrix.h"
 #include "math/ZORMathTransformation.h"
 #include "measure/ZORIMeasurable.h"
+#include "measure/ZORMeasureObjects.h"
 #include "product/ZORModelObjects.h"
 #include "system/ZORSettingRepository.h"
+#include "visu/ZORViewer.h"
 #include "vyx/ZORVYXGeoCreationPanel.h"
 #include "zhost/Features.h"
 #include "zhost/Objects.h"
@@ -225,6 +227,43 @@ TEST_F(DialogTest, TheOptionsStoredInTheSettingReachTheCommand) {
   ZORSiLaMeasureInertiaCmd* cmd = Start();
   EXPECT_EQ(cmd->GetKeepState(), 1);
   EXPECT_EQ(cmd->GetOnlyMainBodies(), 1);
+  cmd->RequestDelayedDestruction();
+}
+
+TEST_F(DialogTest, OptionsTheSettingDoesNotHoldLeaveTheCommandsAlone) {
+  // The command's options already on; a setting with both off, and no
+  // setting at all: a new dialog for it turns neither off.
+  ZORSiLaMeasureInertiaCmd* cmd = Start();
+  ASSERT_NE(cmd, nullptr);
+  for (bool stored : {true, false}) {
+    if (stored) {
+      const Flags s = Only({0});
+      zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", s.data(), 40);
+    }
+    cmd->SetKeepState(1);
+    cmd->SetOnlyMainBodies(1);
+    auto* d = new Dialog(ZORApplicationFrame::GetFrame()->GetMainWindow(), nullptr, cmd, 0, 0);
+    EXPECT_EQ(d->GetKeepOption(), 0) << stored;
+    EXPECT_EQ(d->GetOnlyMainBodiesOption(), 0) << stored;
+    EXPECT_EQ(cmd->GetKeepState(), 1) << stored;
+    EXPECT_EQ(cmd->GetOnlyMainBodies(), 1) << stored;
+    d->DetachCommand();
+    d->RequestDelayedDestruction();
+    zhost::RunIdle();
+    paths_.clear();
+    if (!stored) break;
+    // The next round without any repository.
+    cmd->RequestDelayedDestruction();
+    zhost::RunIdle();
+    session_.reset();
+    session_.emplace();
+    doc_ = zhost::NewDocument("ZORPart");
+    zhost::OpenInEditor(doc_);
+    header_ = new ZORCommandHeader("MeasureInertia", "ZORQelInertia", "ZORSiLaMeasureInertiaCmd");
+    cmd = Start();
+    ASSERT_NE(cmd, nullptr);
+    ASSERT_EQ(ZORSettingRepository::GetRepository("Wendrix"), nullptr);
+  }
   cmd->RequestDelayedDestruction();
 }
 
@@ -1122,6 +1161,23 @@ TEST_F(DialogCommandTest, SecondaryDialogsOpenOnceAndCloseWithTheMainDialog) {
   exported->OnOK(ZORDlgDialog::DIALOG_OK, exported, nullptr, nullptr, 0);
   cmd->RequestDelayedDestruction();
   dialog_ = nullptr;
+}
+
+TEST_F(DialogCommandTest, ADialogDestroyedWhileAttachedEndsItsCommand) {
+  zhost::Ui::Pick({PathTo(padA_)});
+  ASSERT_EQ(cmd->GetTemporaryMeasureCount(), 1);
+  ZORViewer* viewer = cmd->GetViewer();
+  ASSERT_NE(viewer, nullptr);
+  // Destroyed by the toolkit without OK, Cancel or close.
+  dialog_->RequestDelayedDestruction();
+  dialog_ = nullptr;
+  zhost::RunIdle();
+  zhost::RunIdle();
+  cmd = nullptr;
+  // The command ended as by Cancel: no measure left, nothing shown.
+  EXPECT_EQ(zhost::Ui::RunningStateCommand(), nullptr);
+  EXPECT_TRUE(viewer->GetDisplayedReps().empty());
+  EXPECT_TRUE(zhost::MeasureContainer(doc_)->Members().empty());
 }
 
 TEST_F(DialogCommandTest, OkAndCancelEndTheDialogAndTheCommand) {

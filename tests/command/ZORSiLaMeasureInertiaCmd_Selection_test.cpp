@@ -370,6 +370,14 @@ TEST_F(SelectionTest, AModifierPickInTwoDFailsWithAWarning) {
   EXPECT_EQ(LastText(), "8 0 1");
   // A square of 10 mm: 100 mm2.
   EXPECT_NEAR(cmd->GetResult()->GetArea(), 100e-6, 1e-15);
+  // Several plates picked together are not measured in 2-D.
+  zhost::Ui::Pick({PathTo(plate), PathTo(other)});
+  EXPECT_EQ(cmd->GetSelectionKind(), 0);
+  EXPECT_EQ(cmd->IsSelectionValid(), 0);
+  EXPECT_EQ(cmd->GetSelectedCount(), 1);
+  EXPECT_NEAR(cmd->GetResult()->GetArea(), 100e-6, 1e-15);
+  EXPECT_TRUE(zhost::Notifications().empty());
+  zhost::Ui::Pick({PathTo(plate)});
   // In 2-D a preselection never prepares an addition: the pick has nothing
   // to measure and the engine fails.
   zhost::Ui::Hover(PathTo(other), 4);
@@ -396,6 +404,40 @@ TEST_F(SelectionTest, ATrimIsMeasuredOnItsBodyButKeptInAnOrderedSet) {
   zhost::Ui::Pick({PathTo(ordered)});
   ASSERT_EQ(cmd->GetSelectedCount(), 1);
   EXPECT_TRUE(ZORIsSameObject(HeldLeaf(0), ordered));
+}
+
+TEST_F(SelectionTest, ASinglePickInThePartBeingEditedIsHeldFromThePart) {
+  // The part document is open and its part is the UI-active object: the
+  // held path of a single pick starts at the part; several picks, or a
+  // pick while no part is being edited, keep their whole paths.
+  auto top = [&](int i) {
+    ZORPathElement* p = cmd->GetSelectedPath(i);
+    p->InitToTopElement();
+    ZORBaseUnknown* element = p->NextChildElement();
+    p->InitToTopElement();
+    return element;
+  };
+  const struct {
+    const char* what;
+    bool edited;
+    std::vector<ZORPathElement*> picked;
+    ZORBaseUnknown* top;
+    int size;
+  } cases[] = {
+      {"single pick", true, {PathTo(padA_)}, zhost::PartOf(doc_), 3},
+      {"two picks", true, {PathTo(padA_), PathTo(padB_)}, zhost::RootProduct(doc_), 4},
+      {"nothing edited", false, {PathTo(padA_)}, zhost::RootProduct(doc_), 4},
+  };
+  for (const auto& c : cases) {
+    if (!c.edited) zhost::SetUIActive(nullptr);
+    zhost::Ui::Pick(c.picked);
+    ASSERT_EQ(cmd->GetSelectedCount(), static_cast<int>(c.picked.size())) << c.what;
+    for (int i = 0; i < cmd->GetSelectedCount(); ++i) {
+      EXPECT_TRUE(ZORIsSameObject(top(i), c.top)) << c.what << " " << i;
+      EXPECT_EQ(cmd->GetSelectedPath(i)->GetSize(), c.size) << c.what << " " << i;
+    }
+    ExpectResult(c.picked.size() == 1 ? Combine({A}) : Combine({A, B}), c.what);
+  }
 }
 
 TEST_F(SelectionTest, ASelectionInTheTreeIsMeasuredLikeAPick) {

@@ -63,9 +63,16 @@ TEST_F(VisibilityTest, NullArguments) {
   EXPECT_EQ(ZORQelPathUtilsIn::IsItANoShowEntity(nullptr, 1), 0);
   EXPECT_EQ(ZORQelPathUtilsIn::IsHiddenInPathElement(nullptr), 0);
   EXPECT_FALSE(ZORQelPathUtilsIn::IsLeafInSketch(nullptr));
-  ZORListValZORBaseUnknown_var* children = nullptr;
-  EXPECT_EQ(ZORQelPathUtilsIn::GetListofShownChildren(nullptr, children), E_FAIL);
-  EXPECT_EQ(children, nullptr);
+  // A null path, or one without leaf, hands out no list: the caller's
+  // pointer does not keep what it held before.
+  ZORListValZORBaseUnknown_var stale;
+  ZORPathElement* empty = new ZORPathElement();
+  for (ZORPathElement* path : {static_cast<ZORPathElement*>(nullptr), empty}) {
+    ZORListValZORBaseUnknown_var* children = &stale;
+    EXPECT_EQ(ZORQelPathUtilsIn::GetListofShownChildren(path, children), E_FAIL);
+    EXPECT_EQ(children, nullptr);
+  }
+  empty->Release();
   ZORListPtrZORPathElement paths;
   ZORListValZORBaseUnknown_var* objects = nullptr;
   EXPECT_EQ(ZORQelPathUtilsIn::GetShownPathElementsList(paths, objects), E_FAIL);

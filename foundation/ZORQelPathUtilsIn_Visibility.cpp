@@ -212,6 +212,12 @@ ZORResult ZORQelPathUtilsIn::GetTheElementsOfSameType(ZORListValZORBaseUnknown_v
     if (!operations) continue;
     int answer = 1;
     switch (static_cast<int>(type)) {
+    case 0:
+      answer = operations->IsPoint();
+      break;
+    case 1:
+      answer = operations->IsWire();
+      break;
     case ItemSurface:
       answer = operations->IsSurface();
       break;
@@ -219,9 +225,7 @@ ZORResult ZORQelPathUtilsIn::GetTheElementsOfSameType(ZORListValZORBaseUnknown_v
       answer = operations->IsVolume();
       break;
     default:
-      // Types 0 and 1 would ask the first and second type queries, which
-      // the host's measurement operations do not offer: the object stays,
-      // as for any other type.
+      // No query for any other type: the object stays.
       break;
     }
     if (answer == 0) list->RemovePosition(i);

@@ -240,6 +240,8 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   int IsSurface() override;
   int IsVolume() override;
   int IsCompound() override;
+  int IsPoint() override;
+  int IsWire() override;
   ZORResult GetSurfaceResults(double*& areas, ZORMathPoint*& centres, ZORMath3x3Matrix*& matrices,
                               double*& densities, ZORUnicodeString*& names, int& count) override;
   ZORResult GetVolumeResults(double*& areas, double*& volumes, ZORMathPoint*& centres,
@@ -470,6 +472,8 @@ class ZOR_HOST_EXPORT ZORRSurObject
   int IsSurface() override;
   int IsVolume() override;
   int IsCompound() override;
+  int IsPoint() override;
+  int IsWire() override;
   ZORResult GetSurfaceResults(double*& areas, ZORMathPoint*& centres, ZORMath3x3Matrix*& matrices,
                               double*& densities, ZORUnicodeString*& names, int& count) override;
   ZORResult GetVolumeResults(double*& areas, double*& volumes, ZORMathPoint*& centres,

@@ -725,6 +725,8 @@ class Writer {
         out_ << "\n";
       }
       if (auto g = f->Geometry()) Geometry(*g);
+      if (ZORFeatureObject* input = f->Input(); input && input->Father() == f->Father())
+        out_ << "input " << Pid(input) << "\n";
     }
     if (auto* s = dynamic_cast<ZORSpecModelObject*>(o))
       for (const ZORSpecAttribute& a : s->Attributes().All()) Attribute(a);
@@ -845,6 +847,7 @@ struct ObjRecord {
   bool hasAxis = false;
   double axis[12] = {};
   int instanceOf = 0;  // an instance of the product of referenced document k (from 1)
+  int input = 0;       // a feature: the earlier feature whose shape it took in
   bool hasPosition = false;
   double position[12] = {};
   std::unique_ptr<GeometryRecord> geometry;
@@ -973,6 +976,11 @@ class Reader {
         for (int i = 0; i < 12; ++i)
           if (!ReadReal(t[i + 1], cur->axis[i])) return Fail(n, "malformed axis", message);
         cur->hasAxis = true;
+      } else if (k == "input") {
+        long input = 0;
+        if (t.size() != 2 || cur->role != "feature" || !ReadLong(t[1], input, 1, kMaxCount))
+          return Fail(n, "malformed input feature", message);
+        cur->input = static_cast<int>(input);
       } else if (k == "instanceof") {
         long index = 0;
         if (t.size() != 2 || cur->role != "instance" ||
@@ -1214,6 +1222,12 @@ class Builder {
       }
       body->AdoptChild(f);
       doc->RootContainer()->AddMember(f);
+      if (rec.input) {
+        auto* input =
+            made_.count(rec.input) ? dynamic_cast<ZORFeatureObject*>(made_[rec.input]) : nullptr;
+        if (!input || input->Father() != body || !f->TakeShapeIn(input))
+          return Fail(rec, "an input feature that is not an earlier feature of its body", message);
+      }
       obj = f;
     } else if (rec.role == "result") {
       ZORSpecFeatureObject* f = nullptr;

@@ -14,9 +14,10 @@
 namespace zhost::geom {
 namespace {
 
-constexpr std::size_t kMaxLine = 1u << 20;  // ASCII line bound, bytes
-constexpr std::size_t kHeader = 84;         // binary: 80-byte header + count
-constexpr std::size_t kRecord = 50;         // binary: one triangle
+constexpr std::size_t kMaxLine = 1u << 20; // ASCII line bound, bytes
+constexpr std::size_t kHeader = 84;        // binary: 80-byte header + count
+constexpr std::size_t kRecord = 50;        // binary: one triangle
+constexpr std::size_t kHeadRead = 512;     // bytes read to tell the forms apart
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -26,7 +27,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // Merges vertices with equal coordinates (0.0 and -0.0 are equal) through an
 // open-addressing table of vertex indices into the builder's vertices.
 class VertexMerger {
- public:
+public:
   explicit VertexMerger(ZORPolyGeometry::Builder& b) : builder_(b), table_(1024, kEmpty) {}
 
   bool Index(Vec3 p, std::uint32_t& index, std::string& message) {
@@ -50,7 +51,7 @@ class VertexMerger {
     }
   }
 
- private:
+private:
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
 
   static std::uint64_t Mix(std::uint64_t x) {
@@ -73,7 +74,8 @@ class VertexMerger {
     for (std::uint32_t v : table_) {
       if (v == kEmpty) continue;
       std::size_t slot = Hash(verts[v]) & mask;
-      while (table[slot] != kEmpty) slot = (slot + 1) & mask;
+      while (table[slot] != kEmpty)
+        slot = (slot + 1) & mask;
       table[slot] = v;
     }
     table_ = std::move(table);
@@ -85,7 +87,7 @@ class VertexMerger {
 };
 
 class MeshSink {
- public:
+public:
   MeshSink() : merger_(builder_) {}
 
   // Adds one triangle given by its corners; false with a message on error.
@@ -109,10 +111,16 @@ class MeshSink {
       message = "the file holds no triangle of positive extent";
       return E_FAIL;
     }
-    return builder_.Finish(out, &message);
+    const ZORResult rc = builder_.Finish(out, &message);
+    const std::size_t repeated = builder_.RepeatedTriangles();
+    if (ZOR_SUCCEEDED(rc) && repeated > 0)
+      message = std::to_string(repeated) +
+                (repeated == 1 ? " triangle repeats" : " triangles repeat") +
+                " an earlier one exactly and " + (repeated == 1 ? "was" : "were") + " counted once";
+    return rc;
   }
 
- private:
+private:
   ZORPolyGeometry::Builder builder_;
   VertexMerger merger_;
   std::size_t kept_ = 0;
@@ -126,13 +134,14 @@ std::uint32_t ReadWord(const unsigned char* p) {
 
 float ReadFloat(const unsigned char* p) { return std::bit_cast<float>(ReadWord(p)); }
 
-ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out, std::string& message) {
+ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out,
+                     std::string& message) {
   if (std::fseek(f, static_cast<long>(kHeader), SEEK_SET) != 0) {
     message = "cannot read the file";
     return E_FAIL;
   }
   MeshSink sink;
-  constexpr std::size_t kChunk = 1u << 16;  // triangles per read
+  constexpr std::size_t kChunk = 1u << 16; // triangles per read
   std::vector<unsigned char> buffer(kChunk * kRecord);
   for (std::uint64_t done = 0; done < count;) {
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, count - done));
@@ -141,7 +150,7 @@ ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out, st
       return E_FAIL;
     }
     for (std::size_t t = 0; t < n; ++t) {
-      const unsigned char* r = buffer.data() + t * kRecord + 12;  // skip the normal
+      const unsigned char* r = buffer.data() + t * kRecord + 12; // skip the normal
       Vec3 p[3];
       for (int k = 0; k < 3; ++k)
         p[k] = {ReadFloat(r + 12 * k), ReadFloat(r + 12 * k + 4), ReadFloat(r + 12 * k + 8)};
@@ -157,7 +166,7 @@ ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out, st
 
 // Reads lines of at most kMaxLine bytes.
 class LineReader {
- public:
+public:
   explicit LineReader(std::FILE* f) : f_(f), buffer_(1u << 16) {}
 
   // False at the end of the file; sets `tooLong` for an over-long line.
@@ -190,7 +199,7 @@ class LineReader {
   }
   std::size_t Number() const { return number_ + 1; }
 
- private:
+private:
   std::FILE* f_;
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
@@ -203,10 +212,12 @@ bool Tokens(std::string_view line, std::string_view* out, int max, int& count) {
   count = 0;
   std::size_t i = 0;
   while (true) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+      ++i;
     if (i == line.size()) return true;
     std::size_t j = i;
-    while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
+    while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j])))
+      ++j;
     if (count == max) return false;
     out[count++] = line.substr(i, j - i);
     i = j;
@@ -227,9 +238,13 @@ bool Number(std::string_view token, double& x) {
   return ec == std::errc() && ptr == token.data() + token.size();
 }
 
-ZORResult ReadAscii(std::FILE* f, ZORPolyGeometry& out, std::string& message) {
+// Reads the text from byte `start` on (past a byte order mark).
+ZORResult ReadAscii(std::FILE* f, long start, ZORPolyGeometry& out, std::string& message) {
   enum class State { Start, Solid, Facet, Loop, EndLoop, EndFacet };
-  std::rewind(f);
+  if (std::fseek(f, start, SEEK_SET) != 0) {
+    message = "cannot read the file";
+    return E_FAIL;
+  }
   LineReader reader(f);
   MeshSink sink;
   State state = State::Start;
@@ -248,49 +263,49 @@ ZORResult ReadAscii(std::FILE* f, ZORPolyGeometry& out, std::string& message) {
     const bool fits = Tokens(line, tok, 6, n);
     if (n == 0) continue;
     switch (state) {
-      case State::Start:
-        if (!Is(tok[0], "solid")) return fail("expected 'solid'");
-        state = State::Solid;
-        break;
-      case State::Solid:
-        if (Is(tok[0], "endsolid")) {
-          state = State::Start;
-          break;
-        }
-        if (!fits || n != 5 || !Is(tok[0], "facet") || !Is(tok[1], "normal"))
-          return fail("expected 'facet normal nx ny nz' or 'endsolid'");
-        for (int k = 2; k < 5; ++k) {
-          double ignored;
-          if (!Number(tok[k], ignored)) return fail("the facet normal is not a number");
-        }
-        state = State::Facet;
-        break;
-      case State::Facet:
-        if (!fits || n != 2 || !Is(tok[0], "outer") || !Is(tok[1], "loop"))
-          return fail("expected 'outer loop'");
-        state = State::Loop;
-        corner = 0;
-        break;
-      case State::Loop: {
-        if (!fits || n != 4 || !Is(tok[0], "vertex")) return fail("expected 'vertex x y z'");
-        double c[3];
-        for (int k = 0; k < 3; ++k) {
-          if (!Number(tok[k + 1], c[k])) return fail("a vertex coordinate is not a number");
-          if (!std::isfinite(c[k])) return fail("a vertex coordinate is not finite");
-        }
-        corners[corner++] = {c[0], c[1], c[2]};
-        if (corner == 3) state = State::EndLoop;
+    case State::Start:
+      if (!Is(tok[0], "solid")) return fail("expected 'solid'");
+      state = State::Solid;
+      break;
+    case State::Solid:
+      if (Is(tok[0], "endsolid")) {
+        state = State::Start;
         break;
       }
-      case State::EndLoop:
-        if (n != 1 || !Is(tok[0], "endloop")) return fail("expected 'endloop' after three vertices");
-        state = State::EndFacet;
-        break;
-      case State::EndFacet:
-        if (n != 1 || !Is(tok[0], "endfacet")) return fail("expected 'endfacet'");
-        if (!sink.Triangle(corners, message)) return fail(message);
-        state = State::Solid;
-        break;
+      if (!fits || n != 5 || !Is(tok[0], "facet") || !Is(tok[1], "normal"))
+        return fail("expected 'facet normal nx ny nz' or 'endsolid'");
+      for (int k = 2; k < 5; ++k) {
+        double ignored;
+        if (!Number(tok[k], ignored)) return fail("the facet normal is not a number");
+      }
+      state = State::Facet;
+      break;
+    case State::Facet:
+      if (!fits || n != 2 || !Is(tok[0], "outer") || !Is(tok[1], "loop"))
+        return fail("expected 'outer loop'");
+      state = State::Loop;
+      corner = 0;
+      break;
+    case State::Loop: {
+      if (!fits || n != 4 || !Is(tok[0], "vertex")) return fail("expected 'vertex x y z'");
+      double c[3];
+      for (int k = 0; k < 3; ++k) {
+        if (!Number(tok[k + 1], c[k])) return fail("a vertex coordinate is not a number");
+        if (!std::isfinite(c[k])) return fail("a vertex coordinate is not finite");
+      }
+      corners[corner++] = {c[0], c[1], c[2]};
+      if (corner == 3) state = State::EndLoop;
+      break;
+    }
+    case State::EndLoop:
+      if (n != 1 || !Is(tok[0], "endloop")) return fail("expected 'endloop' after three vertices");
+      state = State::EndFacet;
+      break;
+    case State::EndFacet:
+      if (n != 1 || !Is(tok[0], "endfacet")) return fail("expected 'endfacet'");
+      if (!sink.Triangle(corners, message)) return fail(message);
+      state = State::Solid;
+      break;
     }
   }
   if (std::ferror(f)) {
@@ -301,19 +316,24 @@ ZORResult ReadAscii(std::FILE* f, ZORPolyGeometry& out, std::string& message) {
   return sink.Finish(out, message);
 }
 
-// Text that starts with "solid" and whose first bytes are all printable or
-// white space. A binary header may start with "solid" too, but its triangle
-// count and data are not text.
-bool LooksAscii(const unsigned char* head, std::size_t n) {
-  std::size_t i = 0;
-  while (i < n && std::isspace(head[i])) ++i;
-  if (n - i < 5 || std::memcmp(head + i, "solid", 5) != 0) return false;
-  for (std::size_t k = 0; k < n; ++k)
-    if (!std::isprint(head[k]) && !std::isspace(head[k])) return false;
-  return true;
+constexpr unsigned char kBom[3] = {0xEF, 0xBB, 0xBF}; // UTF-8 byte order mark
+
+bool HasBom(const unsigned char* head, std::size_t n) {
+  return n >= 3 && std::memcmp(head, kBom, 3) == 0;
 }
 
-}  // namespace
+// Text that starts with "solid" (any case, as the keywords are read) after
+// an optional byte order mark and blanks.
+bool StartsWithSolid(const unsigned char* head, std::size_t n) {
+  std::size_t i = HasBom(head, n) ? 3 : 0;
+  while (i < n && std::isspace(head[i]))
+    ++i;
+  if (n - i < 5) return false;
+  std::string_view word(reinterpret_cast<const char*>(head + i), 5);
+  return Is(word, "solid");
+}
+
+} // namespace
 
 ZORResult ImportStl(const std::string& path, ZORPolyGeometry& out, std::string& message) {
   message.clear();
@@ -336,29 +356,35 @@ ZORResult ImportStl(const std::string& path, ZORPolyGeometry& out, std::string& 
     message = "the file is empty";
     return E_FAIL;
   }
-  unsigned char head[kHeader];
-  const std::size_t got = std::fread(head, 1, kHeader, f.get());
-  if (got != std::min<std::uint64_t>(size, kHeader)) {
+  // Binary when the size is exactly what the header's triangle count gives,
+  // else text starting with "solid".
+  unsigned char head[kHeadRead];
+  const std::size_t got = std::fread(head, 1, kHeadRead, f.get());
+  if (got != std::min<std::uint64_t>(size, kHeadRead)) {
     message = "cannot read the file";
     return E_FAIL;
   }
-  const bool ascii = LooksAscii(head, got);
-  if (got == kHeader && !ascii) {
+  std::string asBinary;
+  if (size >= kHeader) {
     const std::uint32_t count = ReadWord(head + 80);
-    if (kHeader + kRecord * static_cast<std::uint64_t>(count) != size) {
-      message = "the triangle count (" + std::to_string(count) +
-                ") does not match the file size (" + std::to_string(size) + " bytes)";
-      return E_FAIL;
+    if (kHeader + kRecord * static_cast<std::uint64_t>(count) == size) {
+      if (count == 0) {
+        message = "the file holds no triangle";
+        return E_FAIL;
+      }
+      return ReadBinary(f.get(), count, out, message);
     }
-    if (count == 0) {
-      message = "the file holds no triangle";
-      return E_FAIL;
-    }
-    return ReadBinary(f.get(), count, out, message);
+    asBinary = "its size (" + std::to_string(size) +
+               " bytes) is not 84 + 50 times the triangle count of a binary header (" +
+               std::to_string(count) + ")";
+  } else {
+    asBinary =
+        "it is shorter than the 84 bytes of a binary header (" + std::to_string(size) + " bytes)";
   }
-  if (ascii) return ReadAscii(f.get(), out, message);
-  message = "the file is truncated or not a triangle-mesh file";
+  if (StartsWithSolid(head, got))
+    return ReadAscii(f.get(), HasBom(head, got) ? 3 : 0, out, message);
+  message = "not a triangle-mesh file: " + asBinary + ", and its text does not start with 'solid'";
   return E_FAIL;
 }
 
-}  // namespace zhost::geom
+} // namespace zhost::geom

@@ -85,6 +85,9 @@ public:
     // placement is not rigid or not finite.
     ZORResult Place(const zhost::geom::Placement& placement, std::string* message = nullptr);
 
+    // Makes room for this many vertices and triangles in all (a hint).
+    void Reserve(std::size_t vertices, std::size_t triangles);
+
     std::size_t VertexCount() const;
     std::span<const Vec3> Vertices() const;
     std::size_t FaceCount() const;
@@ -183,6 +186,7 @@ public:
 
 private:
   friend class Builder;
+  std::vector<std::uint32_t> VerticesButPoints() const;
   std::uint32_t FaceTriangleBegin(std::uint32_t face) const;
   std::uint32_t FaceTriangleEnd(std::uint32_t face) const;
 

@@ -62,6 +62,11 @@ ZORPolyGeometry::Builder::~Builder() = default;
 ZORPolyGeometry::Builder::Builder(Builder&&) noexcept = default;
 ZORPolyGeometry::Builder& ZORPolyGeometry::Builder::operator=(Builder&&) noexcept = default;
 
+void ZORPolyGeometry::Builder::Reserve(std::size_t vertices, std::size_t triangles) {
+  data_->g.vertices_.reserve(vertices);
+  data_->g.triangles_.reserve(triangles);
+}
+
 std::size_t ZORPolyGeometry::Builder::VertexCount() const { return data_->g.vertices_.size(); }
 std::span<const Vec3> ZORPolyGeometry::Builder::Vertices() const { return data_->g.vertices_; }
 std::size_t ZORPolyGeometry::Builder::FaceCount() const { return data_->faceCount; }

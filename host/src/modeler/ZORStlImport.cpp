@@ -1,5 +1,6 @@
 #include "modeler/ZORStlImport.h"
 
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -90,6 +91,17 @@ class MeshSink {
 public:
   MeshSink() : merger_(builder_) {}
 
+  ZORPolyGeometry::Builder& Builder() { return builder_; }
+
+  // Adds one triangle given by merged vertex indices; false with a message
+  // on error.
+  bool Indexed(const std::uint32_t (&idx)[3], std::string& message) {
+    const ZORResult rc = builder_.AddTriangle(idx[0], idx[1], idx[2], &message);
+    if (ZOR_FAILED(rc)) return false;
+    if (rc == S_OK) ++kept_;
+    return true;
+  }
+
   // Adds one triangle given by its corners; false with a message on error.
   bool Triangle(const Vec3 (&p)[3], std::string& message) {
     std::uint32_t idx[3];
@@ -132,8 +144,92 @@ std::uint32_t ReadWord(const unsigned char* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-float ReadFloat(const unsigned char* p) { return std::bit_cast<float>(ReadWord(p)); }
+// Merges the corners of a binary file on the bits of their single-precision
+// coordinates (equal floats are equal doubles; -0.0 is taken as 0.0). The
+// table holds the key with the vertex index, so a probe reads one slot and
+// not the vertices; corners are hashed a block at a time and their slots
+// fetched ahead, as the table is far larger than the caches.
+class FloatVertexMerger {
+public:
+  using Key = std::array<std::uint32_t, 3>;
 
+  FloatVertexMerger(ZORPolyGeometry::Builder& b, std::uint64_t triangles) : builder_(b) {
+    // Closed meshes have about half as many vertices as triangles.
+    std::size_t size = 1024;
+    while (size < triangles && size < (std::size_t{1} << 31))
+      size *= 2;
+    table_.assign(size, Slot{{0, 0, 0}, kEmpty});
+  }
+
+  // Merged indices of `n` corners (keys in `keys`, into `index`); false with
+  // a message when a vertex cannot be added.
+  bool Merge(const Key* keys, std::size_t n, std::uint32_t* index, std::string& message) {
+    hashes_.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+      hashes_[i] = Hash(keys[i]);
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (2 * (count_ + 1) > table_.size()) Grow();
+      const std::size_t mask = table_.size() - 1;
+      if (i + kAhead < n) __builtin_prefetch(&table_[hashes_[i + kAhead] & mask]);
+      const Key& k = keys[i];
+      for (std::size_t slot = hashes_[i] & mask;; slot = (slot + 1) & mask) {
+        Slot& s = table_[slot];
+        if (s.index == kEmpty) {
+          const Vec3 p{std::bit_cast<float>(k[0]), std::bit_cast<float>(k[1]),
+                       std::bit_cast<float>(k[2])};
+          if (ZOR_FAILED(builder_.AddVertex(p, s.index, &message))) return false;
+          s.key = k;
+          ++count_;
+          index[i] = s.index;
+          break;
+        }
+        if (s.key[0] == k[0] && s.key[1] == k[1] && s.key[2] == k[2]) {
+          index[i] = s.index;
+          break;
+        }
+      }
+    }
+    return true;
+  }
+
+private:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+  struct Slot {
+    Key key;
+    std::uint32_t index;
+  };
+
+  static std::size_t Hash(const Key& k) {
+    std::uint64_t h = (k[0] | static_cast<std::uint64_t>(k[1]) << 32) * 0x9E3779B97F4A7C15ull;
+    h ^= (h >> 32) ^ (static_cast<std::uint64_t>(k[2]) * 0xC2B2AE3D27D4EB4Full);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  }
+  void Grow() {
+    std::vector<Slot> table(table_.size() * 2, Slot{{0, 0, 0}, kEmpty});
+    const std::size_t mask = table.size() - 1;
+    for (const Slot& s : table_) {
+      if (s.index == kEmpty) continue;
+      std::size_t slot = Hash(s.key) & mask;
+      while (table[slot].index != kEmpty)
+        slot = (slot + 1) & mask;
+      table[slot] = s;
+    }
+    table_ = std::move(table);
+  }
+
+  ZORPolyGeometry::Builder& builder_;
+  std::vector<Slot> table_;
+  std::vector<std::size_t> hashes_;
+  std::size_t count_ = 0;
+};
+
+bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, MeshSink& sink, std::string& message);
+
+// The triangles are read and merged (the merge table freed) before the
+// geometry is made, so the two never hold memory together.
 ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out,
                      std::string& message) {
   if (std::fseek(f, static_cast<long>(kHeader), SEEK_SET) != 0) {
@@ -141,27 +237,49 @@ ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out,
     return E_FAIL;
   }
   MeshSink sink;
-  constexpr std::size_t kChunk = 1u << 16; // triangles per read
-  std::vector<unsigned char> buffer(kChunk * kRecord);
+  sink.Builder().Reserve(count / 2 + 16, count);
+  if (!ReadBinaryTriangles(f, count, sink, message)) return E_FAIL;
+  return sink.Finish(out, message);
+}
+
+// Reads the `count` records into the sink, merging their corners.
+bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, MeshSink& sink, std::string& message) {
+  constexpr std::size_t kChunk = 1u << 14; // triangles per read
+  const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, count));
+  std::vector<unsigned char> buffer(chunk * kRecord);
+  std::vector<FloatVertexMerger::Key> keys(3 * chunk);
+  std::vector<std::uint32_t> index(3 * chunk);
+  FloatVertexMerger merger(sink.Builder(), count);
   for (std::uint64_t done = 0; done < count;) {
-    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, count - done));
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, count - done));
     if (std::fread(buffer.data(), kRecord, n, f) != n) {
       message = "the file is truncated";
       return E_FAIL;
     }
     for (std::size_t t = 0; t < n; ++t) {
       const unsigned char* r = buffer.data() + t * kRecord + 12; // skip the normal
-      Vec3 p[3];
-      for (int k = 0; k < 3; ++k)
-        p[k] = {ReadFloat(r + 12 * k), ReadFloat(r + 12 * k + 4), ReadFloat(r + 12 * k + 8)};
-      if (!sink.Triangle(p, message)) {
+      for (int k = 0; k < 9; ++k) {
+        std::uint32_t bits = ReadWord(r + 4 * k);
+        if ((bits & 0x7F800000u) == 0x7F800000u) {
+          message =
+              "triangle " + std::to_string(done + t + 1) + ": a vertex coordinate is not finite";
+          return false;
+        }
+        if (bits == 0x80000000u) bits = 0; // -0.0
+        keys[3 * t + k / 3][k % 3] = bits;
+      }
+    }
+    if (!merger.Merge(keys.data(), 3 * n, index.data(), message)) return false;
+    for (std::size_t t = 0; t < n; ++t) {
+      const std::uint32_t tri[3] = {index[3 * t], index[3 * t + 1], index[3 * t + 2]};
+      if (!sink.Indexed(tri, message)) {
         message = "triangle " + std::to_string(done + t + 1) + ": " + message;
-        return E_FAIL;
+        return false;
       }
     }
     done += n;
   }
-  return sink.Finish(out, message);
+  return true;
 }
 
 // Reads lines of at most kMaxLine bytes.

@@ -162,10 +162,12 @@ TEST_F(StlImport, OpenMeshIsASurfaceAndComponentsAreShells) {
   ASSERT_EQ(g.SolidVolume(p), S_OK);
   EXPECT_NEAR(p.volume, 6000, 1e-9);
 
-  ASSERT_EQ(zhost::geom::ImportStl(Write("inverted.stl", Ascii(inverted)), g, message), S_OK);
-  EXPECT_EQ(g.VertexCount(), 8u);
-  ASSERT_EQ(g.SolidVolume(p), S_OK);
-  EXPECT_NEAR(p.volume, 6000, 1e-9);
+  for (const std::string& bytes : {Ascii(inverted), Binary(inverted)}) {
+    ASSERT_EQ(zhost::geom::ImportStl(Write("inverted.stl", bytes), g, message), S_OK);
+    EXPECT_EQ(g.VertexCount(), 8u);
+    ASSERT_EQ(g.SolidVolume(p), S_OK);
+    EXPECT_NEAR(p.volume, 6000, 1e-9);
+  }
 }
 
 TEST_F(StlImport, BadFilesAreRefusedAndCreateNothing) {

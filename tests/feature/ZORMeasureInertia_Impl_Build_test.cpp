@@ -427,6 +427,47 @@ TEST_F(BuildTest, AnAxisSystemKeptOnlyAsAPathIsFollowedAfterEveryRecompute) {
   }
 }
 
+// Two faces of 0.1 x 0.2 m, A over [0, 0.1] x [0, 0.2] and B over
+// [0.2, 0.3] x [0, 0.2], kept as one planar measure (density 1.0, 0.02 kg
+// each, G = (0.15, 0.1, 0)): the recompute gives the moments of the pair,
+//   about x: 0.04 · 0.2² / 12; about y: 0.04 · 0.1² / 12 + 0.04 · 0.1²; about z: their sum,
+// and the matrix in the canonical frame is the pair's at the origin,
+//   xx = 0.04 · (0.2² / 12 + 0.1²), yy = Σ 0.02 · (0.1² / 12 + x²), xy = -Σ 0.02 · x · 0.1.
+TEST_F(BuildTest, TwoPlanarFacesAreMeasuredAgainWithTheirMoments) {
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(doc_), "HybridBody");
+  ZORPathElement* paths[2] = {nullptr, nullptr};
+  for (int i = 0; i < 2; ++i) {
+    const double x0 = 200.0 * i;
+    const zhost::geom::Vec3 corners[4] = {
+        {x0, 0, 0}, {x0 + 100, 0, 0}, {x0 + 100, 200, 0}, {x0, 200, 0}};
+    ZORPolyGeometry plate;
+    ASSERT_EQ(zhost::geom::Plate(corners, plate), S_OK);
+    paths[i] = PathTo(zhost::AddFeature(set, "Extrude", std::move(plate)));
+  }
+  ZORISiMeasureInertia_var m = NewInertia(doc_);
+  ASSERT_EQ(m->SetSelection(paths, 2), S_OK);
+  ASSERT_EQ(m->SetItemType(ItemPlanar), S_OK);
+  for (int build = 1; build <= 2; ++build) {
+    SCOPED_TRACE(build);
+    ZORISpecObject_var f(m);
+    ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+    ASSERT_EQ(ZORIBuild_var(m)->Build(), S_OK);
+    const double mass = 0.04;
+    double m1 = 0, m2 = 0, m3 = 0;
+    m->GetInertiaMoment(m1, m2, m3);
+    EXPECT_NEAR(m1, mass * 0.04 / 12, 1e-15);
+    EXPECT_NEAR(m2, mass * 0.01 / 12 + mass * 0.01, 1e-15);
+    EXPECT_NEAR(m3, mass * 0.05 / 12 + mass * 0.01, 1e-15);
+    double as[6];
+    m->GetInertiaMatAS(as[0], as[1], as[2], as[3], as[4], as[5]);
+    const double xx = mass * (0.04 / 12 + 0.01);
+    const double yy = 0.02 * (0.01 / 12 + 0.0025) + 0.02 * (0.01 / 12 + 0.0625);
+    const double expected[6] = {xx, yy, xx + yy, -0.02 * (0.05 + 0.25) * 0.1, 0, 0};
+    for (int k = 0; k < 6; ++k)
+      EXPECT_NEAR(as[k], expected[k], 1e-15) << k;
+  }
+}
+
 // A measure stored as planar (item type 8) is measured again in 2-D mode,
 // without the real density: a rectangle of 0.1 x 0.2 m keeps type 8, density
 // 1.0 and mass = area. The same rectangle stored as a surface measure is

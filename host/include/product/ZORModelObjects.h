@@ -241,6 +241,8 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   int IsSurface() override;
   int IsVolume() override;
   int IsCompound() override;
+  int IsPoint() override;
+  int IsWire() override;
   ZORResult GetSurfaceResults(double*& areas, ZORMathPoint*& centres, ZORMath3x3Matrix*& matrices,
                               double*& densities, ZORUnicodeString*& names, int& count) override;
   ZORResult GetVolumeResults(double*& areas, double*& volumes, ZORMathPoint*& centres,
@@ -320,6 +322,9 @@ class ZOR_HOST_EXPORT ZORProductObject
   ZORMathTransformation AbsolutePosition() const;
   std::string workMode = "EditMode";
   bool unloaded = false;  // fixture: an unloaded instance has no geometry object
+  // Fixture: the geometry object of a product without a part (a legacy model's
+  // container or linkable, ...); a reference is held. Null clears it.
+  void SetShapeObject(ZORBaseUnknown* shape);
 
   std::shared_ptr<const ZORPolyGeometry> Geometry() override;
   double EffectiveDensity() override;
@@ -333,6 +338,7 @@ class ZOR_HOST_EXPORT ZORProductObject
  private:
   ZORProductObject* reference_;  // one reference, null for a root (its own reference)
   ZORPartObject* part_;          // one reference, or null
+  ZORBaseUnknown* shape_ = nullptr;  // one reference, or null; only without a part
   ZORMathTransformation local_;
 };
 
@@ -499,6 +505,8 @@ class ZOR_HOST_EXPORT ZORRSurObject
   int IsSurface() override;
   int IsVolume() override;
   int IsCompound() override;
+  int IsPoint() override;
+  int IsWire() override;
   ZORResult GetSurfaceResults(double*& areas, ZORMathPoint*& centres, ZORMath3x3Matrix*& matrices,
                               double*& densities, ZORUnicodeString*& names, int& count) override;
   ZORResult GetVolumeResults(double*& areas, double*& volumes, ZORMathPoint*& centres,

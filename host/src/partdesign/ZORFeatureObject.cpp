@@ -352,6 +352,16 @@ int ZORRSurObject::IsSurface() {
   return ops ? ops->IsSurface() : 0;
 }
 
+int ZORRSurObject::IsPoint() {
+  ZORISiMeasureOperations_var ops = OperationsOf(feature_);
+  return ops ? ops->IsPoint() : 0;
+}
+
+int ZORRSurObject::IsWire() {
+  ZORISiMeasureOperations_var ops = OperationsOf(feature_);
+  return ops ? ops->IsWire() : 0;
+}
+
 int ZORRSurObject::IsVolume() {
   ZORISiMeasureOperations_var ops = OperationsOf(feature_);
   return ops ? ops->IsVolume() : 0;

@@ -17,6 +17,13 @@ ZORProductObject::~ZORProductObject() {
     part_->Release();
   }
   if (reference_) reference_->Release();
+  if (shape_) shape_->Release();
+}
+
+void ZORProductObject::SetShapeObject(ZORBaseUnknown* shape) {
+  if (shape) shape->AddRef();
+  if (shape_) shape_->Release();
+  shape_ = shape;
 }
 
 ZORProductObject* ZORProductObject::FatherProduct() const {
@@ -76,7 +83,7 @@ ZORResult ZORProductObject::GetAbsPosition(ZORMathTransformation& out) {
 
 ZORBaseUnknown* ZORProductObject::GetShapeObject() {
   ZORPartObject* part = ShapePart();
-  if (!part) return nullptr;
+  if (!part) return part_ || unloaded ? nullptr : shape_;
   return &static_cast<ZORBaseUnknown&>(*part);
 }
 

@@ -203,6 +203,10 @@ ZORRSurObject* RSur(ZORFeatureObject* feature) {
   return feature ? new ZORRSurObject(feature) : nullptr;
 }
 
+void SetShapeObject(ZORProductObject* product, ZORBaseUnknown* shape) {
+  if (product) product->SetShapeObject(shape);
+}
+
 void SetMaterial(ZORBaseUnknown* object, double kgPerM3) {
   ZORModelObject* m = Model(object);
   if (dynamic_cast<ZORMaterialBearer*>(m)) m->SetMaterial(kgPerM3);

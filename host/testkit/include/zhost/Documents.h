@@ -63,6 +63,10 @@ ZOR_HOST_EXPORT ZORProductObject* AddInstance(ZORProductObject* father, ZORDocum
 ZOR_HOST_EXPORT ZORProductObject* AddSubAssembly(ZORProductObject* father, const std::string& name,
                                                  const ZORMathTransformation& position = {});
 ZOR_HOST_EXPORT ZORProductObject* RootProduct(ZORDocument* document);
+// Makes `shape` (a legacy model's container or linkable, ...) the geometry
+// object of `product`, a product without a part (a sub-assembly); the product
+// holds a reference. Null clears it.
+ZOR_HOST_EXPORT void SetShapeObject(ZORProductObject* product, ZORBaseUnknown* shape);
 
 // Canonical paths (new, owned by the caller; null when the chain does not hold):
 // product document [root, instance..., part, body | set, feature..., sub-element];

@@ -678,6 +678,54 @@ TEST_F(ExactInertiaTest, DensityNotReadIsNotSavedAndReadsRepeat) {
   }
 }
 
+// The density of a graphical-representation document as its density
+// interface answers it: 0.0 and asked again while nothing is stored (no child
+// container, a child whose state is not 0), the stored value from the first
+// read that finds one, negative values included, and kept from then on.
+TEST_F(ExactInertiaTest, DensityOfADocumentIsReadUntilOneIsFound) {
+  ZORDocument* doc = Part();
+  ZORBodyObject* body = zhost::MainBody(doc);
+  ZORDocument* plx = zhost::NewDocument("plx");
+  docs_.push_back(plx);
+  ZORIPLXDocument_var document(As<ZORBaseUnknown>(plx));
+  ZORPLXContainer* container = document->AddContainer("Q7_QEL");
+  ZORIPLXContainer_var save(As<ZORBaseUnknown>(container));
+  ZORIDensity_var density(As<ZORBaseUnknown>(plx));
+  ASSERT_TRUE(!!save);
+  ASSERT_TRUE(!!density);
+  auto read = [&] {
+    double d = -3.0;
+    density->GetDensity(d);
+    return d;
+  };
+
+  // Null arguments: nothing written, nothing read.
+  EXPECT_EQ(save->SaveDensity(nullptr, body), S_OK);
+  EXPECT_EQ(container->GetChildContainer("Q7_QEL_Inertia"), nullptr);
+  double d = -3.0;
+  EXPECT_EQ(ReadDensityFromPlxContainer(nullptr, &d), E_FAIL);
+  EXPECT_EQ(ReadDensityFromPlxContainer(document, nullptr), E_FAIL);
+  EXPECT_EQ(d, -3.0);
+
+  EXPECT_EQ(read(), 0.0);  // no child container
+  zhost::SetMaterial(body, -5.0);
+  ASSERT_EQ(save->SaveDensity(container, body), S_OK);
+  ZORPLXContainer* child = container->GetChildContainer("Q7_QEL_Inertia");
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetState(), 0);
+  EXPECT_EQ(container->GetState(), 0);
+  child->SetState(1);
+  EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), E_FAIL);
+  EXPECT_EQ(read(), 0.0);  // a child not in state 0
+  child->SetState(0);
+  EXPECT_EQ(read(), -5.0);
+  zhost::SetMaterial(body, 7800.0);
+  ASSERT_EQ(save->SaveDensity(container, body), S_OK);
+  EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), S_OK);
+  EXPECT_EQ(d, 7800.0);
+  EXPECT_EQ(read(), -5.0);  // the first value found is kept
+}
+
 // Round trip of a density through a file, replacement on a second save, and
 // the refusal of each kind of broken file.
 TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {

@@ -148,6 +148,8 @@ int ZORSpecModelObject::Query(int which) {
   if (which == 3) return compound ? 1 : 0;
   if (compound) return 0;
   auto g = Geometry();
+  if (which == 4) return g && g->Dimension() == 0 ? 1 : 0;
+  if (which == 5) return g && g->Dimension() == 1 ? 1 : 0;
   if (which == 2) return HasClosedShell(g.get()) ? 1 : 0;
   return !HasClosedShell(g.get()) && HasFaces(g.get()) ? 1 : 0;
 }
@@ -155,6 +157,8 @@ int ZORSpecModelObject::Query(int which) {
 int ZORSpecModelObject::IsSurface() { return Query(1); }
 int ZORSpecModelObject::IsVolume() { return Query(2); }
 int ZORSpecModelObject::IsCompound() { return Query(3); }
+int ZORSpecModelObject::IsPoint() { return Query(4); }
+int ZORSpecModelObject::IsWire() { return Query(5); }
 
 ZORResult ZORSpecModelObject::GetSurfaceResults(double*& areas, ZORMathPoint*& centres,
                                                 ZORMath3x3Matrix*& matrices, double*& densities,

@@ -70,18 +70,6 @@ class ZORMeasureInertia_Impl : public ZOREventSubscriber {
   virtual ZORResult GetGranularity(int& granularity);
   // The recompute.
   virtual ZORResult Build();
-  virtual ZORResult SubscribeUpdateStamp(ZORISpecObject_var& feature);
-  virtual ZORResult SetFlag(unsigned char flag);
-  virtual ZORResult GetFlag(unsigned char& flag);
-
-  ZORResult RebuildSpecObjListAndSubscribe();
-  ZORResult UnsubscribeSpecObjects();
-
-  // k1: update-stamp subscriptions. Called on the update-stamp event of a
-  // watched feature; none of the arguments is read.
-  void MeasureSpecUpdateCallback(const char* event, ZORBaseUnknown* publisher,
-                                 ZORBaseUnknown* notification, void* data, ZORCallback callback);
-
   // Published knowledge parameters (k2).
   virtual ZORResult CreateParameters(int nbEquiv, int itemType, double area, double volume,
                                      double density, double mass, const double* cofg,
@@ -96,8 +84,19 @@ class ZORMeasureInertia_Impl : public ZOREventSubscriber {
                                      const double* bboxLengths, const double* inertiaMatO,
                                      const double* inertiaMatAS, int fullFlag,
                                      int axisSystemOnlyFlag);
+  virtual ZORResult SubscribeUpdateStamp(ZORISpecObject_var& feature);
+  virtual ZORResult SetFlag(unsigned char flag);
+  virtual ZORResult GetFlag(unsigned char& flag);
 
- protected:
+  ZORResult RebuildSpecObjListAndSubscribe();
+  ZORResult UnsubscribeSpecObjects();
+
+  // k1: update-stamp subscriptions. Called on the update-stamp event of a
+  // watched feature; none of the arguments is read.
+  void MeasureSpecUpdateCallback(const char* event, ZORBaseUnknown* publisher,
+                                 ZORBaseUnknown* notification, void* data, ZORCallback callback);
+
+protected:
   ~ZORMeasureInertia_Impl() override = default;
 
  private:

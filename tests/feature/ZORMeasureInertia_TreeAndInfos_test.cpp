@@ -301,9 +301,9 @@ TEST_F(TreeAndInfosTest, TheArgumentHandsOutItsMeasureOnly) {
     // A generic measure and a pad are not inertia measures: no empty handle
     // answered as a success.
     ZORISiMeasure_var generic = NewGeneric();
-    for (ZORBaseUnknown* object :
-         {static_cast<ZORBaseUnknown*>(static_cast<ZORISiMeasure*>(generic)),
-          static_cast<ZORBaseUnknown*>(static_cast<ZORISpecObject*>(pad1_))}) {
+    ZORBaseUnknown* genericObject = static_cast<ZORISiMeasure*>(generic);
+    ZORBaseUnknown* padObject = &static_cast<ZORISpecObject&>(*pad1_);
+    for (ZORBaseUnknown* object : {genericObject, padObject}) {
       MeasureCommandArgument wrong(object);
       EXPECT_EQ(wrong.GetMeasure(out), E_FAIL);
       EXPECT_EQ(ZORIdentityOf(out), ZORIdentityOf(other));

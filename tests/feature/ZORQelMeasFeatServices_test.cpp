@@ -171,6 +171,49 @@ TEST_F(FeatServicesTest, GenericMeasureMultiSelection) {
   EXPECT_EQ(Services::AddSelectionInMultiSel_i(3, m, PathTo(pad1_), 0), E_FAIL);
 }
 
+// An index list whose last path cannot be read: the paths read stay, the
+// failed ones are dropped and the result is a failure. A null path then
+// empties selection 1 and its index list.
+TEST_F(FeatServicesTest, GenericSelectionsWithAFailingLastPathAndANullPath) {
+  ZORISiMeasure_var m = NewGeneric();
+  ZORListPtrZORPathElement two;
+  two.Append(PathTo(pad1_));
+  two.Append(PathTo(pad2_));
+  ASSERT_EQ(Services::SetMultiSelection_i(1, m, two), S_OK); // 4 + 4 elements
+  // Four ends (not three): paths 3 and 4 end beyond the eight stored elements.
+  const int ends[4] = {4, 8, 12, 16};
+  ASSERT_EQ(Spec(m)->SetListOfIntegers(Key(m, "IndexExternalForMultiSel"), 4, ends), S_OK);
+  ZORListPtrZORPathElement list;
+  EXPECT_EQ(Services::GetSelections(m, list), E_FAIL);
+  EXPECT_EQ(Read(list), (std::vector<Names>{{"Part1", "Part1", "PartBody", "Pad.1"},
+                                            {"Part1", "Part1", "PartBody", "Pad.2"}}));
+  EXPECT_EQ(Services::AddSelectionInMultiSel_i(1, m, nullptr, 0), E_FAIL);
+  EXPECT_EQ(Ints(m, "IndexExternalForMultiSel"), std::vector<int>{});
+  EXPECT_EQ(Spec(m)->GetListSize(Key(m, "Selection1")), 0);
+  ZORListPtrZORPathElement none;
+  EXPECT_EQ(Services::GetSelections(m, none), E_FAIL);
+  EXPECT_EQ(none.Size(), 0);
+}
+
+// Removing the watched features of an inertia measure takes the attribute
+// away; the stamps stay.
+TEST_F(FeatServicesTest, RemoveSpecObjTakesTheWatchedFeaturesAway) {
+  ZORISiMeasureInertia_var m = NewInertia();
+  ZORPathElement* paths[2] = {PathTo(pad1_), PathTo(pad2_)};
+  ASSERT_EQ(m->SetSelection(paths, 2), S_OK);
+  ZORListValZORISpecObject_var watched;
+  ASSERT_EQ(Services::GetSpecObjList(m, watched), S_OK);
+  ASSERT_EQ(watched.Size(), 2);
+  EXPECT_EQ(Services::RemoveSpecObj(m), S_OK);
+  EXPECT_EQ(Spec(m)->IsValuated(Key(m, "_SpecObject")), 0);
+  ZORListValZORISpecObject_var none;
+  EXPECT_EQ(Services::GetSpecObjList(m, none), E_FAIL);
+  EXPECT_EQ(none.Size(), 0);
+  EXPECT_EQ(Ints(m, "_UpDateStamp"), (std::vector<int>{1, 1}));
+  ZORISiMeasureInertia_var null;
+  EXPECT_EQ(Services::RemoveSpecObj(null), E_FAIL);
+}
+
 TEST_F(FeatServicesTest, GenericMeasureBetweenTwoItemsNeedsItsSecondSelection) {
   struct Case {
     int kind;

@@ -59,11 +59,6 @@ class ZOR_HOST_EXPORT ZORISiMeasureInertia : public virtual ZORBaseUnknown {
   virtual ZORResult GetASystemPathElem(ZORPathElement* path) = 0;
   virtual ZORResult SetGranularity(int granularity) = 0;
   virtual ZORResult GetGranularity(int& granularity) = 0;
-  virtual ZORResult SubscribeUpdateStamp(ZORISpecObject_var& feature) = 0;
-  virtual ZORResult RebuildSpecObjListAndSubscribe() = 0;
-  virtual ZORResult UnsubscribeSpecObjects() = 0;
-  virtual ZORResult SetFlag(unsigned char flag) = 0;
-  virtual ZORResult GetFlag(unsigned char& flag) = 0;
   // Published knowledge parameters of the measure: made once at creation, then
   // valuated after every write-back. Centre and box in millimetres, the rest SI.
   virtual ZORResult CreateParameters(int nbEquiv, int itemType, double area, double volume,
@@ -79,6 +74,11 @@ class ZOR_HOST_EXPORT ZORISiMeasureInertia : public virtual ZORBaseUnknown {
                                      const double* bboxLengths, const double* inertiaMatO,
                                      const double* inertiaMatAS, int fullFlag,
                                      int axisSystemOnlyFlag) = 0;
+  virtual ZORResult SubscribeUpdateStamp(ZORISpecObject_var& feature) = 0;
+  virtual ZORResult RebuildSpecObjListAndSubscribe() = 0;
+  virtual ZORResult UnsubscribeSpecObjects() = 0;
+  virtual ZORResult SetFlag(unsigned char flag) = 0;
+  virtual ZORResult GetFlag(unsigned char& flag) = 0;
 };
 using ZORISiMeasureInertia_var = ZORVar<ZORISiMeasureInertia>;
 

@@ -303,7 +303,7 @@ TEST_F(TreeAndInfosTest, TheArgumentHandsOutItsMeasureOnly) {
     ZORISiMeasure_var generic = NewGeneric();
     for (ZORBaseUnknown* object :
          {static_cast<ZORBaseUnknown*>(static_cast<ZORISiMeasure*>(generic)),
-          static_cast<ZORBaseUnknown*>(static_cast<ZORISpecObject*>(pad1_))}) {
+          static_cast<ZORBaseUnknown*>(&static_cast<ZORISpecObject&>(*pad1_))}) {
       MeasureCommandArgument wrong(object);
       EXPECT_EQ(wrong.GetMeasure(out), E_FAIL);
       EXPECT_EQ(ZORIdentityOf(out), ZORIdentityOf(other));

@@ -415,14 +415,19 @@ TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {
   std::string nan = good;
   const char nanBytes[8] = {0, 0, 0, 0, 0, 0, '\xF8', '\x7F'};
   nan.replace(dataAt, 8, nanBytes, 8);
+  std::string negative = good;
+  const char negativeBytes[8] = {0, 0, 0, 0, 0, '\x78', '\xBE', '\xC0'}; // -7800
+  negative.replace(dataAt, 8, negativeBytes, 8);
   std::string shortStream = good;  // the data length says 4, then 4 bytes
   shortStream.replace(dataAt - 4, 12, std::string("\x04\x00\x00\x00", 4) + good.substr(dataAt, 4));
-  const struct { const char* what; std::string bytes; double expected; } broken[] = {
+  const struct { const char* what; std::string bytes; double expected;
+  } broken[] = {
       {"truncated", good.substr(0, good.size() - 3), -2.0},
       {"empty", std::string(), -2.0},
       {"trailing bytes", good + "x", -2.0},
       {"length past the end", good.substr(0, 4) + std::string("\xFF\xFF\xFF\x7F", 4), -2.0},
       {"not finite", nan, 0.0},
+      {"negative", negative, 0.0},
       {"short stream", shortStream, 0.0}};
   const std::string brokenPath = TempPath("broken");
   for (const auto& b : broken) {

@@ -1,8 +1,9 @@
 // Triangle-mesh files: any file is read or refused with a reason; what reads
 // writes out as an ASCII mesh (every coordinate exact) that reads back to the
-// same vertices, triangles and shells.
+// same used vertices, triangles and shells.
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -29,6 +30,15 @@ std::string AsciiMesh(const ZORPolyGeometry& g) {
   return out + "endsolid again\n";
 }
 
+// The vertices the triangles use (a skipped degenerate triangle may leave
+// vertices no triangle uses).
+std::size_t UsedVertices(const ZORPolyGeometry& g) {
+  std::set<std::uint32_t> used;
+  for (const auto& t : g.Triangles())
+    used.insert(t.v, t.v + 3);
+  return used.size();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -47,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ZORPolyGeometry h;
   fuzz::Check(zhost::geom::ImportStl(again, h, message) == S_OK, kTarget,
               "the mesh written back is refused: " + message);
-  fuzz::Check(h.VertexCount() == g.VertexCount() && h.TriangleCount() == g.TriangleCount() &&
+  fuzz::Check(UsedVertices(h) == UsedVertices(g) && h.TriangleCount() == g.TriangleCount() &&
                   h.ShellCount() == g.ShellCount() && h.ClosedShellCount() == g.ClosedShellCount(),
               kTarget, "the mesh written back reads differently");
   return 0;

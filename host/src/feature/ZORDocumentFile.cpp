@@ -63,6 +63,7 @@ bool Unescape(const std::string& token, std::string& out, bool allowNul = false)
   out.clear();
   if (token == "%") return true;
   for (std::size_t i = 0; i < token.size(); ++i) {
+    if (token[i] == '\0' && !allowNul) return false; // a NUL written as it is
     if (token[i] != '%') {
       out += token[i];
       continue;

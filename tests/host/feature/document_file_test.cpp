@@ -216,7 +216,7 @@ TEST_F(DocumentFileTest, BrokenFilesAreRefusedWithoutADocument) {
   std::string flipped = good;
   flipped[good.find("val 4")] = 'x';
   std::string later = good;
-  later.replace(0, 12, "ZORHOSTDOC 2");
+  later.replace(0, 12, "ZORHOSTDOC 3");
   std::string deep = good;
   deep.replace(deep.find("alias"), 0, "frobnicate 1\n");  // unknown records are skipped
   struct Case {
@@ -286,7 +286,7 @@ TEST_F(DocumentFileTest, SavingTouchesNoOtherFileAndKeepsTheOldOneOnFailure) {
   EXPECT_EQ(ReadAll(target), "old content\n");
 
   EXPECT_EQ(zhost::SaveDocument(doc, target, &message), S_OK) << message;
-  EXPECT_EQ(ReadAll(target).rfind("ZORHOSTDOC 1\n", 0), 0u);
+  EXPECT_EQ(ReadAll(target).rfind("ZORHOSTDOC 2\n", 0), 0u);
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(ReadAll(target + ".tmp"), "the user's own file\n");

@@ -392,6 +392,15 @@ TEST_F(DocumentFileTest, OnlyRegularFilesAreRead) {
     EXPECT_EQ(loaded, nullptr);
     EXPECT_NE(message.find("not a regular file: " + path), std::string::npos) << message;
   }
+  // A (sparse) file above the 1 GiB a document may hold is refused unread.
+  const std::string huge = dir + "/huge.zdoc";
+  { std::ofstream(huge) << "ZORHOSTDOC 2\n"; }
+  fs::resize_file(huge, (std::uintmax_t{1} << 30) + 1);
+  {
+    ZORDocument* loaded = nullptr;
+    EXPECT_EQ(zhost::LoadDocument(huge, loaded, &message), E_FAIL);
+    EXPECT_NE(message.find("file too large: " + huge), std::string::npos) << message;
+  }
   // A product whose part file is replaced by a pipe.
   ZORDocument* part = zhost::NewDocument("ZORPart");
   const std::string partFile = dir + "/part.zdoc";

@@ -899,7 +899,7 @@ TEST_F(ExactInertiaTest, DensityOfADocumentIsReadUntilOneIsFound) {
   EXPECT_EQ(d, -3.0);
 
   EXPECT_EQ(read(), 0.0);  // no child container
-  zhost::SetMaterial(body, -5.0);
+  zhost::SetMaterial(body, 5.0);
   ASSERT_EQ(save->SaveDensity(container, body), S_OK);
   ZORPLXContainer* child = container->GetChildContainer("Q7_QEL_Inertia");
   ASSERT_NE(child, nullptr);
@@ -909,12 +909,12 @@ TEST_F(ExactInertiaTest, DensityOfADocumentIsReadUntilOneIsFound) {
   EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), E_FAIL);
   EXPECT_EQ(read(), 0.0);  // a child not in state 0
   child->SetState(0);
-  EXPECT_EQ(read(), -5.0);
+  EXPECT_EQ(read(), 5.0);
   zhost::SetMaterial(body, 7800.0);
   ASSERT_EQ(save->SaveDensity(container, body), S_OK);
   EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), S_OK);
   EXPECT_EQ(d, 7800.0);
-  EXPECT_EQ(read(), -5.0);  // the first value found is kept
+  EXPECT_EQ(read(), 5.0);  // the first value found is kept
 }
 
 // Round trip of a density through a file, replacement on a second save, and

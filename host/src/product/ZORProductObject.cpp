@@ -40,6 +40,14 @@ ZORListValZORBaseUnknown_var* ZORProductObject::GetChildren(const char* ifaceNam
   return list;
 }
 
+int ZORProductObject::InstancesOf(const ZORProductObject* reference) const {
+  for (; countedChildren_ < children_.size(); ++countedChildren_)
+    if (auto* p = dynamic_cast<ZORProductObject*>(children_[countedChildren_]))
+      ++instancesOf_[p->Reference()];
+  const auto found = instancesOf_.find(reference);
+  return found == instancesOf_.end() ? 0 : found->second;
+}
+
 int ZORProductObject::GetChildrenCount() { return static_cast<int>(children_.size()); }
 
 ZORIProduct* ZORProductObject::GetFatherProduct() { return FatherProduct(); }
@@ -61,7 +69,8 @@ ZORBaseUnknown* ZORProductObject::GetPart(int) {
 
 ZORMathTransformation ZORProductObject::AbsolutePosition() const {
   ZORMathTransformation t;
-  for (const ZORProductObject* p = this; p; p = p->FatherProduct()) t = p->local_ * t;
+  for (const ZORProductObject* p = this; p; p = p->FatherProduct())
+    t = p->local_ * t;
   return t;
 }
 
@@ -109,7 +118,8 @@ ZORMeasurableData ZORProductObject::Measurable() {
 }
 
 void ZORProductObject::MeasureItems(int granularity, std::vector<ZORMeasureItem>& out) {
-  if (ZORPartObject* part = ShapePart()) part->PartItems(granularity, alias_, EffectiveDensity(), out);
+  if (ZORPartObject* part = ShapePart())
+    part->PartItems(granularity, alias_, EffectiveDensity(), out);
 }
 
 // ---------------------------------------------------------------- parts
@@ -159,7 +169,8 @@ ZORResult ZORPartObject::GetAllBodies(const ZORUnicodeString&, ZORListValZORBase
 
 std::shared_ptr<const ZORPolyGeometry> ZORPartObject::Geometry() {
   std::vector<std::shared_ptr<const ZORPolyGeometry>> parts;
-  for (ZORModelObject* body : BodiesInTreeOrder()) parts.push_back(body->Geometry());
+  for (ZORModelObject* body : BodiesInTreeOrder())
+    parts.push_back(body->Geometry());
   return ZORMergeGeometries(parts);
 }
 

@@ -4,8 +4,8 @@
 
 #include "legacy/ZORLegacyCompound.h"
 #include "modeler/ZORStlImport.h"
-#include "object/ZORMetaClass.h"
 #include "object/ZORError.h"
+#include "object/ZORMetaClass.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORModelPaths.h"
 #include "product/ZORModelState.h"
@@ -32,11 +32,12 @@ void AddToRootContainer(ZORModelObject* object) {
 
 std::string IdOf(ZORModelObject* o) {
   std::string id = o->AliasText();
-  for (ZORModelObject* f = o->Father(); f; f = f->Father()) id = f->AliasText() + "/" + id;
+  for (ZORModelObject* f = o->Father(); f; f = f->Father())
+    id = f->AliasText() + "/" + id;
   return id;
 }
 
-}  // namespace
+} // namespace
 
 ZORDocument* NewDocument(const char* type) {
   if (!type) throw ZORError("NewDocument: null type");
@@ -79,8 +80,10 @@ ZORBodyObject* MainBody(ZORDocument* partDocument) {
 ZORBodyObject* AddBody(ZORPartObject* part, const char* type) {
   if (!part || !type) return nullptr;
   std::string t = type;
-  std::string base = t == "MechanicalTool" ? "Body" : t == "HybridBody" ? "Geometrical Set"
-                     : t == "TOVTool"      ? "Ordered Geometrical Set" : "";
+  std::string base = t == "MechanicalTool" ? "Body"
+                     : t == "HybridBody"   ? "Geometrical Set"
+                     : t == "TOVTool"      ? "Ordered Geometrical Set"
+                                           : "";
   if (base.empty()) return nullptr;
   auto* body = new ZORBodyObject(type, part->GetDocument());
   int k = part->NextNumber(base);
@@ -95,8 +98,8 @@ ZORFeatureObject* AddFeature(ZORBodyObject* body, const char* type, ZORPolyGeome
   if (!body || !type) return nullptr;
   const std::string t = type;
   ZORDeclareLateType(type, t == "Pad" || t == "ZORSolidImport" ? "ZORShapeFeature" : "ZORFeature");
-  auto* feature = new ZORFeatureObject(type, body->GetDocument(),
-                                       std::make_shared<const ZORPolyGeometry>(std::move(geometry)));
+  auto* feature = new ZORFeatureObject(
+      type, body->GetDocument(), std::make_shared<const ZORPolyGeometry>(std::move(geometry)));
   ZORPartObject* part = body->OwningPart();
   int k = part ? part->NextNumber(type) : 1;
   feature->SetAliasText(std::string(type) + "." + std::to_string(k));
@@ -135,9 +138,7 @@ ZORProductObject* NewInstance(ZORProductObject* father, ZORProductObject* refere
                               ZORPartObject* part, const std::string& base,
                               const ZORMathTransformation& position) {
   auto* inst = new ZORProductObject(father->GetDocument(), reference, part);
-  int k = 1;
-  for (ZORModelObject* c : father->Children())
-    if (auto* p = dynamic_cast<ZORProductObject*>(c); p && p->Reference() == reference) ++k;
+  int k = 1 + father->InstancesOf(reference);
   if (!reference) {
     k = 1;
     for (ZORModelObject* c : father->Children())
@@ -149,7 +150,7 @@ ZORProductObject* NewInstance(ZORProductObject* father, ZORProductObject* refere
   detail::SetSessionId(inst, IdOf(inst));
   return inst;
 }
-}  // namespace
+} // namespace
 
 ZORProductObject* AddInstance(ZORProductObject* father, ZORDocument* partDocument,
                               const ZORMathTransformation& position) {
@@ -225,4 +226,4 @@ ZORLegacyCompound* NewLegacyCompound(KELDOModel* model, const double placement[1
                                std::make_shared<const ZORPolyGeometry>(std::move(geometry)));
 }
 
-}  // namespace zhost
+} // namespace zhost

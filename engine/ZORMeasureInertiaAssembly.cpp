@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "knowledge/ZORLieUnitsSheetSettingCtrl.h"
+#include "ZORQelMessages.h"
+#include "knowledge/ZORILieUnitsSheetSettingAtt.h"
 #include "knowledge/ZORParmDictionary.h"
+#include "object/ZORComponent.h"
 #include "object/ZORError.h"
 #include "system/ZORGetLoginName.h"
-#include "system/ZORMsgCatalog.h"
 #include "system/ZORTime.h"
 
 namespace {
@@ -17,9 +18,7 @@ const char* const kDateFormat = "%A, %d %B %Y %H:%M:%S";
 
 // The message of key in catalog, read afresh (nothing is cached).
 ZORUnicodeString CatalogText(const char* catalog, const char* key) {
-  ZORMsgCatalog messages;
-  messages.LoadMsgCatalog(catalog, nullptr);
-  return messages.GetCatalogMsg(key).BuildMessage();
+  return GetUnicodeStringFromCatalog(ZORString(catalog), ZORString(key));
 }
 } // namespace
 
@@ -47,8 +46,13 @@ void ZORMeasureTypeUnit::Init(const ZORUnicodeString& magnitudeName, const ZORSt
   }
   label_ = CatalogText(kInertiaDialogCatalog, labelKey.CastToCharPtr());
   magnitudeName_ = magnitudeName;
-  ZORLieUnitsSheetSettingCtrl unitsSheet;
-  unitsSheet.GetDecimals(magnitudeName_.ConvertToChar(), decimals_);
+  void* out = nullptr;
+  ZORInstantiateComponent("ZORLieUnitsSheetSettingCtrl", ZORILieUnitsSheetSettingAtt::ClassName(),
+                          &out);
+  if (auto* unitsSheet = static_cast<ZORILieUnitsSheetSettingAtt*>(out)) {
+    unitsSheet->GetDecimals(magnitudeName_.ConvertToChar(), decimals_);
+    unitsSheet->Release();
+  }
 }
 
 double ZORMeasureInertiaAssembly::ConvertStorageToCurrentValue(const ZORMeasureTypeUnit* quantity,

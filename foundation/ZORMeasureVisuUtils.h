@@ -42,10 +42,9 @@ public:
 // Applies `values` to every graphical item of the measure: with setAttributes
 // non-zero stores the colour for geometry types 1, 3 and 4, and notifies the
 // colour for those types. S_OK once done; E_FAIL for a null measure or a
-// measure without items.
-ZOR_QEL_EXPORT long ApplyVisPropertiesOnMeasure(ZORISiMeasure_var& measure,
-                                                ZORVisPropertiesValues& values,
-                                                unsigned char setAttributes);
+// measure without items. Module only (not exported).
+long ApplyVisPropertiesOnMeasure(ZORISiMeasure_var& measure, ZORVisPropertiesValues& values,
+                                 unsigned char setAttributes);
 
 // Hides the shown measures of a part document's measure container while the
 // part is UI-active as an instance of an assembly, and shows them while the

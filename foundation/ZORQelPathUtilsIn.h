@@ -130,6 +130,8 @@ class ZOR_QEL_EXPORT ZORQelPathUtilsIn {
   // Arrays are new[] arrays of paths with a separate count; an entry may be
   // null. The caller owns an array handed out and every path in it, and
   // frees it with DeleteTabPathElem. Module only, except the list services.
+  // A copy that fails (a negative count, a path whose clone fails) hands
+  // out nothing: what was copied is released and the answer is E_FAIL.
   ZOR_QEL_INTERNAL static ZORResult CopyPathElem(ZORPathElement* path, ZORPathElement** copy);
   ZOR_QEL_INTERNAL static ZORResult CopyTabPathElem(ZORPathElement** paths, int n,
                                                     ZORPathElement**& copy);

@@ -19,6 +19,23 @@ ZORPathElement* CopyOf(ZORPathElement* path) {
   return copy;
 }
 
+// Copies one entry of an array into `slot`: a null entry gives a null copy.
+// False when the clone of a path failed.
+bool CopyEntry(ZORPathElement* source, ZORPathElement*& slot) {
+  slot = CopyOf(source);
+  return !source || slot;
+}
+
+// Releases the copies made so far into `array` (n entries, the others null),
+// frees it and answers E_FAIL.
+ZORResult Discard(ZORPathElement**& array, int n) {
+  for (int i = 0; i < n; ++i)
+    if (array[i]) array[i]->Release();
+  delete[] array;
+  array = nullptr;
+  return E_FAIL;
+}
+
 // The last element of a path (the first NextFatherElement after
 // InitToLeafElement), or null.
 ZORBaseUnknown* LastElement(ZORPathElement* path) {
@@ -107,8 +124,9 @@ ZORResult ZORQelPathUtilsIn::CopyTabPathElem(ZORPathElement** paths, int n,
                                              ZORPathElement**& copy) {
   copy = nullptr;
   if (!paths || n < 1) return E_FAIL;
-  copy = new ZORPathElement*[n];
-  for (int i = 0; i < n; ++i) copy[i] = CopyOf(paths[i]);
+  copy = new ZORPathElement*[n]();
+  for (int i = 0; i < n; ++i)
+    if (!CopyEntry(paths[i], copy[i])) return Discard(copy, n);
   return S_OK;
 }
 
@@ -119,10 +137,10 @@ ZORResult ZORQelPathUtilsIn::CopyTabPathElemWithout(ZORPathElement** paths, int 
   if (!paths) return E_FAIL;
   const int remaining = n - 1;
   if (remaining < 1 || index < 0 || index > n - 1) return E_FAIL;
-  copy = new ZORPathElement*[remaining];
+  copy = new ZORPathElement*[remaining]();
   int k = 0;
   for (int i = 0; i < n; ++i)
-    if (i != index) copy[k++] = CopyOf(paths[i]);
+    if (i != index && !CopyEntry(paths[i], copy[k++])) return Discard(copy, remaining);
   count = remaining;
   return S_OK;
 }
@@ -130,16 +148,18 @@ ZORResult ZORQelPathUtilsIn::CopyTabPathElemWithout(ZORPathElement** paths, int 
 ZORResult ZORQelPathUtilsIn::MergeTabPathElem(ZORPathElement** a, int na, ZORPathElement** b,
                                               int nb, ZORPathElement**& merged, int& count) {
   merged = nullptr;
-  count = na + nb;
-  if (count < 1) {
-    count = 0;
-    return E_FAIL;
-  }
-  merged = new ZORPathElement*[count]();
-  if (a && na >= 1)
-    for (int i = 0; i < na; ++i) merged[i] = CopyOf(a[i]);
-  if (b && nb >= 1)
-    for (int i = 0; i < nb; ++i) merged[na + i] = CopyOf(b[i]);
+  count = 0;
+  // A negative count would place b's copies outside the array.
+  if (na < 0 || nb < 0 || na + nb < 1) return E_FAIL;
+  const int total = na + nb;
+  merged = new ZORPathElement*[total]();
+  if (a)
+    for (int i = 0; i < na; ++i)
+      if (!CopyEntry(a[i], merged[i])) return Discard(merged, total);
+  if (b)
+    for (int i = 0; i < nb; ++i)
+      if (!CopyEntry(b[i], merged[na + i])) return Discard(merged, total);
+  count = total;
   return S_OK;
 }
 

@@ -1,12 +1,12 @@
 // Visibility of objects and selection paths, and the process-wide
 // only-shown-elements option with the flags read at load.
-#include "ZORQelLoadFlags.h"
 #include "ZORQelPathElementTypes.h"
 #include "ZORQelPathUtilsIn.h"
 #include "measure/ZORISiMeasureOperations.h"
 #include "navig/ZORINavigateObject.h"
 #include "object/ZORComponent.h"
 #include "path/ZORPathElement.h"
+#include "system/ZORGetEnv.h"
 #include "system/ZORIQELMeasureSettingAtt.h"
 #include "system/ZORSettingRepository.h"
 #include "visu/ZORIVisProperties.h"
@@ -45,10 +45,12 @@ ZORListValZORBaseUnknown_var* NavigationChildren(ZORBaseUnknown* object) {
 
 int ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = -1;
 int ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI = 0;
+// Read when the module is loaded, each from its own variable (set, whatever
+// the value, gives 1).
 const int ZORQelPathUtilsIn::_Automatic_update_options_MI =
-    ZORQelLoadFlags::AutomaticUpdateOptionsMI();
+    ZORGetEnv("Automatic_update_options_MI") ? 1 : 0;
 const int ZORQelPathUtilsIn::_Measure_With_Geomtry_Type =
-    ZORQelLoadFlags::MeasureWithGeometryType();
+    ZORGetEnv("MEASURE_WITH_GEOMETRY_TYPE") ? 1 : 0;
 
 void ZORQelPathUtilsIn::InitMeasureOnlyShownElementStatus() {
   int marker = 0;
@@ -165,6 +167,7 @@ bool ZORQelPathUtilsIn::IsLeafInSketch(ZORPathElement* path) {
 
 ZORResult ZORQelPathUtilsIn::GetListofShownChildren(ZORPathElement* path,
                                                     ZORListValZORBaseUnknown_var*& list) {
+  list = nullptr;
   ZORBaseUnknown* leaf = nullptr;
   if (path) GetLeafElement(path, leaf);
   if (!leaf) return E_FAIL;
@@ -209,6 +212,12 @@ ZORResult ZORQelPathUtilsIn::GetTheElementsOfSameType(ZORListValZORBaseUnknown_v
     if (!operations) continue;
     int answer = 1;
     switch (static_cast<int>(type)) {
+    case 0:
+      answer = operations->IsPoint();
+      break;
+    case 1:
+      answer = operations->IsWire();
+      break;
     case ItemSurface:
       answer = operations->IsSurface();
       break;
@@ -216,9 +225,7 @@ ZORResult ZORQelPathUtilsIn::GetTheElementsOfSameType(ZORListValZORBaseUnknown_v
       answer = operations->IsVolume();
       break;
     default:
-      // Types 0 and 1 would ask the first and second type queries, which
-      // the host's measurement operations do not offer: the object stays,
-      // as for any other type.
+      // No query for any other type: the object stays.
       break;
     }
     if (answer == 0) list->RemovePosition(i);

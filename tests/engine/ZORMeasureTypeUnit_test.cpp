@@ -2,7 +2,9 @@
 
 #include "ZORMeasureInertiaAssembly.h"
 #include "object/ZORError.h"
+#include "zhost/Components.h"
 #include "zhost/Errors.h"
+#include "zhost/Inject.h"
 #include "zhost/Knowledge.h"
 #include "zhost/Session.h"
 #include "zhost/System.h"
@@ -52,6 +54,24 @@ TEST_F(ZORMeasureTypeUnitTest, DecimalsComeFromTheUnitsSheet) {
   EXPECT_EQ(ZORMeasureTypeUnit(ZORUnicodeString("SCALAR"), ZORString("K"), 1).GetDecimals(), 5);
   EXPECT_EQ(ZORMeasureTypeUnit(ZORUnicodeString("AREA"), ZORString("K"), 1).GetDecimals(), 1);
   EXPECT_EQ(ZORMeasureTypeUnit(ZORUnicodeString("MASS"), ZORString("K"), 1).GetDecimals(), 3);
+  EXPECT_EQ(zhost::ComponentInstances("ZORLieUnitsSheetSettingCtrl"), 3) << "one per quantity";
+}
+
+// Without the units-sheet controller every quantity prints 3 decimals,
+// whatever the sheet would have given.
+TEST_F(ZORMeasureTypeUnitTest, NoUnitsSheetControllerGivesThreeDecimals) {
+  zhost::SetUnitsSheetDecimals("SCALAR", 5);
+  zhost::SetUnitsSheetDecimals("AREA", 1);
+  for (zhost::Fault fault : {zhost::Fail, zhost::Null}) {
+    zhost::Inject("component.instantiate", fault, "ZORLieUnitsSheetSettingCtrl");
+    for (const char* magnitude : {"SCALAR", "AREA"})
+      EXPECT_EQ(ZORMeasureTypeUnit(ZORUnicodeString(magnitude), ZORString("K"), 1).GetDecimals(), 3)
+          << magnitude;
+    zhost::ClearInjections();
+  }
+  EXPECT_EQ(zhost::ComponentInstances("ZORLieUnitsSheetSettingCtrl"), 0);
+  EXPECT_EQ(ZORMeasureTypeUnit(ZORUnicodeString("AREA"), ZORString("K"), 1).GetDecimals(), 1)
+      << "the controller is asked again once it can be made";
 }
 
 TEST_F(ZORMeasureTypeUnitTest, UnknownMagnitudeHasNoSymbolAndCannotBeConverted) {

@@ -9,6 +9,7 @@
 #include "measure/ZORISiMeasure.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "zhost/AlgoConfig.h"
+#include "zhost/DocumentServices.h"
 
 using namespace pathfix;
 
@@ -116,6 +117,59 @@ TEST_F(DocumentUtils, EditorServices) {
   EXPECT_EQ(ZORMeasureDocumentUtils::IsSceneActivated(), 0);
   // The assembly offers no lifecycle persistency.
   EXPECT_EQ(IsQRBAndVYXReviewActivated(), 0);
+}
+
+// The review is on when the current document's lifecycle persistency
+// answers 1 to both queries (the second succeeding) and its compound
+// container, found through the document's compound-container manager or
+// else directly, is a lifecycle compound.
+TEST_F(DocumentUtils, LifecycleReviewOfTheCurrentDocument) {
+  struct Case {
+    const char* what;
+    const char* documentType;
+    zhost::LifecycleReview review;
+    bool manager;
+    ZORResult containerCode;
+    unsigned char expected;
+  } cases[] = {
+      {"both answers 1, compound found directly", "ZORProduct", {1, 1, S_OK}, false, S_OK, 1},
+      {"both answers 1, compound through the manager", "ZORProduct", {1, 1, S_OK}, true, S_OK, 1},
+      {"process document", "ZORProcess", {1, 1, S_OK}, true, S_OK, 1},
+      {"the manager's container query fails", "ZORProduct", {1, 1, S_OK}, true, E_FAIL, 0},
+      {"first answer 0", "ZORProduct", {0, 1, S_OK}, false, S_OK, 0},
+      {"second answer 0", "ZORProduct", {1, 0, S_OK}, false, S_OK, 0},
+      {"second query fails", "ZORProduct", {1, 1, E_FAIL}, false, S_OK, 0},
+      {"second answer 2", "ZORProduct", {1, 2, S_OK}, false, S_OK, 0},
+      {"part document: no compound container", "ZORPart", {1, 1, S_OK}, false, S_OK, 0},
+      {"part document through the manager", "ZORPart", {1, 1, S_OK}, true, S_OK, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZORDocument* doc = zhost::NewDocument(c.documentType);
+    ZORFrmEditor* editor = zhost::OpenInEditor(doc);
+    EXPECT_EQ(IsQRBAndVYXReviewActivated(), 0) << "no lifecycle persistency yet";
+    zhost::SetLifecycleReview(doc, c.review);
+    if (c.manager) zhost::OfferCompoundManager(doc, c.containerCode);
+    EXPECT_EQ(IsQRBAndVYXReviewActivated(), c.expected);
+    zhost::CloseEditor(editor);
+    EXPECT_EQ(IsQRBAndVYXReviewActivated(), 0) << "no current editor";
+    zhost::CloseDocument(doc);
+  }
+}
+
+// A compound container that is no lifecycle compound does not count: the
+// review of a product document whose persistency answers were set on another
+// document stays off.
+TEST_F(DocumentUtils, LifecycleReviewNeedsALifecycleCompound) {
+  ZORDocument* other = zhost::NewDocument("ZORProduct");
+  zhost::SetLifecycleReview(other, {1, 1, S_OK});
+  ZORFrmEditor* editor = zhost::OpenInEditor(assembly);
+  zhost::OfferCompoundManager(assembly);
+  EXPECT_EQ(IsQRBAndVYXReviewActivated(), 0) << "no persistency on the current document";
+  EXPECT_FALSE(assembly->GetCompoundContainer()->IsAKindOf("ZORWUDCompound"));
+  EXPECT_TRUE(other->GetCompoundContainer()->IsAKindOf("ZORWUDCompound"));
+  zhost::CloseEditor(editor);
+  zhost::CloseDocument(other);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "PathFixtures.h"
 #include "ZORQelPathUtilsIn.h"
 #include "path/ZORModelForSubElement.h"
+#include "zhost/Inject.h"
+#include "zhost/LiveObjects.h"
 #include "zhost/Objects.h"
 
 using namespace pathfix;
@@ -84,6 +86,78 @@ TEST_F(PathArrays, CopiesWithoutAnEntryAndMerges) {
   EXPECT_EQ(U::CopyTabPathElem(three, 0, copy), E_FAIL);
   EXPECT_EQ(copy, nullptr);
   EXPECT_EQ(U::CopyTabPathElem(nullptr, 2, copy), E_FAIL);
+}
+
+// Two arrays side by side: a's copies, then b's, each a new path of the
+// same elements.
+TEST_F(PathArrays, MergeOfTwoArrays) {
+  Paths paths;
+  ZORPathElement* first[] = {paths({root, inst1, part}), paths({root, inst2, part, body})};
+  ZORPathElement* second[] = {paths({root, inst1, part, body, pad}), nullptr,
+                              paths({root, instOther, otherPart})};
+  ZORPathElement** out = nullptr;
+  int count = 0;
+  ASSERT_EQ(U::MergeTabPathElem(first, 2, second, 3, out, count), S_OK);
+  ASSERT_EQ(count, 5);
+  EXPECT_EQ(Leaves(out, 5), (std::vector<ZORBaseUnknown*>{part, body, pad, nullptr, otherPart}));
+  ZORPathElement* sources[] = {first[0], first[1], second[0], second[1], second[2]};
+  for (int i = 0; i < 5; ++i) {
+    if (!sources[i]) continue;
+    EXPECT_NE(out[i], sources[i]) << i;
+    EXPECT_EQ(U::ComparePathElements(out[i], sources[i]), 1) << i;
+  }
+  EXPECT_EQ(U::DeleteTabPathElem(out, count), S_OK);
+}
+
+// A negative count or a path that cannot be cloned hands out nothing and
+// fails; what was copied before is released (the fixture checks the count
+// of live objects).
+TEST_F(PathArrays, FailedCopiesHandOutNothing) {
+  Paths paths;
+  ZORPathElement* a = paths({root, inst1, part});
+  ZORPathElement* b = paths({root, inst2, part, body});
+  ZORPathElement* c = paths({root, inst1, part, body, pad});
+  ZORPathElement* two[] = {a, b};
+  ZORPathElement* three[] = {a, b, c};
+  struct Case {
+    const char* what;
+    int na, nb;
+    ZORPathElement* unclonable; // null: every clone works
+  } cases[] = {
+      {"negative first count", -1, 3, nullptr},   {"negative second count", 3, -1, nullptr},
+      {"both negative", -2, -1, nullptr},         {"clone of a's last entry fails", 2, 3, b},
+      {"clone of b's last entry fails", 2, 3, c},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    if (k.unclonable) zhost::Inject("path.clone", zhost::Fail, k.unclonable);
+    const long live = zhost::LiveObjects();
+    ZORPathElement* stale[1] = {a};
+    ZORPathElement** out = stale;
+    int count = 7;
+    ZORPathElement** first = k.na == 2 ? two : three;
+    EXPECT_EQ(U::MergeTabPathElem(first, k.na, three, k.nb, out, count), E_FAIL);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(zhost::LiveObjects(), live) << "the copies made before are released";
+    zhost::ClearInjections();
+  }
+
+  zhost::Inject("path.clone", zhost::Fail, c);
+  const long live = zhost::LiveObjects();
+  ZORPathElement** copy = nullptr;
+  EXPECT_EQ(U::CopyTabPathElem(three, 3, copy), E_FAIL);
+  EXPECT_EQ(copy, nullptr);
+  int count = 7;
+  EXPECT_EQ(U::CopyTabPathElemWithout(three, 3, 0, copy, count), E_FAIL);
+  EXPECT_EQ(copy, nullptr);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(zhost::LiveObjects(), live);
+  // Leaving the unclonable path out copies the others.
+  ASSERT_EQ(U::CopyTabPathElemWithout(three, 3, 2, copy, count), S_OK);
+  EXPECT_EQ(Leaves(copy, count), (std::vector<ZORBaseUnknown*>{part, body}));
+  U::DeleteTabPathElem(copy, count);
+  zhost::ClearInjections();
 }
 
 TEST_F(PathArrays, Releases) {

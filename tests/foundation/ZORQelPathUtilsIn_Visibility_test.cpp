@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "ZORQelPathUtilsIn.h"
 #include "modeler/ZORPolyShapes.h"
@@ -63,9 +64,16 @@ TEST_F(VisibilityTest, NullArguments) {
   EXPECT_EQ(ZORQelPathUtilsIn::IsItANoShowEntity(nullptr, 1), 0);
   EXPECT_EQ(ZORQelPathUtilsIn::IsHiddenInPathElement(nullptr), 0);
   EXPECT_FALSE(ZORQelPathUtilsIn::IsLeafInSketch(nullptr));
-  ZORListValZORBaseUnknown_var* children = nullptr;
-  EXPECT_EQ(ZORQelPathUtilsIn::GetListofShownChildren(nullptr, children), E_FAIL);
-  EXPECT_EQ(children, nullptr);
+  // A null path, or one without leaf, hands out no list: the caller's
+  // pointer does not keep what it held before.
+  ZORListValZORBaseUnknown_var stale;
+  ZORPathElement* empty = new ZORPathElement();
+  for (ZORPathElement* path : {static_cast<ZORPathElement*>(nullptr), empty}) {
+    ZORListValZORBaseUnknown_var* children = &stale;
+    EXPECT_EQ(ZORQelPathUtilsIn::GetListofShownChildren(path, children), E_FAIL);
+    EXPECT_EQ(children, nullptr);
+  }
+  empty->Release();
   ZORListPtrZORPathElement paths;
   ZORListValZORBaseUnknown_var* objects = nullptr;
   EXPECT_EQ(ZORQelPathUtilsIn::GetShownPathElementsList(paths, objects), E_FAIL);
@@ -129,24 +137,46 @@ TEST_F(VisibilityTest, OnePathPerObject) {
   delete objects;
 }
 
+// Each type keeps the objects whose measurement operations answer its
+// query: 0 points, 1 wires, 2 surfaces, 3 volumes; any other type keeps
+// everything. An object without measurement operations always stays.
 TEST_F(VisibilityTest, ElementsOfSameType) {
-  // The pad is a volume; the path object has no measurement operations.
-  ZORPathElement* path = new ZORPathElement();
+  ZORPolyGeometry point, wire, plate;
+  ASSERT_EQ(zhost::geom::PointAt({1, 2, 3}, point), S_OK);
+  const zhost::geom::Vec3 polyline[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+  ASSERT_EQ(zhost::geom::Wire(polyline, wire), S_OK);
+  const zhost::geom::Vec3 square[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+  ASSERT_EQ(zhost::geom::Plate(square, plate), S_OK);
+  ZORBaseUnknown* pointFeature = zhost::AddFeature(body_, "Point", point);
+  ZORBaseUnknown* wireFeature = zhost::AddFeature(body_, "Wire", wire);
+  ZORBaseUnknown* plateFeature = zhost::AddFeature(body_, "Extrude", plate);
+  ZORPathElement* noOperations = new ZORPathElement();
+  using Objects = std::vector<ZORBaseUnknown*>;
+  const Objects all{pointFeature, wireFeature, plateFeature, pad_, noOperations};
   const struct {
-    ZORSiMeasureItemType type;
-    int kept;
-  } cases[] = {{ItemVolume, 2}, {ItemSurface, 1}, {ItemNone, 2}};
+    int type;
+    Objects kept;
+  } cases[] = {
+      {0, {pointFeature, noOperations}},
+      {1, {wireFeature, noOperations}},
+      {ItemSurface, {plateFeature, noOperations}},
+      {ItemVolume, {pad_, noOperations}},
+      {ItemCompound, all},
+      {ItemNone, all},
+  };
   for (const auto& c : cases) {
     ZORListValZORBaseUnknown_var* list = new ZORListValZORBaseUnknown_var();
-    list->Append(ZORBaseUnknown_var(pad_));
-    list->Append(ZORBaseUnknown_var(path));
-    ZORSiMeasureItemType type = c.type;
+    for (ZORBaseUnknown* o : all)
+      list->Append(ZORBaseUnknown_var(o));
+    ZORSiMeasureItemType type = static_cast<ZORSiMeasureItemType>(c.type);
     EXPECT_EQ(ZORQelPathUtilsIn::GetTheElementsOfSameType(list, type), S_OK);
-    EXPECT_EQ(list->Size(), c.kept) << c.type;
-    EXPECT_EQ(list->Locate(ZORBaseUnknown_var(path)) != 0, true) << c.type;
+    Objects kept;
+    for (int i = 1; i <= list->Size(); ++i)
+      kept.push_back(ZORIdentityOf((*list)[i]));
+    EXPECT_EQ(kept, c.kept) << c.type;
     delete list;
   }
-  path->Release();
+  noOperations->Release();
 }
 
 } // namespace

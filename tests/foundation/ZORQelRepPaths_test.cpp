@@ -26,11 +26,13 @@
 #include "visu/ZORVYXViewer.h"
 #include "visu/ZORViewer.h"
 #include "vyx/ZORVYXWindow.h"
+#include "zhost/DocumentServices.h"
 #include "zhost/Inject.h"
 #include "zhost/Log.h"
 #include "zhost/Objects.h"
 #include "zhost/Reps.h"
 #include "zhost/Visu.h"
+#include "zhost/WindowViewers.h"
 
 namespace {
 
@@ -110,6 +112,64 @@ TEST_F(QelRepPathTest, WithAViewerTheManagerGeneratesTheRepPathOfTheSelection) {
   const std::vector<std::string> ops = VisOperations();
   EXPECT_EQ(Count(ops, "GenerateRepPathFromPathElement"), 1);
   EXPECT_EQ(Count(ops, "op1") + Count(ops, "op9"), 0) << "nothing is built";
+}
+
+// The working path of a selection made in a document that maps its paths is
+// the document's displayed path (here completed up to the root product); in
+// a document that does not, a clone of the selection.
+TEST_F(QelRepPathTest, DocumentThatMapsItsPathsGivesTheWorkingPath) {
+  Paths paths;
+  ZORPathElement* path = paths({inst1, part, body, pad, face}); // picked below the root
+  auto generated = [&] {
+    zhost::ClearLog();
+    ZORRepPath repPath;
+    EXPECT_EQ(ZORQelPathUtilsIn::BuildRepPath(path, &repPath, 1), 1);
+    return Reps(repPath);
+  };
+  EXPECT_EQ(generated(), (std::vector<ZORRep*>{RepOf(inst1), RepOf(part), RepOf(body)}));
+
+  zhost::OfferPathAccess(assembly);
+  EXPECT_EQ(generated(),
+            (std::vector<ZORRep*>{RepOf(root), RepOf(inst1), RepOf(part), RepOf(body)}));
+  int mapped = 0;
+  for (const zhost::LogEntry& e : zhost::Log())
+    mapped += e.operation == "GetDisplayedPath" && e.target == zhost::SessionId(assembly);
+  EXPECT_EQ(mapped, 1);
+  EXPECT_EQ(pathfix::Elements(path), (std::vector<ZORBaseUnknown*>{inst1, part, body, pad, face}))
+      << "the selection itself is not changed";
+
+  // The selection's top object must be linkable and in a document: a path
+  // that starts at a plain object is cloned.
+  Typed* plain = new Typed("ZORTestPlain");
+  ZORPathElement* unlinked = paths({plain, inst1, part, body});
+  ZORRepPath repPath;
+  zhost::ClearLog();
+  EXPECT_EQ(ZORQelPathUtilsIn::BuildRepPath(unlinked, &repPath, 1), 1);
+  EXPECT_EQ(Reps(repPath), (std::vector<ZORRep*>{RepOf(inst1), RepOf(part), RepOf(body)}));
+  for (const zhost::LogEntry& e : zhost::Log())
+    EXPECT_NE(e.operation, "GetDisplayedPath");
+  plain->Release();
+}
+
+// With a mock-up window active, its viewer generates the rep path.
+TEST_F(QelRepPathTest, MockUpWindowActiveGeneratesInItsViewer) {
+  auto* mockup = static_cast<ZORVYXWindow*>(zhost::AddWindow("ZORVYXWindow"));
+  zhost::SetActiveWindow(mockup);
+  ASSERT_EQ(MEAS_GetViewer(), static_cast<ZORViewer*>(mockup->GetVYXViewer()));
+  Paths paths;
+  ZORPathElement* path = paths(zhost::PathTo(face, {inst1}));
+  ZORRepPath repPath;
+  EXPECT_EQ(ZORQelPathUtilsIn::BuildRepPath(path, &repPath, 1), 1);
+  EXPECT_EQ(Count(VisOperations(), "GenerateRepPathFromPathElement"), 1);
+  EXPECT_EQ(repPath.GetSubElementList(), std::vector<int>{1}) << "the generated rep path";
+  // Without the mock-up viewer nothing is generated: the existing
+  // representations are taken.
+  zhost::SetWindowViewerPresent(mockup, false);
+  zhost::ClearLog();
+  ZORRepPath existing;
+  EXPECT_EQ(ZORQelPathUtilsIn::BuildRepPath(path, &existing, 1), 1);
+  EXPECT_EQ(Count(VisOperations(), "GenerateRepPathFromPathElement"), 0);
+  EXPECT_TRUE(existing.GetSubElementList().empty());
 }
 
 TEST_F(QelRepPathTest, WithoutAViewerTheExistingRepresentationsOfTheSelectionAreTaken) {
@@ -483,6 +543,13 @@ TEST_F(QelRepPathTest, ViewerOfTheActiveDocumentWindow) {
   auto* mockup = static_cast<ZORVYXWindow*>(zhost::AddWindow("ZORVYXWindow"));
   zhost::SetActiveWindow(mockup);
   EXPECT_EQ(MEAS_GetViewer(), static_cast<ZORViewer*>(mockup->GetVYXViewer()));
+  // Any other document window gives its ordinary viewer.
+  ZORFrmWindow* assemblyWindow = zhost::AddWindow("ZORAsmGraphAnd3DWindow");
+  zhost::SetActiveWindow(assemblyWindow);
+  ASSERT_NE(assemblyWindow->GetViewer(), nullptr);
+  EXPECT_EQ(MEAS_GetViewer(), assemblyWindow->GetViewer());
+  zhost::SetWindowViewerPresent(assemblyWindow, false);
+  EXPECT_EQ(MEAS_GetViewer(), nullptr);
   zhost::SetMainWindowPresent(false);
   EXPECT_EQ(MEAS_GetViewer(), nullptr);
 }

@@ -26,6 +26,10 @@ class ZOR_HOST_EXPORT ZORISiMeasureOperations : public virtual ZORBaseUnknown {
   virtual int IsSurface() = 0;
   virtual int IsVolume() = 0;
   virtual int IsCompound() = 0;
+  // The first and second type queries: the geometry holds points only (no
+  // edge, no face), or wires (free edges) and no face. 0 for compounds.
+  virtual int IsPoint() = 0;
+  virtual int IsWire() = 0;
   // Per result: area (m²), area centroid (m), J_A (m⁴), surface density
   // (kg/m² per mm of thickness: material kg/m³ × 0.001, default 10.0), name.
   virtual ZORResult GetSurfaceResults(double*& areas, ZORMathPoint*& centres,

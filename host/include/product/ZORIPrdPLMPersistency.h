@@ -2,7 +2,8 @@
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORVar.h"
 
-// Lifecycle persistency of a document (a document fixture switch).
+// Lifecycle persistency of a document (a document fixture switch,
+// zhost::SetLifecycleReview).
 class ZOR_HOST_EXPORT ZORIPrdPLMPersistency : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIPrdPLMPersistency)
  public:

@@ -5,7 +5,7 @@
 class ZORPathElement;
 
 // Path mapping of a document whose displayed structure differs from its
-// model structure. No document of the stand-in serves it.
+// model structure: documents switched on by zhost::OfferPathAccess.
 class ZOR_HOST_EXPORT ZORISPPPathAccess : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORISPPPathAccess)
 public:

@@ -2,7 +2,8 @@
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORVar.h"
 
-// Lifecycle compound management of a document (a document fixture switch).
+// Lifecycle compound management of a document (a document fixture switch,
+// zhost::OfferCompoundManager).
 class ZOR_HOST_EXPORT ZORIWUDManager : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIWUDManager)
  public:

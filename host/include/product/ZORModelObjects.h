@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "feature/ZORIBRepAccess.h"
 #include "feature/ZORILinkableObject.h"
 #include "feature/ZORISpecAttrAccess.h"
 #include "feature/ZORISpecEvents.h"
@@ -40,30 +41,30 @@ class ZORMaterialObject;
 
 // What an object offers to measure as a point, line, plane or axis system (mm).
 struct ZORMeasurableData {
-  int kind = 0; // 0: not measurable
+  int kind = 0;  // 0: not measurable
   enum class Shape { None, Point, Line, Plane, Axis } shape = Shape::None;
-  ZORMathPoint origin;                // the point, or the origin of the line/plane/axis
-  ZORMathVector first, second, third; // line direction; plane directions; axis directions
+  ZORMathPoint origin;            // the point, or the origin of the line/plane/axis
+  ZORMathVector first, second, third;  // line direction; plane directions; axis directions
 };
 
 // One result of the measurement operations.
 struct ZORMeasureItem {
-  std::shared_ptr<const ZORPolyGeometry> geometry; // part frame, mm
-  double density = -1.0;                           // kg/m3 of the material, -1 for the default
+  std::shared_ptr<const ZORPolyGeometry> geometry;  // part frame, mm
+  double density = -1.0;  // kg/m3 of the material, -1 for the default
   std::string name;
 };
 
 // A material: its density (kg/m3).
 class ZOR_HOST_EXPORT ZORMaterialObject : public ZORImplements<ZORNativeObject, ZORIDensity> {
-public:
+ public:
   explicit ZORMaterialObject(double kgPerM3);
   ZORResult GetDensity(double& kgPerM3) override;
   double Density() const { return density_; }
 
-protected:
+ protected:
   ~ZORMaterialObject() override;
 
-private:
+ private:
   double density_;
 };
 
@@ -71,7 +72,7 @@ private:
 class ZOR_HOST_EXPORT ZORModelObject
     : public ZORImplements<ZORNativeObject, ZORILinkableObject, ZORIMeasurable, ZORIMeasurablePoint,
                            ZORIMeasurableLine, ZORIMeasurablePlane, ZORIMeasurableAxisSystem> {
-public:
+ public:
   ZORUnicodeString GetAlias() override;
   ZORDocument* GetDocument() override { return document_; }
   ZORResult GetMeasurableKind(int& kind) override;
@@ -118,18 +119,18 @@ public:
   // save and from a load (0 until the document is first saved).
   int persistentId = 0;
 
-protected:
+ protected:
   ZORModelObject(const char* lateType, ZORDocument* document);
   ~ZORModelObject() override;
   void* BuiltInInterface(const char* ifaceName) override;
 
   ZORDocument* document_;
   ZORModelObject* father_ = nullptr;
-  std::vector<ZORModelObject*> children_; // one reference each
+  std::vector<ZORModelObject*> children_;  // one reference each
   std::string alias_;
-  ZORMaterialObject* material_ = nullptr; // one reference
+  ZORMaterialObject* material_ = nullptr;  // one reference
 
-private:
+ private:
   friend class ZORContainerObject;
 };
 
@@ -138,12 +139,12 @@ private:
 // container ("ZORCompoundCont"). Members are held with one reference each.
 class ZOR_HOST_EXPORT ZORContainerObject
     : public ZORImplements<ZORNativeObject, ZORIContainer, ZORIPrtContainer> {
-public:
+ public:
   ZORContainerObject(const char* lateType, ZORDocument* document);
   ZORResult ListMembers(const char* ifaceName, ZORListValZORBaseUnknown_var*& out) override;
   ZORBaseUnknown* GetPart() override;
   // Host side.
-  void AddMember(ZORBaseUnknown* member); // adds a reference
+  void AddMember(ZORBaseUnknown* member);  // adds a reference
   // Removes the member (by identity) and releases its reference; false when absent.
   bool RemoveMember(ZORBaseUnknown* member);
   const std::vector<ZORBaseUnknown*>& Members() const { return members_; }
@@ -153,20 +154,20 @@ public:
   // Document files: the container's id in its document's file (0 until saved).
   int persistentId = 0;
 
-protected:
+ protected:
   ~ZORContainerObject() override;
   void* BuiltInInterface(const char* ifaceName) override;
 
-private:
+ private:
   ZORDocument* document_;
-  ZORPartObject* part_ = nullptr; // not held (the document holds it)
+  ZORPartObject* part_ = nullptr;  // not held (the document holds it)
   std::vector<ZORBaseUnknown*> members_;
 };
 
 // The compound container of product and process documents ("ZORCompoundCont").
 class ZOR_HOST_EXPORT ZORCompoundContainerObject
     : public ZORImplements<ZORContainerObject, ZORISimContainer, ZORInit> {
-public:
+ public:
   explicit ZORCompoundContainerObject(ZORDocument* document);
   ZORResult PrepareForWindows() override;
   // Simulation operations 1 and 2 and the initialisation (ZORCompoundContainerInit.cpp).
@@ -179,7 +180,7 @@ public:
   bool offersInit = false;
   int simulationAnswer = 0;
 
-protected:
+ protected:
   ~ZORCompoundContainerObject() override;
   void* BuiltInInterface(const char* ifaceName) override;
 };
@@ -192,7 +193,7 @@ protected:
 class ZOR_HOST_EXPORT ZORSpecModelObject
     : public ZORImplements<ZORModelObject, ZORISpecObject, ZORIBuildPath, ZORISiMeasureOperations,
                            ZORISpecAttrAccess, ZORISpecEvents> {
-public:
+ public:
   const char* GetModifyEventName() override;
   ZORListValZORBaseUnknown_var* GetRelatedObjects(const char* kind) override;
   int GetUpdateStamp() override { return stamp_; }
@@ -234,16 +235,15 @@ public:
   // Increments the stamp and publishes ZORSpecNewEvents::UpdateStampEvent.
   void IncrementStamp();
   // A loaded document restores the stamp and the flag it kept.
-  void RestoreStamp(int stamp, bool upToDate) {
-    stamp_ = stamp;
-    upToDate_ = upToDate;
-  }
+  void RestoreStamp(int stamp, bool upToDate) { stamp_ = stamp; upToDate_ = upToDate; }
   ZORResult BuildFullPath(ZORBaseUnknown* context, ZORPathElement*& out) override;
   ZORResult SetPositioning(const ZORMathTransformation& placement) override;
   ZORResult SetGranularity(int granularity) override;
   int IsSurface() override;
   int IsVolume() override;
   int IsCompound() override;
+  int IsPoint() override;
+  int IsWire() override;
   ZORResult GetSurfaceResults(double*& areas, ZORMathPoint*& centres, ZORMath3x3Matrix*& matrices,
                               double*& densities, ZORUnicodeString*& names, int& count) override;
   ZORResult GetVolumeResults(double*& areas, double*& volumes, ZORMathPoint*& centres,
@@ -253,14 +253,14 @@ public:
   const ZORMathTransformation& Positioning() const { return positioning_; }
   int Granularity() const { return granularity_; }
 
-protected:
+ protected:
   // Whether the object offers the measurement operations at all.
   virtual bool HasMeasureOperations() { return true; }
   void* BuiltInInterface(const char* ifaceName) override;
   ZORSpecModelObject(const char* lateType, ZORDocument* document);
   ~ZORSpecModelObject() override;
 
-private:
+ private:
   int Query(int which);
   // The attribute the key names, when the object defines it; null otherwise.
   ZORSpecAttribute* Attr(ZORSpecAttrKey* key);
@@ -282,13 +282,13 @@ private:
 // Objects that carry a material: products, parts, bodies and sets.
 class ZOR_HOST_EXPORT ZORMaterialBearer
     : public ZORImplements<ZORSpecModelObject, ZORIMaterialSupport, ZORIDensity> {
-public:
+ public:
   ZORBaseUnknown* GetAppliedMaterial() override;
   ZORResult GetMaterial(int* which, ZORBaseUnknown*& out) override;
   // Offered only with a material. Injection point material.density.
   ZORResult GetDensity(double& kgPerM3) override;
 
-protected:
+ protected:
   using ZORImplements::ZORImplements;
   void* BuiltInInterface(const char* ifaceName) override;
 };
@@ -297,7 +297,7 @@ protected:
 // an instance of a reference inside an assembly.
 class ZOR_HOST_EXPORT ZORProductObject
     : public ZORImplements<ZORMaterialBearer, ZORIProduct, ZORIMovable, ZORIProductInSession> {
-public:
+ public:
   ZORProductObject(ZORDocument* document, ZORProductObject* reference, ZORPartObject* part);
   ZORIProduct* GetReferenceProduct() override;
   ZORListValZORBaseUnknown_var* GetChildren(const char* ifaceName) override;
@@ -314,9 +314,7 @@ public:
 
   // Host side.
   ZORPartObject* ShapePart() const { return unloaded ? nullptr : part_; }
-  ZORProductObject* Reference() const {
-    return reference_ ? reference_ : const_cast<ZORProductObject*>(this);
-  }
+  ZORProductObject* Reference() const { return reference_ ? reference_ : const_cast<ZORProductObject*>(this); }
   // The number of children that are instances of `reference`. Children are
   // only ever added, so the count is kept and brought up to date from the
   // children added since the last call: numbering many instances stays
@@ -329,20 +327,24 @@ public:
   // The composed position from the root down, without injection.
   ZORMathTransformation AbsolutePosition() const;
   std::string workMode = "EditMode";
-  bool unloaded = false; // fixture: an unloaded instance has no geometry object
+  bool unloaded = false;  // fixture: an unloaded instance has no geometry object
+  // Fixture: the geometry object of a product without a part (a legacy model's
+  // container or linkable, ...); a reference is held. Null clears it.
+  void SetShapeObject(ZORBaseUnknown* shape);
 
   std::shared_ptr<const ZORPolyGeometry> Geometry() override;
   double EffectiveDensity() override;
   ZORMeasurableData Measurable() override;
   void MeasureItems(int granularity, std::vector<ZORMeasureItem>& out) override;
 
-protected:
+ protected:
   ~ZORProductObject() override;
   bool HasMeasureOperations() override { return ShapePart() != nullptr; }
 
-private:
-  ZORProductObject* reference_; // one reference, null for a root (its own reference)
-  ZORPartObject* part_;         // one reference, or null
+ private:
+  ZORProductObject* reference_;  // one reference, null for a root (its own reference)
+  ZORPartObject* part_;          // one reference, or null
+  ZORBaseUnknown* shape_ = nullptr;  // one reference, or null; only without a part
   ZORMathTransformation local_;
   mutable std::size_t countedChildren_ = 0;
   mutable std::unordered_map<const ZORProductObject*, int> instancesOf_;
@@ -351,7 +353,7 @@ private:
 // A part ("MechanicalPart"): its children are the bodies and sets.
 class ZOR_HOST_EXPORT ZORPartObject
     : public ZORImplements<ZORMaterialBearer, ZORIPrtPart, ZORIPartRequest> {
-public:
+ public:
   explicit ZORPartObject(ZORDocument* document);
   ZORBaseUnknown* GetProduct() override;
   ZORBaseUnknown* GetCurrentFeature() override;
@@ -381,12 +383,12 @@ public:
   void PartItems(int granularity, const std::string& soleName, double outerDensity,
                  std::vector<ZORMeasureItem>& out);
 
-protected:
+ protected:
   ~ZORPartObject() override;
 
-private:
-  ZORProductObject* product_ = nullptr; // not held
-  ZORModelObject* current_ = nullptr;   // not held
+ private:
+  ZORProductObject* product_ = nullptr;  // not held
+  ZORModelObject* current_ = nullptr;    // not held
   std::map<std::string, int> numbers_;
 };
 
@@ -394,7 +396,7 @@ private:
 // and geometrical sets ("HybridBody" non-ordered, "TOVTool" ordered). Their
 // children are features.
 class ZOR_HOST_EXPORT ZORBodyObject : public ZORImplements<ZORMaterialBearer, ZORIBodyRequest> {
-public:
+ public:
   ZORBodyObject(const char* lateType, ZORDocument* document);
   ZORResult GetResults(const ZORUnicodeString& label, ZORListValZORBaseUnknown_var& out) override;
   bool IsSolidBody() const;
@@ -404,8 +406,11 @@ public:
   double EffectiveDensity() override;
   ZORMeasurableData Measurable() override;
 
-protected:
+ protected:
   ~ZORBodyObject() override;
+
+private:
+  static bool TakenIn(ZORModelObject* child);
 };
 
 class ZORBRepElement;
@@ -413,19 +418,29 @@ class ZORBRepElement;
 // Features: "Pad", "ZORSolidImport" (solids), "Extrude", "Trim" (surfaces),
 // "Wire", "Point", "Line", "TOVPlane", "AxisSystem". Geometry in the part's
 // frame (mm); an axis system carries its axis instead.
-class ZOR_HOST_EXPORT ZORFeatureObject : public ZORSpecModelObject {
+//
+// A rebuild of a body makes a successor: a later feature of the body that
+// takes a feature's shape in and gives its own geometry out. The feature
+// taken in stays in the tree but its cells are no longer in the body's
+// result; it answers ZORIShapeInOutAccess, whose feature is the last of its
+// successors.
+class ZOR_HOST_EXPORT ZORFeatureObject
+    : public ZORImplements<ZORSpecModelObject, ZORIShapeInOutAccess> {
 public:
   ZORFeatureObject(const char* lateType, ZORDocument* document,
                    std::shared_ptr<const ZORPolyGeometry> geometry);
+  // The last of the successors (one reference); null when the feature has none.
+  ZORResult GetShapeFeature(ZORISpecObject*& feature) override;
+  // Host side: this feature takes `input`'s shape in (one reference held).
+  // False when `input` is null, this feature itself, or already taken in.
+  bool TakeShapeIn(ZORFeatureObject* input);
+  ZORFeatureObject* Input() const { return input_; }
+  // The feature that took this one's shape in, while that one is in a body.
+  ZORFeatureObject* Successor() const;
   // Host side.
   std::shared_ptr<const ZORPolyGeometry> Geometry() override { return geometry_; }
-  void SetGeometry(std::shared_ptr<const ZORPolyGeometry> geometry) {
-    geometry_ = std::move(geometry);
-  }
-  void SetAxis(const ZORMathAxis& axis) {
-    axis_ = axis;
-    hasAxis_ = true;
-  }
+  void SetGeometry(std::shared_ptr<const ZORPolyGeometry> geometry) { geometry_ = std::move(geometry); }
+  void SetAxis(const ZORMathAxis& axis) { axis_ = axis; hasAxis_ = true; }
   bool HasAxis() const { return hasAxis_; }
   const ZORMathAxis& AxisValue() const { return axis_; }
   // The sub-element of dimension 0..2 with cell index `index` (0-based),
@@ -435,23 +450,37 @@ public:
   double EffectiveDensity() override;
   ZORMeasurableData Measurable() override;
 
-protected:
+ protected:
   ~ZORFeatureObject() override;
+  void* BuiltInInterface(const char* ifaceName) override;
 
 private:
+  ZORFeatureObject* input_ = nullptr;     // one reference
+  ZORFeatureObject* successor_ = nullptr; // not held: it clears this when it goes
   std::shared_ptr<const ZORPolyGeometry> geometry_;
   ZORMathAxis axis_;
   bool hasAxis_ = false;
-  std::vector<ZORBRepElement*> subElements_; // not held: each removes itself when it goes
+  std::vector<ZORBRepElement*> subElements_;  // not held: each removes itself when it goes
 };
 
 // A B-rep cell of the feature above it: "ZORBRepFace" (dimension 2),
 // "ZORBRepEdge" (1), "ZORBRepVertex" (0). Not a feature: no ZORISpecObject,
 // no measurement operations. It holds one reference to its feature.
-class ZOR_HOST_EXPORT ZORBRepElement : public ZORImplements<ZORModelObject, ZORIBuildPath> {
+//
+// Its B-rep access: the result feature and the owner feature are its
+// feature; the elements corresponding to it on a successor of its feature
+// (mode 5) are the cells of the successor's geometry that lie where it lies
+// (a face in the same oriented plane, an edge on the same line, a vertex at
+// the same point). Nothing corresponds on another feature or in another mode.
+class ZOR_HOST_EXPORT ZORBRepElement
+    : public ZORImplements<ZORModelObject, ZORIBuildPath, ZORIBRepAccess> {
 public:
   ZORBRepElement(ZORFeatureObject* owner, int dimension, std::uint32_t index);
   ZORResult BuildFullPath(ZORBaseUnknown* context, ZORPathElement*& out) override;
+  ZORResult GetResultFeature(ZORISpecObject*& feature) override;
+  ZORResult GetCorrespondingElements(ZORISpecObject* feature, int mode,
+                                     ZORListValZORBaseUnknown_var& elements) override;
+  ZORResult GetOwnerFeature(ZORISpecObject*& feature) override;
   // Host side: persisted as (owner, dimension, index).
   ZORFeatureObject* Owner() const { return owner_; }
   int Dimension() const { return dimension_; }
@@ -459,10 +488,10 @@ public:
   ZORPartObject* OwningPart() override;
   ZORMeasurableData Measurable() override;
 
-protected:
+ protected:
   ~ZORBRepElement() override;
 
-private:
+ private:
   ZORFeatureObject* owner_;
   int dimension_;
   std::uint32_t index_;
@@ -475,7 +504,7 @@ private:
 class ZOR_HOST_EXPORT ZORRSurObject
     : public ZORImplements<ZORNativeObject, ZORIRSur, ZORISiMeasureOperations,
                            ZORIMeasurablePlane> {
-public:
+ public:
   explicit ZORRSurObject(ZORFeatureObject* feature);
   ZORListPtrZORFace* GetFaces() override;
   ZORBaseUnknown* GetUnderlyingObject() override;
@@ -484,6 +513,8 @@ public:
   int IsSurface() override;
   int IsVolume() override;
   int IsCompound() override;
+  int IsPoint() override;
+  int IsWire() override;
   ZORResult GetSurfaceResults(double*& areas, ZORMathPoint*& centres, ZORMath3x3Matrix*& matrices,
                               double*& densities, ZORUnicodeString*& names, int& count) override;
   ZORResult GetVolumeResults(double*& areas, double*& volumes, ZORMathPoint*& centres,
@@ -491,16 +522,16 @@ public:
                              ZORUnicodeString*& names, int& count) override;
   ZORResult GetPlane(ZORMathPlane& plane) override;
 
-protected:
+ protected:
   ~ZORRSurObject() override;
   void* BuiltInInterface(const char* ifaceName) override;
 
-private:
+ private:
   ZORFeatureObject* feature_;
 };
 
 // The geometry of an object (mm, its part's frame), or null.
 ZOR_HOST_EXPORT std::shared_ptr<const ZORPolyGeometry> ZORModelGeometry(ZORBaseUnknown* object);
 // The union of several geometries (null entries skipped; null when none).
-ZOR_HOST_EXPORT std::shared_ptr<const ZORPolyGeometry>
-ZORMergeGeometries(const std::vector<std::shared_ptr<const ZORPolyGeometry>>& parts);
+ZOR_HOST_EXPORT std::shared_ptr<const ZORPolyGeometry> ZORMergeGeometries(
+    const std::vector<std::shared_ptr<const ZORPolyGeometry>>& parts);

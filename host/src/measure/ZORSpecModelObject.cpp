@@ -52,6 +52,13 @@ bool InjectedAnswer(const char* point, ZORBaseUnknown* object, ZORResult failed,
   return false;
 }
 
+// The answer of a measurement that filled its results: S_OK, or the code
+// injected at `point` (Code(c) only), the results staying filled.
+ZORResult MeasuredAnswer(const char* point, ZORBaseUnknown* object) {
+  const zhost::Fault f = zhost::detail::Injected(point, object);
+  return f.kind == zhost::Fault::Kind::Code ? f.code : S_OK;
+}
+
 // The columns both kinds of results have, as new arrays: centres (m, placed
 // by positioning), matrices (the unit-density inertia at the centroid times
 // inertiaScale, turned by the rotation of positioning), densities and names.
@@ -141,6 +148,8 @@ int ZORSpecModelObject::Query(int which) {
   if (which == 3) return compound ? 1 : 0;
   if (compound) return 0;
   auto g = Geometry();
+  if (which == 4) return g && g->Dimension() == 0 ? 1 : 0;
+  if (which == 5) return g && g->Dimension() == 1 ? 1 : 0;
   if (which == 2) return HasClosedShell(g.get()) ? 1 : 0;
   return !HasClosedShell(g.get()) && HasFaces(g.get()) ? 1 : 0;
 }
@@ -148,6 +157,8 @@ int ZORSpecModelObject::Query(int which) {
 int ZORSpecModelObject::IsSurface() { return Query(1); }
 int ZORSpecModelObject::IsVolume() { return Query(2); }
 int ZORSpecModelObject::IsCompound() { return Query(3); }
+int ZORSpecModelObject::IsPoint() { return Query(4); }
+int ZORSpecModelObject::IsWire() { return Query(5); }
 
 ZORResult ZORSpecModelObject::GetSurfaceResults(double*& areas, ZORMathPoint*& centres,
                                                 ZORMath3x3Matrix*& matrices, double*& densities,
@@ -179,7 +190,7 @@ ZORResult ZORSpecModelObject::GetSurfaceResults(double*& areas, ZORMathPoint*& c
   for (int i = 0; i < n; ++i) areas[i] = results[i].props.area * 1e-6;
   PlacedColumns(results, positioning_, 1e-12, centres, matrices, densities, names);
   count = n;
-  return S_OK;
+  return MeasuredAnswer("ops.surfaceResults.answer", this);
 }
 
 ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
@@ -218,7 +229,7 @@ ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
   }
   PlacedColumns(results, positioning_, 1e-15, centres, matrices, densities, names);
   count = n;
-  return S_OK;
+  return MeasuredAnswer("ops.volumeResults.answer", this);
 }
 
 const char* ZORSpecModelObject::GetModifyEventName() { return ZORSpecNewEvents::ModifyEvent(); }

@@ -17,6 +17,13 @@ ZORProductObject::~ZORProductObject() {
     part_->Release();
   }
   if (reference_) reference_->Release();
+  if (shape_) shape_->Release();
+}
+
+void ZORProductObject::SetShapeObject(ZORBaseUnknown* shape) {
+  if (shape) shape->AddRef();
+  if (shape_) shape_->Release();
+  shape_ = shape;
 }
 
 ZORProductObject* ZORProductObject::FatherProduct() const {
@@ -69,8 +76,7 @@ ZORBaseUnknown* ZORProductObject::GetPart(int) {
 
 ZORMathTransformation ZORProductObject::AbsolutePosition() const {
   ZORMathTransformation t;
-  for (const ZORProductObject* p = this; p; p = p->FatherProduct())
-    t = p->local_ * t;
+  for (const ZORProductObject* p = this; p; p = p->FatherProduct()) t = p->local_ * t;
   return t;
 }
 
@@ -85,7 +91,7 @@ ZORResult ZORProductObject::GetAbsPosition(ZORMathTransformation& out) {
 
 ZORBaseUnknown* ZORProductObject::GetShapeObject() {
   ZORPartObject* part = ShapePart();
-  if (!part) return nullptr;
+  if (!part) return part_ || unloaded ? nullptr : shape_;
   return &static_cast<ZORBaseUnknown&>(*part);
 }
 
@@ -118,8 +124,7 @@ ZORMeasurableData ZORProductObject::Measurable() {
 }
 
 void ZORProductObject::MeasureItems(int granularity, std::vector<ZORMeasureItem>& out) {
-  if (ZORPartObject* part = ShapePart())
-    part->PartItems(granularity, alias_, EffectiveDensity(), out);
+  if (ZORPartObject* part = ShapePart()) part->PartItems(granularity, alias_, EffectiveDensity(), out);
 }
 
 // ---------------------------------------------------------------- parts
@@ -169,8 +174,7 @@ ZORResult ZORPartObject::GetAllBodies(const ZORUnicodeString&, ZORListValZORBase
 
 std::shared_ptr<const ZORPolyGeometry> ZORPartObject::Geometry() {
   std::vector<std::shared_ptr<const ZORPolyGeometry>> parts;
-  for (ZORModelObject* body : BodiesInTreeOrder())
-    parts.push_back(body->Geometry());
+  for (ZORModelObject* body : BodiesInTreeOrder()) parts.push_back(body->Geometry());
   return ZORMergeGeometries(parts);
 }
 
@@ -213,13 +217,20 @@ ZORResult ZORBodyObject::GetResults(const ZORUnicodeString&, ZORListValZORBaseUn
     return S_OK;
   }
   for (ZORModelObject* child : children_)
-    out.Append(ZORBaseUnknown_var(static_cast<ZORBaseUnknown*>(child)));
+    if (!TakenIn(child)) out.Append(ZORBaseUnknown_var(static_cast<ZORBaseUnknown*>(child)));
   return S_OK;
+}
+
+// A feature whose shape a later feature took in is no longer in the result.
+bool ZORBodyObject::TakenIn(ZORModelObject* child) {
+  auto* feature = dynamic_cast<ZORFeatureObject*>(child);
+  return feature && feature->Successor();
 }
 
 std::shared_ptr<const ZORPolyGeometry> ZORBodyObject::Geometry() {
   std::vector<std::shared_ptr<const ZORPolyGeometry>> parts;
   for (ZORModelObject* child : children_) {
+    if (TakenIn(child)) continue;
     auto g = child->Geometry();
     if (IsSolidBody() && !(g && g->ClosedShellCount() > 0)) continue;
     parts.push_back(g);

@@ -4,8 +4,8 @@
 
 #include "legacy/ZORLegacyCompound.h"
 #include "modeler/ZORStlImport.h"
-#include "object/ZORError.h"
 #include "object/ZORMetaClass.h"
+#include "object/ZORError.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORModelPaths.h"
 #include "product/ZORModelState.h"
@@ -32,12 +32,11 @@ void AddToRootContainer(ZORModelObject* object) {
 
 std::string IdOf(ZORModelObject* o) {
   std::string id = o->AliasText();
-  for (ZORModelObject* f = o->Father(); f; f = f->Father())
-    id = f->AliasText() + "/" + id;
+  for (ZORModelObject* f = o->Father(); f; f = f->Father()) id = f->AliasText() + "/" + id;
   return id;
 }
 
-} // namespace
+}  // namespace
 
 ZORDocument* NewDocument(const char* type) {
   if (!type) throw ZORError("NewDocument: null type");
@@ -80,10 +79,8 @@ ZORBodyObject* MainBody(ZORDocument* partDocument) {
 ZORBodyObject* AddBody(ZORPartObject* part, const char* type) {
   if (!part || !type) return nullptr;
   std::string t = type;
-  std::string base = t == "MechanicalTool" ? "Body"
-                     : t == "HybridBody"   ? "Geometrical Set"
-                     : t == "TOVTool"      ? "Ordered Geometrical Set"
-                                           : "";
+  std::string base = t == "MechanicalTool" ? "Body" : t == "HybridBody" ? "Geometrical Set"
+                     : t == "TOVTool"      ? "Ordered Geometrical Set" : "";
   if (base.empty()) return nullptr;
   auto* body = new ZORBodyObject(type, part->GetDocument());
   int k = part->NextNumber(base);
@@ -98,8 +95,8 @@ ZORFeatureObject* AddFeature(ZORBodyObject* body, const char* type, ZORPolyGeome
   if (!body || !type) return nullptr;
   const std::string t = type;
   ZORDeclareLateType(type, t == "Pad" || t == "ZORSolidImport" ? "ZORShapeFeature" : "ZORFeature");
-  auto* feature = new ZORFeatureObject(
-      type, body->GetDocument(), std::make_shared<const ZORPolyGeometry>(std::move(geometry)));
+  auto* feature = new ZORFeatureObject(type, body->GetDocument(),
+                                       std::make_shared<const ZORPolyGeometry>(std::move(geometry)));
   ZORPartObject* part = body->OwningPart();
   int k = part ? part->NextNumber(type) : 1;
   feature->SetAliasText(std::string(type) + "." + std::to_string(k));
@@ -111,6 +108,22 @@ ZORFeatureObject* AddFeature(ZORBodyObject* body, const char* type, ZORPolyGeome
 
 ZORFeatureObject* AddPad(ZORBodyObject* body, ZORPolyGeometry geometry) {
   return AddFeature(body, "Pad", std::move(geometry));
+}
+
+ZORFeatureObject* Rebuild(ZORFeatureObject* feature, ZORPolyGeometry geometry) {
+  auto* body = feature ? dynamic_cast<ZORBodyObject*>(feature->Father()) : nullptr;
+  if (!body || feature->Successor()) return nullptr;
+  ZORFeatureObject* successor = AddFeature(body, feature->IsA(), std::move(geometry));
+  if (!successor || !successor->TakeShapeIn(feature)) return successor;
+  ZORPartObject* part = body->OwningPart();
+  for (ZORModelObject* o = body; o; o = o->Father()) {
+    auto* spec = dynamic_cast<ZORSpecModelObject*>(o);
+    if (!spec) break;
+    spec->SetUpToDate(0);
+    spec->IncrementStamp();
+    if (o == part) break;
+  }
+  return successor;
 }
 
 ZORFeatureObject* AddSolidImport(ZORBodyObject* body, const std::string& stlPath,
@@ -150,7 +163,7 @@ ZORProductObject* NewInstance(ZORProductObject* father, ZORProductObject* refere
   detail::SetSessionId(inst, IdOf(inst));
   return inst;
 }
-} // namespace
+}  // namespace
 
 ZORProductObject* AddInstance(ZORProductObject* father, ZORDocument* partDocument,
                               const ZORMathTransformation& position) {
@@ -186,6 +199,10 @@ ZORBRepElement* Vertex(ZORFeatureObject* f, int k) {
 
 ZORRSurObject* RSur(ZORFeatureObject* feature) {
   return feature ? new ZORRSurObject(feature) : nullptr;
+}
+
+void SetShapeObject(ZORProductObject* product, ZORBaseUnknown* shape) {
+  if (product) product->SetShapeObject(shape);
 }
 
 void SetMaterial(ZORBaseUnknown* object, double kgPerM3) {
@@ -226,4 +243,4 @@ ZORLegacyCompound* NewLegacyCompound(KELDOModel* model, const double placement[1
                                std::make_shared<const ZORPolyGeometry>(std::move(geometry)));
 }
 
-} // namespace zhost
+}  // namespace zhost

@@ -64,7 +64,9 @@ TEST(TreeChildren, ProvidersAddUnderTheRootObjectOnly) {
     }
     ZORBaseUnknown* root = zhost::PartOf(part);  // the root object of a part document
     const std::vector<ZORBaseUnknown*> both{ZORIdentityOf(container), ZORIdentityOf(measure)};
-    EXPECT_EQ(Raw(zhost::TreeChildren(part, root)), both);
+    // The part's own children (its main body) come first.
+    const std::vector<ZORBaseUnknown*> tree{zhost::MainBody(part), both[0], both[1]};
+    EXPECT_EQ(Raw(zhost::TreeChildren(part, root)), tree);
     EXPECT_EQ(Raw(zhost::SceneChildren(part, root)), both);
     // Under another object the providers are not asked.
     EXPECT_TRUE(zhost::TreeChildren(part, zhost::MainBody(part)).empty());

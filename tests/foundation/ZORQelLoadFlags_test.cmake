@@ -1,2 +1,0 @@
-# The two runs of a load-flags program.
-include(${CMAKE_CURRENT_LIST_DIR}/LoadFlagsRuns.cmake)

@@ -309,6 +309,37 @@ TEST(ZorhostMeasure, RefusalsNameTheFileAndTheReason) {
   std::remove(text.c_str());
 }
 
+// The files are read several at a time; the parts, and the first refusal,
+// follow the command line. Box k is k × 10 × 10 mm: 1e-7 k m³, 1e-4 k kg.
+TEST(ZorhostMeasure, PartsFollowTheCommandLine) {
+  std::vector<std::string> files;
+  std::string args = "measure";
+  for (int k : {3, 1, 4, 2, 5, 6, 7, 8, 9}) {
+    files.push_back(WriteFile("zorhost_order_" + std::to_string(k) + ".stl", BoxStl(k, 10, 10)));
+    args += " '" + files.back() + "'";
+  }
+  Outcome run = Zorhost(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  int index = 1;
+  for (int k : {3, 1, 4, 2, 5, 6, 7, 8, 9}) {
+    const std::string block = Block(run.out, "Sub-component " + std::to_string(index++));
+    EXPECT_NE(block.find(": zorhost_order_" + std::to_string(k) + ".1\n"), std::string::npos)
+        << block;
+    EXPECT_TRUE(HasLine(block, "mass                 0.000" + std::to_string(k) + "000000000 kg"))
+        << block;
+  }
+  const std::string bad1 = WriteFile("zorhost_order_bad1.stl", "solid x\n oops\n");
+  const std::string bad2 = WriteFile("zorhost_order_bad2.stl", "solid x\n oops\n");
+  run = Zorhost("measure '" + files[0] + "' '" + bad2 + "' '" + bad1 + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(bad2 + ": "), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(bad1), std::string::npos) << run.err;
+  for (const std::string& f : files)
+    std::remove(f.c_str());
+  std::remove(bad1.c_str());
+  std::remove(bad2.c_str());
+}
+
 TEST(ZorhostMeasure, BadInputMeasuresNothing) {
   const std::string box = WriteFile("zorhost_measure_good.stl", BoxStl(10, 10, 10));
   const std::string bad = WriteFile("zorhost_measure_bad.stl", "solid x\n facet normal oops\n");

@@ -24,14 +24,13 @@
 #include "measure/ZORISiMeasureInertia.h"
 #include "measure/ZORMeasureObjects.h"
 #include "product/ZORModelObjects.h"
+#include "support/PlacedBodies.h"
 #include "support/RigidPlacement.h"
 #include "zhost/Features.h"
 #include "zhost/Knowledge.h"
 #include "zhost/Ui.h"
 
-using testsupport::Host;
-using testsupport::Rigid;
-using testsupport::Turn;
+using namespace testsupport; // the closed forms of the placed plates
 
 namespace {
 
@@ -39,57 +38,6 @@ constexpr const char* kCharac = "MainFrame/ResultFrame/CharacAndCoFGFrame/Charac
 constexpr const char* kCentre = "MainFrame/ResultFrame/CharacAndCoFGFrame/CenterOfGravityFrame";
 constexpr const char* kButtons = "MainFrame/ButtonFrame";
 constexpr const char* kG = "MainFrame/TabResultFrame/TabResultCont/TabPageInertiaG/FrameInertiaG/";
-
-using V3 = std::array<double, 3>;
-using M3 = std::array<V3, 3>;
-
-double Dot(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-// A rectangle in the part's z = 0 plane (mm).
-struct RectMm {
-  double x0, y0, a, b;
-};
-
-// Area (m²), centre (m) and area moments at the centre (m⁴), placed.
-struct Face {
-  double area = 0;
-  V3 g{};
-  M3 I{};
-};
-
-Face Placed(const RectMm& r, const Rigid& p) {
-  const double a = r.a * 1e-3, b = r.b * 1e-3;
-  Face f;
-  f.area = a * b;
-  const V3 c{(r.x0 + r.a / 2) * 1e-3, (r.y0 + r.b / 2) * 1e-3, 0};
-  for (int i = 0; i < 3; ++i)
-    f.g[i] = p.R[i][0] * c[0] + p.R[i][1] * c[1] + p.R[i][2] * c[2] + p.t[i] * 1e-3;
-  const double d[3] = {f.area / 12 * b * b, f.area / 12 * a * a, f.area / 12 * (a * a + b * b)};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        f.I[i][j] += p.R[i][k] * d[k] * p.R[j][k];
-  return f;
-}
-
-Face Sum(const std::vector<Face>& faces) {
-  Face s;
-  for (const Face& f : faces) {
-    s.area += f.area;
-    for (int k = 0; k < 3; ++k)
-      s.g[k] += f.area * f.g[k];
-  }
-  for (double& c : s.g)
-    c /= s.area;
-  for (const Face& f : faces) {
-    const V3 d{f.g[0] - s.g[0], f.g[1] - s.g[1], f.g[2] - s.g[2]};
-    const double d2 = Dot(d, d);
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-        s.I[i][j] += f.I[i][j] + f.area * ((i == j ? d2 : 0.0) - d[i] * d[j]);
-  }
-  return s;
-}
 
 // Pᵀ·I·P for the frame whose columns are P's.
 M3 InFrame(const M3& I, const ZORMath3x3Matrix& P) {
@@ -102,36 +50,15 @@ M3 InFrame(const M3& I, const ZORMath3x3Matrix& P) {
   return out;
 }
 
-// Eigenvalues of a symmetric matrix, increasing (trigonometric roots of the
-// characteristic polynomial).
-V3 Eigenvalues(const M3& A) {
-  const double q = (A[0][0] + A[1][1] + A[2][2]) / 3;
-  const double p1 = A[0][1] * A[0][1] + A[0][2] * A[0][2] + A[1][2] * A[1][2];
-  const double p2 = (A[0][0] - q) * (A[0][0] - q) + (A[1][1] - q) * (A[1][1] - q) +
-                    (A[2][2] - q) * (A[2][2] - q) + 2 * p1;
-  const double p = std::sqrt(p2 / 6);
-  M3 B{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      B[i][j] = (A[i][j] - (i == j ? q : 0.0)) / p;
-  const double det = B[0][0] * (B[1][1] * B[2][2] - B[1][2] * B[2][1]) -
-                     B[0][1] * (B[1][0] * B[2][2] - B[1][2] * B[2][0]) +
-                     B[0][2] * (B[1][0] * B[2][1] - B[1][1] * B[2][0]);
-  const double phi = std::acos(std::clamp(det / 2, -1.0, 1.0)) / 3;
-  const double big = q + 2 * p * std::cos(phi);
-  const double small = q + 2 * p * std::cos(phi + 2 * M_PI / 3);
-  return {small, 3 * q - big - small, big};
-}
-
 // An L of two rectangles and a third apart, in the part's plane.
 const std::vector<RectMm> kRects = {{0, 0, 40, 10}, {0, 10, 10, 30}, {60, -5, 30, 20}};
 const Rigid kPlacement = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
 constexpr double kMaterial = 5000.0; // kg/m3: 5 kg/m2 for surfaces, not read in 2-D
 
-std::vector<Face> PlacedFaces() {
-  std::vector<Face> out;
+std::vector<Body> PlacedFaces() {
+  std::vector<Body> out;
   for (const RectMm& r : kRects)
-    out.push_back(Placed(r, kPlacement));
+    out.push_back(Placed(Plate(r, 1.0), kPlacement)); // planar: unit density
   return out;
 }
 
@@ -150,7 +77,7 @@ void ExpectPrincipalFrame(const ZORMath3x3Matrix& P, const M3& I, double tol) {
 
 // A result against the face (or total) `f`: area, unit density, "mass" = area,
 // centre, and the matrix at its centre shown in the frame P.
-void ExpectFace(const ZORMeasureInertia& r, const Face& f, const ZORMath3x3Matrix& P,
+void ExpectFace(const ZORMeasureInertia& r, const Body& f, const ZORMath3x3Matrix& P,
                 const char* what) {
   SCOPED_TRACE(what);
   const double tol = 1e-9 * std::max({f.I[0][0], f.I[1][1], f.I[2][2]});
@@ -243,8 +170,8 @@ protected:
 // The engine: the placed part's three faces in planar mode, the total once,
 // each face in the total's frame.
 TEST_F(PlanarPlacedFacesTest, TheEngineSumsTheThreeFacesOnce) {
-  const std::vector<Face> faces = PlacedFaces();
-  const Face total = Sum(faces);
+  const std::vector<Body> faces = PlacedFaces();
+  const Body total = Sum(faces);
   const V3 moments = Eigenvalues(total.I);
   const double tol = 1e-9 * moments[2];
   ZORMeasureInertiaAssembly assembly;
@@ -288,8 +215,8 @@ TEST_F(PlanarPlacedFacesTest, TheEngineSumsTheThreeFacesOnce) {
 // The dialog shows the total; OK keeps a measure holding those values; the
 // edit mode shows them again; the report lists each face and the total.
 TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedForms) {
-  const std::vector<Face> faces = PlacedFaces();
-  const Face total = Sum(faces);
+  const std::vector<Body> faces = PlacedFaces();
+  const Body total = Sum(faces);
   const V3 moments = Eigenvalues(total.I);
   Measure2D(InstancePath(), true);
   ASSERT_EQ(dialog_->GetItemType(), 8);
@@ -397,8 +324,8 @@ TEST_F(PlanarPlacedFacesTest, EachKeptMeasureHoldsItsOwnConfirmedValues) {
     if (std::string(c->IsA()) == "HybridBody" && !firstSet)
       firstSet = dynamic_cast<ZORBodyObject*>(c);
   ASSERT_NE(firstSet, nullptr);
-  const std::vector<Face> faces = PlacedFaces();
-  const Face all = Sum(faces);
+  const std::vector<Body> faces = PlacedFaces();
+  const Body all = Sum(faces);
 
   // A 3-D measure of the part: surfaces of 5 kg/m².
   cmd_ = Start();
@@ -425,14 +352,14 @@ TEST_F(PlanarPlacedFacesTest, EachKeptMeasureHoldsItsOwnConfirmedValues) {
   const struct {
     const char* what;
     int itemType;
-    const Face& face;
+    const Body& face;
     double mass;
   } cases[] = {{"3-D part", 2, all, all.area * kMaterial * 1e-3},
                {"confirmed face", 8, faces[0], faces[0].area},
                {"2-D part", 8, all, all.area}};
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(cases[i].what);
-    const Face& f = cases[i].face;
+    const Body& f = cases[i].face;
     int itemType = 0;
     double area = 0, mass = 0, g[3] = {0, 0, 0}, mat[6] = {0, 0, 0, 0, 0, 0};
     kept[i]->GetItemType(itemType);

@@ -22,153 +22,16 @@
 #include "frame/ZORFrmEditor.h"
 #include "math/ZORMathLine.h"
 #include "product/ZORIContainer.h"
+#include "support/PlacedBodies.h"
 #include "support/RigidPlacement.h"
 #include "support/UpdateKeys.h"
 #include "zhost/Frame.h"
 #include "zhost/Moves.h"
 #include "zhost/OpenDocuments.h"
 
-using testsupport::Host;
-using testsupport::Rigid;
-using testsupport::Turn;
+using namespace testsupport; // the closed forms of the placed bodies
 
 namespace {
-
-// ---------------------------------------------------------------- closed forms
-using V3 = std::array<double, 3>;
-using M3 = std::array<V3, 3>;
-
-struct BlockMm {
-  double x0, y0, z0, dx, dy, dz;
-};
-
-// A body's mass (kg), centre (m) and matrix at its centre (kg·m², tensor
-// form: off-diagonals are the negated products), and its corners (m).
-struct Body {
-  double volume = 0, mass = 0;
-  V3 g{0, 0, 0};
-  M3 I{};
-  std::vector<V3> corners;
-};
-
-V3 Apply(const Rigid& p, const V3& x, double shiftScale) {
-  V3 y{};
-  for (int i = 0; i < 3; ++i)
-    y[i] = p.R[i][0] * x[0] + p.R[i][1] * x[1] + p.R[i][2] * x[2] + p.t[i] * shiftScale;
-  return y;
-}
-
-// A uniform block: m = ρ·dx·dy·dz, I = m/12·diag(dy² + dz², dx² + dz², dx² + dy²).
-Body Block(const BlockMm& b, double density) {
-  Body out;
-  const double dx = b.dx * 1e-3, dy = b.dy * 1e-3, dz = b.dz * 1e-3;
-  out.volume = dx * dy * dz;
-  out.mass = density * out.volume;
-  out.g = {(b.x0 + b.dx / 2) * 1e-3, (b.y0 + b.dy / 2) * 1e-3, (b.z0 + b.dz / 2) * 1e-3};
-  out.I[0][0] = out.mass / 12 * (dy * dy + dz * dz);
-  out.I[1][1] = out.mass / 12 * (dx * dx + dz * dz);
-  out.I[2][2] = out.mass / 12 * (dx * dx + dy * dy);
-  for (int k = 0; k < 8; ++k)
-    out.corners.push_back({(b.x0 + (k & 1 ? b.dx : 0)) * 1e-3, (b.y0 + (k & 2 ? b.dy : 0)) * 1e-3,
-                           (b.z0 + (k & 4 ? b.dz : 0)) * 1e-3});
-  return out;
-}
-
-// The body placed by p (t in mm): G' = R·G + t, I' = R·I·Rᵀ.
-Body Placed(const Body& b, const Rigid& p) {
-  Body out = b;
-  out.g = Apply(p, b.g, 1e-3);
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      double s = 0;
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-          s += p.R[i][k] * b.I[k][l] * p.R[j][l];
-      out.I[i][j] = s;
-    }
-  for (V3& c : out.corners)
-    c = Apply(p, c, 1e-3);
-  return out;
-}
-
-// The matrix of a body at P: I_G + m·(|d|²·E − d·dᵀ), d = G − P.
-M3 AtPoint(const Body& b, const V3& P) {
-  const V3 d{b.g[0] - P[0], b.g[1] - P[1], b.g[2] - P[2]};
-  const double d2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-  M3 out = b.I;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      out[i][j] += b.mass * ((i == j ? d2 : 0.0) - d[i] * d[j]);
-  return out;
-}
-
-// Bodies taken together: masses and first moments added, matrices carried
-// to the common centre.
-Body Sum(const std::vector<Body>& bodies) {
-  Body out;
-  for (const Body& b : bodies) {
-    out.volume += b.volume;
-    out.mass += b.mass;
-    for (int k = 0; k < 3; ++k)
-      out.g[k] += b.mass * b.g[k];
-    out.corners.insert(out.corners.end(), b.corners.begin(), b.corners.end());
-  }
-  for (double& c : out.g)
-    c /= out.mass;
-  for (const Body& b : bodies) {
-    const M3 at = AtPoint(b, out.g);
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-        out.I[i][j] += at[i][j];
-  }
-  return out;
-}
-
-// Entry (i, j) of the matrix in an axis system: a_iᵀ·I_O·a_j, I_O the matrix
-// at the system's origin.
-M3 InAxes(const Body& b, const V3& origin, const std::array<V3, 3>& axes) {
-  const M3 at = AtPoint(b, origin);
-  M3 out{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-          out[i][j] += axes[i][k] * at[k][l] * axes[j][l];
-  return out;
-}
-
-// The eigenvalues of a symmetric matrix, in increasing order, from the
-// roots of its characteristic polynomial (trigonometric form).
-V3 Eigenvalues(const M3& A) {
-  const double q = (A[0][0] + A[1][1] + A[2][2]) / 3;
-  const double p1 = A[0][1] * A[0][1] + A[0][2] * A[0][2] + A[1][2] * A[1][2];
-  const double p2 = (A[0][0] - q) * (A[0][0] - q) + (A[1][1] - q) * (A[1][1] - q) +
-                    (A[2][2] - q) * (A[2][2] - q) + 2 * p1;
-  const double p = std::sqrt(p2 / 6);
-  M3 B{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      B[i][j] = (A[i][j] - (i == j ? q : 0.0)) / p;
-  const double det = B[0][0] * (B[1][1] * B[2][2] - B[1][2] * B[2][1]) -
-                     B[0][1] * (B[1][0] * B[2][2] - B[1][2] * B[2][0]) +
-                     B[0][2] * (B[1][0] * B[2][1] - B[1][1] * B[2][0]);
-  const double phi = std::acos(std::clamp(det / 2, -1.0, 1.0)) / 3;
-  const double big = q + 2 * p * std::cos(phi);
-  const double small = q + 2 * p * std::cos(phi + 2 * M_PI / 3);
-  return {small, 3 * q - big - small, big};
-}
-
-double Dot(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-// The moment about the line through Q along u (unit): uᵀ·I_Q·u.
-double AboutLine(const Body& b, const V3& Q, const V3& u) {
-  const M3 at = AtPoint(b, Q);
-  double s = 0;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      s += u[i] * at[i][j] * u[j];
-  return s;
-}
 
 // ---------------------------------------------------------------- the scene
 constexpr double kSteel = 7800, kAluminium = 2700;
@@ -224,11 +87,6 @@ Kept Read(ZORISiMeasureInertia* m) {
   }
   delete list;
   return k;
-}
-
-// The six stored values of a matrix: xx, yy, zz, xy, xz, yz.
-std::array<double, 6> Six(const M3& I) {
-  return {I[0][0], I[1][1], I[2][2], I[0][1], I[0][2], I[1][2]};
 }
 
 // Compares what the measure keeps with the closed form of `body`, its axis

@@ -8,14 +8,16 @@
 #include "knowledge/ZORIParmValuator.h"
 #include "measure/ZORIMeasureMechanicalServices.h"
 #include "measure/ZORISiMeasure.h"
+#include "measure/ZORISiMeasureFactory.h"
 #include "measure/ZORISiMeasureItems.h"
 #include "product/ZORModelObjects.h"
 
 // A measure container: late type "contmeasure", one per document, made by
-// ZORSiMuFindMeasureContainers. It does not answer ZORISpecObject.
+// ZORSiMuFindMeasureContainers. It does not answer ZORISpecObject; it answers
+// the host's measure factory ZORISiMeasureFactory.
 class ZOR_HOST_EXPORT ZORMeasureContainerObject
-    : public ZORImplements<ZORContainerObject, ZORILinkableObject> {
- public:
+    : public ZORImplements<ZORContainerObject, ZORILinkableObject, ZORISiMeasureFactory> {
+public:
   explicit ZORMeasureContainerObject(ZORDocument* document);
   ZORUnicodeString GetAlias() override { return ZORUnicodeString("Measure"); }
   ZORDocument* GetDocument() override { return document_; }

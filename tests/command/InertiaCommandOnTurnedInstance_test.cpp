@@ -32,7 +32,8 @@ constexpr const char* kCharac = "MainFrame/ResultFrame/CharacAndCoFGFrame/Charac
 constexpr const char* kButtons = "MainFrame/ButtonFrame";
 constexpr const char* kTabs = "MainFrame/TabResultFrame/TabResultCont/";
 
-constexpr double kSteel = 7800, kAluminium = 2700;
+// The block has no material of its own: the default density.
+constexpr double kSteel = 7800, kDefault = 1000;
 const std::vector<BlockMm> kL = {{0, 0, 0, 60, 10, 20}, {0, 10, 0, 10, 40, 20}};
 const BlockMm kBlock{0, 0, 0, 30, 20, 10};
 const Rigid kLPlaced = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
@@ -47,7 +48,8 @@ Body L() {
     blocks.push_back(Placed(Block(b, kSteel), kLPlaced));
   return Sum(blocks);
 }
-Body Whole() { return Sum({L(), Placed(Block(kBlock, kAluminium), kBlockPlaced)}); }
+Body TurnedBlock(double density) { return Placed(Block(kBlock, density), kBlockPlaced); }
+Body Whole() { return Sum({L(), TurnedBlock(kDefault)}); }
 
 M3 Entries(const ZORMath3x3Matrix& m) {
   M3 out{};
@@ -89,12 +91,11 @@ protected:
                     ZORMathVector(kAxisDirs[1][0], kAxisDirs[1][1], kAxisDirs[1][2]),
                     ZORMathVector(kAxisDirs[2][0], kAxisDirs[2][1], kAxisDirs[2][2])));
     partB_ = zhost::NewDocument("ZORPart");
-    zhost::SetMaterial(zhost::PartOf(partB_), kAluminium);
     zhost::AddPad(zhost::MainBody(partB_),
                   Box(kBlock.x0, kBlock.y0, kBlock.z0, kBlock.dx, kBlock.dy, kBlock.dz));
     product_ = zhost::NewDocument("ZORProduct");
     instL_ = zhost::AddInstance(zhost::RootProduct(product_), partL_, Host(kLPlaced));
-    zhost::AddInstance(zhost::RootProduct(product_), partB_, Host(kBlockPlaced));
+    instB_ = zhost::AddInstance(zhost::RootProduct(product_), partB_, Host(kBlockPlaced));
     editor_ = zhost::OpenInEditor(product_);
     zhost::ClearNotifications();
   }
@@ -126,6 +127,7 @@ protected:
   ZORFeatureObject* bar_ = nullptr;
   ZORFeatureObject* axisSystem_ = nullptr;
   ZORProductObject* instL_ = nullptr;
+  ZORProductObject* instB_ = nullptr;
   ZORFrmEditor* editor_ = nullptr;
   ZORSiLaMeasureInertiaCmd* cmd_ = nullptr;
   ZORDlgMeasureInertiaDialog* dialog_ = nullptr;
@@ -245,4 +247,47 @@ TEST_F(TurnedInstanceCommandTest, TheProductAndItsReferencesThroughTheTurnedInst
       EXPECT_NEAR(coords[3 * i + k], axes[i][k], 1e-12) << i << k;
   for (int k = 0; k < 3; ++k)
     EXPECT_NEAR(coords[9 + k], origin[k] * 1e3, 1e-9) << k;
+}
+
+// The block of default density measured with the L's axis system and a
+// vertex of the L as references, then another density typed: every value
+// held and shown is the closed form at the typed density.
+TEST_F(TurnedInstanceCommandTest, ATypedDensityRescalesTheMatricesAtTheReferences) {
+  cmd_ = Start();
+  ASSERT_NE(cmd_, nullptr);
+  dialog_ = cmd_->GetDialog();
+  zhost::Ui::Pick({Keep(zhost::PathTo(zhost::PartOf(partB_), {instB_}))});
+  zhost::Ui::Toggle(Button("TabPageInertiaAS/FrameInertiaAS/SelectAxisSytemAS/AxisSystem"));
+  PickThroughL(axisSystem_);
+  zhost::Ui::Toggle(Button("TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP"));
+  ZORBRepElement* vertex = zhost::Vertex(bar_, 1);
+  PickThroughL(vertex);
+  vertex->Release();
+  ASSERT_NE(cmd_->GetHeldReferencePoint(), nullptr);
+  const ZORMathPoint& Pmm = *cmd_->GetHeldReferencePoint();
+  const V3 P{Pmm.GetX() * 1e-3, Pmm.GetY() * 1e-3, Pmm.GetZ() * 1e-3};
+  const V3 origin = Apply(
+      kLPlaced, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
+  std::array<V3, 3> axes;
+  for (int i = 0; i < 3; ++i)
+    axes[i] = Apply(kLPlaced, kAxisDirs[i], 0.0);
+
+  auto* density =
+      zhost::Ui::Find<ZORDlgEditor>(dialog_, std::string(kCharac) + "/DensityFrame_E/Density");
+  ASSERT_NE(density, nullptr);
+  for (double rho : {kDefault, 4000.0}) {
+    SCOPED_TRACE(rho);
+    if (rho != kDefault) zhost::Ui::Type(density, "4000");
+    const Body block = TurnedBlock(rho);
+    const double tol = 1e-9 * std::max({block.I[0][0], block.I[1][1], block.I[2][2]});
+    const ZORMeasureInertiaAssembly* result = cmd_->GetResult();
+    EXPECT_NEAR(result->GetDensity(), rho, 1e-9);
+    EXPECT_NEAR(result->GetMass(), block.mass, 1e-12 * block.mass);
+    ExpectMatrix(Entries(result->GetInertiaMatrix()), block.I, tol, "at G");
+    ExpectMatrix(Entries(result->GetInertiaMatrixP()), AtPoint(block, P), 100 * tol, "at P");
+    ExpectMatrix(Entries(result->GetInertiaMatrixAS()), InAxes(block, origin, axes), 100 * tol,
+                 "in the axis system");
+    EXPECT_EQ(shown::EditorText(dialog_, std::string(kCharac) + "/MassFrame_E/Mass"),
+              shown::Printed("MASS", block.mass));
+  }
 }

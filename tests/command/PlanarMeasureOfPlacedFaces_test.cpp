@@ -192,6 +192,27 @@ TEST_F(PlanarPlacedFacesTest, TheEngineSumsTheThreeFacesOnce) {
     EXPECT_NEAR(got[k], moments[k], tol) << k;
   // A planar tensor: the largest moment is the sum of the other two.
   EXPECT_NEAR(moments[2], moments[0] + moments[1], tol);
+  // The inertial box: the plates' corners along the total's axes from G
+  // (zero across the plane), its origin the corner of smallest coordinates.
+  V3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+  for (const V3& c : total.corners)
+    for (int k = 0; k < 3; ++k) {
+      double q = 0;
+      for (int r = 0; r < 3; ++r)
+        q += (c[r] - total.g[r]) * P.GetCoef(r + 1, k + 1);
+      lo[k] = std::min(lo[k], q);
+      hi[k] = std::max(hi[k], q);
+    }
+  double boxO[3], boxL[3];
+  assembly.GetBoundingBoxOrigin(boxO);
+  assembly.GetBoundingBoxLength(boxL);
+  for (int r = 0; r < 3; ++r) {
+    double corner = total.g[r];
+    for (int k = 0; k < 3; ++k)
+      corner += lo[k] * P.GetCoef(r + 1, k + 1);
+    EXPECT_NEAR(boxO[r], corner, 1e-12) << r;
+    EXPECT_NEAR(boxL[r], hi[r] - lo[r], 1e-12) << r;
+  }
 
   // The sub-results: one entry per face, directly or in a nested total of
   // the part, each in the total's frame; their areas add up to the total's.

@@ -26,8 +26,10 @@
 #include "product/ZORModelObjects.h"
 #include "support/PlacedBodies.h"
 #include "support/RigidPlacement.h"
+#include "support/UpdateKeys.h"
 #include "zhost/Features.h"
 #include "zhost/Knowledge.h"
+#include "zhost/Moves.h"
 #include "zhost/Ui.h"
 
 using namespace testsupport; // the closed forms of the placed plates
@@ -292,6 +294,59 @@ TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedFo
   dialog_ = cmd_->GetDialog();
   expectDialog("edit mode");
   End(false);
+
+  // The instance moved and the product updated: the kept planar measure
+  // follows (a rigid move: the same moments, the centre and the box moved).
+  testsupport::EnableEveryUpdateKey();
+  const Rigid moved = Turn(-2, 1, 3, 125 * M_PI / 180, -70, 10, 55);
+  EXPECT_GE(zhost::MoveProduct(instance_, Host(moved)), 1);
+  ASSERT_EQ(zhost::UpdateDocument(product_), S_OK);
+  {
+    SCOPED_TRACE("after the move");
+    std::vector<Body> movedFaces;
+    for (const RectMm& r : kRects)
+      movedFaces.push_back(Placed(Plate(r, 1.0), moved));
+    const Body after = Sum(movedFaces);
+    double a = 0, c[3] = {0, 0, 0}, m6[6], axes[9], boxO[3], boxL[3];
+    kept[0]->GetArea(a);
+    kept[0]->GetCoFG(c[0], c[1], c[2]);
+    kept[0]->GetInertiaMat(m6[0], m6[1], m6[2], m6[3], m6[4], m6[5]);
+    kept[0]->GetInertiaAxis(axes[0], axes[1], axes[2], axes[3], axes[4], axes[5], axes[6], axes[7],
+                            axes[8]);
+    kept[0]->GetBoundBoxO(boxO[0], boxO[1], boxO[2]);
+    kept[0]->GetBoundBoxL(boxL[0], boxL[1], boxL[2]);
+    EXPECT_NEAR(a, after.area, 1e-12 * after.area);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(c[k], after.g[k], 1e-12) << k;
+    V3 diagonal{m6[0], m6[1], m6[2]};
+    std::sort(diagonal.begin(), diagonal.end());
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(diagonal[k], moments[k], tol) << k;
+    for (int k = 3; k < 6; ++k)
+      EXPECT_NEAR(m6[k], 0.0, tol) << k;
+    // Each stored axis diagonalises the moved matrix; the box of the moved
+    // corners along them.
+    V3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    for (int k = 0; k < 3; ++k) {
+      const V3 e{axes[3 * k], axes[3 * k + 1], axes[3 * k + 2]};
+      const V3 Ie{Dot(after.I[0], e), Dot(after.I[1], e), Dot(after.I[2], e)};
+      for (int r = 0; r < 3; ++r)
+        EXPECT_NEAR(Ie[r], Dot(e, Ie) * e[r], tol) << k;
+      for (const V3& corner : after.corners) {
+        const double q =
+            Dot({corner[0] - after.g[0], corner[1] - after.g[1], corner[2] - after.g[2]}, e);
+        lo[k] = std::min(lo[k], q);
+        hi[k] = std::max(hi[k], q);
+      }
+    }
+    for (int r = 0; r < 3; ++r) {
+      double corner = after.g[r];
+      for (int k = 0; k < 3; ++k)
+        corner += lo[k] * axes[3 * k + r];
+      EXPECT_NEAR(boxO[r], corner, 1e-12) << r;
+      EXPECT_NEAR(boxL[r], hi[r] - lo[r], 1e-12) << r;
+    }
+  }
   kept.clear();
 
   // The report of a fresh 2-D measurement, areas in mm²: the part's row

@@ -363,3 +363,47 @@ TEST_F(MeasureFollowsPlacedPartTest, ProductAtAPointAndAboutALine) {
   ASSERT_EQ(assembly.InertiaMomentAtAxes(&line, moment, 1), 1);
   EXPECT_NEAR(moment, AboutLine(whole, P, u), 50 * tol);
 }
+
+// Two instances of the same L, placed differently, and one of them moved:
+// each keeps its own placement in the product's measure and in the kept
+// measure of the second instance.
+TEST_F(MeasureFollowsPlacedPartTest, TwoInstancesOfOnePartKeepTheirOwnPlacements) {
+  ZORProductObject* second =
+      zhost::AddInstance(zhost::RootProduct(product_), partL_, Host(kLMoved));
+  editor_ = zhost::OpenInEditor(product_);
+  ZORPathElement* axisPath = Keep(zhost::PathTo(axisSystem_, {instL_}));
+  whole_ = Keep3D(Keep(zhost::PathTo(zhost::RootProduct(product_))), axisPath);
+  ofL_ = Keep3D(Keep(zhost::PathTo(zhost::PartOf(partL_), {second})), axisPath);
+  ASSERT_TRUE(!!whole_ && !!ofL_);
+  const Rigid third = Turn(3, -1, 2, 200 * M_PI / 180, 15, -80, 30);
+  const V3 origin0{kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3};
+  const struct {
+    const char* step;
+    Rigid firstPlacement, secondPlacement;
+  } steps[] = {{"placed", kLPlaced, kLMoved}, {"first moved", third, kLMoved}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    if (&s != &steps[0]) {
+      EXPECT_GE(zhost::MoveProduct(instL_, Host(s.firstPlacement)), 1);
+    }
+    for (ZORISiMeasureInertia* m : {whole_.operator->(), ofL_.operator->()}) {
+      ZORISpecObject_var f(m);
+      ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+    }
+    ASSERT_EQ(Update(product_), S_OK);
+    const Body a = L(60, s.firstPlacement), b = L(60, s.secondPlacement);
+    const Body plate = Placed(Block(kPlate, kAluminium), kPlatePlaced);
+    const V3 origin = Apply(s.firstPlacement, origin0, 1e-3);
+    std::array<V3, 3> axes;
+    for (int i = 0; i < 3; ++i)
+      axes[i] = Apply(s.firstPlacement, kAxisDirs[i], 0.0);
+    {
+      SCOPED_TRACE("the product");
+      ExpectKept(Read(whole_), Sum({a, plate, b}), origin, axes);
+    }
+    {
+      SCOPED_TRACE("the second instance");
+      ExpectKept(Read(ofL_), b, origin, axes);
+    }
+  }
+}

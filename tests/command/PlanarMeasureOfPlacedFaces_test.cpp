@@ -57,10 +57,10 @@ const std::vector<RectMm> kRects = {{0, 0, 40, 10}, {0, 10, 10, 30}, {60, -5, 30
 const Rigid kPlacement = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
 constexpr double kMaterial = 5000.0; // kg/m3: 5 kg/m2 for surfaces, not read in 2-D
 
-std::vector<Body> PlacedFaces() {
+std::vector<Body> PlacedFaces(const Rigid& placement = kPlacement) {
   std::vector<Body> out;
   for (const RectMm& r : kRects)
-    out.push_back(Placed(Plate(r, 1.0), kPlacement)); // planar: unit density
+    out.push_back(Placed(Plate(r, 1.0), placement)); // planar: unit density
   return out;
 }
 
@@ -169,70 +169,81 @@ protected:
   ZORDlgMeasureInertiaDialog* dialog_ = nullptr;
 };
 
-// The engine: the placed part's three faces in planar mode, the total once,
-// each face in the total's frame.
+// The engine: the part's three faces in planar mode, measured through the
+// turned instance, through the product and in the part's own document; the
+// total once, each face in the total's frame.
 TEST_F(PlanarPlacedFacesTest, TheEngineSumsTheThreeFacesOnce) {
-  const std::vector<Body> faces = PlacedFaces();
-  const Body total = Sum(faces);
-  const V3 moments = Eigenvalues(total.I);
-  const double tol = 1e-9 * moments[2];
-  ZORMeasureInertiaAssembly assembly;
-  int status = -1;
-  ZORSiMeasureItemType type = ItemNone;
-  ASSERT_EQ(ComputeInertiaFromPath(InstancePath(), &assembly, &status, &type, 1, 1, 1, 1, 1, 1, 1,
-                                   1, 0, 1),
-            S_OK);
-  EXPECT_EQ(type, ItemPlanar);
-  EXPECT_EQ(assembly.GetDensity(), 1.0);
-  const ZORMath3x3Matrix P = assembly.GetPrincipalAxes();
-  ExpectPrincipalFrame(P, total.I, tol);
-  ExpectFace(assembly, total, P, "total");
-  double got[3];
-  assembly.GetMoment(got);
-  std::sort(got, got + 3);
-  for (int k = 0; k < 3; ++k)
-    EXPECT_NEAR(got[k], moments[k], tol) << k;
-  // A planar tensor: the largest moment is the sum of the other two.
-  EXPECT_NEAR(moments[2], moments[0] + moments[1], tol);
-  // The inertial box: the plates' corners along the total's axes from G
-  // (zero across the plane), its origin the corner of smallest coordinates.
-  V3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-  for (const V3& c : total.corners)
-    for (int k = 0; k < 3; ++k) {
-      double q = 0;
-      for (int r = 0; r < 3; ++r)
-        q += (c[r] - total.g[r]) * P.GetCoef(r + 1, k + 1);
-      lo[k] = std::min(lo[k], q);
-      hi[k] = std::max(hi[k], q);
-    }
-  double boxO[3], boxL[3];
-  assembly.GetBoundingBoxOrigin(boxO);
-  assembly.GetBoundingBoxLength(boxL);
-  for (int r = 0; r < 3; ++r) {
-    double corner = total.g[r];
+  const struct {
+    const char* what;
+    ZORPathElement* path;
+    Rigid placement;
+  } cases[] = {{"the instance", InstancePath(), kPlacement},
+               {"the product", Keep(zhost::PathTo(zhost::RootProduct(product_))), kPlacement},
+               {"the part", Keep(zhost::PathTo(zhost::PartOf(faces_))), Rigid()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Body> faces = PlacedFaces(c.placement);
+    const Body total = Sum(faces);
+    const V3 moments = Eigenvalues(total.I);
+    const double tol = 1e-9 * moments[2];
+    ZORMeasureInertiaAssembly assembly;
+    int status = -1;
+    ZORSiMeasureItemType type = ItemNone;
+    ASSERT_EQ(
+        ComputeInertiaFromPath(c.path, &assembly, &status, &type, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+        S_OK);
+    EXPECT_EQ(type, ItemPlanar);
+    EXPECT_EQ(assembly.GetDensity(), 1.0);
+    const ZORMath3x3Matrix P = assembly.GetPrincipalAxes();
+    ExpectPrincipalFrame(P, total.I, tol);
+    ExpectFace(assembly, total, P, "total");
+    double got[3];
+    assembly.GetMoment(got);
+    std::sort(got, got + 3);
     for (int k = 0; k < 3; ++k)
-      corner += lo[k] * P.GetCoef(r + 1, k + 1);
-    EXPECT_NEAR(boxO[r], corner, 1e-12) << r;
-    EXPECT_NEAR(boxL[r], hi[r] - lo[r], 1e-12) << r;
-  }
-
-  // The sub-results: one entry per face, directly or in a nested total of
-  // the part, each in the total's frame; their areas add up to the total's.
-  std::vector<const ZORMeasureInertia*> leaves;
-  for (int i = 0; i < assembly.GetNbOfSubComponent(); ++i) {
-    const ZORMeasureInertia* e = assembly.GetMeasureInertiaOfList(i);
-    ASSERT_NE(e, nullptr);
-    if (e->IsAAssembly()) {
-      ExpectFace(*e, total, P, "nested total");
-      for (int j = 0; e->GetMeasureInertiaOfList(j); ++j)
-        leaves.push_back(e->GetMeasureInertiaOfList(j));
-    } else {
-      leaves.push_back(e);
+      EXPECT_NEAR(got[k], moments[k], tol) << k;
+    // A planar tensor: the largest moment is the sum of the other two.
+    EXPECT_NEAR(moments[2], moments[0] + moments[1], tol);
+    // The inertial box: the plates' corners along the total's axes from G
+    // (zero across the plane), its origin the corner of smallest coordinates.
+    V3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    for (const V3& c : total.corners)
+      for (int k = 0; k < 3; ++k) {
+        double q = 0;
+        for (int r = 0; r < 3; ++r)
+          q += (c[r] - total.g[r]) * P.GetCoef(r + 1, k + 1);
+        lo[k] = std::min(lo[k], q);
+        hi[k] = std::max(hi[k], q);
+      }
+    double boxO[3], boxL[3];
+    assembly.GetBoundingBoxOrigin(boxO);
+    assembly.GetBoundingBoxLength(boxL);
+    for (int r = 0; r < 3; ++r) {
+      double corner = total.g[r];
+      for (int k = 0; k < 3; ++k)
+        corner += lo[k] * P.GetCoef(r + 1, k + 1);
+      EXPECT_NEAR(boxO[r], corner, 1e-12) << r;
+      EXPECT_NEAR(boxL[r], hi[r] - lo[r], 1e-12) << r;
     }
+
+    // The sub-results: one entry per face, directly or in a nested total of
+    // the part, each in the total's frame; their areas add up to the total's.
+    std::vector<const ZORMeasureInertia*> leaves;
+    for (int i = 0; i < assembly.GetNbOfSubComponent(); ++i) {
+      const ZORMeasureInertia* e = assembly.GetMeasureInertiaOfList(i);
+      ASSERT_NE(e, nullptr);
+      if (e->IsAAssembly()) {
+        ExpectFace(*e, total, P, "nested total");
+        for (int j = 0; e->GetMeasureInertiaOfList(j); ++j)
+          leaves.push_back(e->GetMeasureInertiaOfList(j));
+      } else {
+        leaves.push_back(e);
+      }
+    }
+    ASSERT_EQ(leaves.size(), faces.size());
+    for (std::size_t i = 0; i < faces.size(); ++i)
+      ExpectFace(*leaves[i], faces[i], P, ("face " + std::to_string(i)).c_str());
   }
-  ASSERT_EQ(leaves.size(), faces.size());
-  for (std::size_t i = 0; i < faces.size(); ++i)
-    ExpectFace(*leaves[i], faces[i], P, ("face " + std::to_string(i)).c_str());
 }
 
 // The dialog shows the total; OK keeps a measure holding those values; the

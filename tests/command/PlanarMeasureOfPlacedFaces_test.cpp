@@ -360,8 +360,9 @@ TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedFo
   }
   kept.clear();
 
-  // The report of a fresh 2-D measurement, areas in mm²: the part's row
-  // holds the total, then a row per face's set, each area once.
+  // The report of a fresh 2-D measurement: the part's row holds the total,
+  // then a row per face's set, each area once, each matrix in the total's
+  // principal frame.
   ASSERT_TRUE(zhost::SetCurrentUnit("AREA", "mm2"));
   ZORMeasureInertiaAssembly fresh;
   int status = 0;
@@ -369,16 +370,21 @@ TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedFo
   ASSERT_EQ(
       ComputeInertiaFromPath(InstancePath(), &fresh, &status, &type, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1),
       S_OK);
+  ASSERT_TRUE(zhost::SetCurrentUnit("INERTIA", "mm4"));
+  // The faces where the move left them.
+  const std::vector<Body> movedFaces = PlacedFaces(moved);
+  const Body movedTotal = Sum(movedFaces);
   int flags[40] = {};
-  flags[0] = flags[2] = 1; // description and area
+  flags[0] = flags[2] = flags[6] = flags[8] = 1; // description, area, moments, matrix
   ZORInertiaReportWriter writer(&fresh, flags, nullptr, nullptr, nullptr, 1);
   ZORUnicodeString report("");
   writer.GenerateReport(report, nullptr);
   const std::string text = report.ConvertToChar();
-  // The table rows: component, sub-component and area cells.
+  // The table rows: component and sub-component, then area, M1, M2, Ixx,
+  // Iyy and Ixy (mm², mm⁴).
   struct Cells {
     std::string component, sub;
-    double area;
+    std::vector<double> values;
   };
   std::vector<Cells> rows;
   std::size_t start = 0;
@@ -388,17 +394,31 @@ TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedFo
     std::size_t from = 0;
     for (std::size_t bar; (bar = line.find(" | ", from)) != std::string::npos; from = bar + 3)
       cells.push_back(line.substr(from, bar - from));
-    if (cells.size() != 3 || cells[0].rfind("Component", 0) == 0) continue;
+    if (cells.size() != 8 || cells[0].rfind("Component", 0) == 0) continue;
     auto trim = [](std::string t) { return t.erase(t.find_last_not_of(' ') + 1); };
-    rows.push_back({trim(cells[0]), trim(cells[1]), std::strtod(cells[2].c_str(), nullptr)});
+    Cells row{trim(cells[0]), trim(cells[1]), {}};
+    for (std::size_t k = 2; k < cells.size(); ++k)
+      row.values.push_back(std::strtod(cells[k].c_str(), nullptr));
+    rows.push_back(row);
   }
-  ASSERT_EQ(rows.size(), 1 + faces.size()) << text;
+  ASSERT_EQ(rows.size(), 1 + movedFaces.size()) << text;
+  const ZORMath3x3Matrix frame = fresh.GetPrincipalAxes();
+  auto expectRow = [&](const Cells& row, const Body& b, const char* what) {
+    SCOPED_TRACE(what);
+    const M3 shownI = InFrame(b.I, frame);
+    const double want[6] = {b.area * 1e6,       0, 0, shownI[0][0] * 1e12, shownI[1][1] * 1e12,
+                            shownI[0][1] * 1e12};
+    for (int k : {0, 3, 4, 5})
+      EXPECT_NEAR(row.values[k], want[k], 2e-3 + 1e-6 * std::fabs(want[k])) << k << "\n" << text;
+  };
   EXPECT_NE(rows[0].component, "");
-  EXPECT_NEAR(rows[0].area, total.area * 1e6, 1e-3) << text;
-  for (std::size_t i = 0; i < faces.size(); ++i) {
+  expectRow(rows[0], movedTotal, "the part's row");
+  EXPECT_NEAR(rows[0].values[1], moments[0] * 1e12, 2e-3 + 1e-6 * moments[0] * 1e12);
+  EXPECT_NEAR(rows[0].values[2], moments[1] * 1e12, 2e-3 + 1e-6 * moments[1] * 1e12);
+  for (std::size_t i = 0; i < movedFaces.size(); ++i) {
     EXPECT_EQ(rows[i + 1].component, "") << text;
     EXPECT_EQ(rows[i + 1].sub, "Geometrical Set." + std::to_string(i + 1)) << text;
-    EXPECT_NEAR(rows[i + 1].area, faces[i].area * 1e6, 1e-3) << text;
+    expectRow(rows[i + 1], movedFaces[i], rows[i + 1].sub.c_str());
   }
 }
 

@@ -202,6 +202,8 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   const char* GetType() override { return IsA(); }
   ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) override;
   ZORBaseUnknown* GetFeatContainer() override;
+  // The linkable object's container: its feature container.
+  ZORBaseUnknown* GetContainer() override { return GetFeatContainer(); }
   ZORResult SetDocumentRoot(ZORISpecObject* root) override;
   // Father and pre-update.
   ZORISpecObject* GetFather() override;

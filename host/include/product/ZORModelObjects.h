@@ -313,7 +313,7 @@ class ZOR_HOST_EXPORT ZORProductObject
   ZORBaseUnknown* GetLinkable(const char* name) override;
 
   // Host side.
-  ZORPartObject* ShapePart() const { return unloaded ? nullptr : part_; }
+  ZORPartObject* ShapePart() const { return unloaded || referenceAbsent ? nullptr : part_; }
   ZORProductObject* Reference() const { return reference_ ? reference_ : const_cast<ZORProductObject*>(this); }
   ZORProductObject* FatherProduct() const;
   // Position relative to the father (mm); the identity for a root.
@@ -323,6 +323,9 @@ class ZOR_HOST_EXPORT ZORProductObject
   ZORMathTransformation AbsolutePosition() const;
   std::string workMode = "EditMode";
   bool unloaded = false;  // fixture: an unloaded instance has no geometry object
+  // Fixture: the instance's reference is not loaded: no reference product
+  // (GetReferenceProduct null) and, like an unloaded instance, no geometry object.
+  bool referenceAbsent = false;
 
   std::shared_ptr<const ZORPolyGeometry> Geometry() override;
   double EffectiveDensity() override;

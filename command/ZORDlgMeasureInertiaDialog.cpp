@@ -125,11 +125,14 @@ void ZORDlgMeasureInertiaDialog::DetachSecondaryDialogs() {
     customDialog_->RequestDelayedDestruction();
     customDialog_ = nullptr;
   }
-  if (exportDialog_) {
-    exportDialog_->Detach();
-    exportDialog_->RequestDelayedDestruction();
-    exportDialog_ = nullptr;
-  }
+  CloseExportDialog();
+}
+
+void ZORDlgMeasureInertiaDialog::CloseExportDialog() {
+  if (!exportDialog_) return;
+  exportDialog_->Detach();
+  exportDialog_->RequestDelayedDestruction();
+  exportDialog_ = nullptr;
 }
 
 void ZORDlgMeasureInertiaDialog::BuildDefinitionArea() {

@@ -180,11 +180,17 @@ private:
   void RefreshShownValues();
   void ForgetReferences();
   void DetachSecondaryDialogs();
+  // The open export dialog lets go of what it was lent and closes.
+  void CloseExportDialog();
   void OpenGeometryCreation(ZORPathElement* partPath);
   void RemovePanelSubscription();
   // A blocking notification over the dialog; answers the user's choice.
   int Notify(const char* titleKey, const ZORUnicodeString& text, ZORDlgStyle style);
   void ClearResultAreaReferences();
+  // The reference mode `which` (0 axis, 1 point, 2 axis system) ends with
+  // its page: the stored button state is unchecked and the command's mode
+  // set to 0; a mode the button had started is marked in `awaited`.
+  void EndReferenceMode(int which, int& awaited);
 
   // State.
   int itemType_ = 5;

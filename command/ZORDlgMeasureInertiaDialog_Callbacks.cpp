@@ -174,6 +174,9 @@ void ZORDlgMeasureInertiaDialog::SwitchDimension(int twoD) {
   ZORDlgRadioButton* own = twoD ? radio2D_ : radio3D_;
   if (!own || own->GetState() != ZORDlgChecked) return;
   if (twoD_ == twoD || !command_) return;
+  // An open export was given the references forgotten below and the result
+  // of the other dimension: it closes, so that no file mixes two states.
+  CloseExportDialog();
   twoD_ = twoD;
   if (ZORDialogAgent* agent = command_->GetDialogAgent(twoD ? "MesureTo2D" : "MesureTo3D"))
     agent->Accept(nullptr, 0);
@@ -321,12 +324,14 @@ void ZORDlgMeasureInertiaDialog::OnOnlyMainBodies(const char*, ZORBaseUnknown*, 
   if (!!currentMeasure_) currentMeasure_->SetGranularity(onlyMainBodies_ == 1 ? 0 : 1);
 
   if (ZORApplicationFrame* frame = ZORApplicationFrame::GetFrame()) frame->SetBusyCursor();
-  command_->ComputeInertiaWithOptions(1, 1, 1, 1);
+  const ZORResult computed = command_->ComputeInertiaWithOptions(1, 1, 1, 1);
   if (command_->DisplayAxesAndBoundingBox() == 0) command_->RemoveDisplayedReps();
   BuildResultArea();
   if (!!currentMeasure_ && shownElemsFrame_) shownElemsFrame_->SetSensitivity(ZORDlgInsensitive);
   RefreshShownValues();
-  command_->WriteResultIntoFeature();
+  // A failed measurement leaves the result empty: the measure keeps its
+  // values rather than take those of nothing.
+  if (ZOR_SUCCEEDED(computed)) command_->WriteResultIntoFeature();
 }
 
 void ZORDlgMeasureInertiaDialog::RefreshShownValues() {

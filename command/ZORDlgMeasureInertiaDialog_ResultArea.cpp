@@ -7,6 +7,7 @@
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelMessages.h"
 #include "ZORSiLaMeasureInertiaCmd.h"
+#include "command/ZORDialogAgent.h"
 #include "dialog/ZORDlgCheckButton.h"
 #include "dialog/ZORDlgEditor.h"
 #include "dialog/ZORDlgFrame.h"
@@ -263,6 +264,12 @@ void ZORDlgMeasureInertiaDialog::BuildResultArea() {
   }
 
   // 5. Tab area.
+  // The reference modes whose page this build leaves out (bit 0 axis, 1
+  // point, 2 axis system).
+  int awaited = 0;
+  if (!d.tabArea() && threeD)
+    for (int which = 0; which < 3; ++which)
+      EndReferenceMode(which, awaited);
   if (d.tabArea()) {
     resultsBuilt_ = 1;
     ZORDlgFrame* tabFrame = Frame(mainFrame_, "TabResultFrame", kBorderFrame);
@@ -359,11 +366,8 @@ void ZORDlgMeasureInertiaDialog::BuildResultArea() {
         Clear(pointEditors_, 3);
         Clear(matrixP_, 6);
       } else {
-        if (command_) {
-          command_->SetPointMode(0);
-          command_->SetPointSelected(0);
-        }
-        pointButtonState_ = ZORDlgUnchecked;
+        EndReferenceMode(1, awaited);
+        if (command_) command_->SetPointSelected(0);
         pointValid_ = 0;
       }
 
@@ -400,11 +404,8 @@ void ZORDlgMeasureInertiaDialog::BuildResultArea() {
         momentEditor_->ClearText();
         radiusEditor_->ClearText();
       } else {
-        if (command_) {
-          command_->SetAxisMode(0);
-          command_->SetAxisSelected(0);
-        }
-        axisButtonState_ = ZORDlgUnchecked;
+        EndReferenceMode(0, awaited);
+        if (command_) command_->SetAxisSelected(0);
         axisValid_ = 0;
       }
 
@@ -452,11 +453,8 @@ void ZORDlgMeasureInertiaDialog::BuildResultArea() {
         Clear(matrixAS_, 6);
         Clear(axisSystemEditors_, 12);
       } else {
-        if (command_) {
-          command_->SetAxisSystemMode(0);
-          command_->SetAxisSystemSelected(0);
-        }
-        axisSystemButtonState_ = ZORDlgUnchecked;
+        EndReferenceMode(2, awaited);
+        if (command_) command_->SetAxisSystemSelected(0);
         axisSystemValid_ = 0;
       }
     }
@@ -559,4 +557,25 @@ void ZORDlgMeasureInertiaDialog::BuildResultArea() {
   // 8. Shown.
   mainFrame_->SetVisibility(ZORDlgShow);
   SetDefaultButton(0);
+
+  // A reference awaited through a page that is gone can no longer be picked
+  // nor its wait ended by the user: its agent is accepted as unchecking the
+  // button does, so that the command leaves the state that awaits it.
+  static constexpr const char* kAgents[3] = {"ItemToAxis", "ItemToPt", "ItemToAxisSystem"};
+  for (int which = 0; which < 3; ++which)
+    if ((awaited & (1 << which)) && command_)
+      if (ZORDialogAgent* agent = command_->GetDialogAgent(kAgents[which]))
+        agent->Accept(nullptr, 0);
+}
+
+void ZORDlgMeasureInertiaDialog::EndReferenceMode(int which, int& awaited) {
+  unsigned int& state = which == 0   ? axisButtonState_
+                        : which == 1 ? pointButtonState_
+                                     : axisSystemButtonState_;
+  if (state == ZORDlgChecked) awaited |= 1 << which;
+  state = ZORDlgUnchecked;
+  if (!command_) return;
+  if (which == 0) command_->SetAxisMode(0);
+  if (which == 1) command_->SetPointMode(0);
+  if (which == 2) command_->SetAxisSystemMode(0);
 }

@@ -284,5 +284,6 @@ ZORSiLaMeasureInertiaCmd::~ZORSiLaMeasureInertiaCmd() {
   ReleaseHeldPaths();
   delete result_;
   DeleteReferences();
+  RemoveDisplayedReps();
   if (dialog_) dialog_->DetachCommand();
 }

@@ -66,7 +66,7 @@ public:
   void SetPointSelected(int selected) { pointSelected_ = selected; }
   void SetAxisSystemSelected(int selected) { axisSystemSelected_ = selected; }
   // The representation of the principal axes shown in the viewer, and that
-  // viewer (borrowed), or null when nothing is shown.
+  // viewer (held while they are in it), or null when nothing is shown.
   ZOR3DBagRep* GetAxesRep() const { return axesRep_; }
   ZOR3DBagRep* GetBoxRep() const { return boxRep_; }
   ZORViewer* GetViewer() const { return viewer_; }
@@ -176,7 +176,8 @@ private:
   // Measure features (kept or removed at the end of the command).
   ZORResult LoadFromFeature(ZORISiMeasureInertia_var& measure);
   ZORResult CreateOrUpdateInertiaFeature(ZORPathElement** paths, int count, int replace);
-  void ReleaseLastTemporaryFeature();
+  // Removes the measure of the last measurement while it is temporary.
+  void ReleaseCurrentTemporaryFeature();
   ZORResult RemoveTemporaryFeature(ZORISiMeasureInertia_var& measure);
   void EndFeatures();
   // Reference geometry: takes the reference of that kind from the path's

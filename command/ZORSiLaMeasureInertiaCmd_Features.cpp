@@ -109,7 +109,7 @@ ZORResult ZORSiLaMeasureInertiaCmd::CreateOrUpdateInertiaFeature(ZORPathElement*
       v.boxO, v.boxL, v.matO, v.matAS, aSystem, customization, created, v.granularity);
   if (ZOR_FAILED(rc)) return rc;
 
-  if (releasePrevious) ReleaseLastTemporaryFeature();
+  if (releasePrevious) ReleaseCurrentTemporaryFeature();
   if (!!created) {
     // The factory keeps a single selection itself; several are stored here,
     // on the measure made for them.
@@ -125,18 +125,17 @@ ZORResult ZORSiLaMeasureInertiaCmd::CreateOrUpdateInertiaFeature(ZORPathElement*
   return rc;
 }
 
-void ZORSiLaMeasureInertiaCmd::ReleaseLastTemporaryFeature() {
-  const int n = temporaryMeasures_.Size();
-  if (n < 1) return;
-  ZORISpecObject_var last = temporaryMeasures_[n];
-  temporaryMeasures_.RemovePosition(n);
-  if (!last) return;
-  ZORISiMeasureInertia_var measure(last);
+void ZORSiLaMeasureInertiaCmd::ReleaseCurrentTemporaryFeature() {
+  // The measure replaced is the one of the last measurement, and only while
+  // it is still temporary: a confirmed measure (it drives geometry) and the
+  // measures kept before it are never removed here.
+  if (!currentMeasure_) return;
+  ZORISpecObject_var feature(currentMeasure_);
+  if (!feature || temporaryMeasures_.RemoveValue(feature) == 0) return;
+  ZORISiMeasureInertia_var measure = currentMeasure_;
   // Nothing is written into a removed measure any more.
-  if (SameObject(measure, currentMeasure_)) {
-    currentMeasure_ = ZORISiMeasureInertia_var();
-    if (dialog_) dialog_->SetEditedMeasure(ZORISiMeasureInertia_var());
-  }
+  currentMeasure_ = ZORISiMeasureInertia_var();
+  if (dialog_) dialog_->SetEditedMeasure(ZORISiMeasureInertia_var());
   RemoveTemporaryFeature(measure);
 }
 
@@ -152,7 +151,7 @@ ZORResult ZORSiLaMeasureInertiaCmd::RemoveTemporaryFeature(ZORISiMeasureInertia_
 }
 
 void ZORSiLaMeasureInertiaCmd::EndFeatures() {
-  if (keepState_ == 0) ReleaseLastTemporaryFeature();
+  if (keepState_ == 0) ReleaseCurrentTemporaryFeature();
   bool currentRemoved = !currentMeasure_;
   if (notConfirmed_) {
     for (int i = temporaryMeasures_.Size(); i >= 1; --i) {

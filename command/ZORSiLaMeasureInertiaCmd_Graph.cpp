@@ -175,7 +175,7 @@ void ZORSiLaMeasureInertiaCmd::Switch2D(int newFlag) {
   is2D_ = newFlag;
   axisMode_ = pointMode_ = axisSystemMode_ = 0;
   RemoveDisplayedReps();
-  if (keepState_ == 0) ReleaseLastTemporaryFeature();
+  if (keepState_ == 0) ReleaseCurrentTemporaryFeature();
   DeleteReferences();
 }
 

@@ -347,6 +347,9 @@ int ZORSiLaMeasureInertiaCmd::DisplayAxesAndBoundingBox() {
   RemoveDisplayedReps();
   viewer_ = MEAS_GetViewer();
   if (!viewer_) return 0;
+  // Held until the representations are taken out of it again: the layout
+  // may change or the window may go in between.
+  viewer_->AddRef();
 
   ZORFrmWindow* window = WindowOf(viewer_);
   ZORFrmLayout* layout = ZORFrmLayout::GetCurrentLayout();
@@ -421,22 +424,22 @@ void ZORSiLaMeasureInertiaCmd::RemoveViewerSubscription() {
 
 int ZORSiLaMeasureInertiaCmd::RemoveDisplayedReps() {
   RemoveViewerSubscription();
-  // A viewer whose window went away is not touched any more.
-  ZORViewer* viewer = WindowOf(viewer_) ? viewer_ : nullptr;
+  // The viewer they were added to is held: they leave it before they go,
+  // whatever became of its window and of the layout since.
   for (ZOR3DBagRep** rep : {&axesRep_, &boxRep_}) {
     if (!*rep) continue;
-    if (viewer) viewer->RemoveRep(*rep);
+    if (viewer_) viewer_->RemoveRep(*rep);
     (*rep)->Destroy();
     *rep = nullptr;
   }
+  if (viewer_) viewer_->Release();
   viewer_ = nullptr;
   return 0;
 }
 
 void ZORSiLaMeasureInertiaCmd::OnViewerWindowDeleted(const char*, ZORBaseUnknown*, ZORBaseUnknown*,
                                                      void*, ZORCallback) {
-  // The deleted window has already left the layout: when it held the viewer,
-  // the viewer is not touched; another mock-up window closing leaves the
-  // viewer alive and the representations are taken out of it first.
+  // A mock-up window of the layout closed: the representations go, out of
+  // the held viewer first, be it that window's or another's.
   RemoveDisplayedReps();
 }

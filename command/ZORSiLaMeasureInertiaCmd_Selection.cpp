@@ -241,7 +241,15 @@ bool ZORSiLaMeasureInertiaCmd::OnInertiaSelection(void*) {
       }
       if (itemType_ == pickedType) {
         selectionValid_ = 1;
-        if (PerformMeasure(built, builtCount) == S_OK) WriteResultIntoFeature();
+        if (multiSelectionAction_ != 1 && multiSelectionAction_ != 2) {
+          // Nothing to add and nothing that may be removed (a held product
+          // of the product, any modifier pick in 2-D): the engine would
+          // have nothing to measure. The held selection stays with the
+          // result and the measure that were made of it.
+          WarnNotValidSelection();
+        } else if (PerformMeasure(built, builtCount) == S_OK) {
+          WriteResultIntoFeature();
+        }
         if (dialog_) dialog_->SetEditedMeasure(currentMeasure_);
       }
     } else {

@@ -477,7 +477,7 @@ ZORMathTransformation* Copy(const ZORMathTransformation* t) {
 }
 
 ZORResult CollectModelBodiesIn(ZORBaseUnknown* object, ZORListPtrZORBody** bodies,
-                               ZORRawCollPV** placements, std::set<int>& visited);
+                               ZORRawCollPV** placements, std::set<int>& onDescent);
 }  // namespace
 
 int GetAllBodiesTopoInLinkable(const ZORILinkableObject_var& object, ZORSiMeasureItemType type,
@@ -585,13 +585,13 @@ int GetAllBodiesTopoInLinkable(const ZORILinkableObject_var& object, ZORSiMeasur
 
 ZORResult CollectModelBodies(ZORBaseUnknown* legacyObject, ZORListPtrZORBody** bodies,
                              ZORRawCollPV** placements) {
-  std::set<int> visited;
-  return CollectModelBodiesIn(legacyObject, bodies, placements, visited);
+  std::set<int> onDescent;
+  return CollectModelBodiesIn(legacyObject, bodies, placements, onDescent);
 }
 
 namespace {
 ZORResult CollectModelBodiesIn(ZORBaseUnknown* object, ZORListPtrZORBody** bodies,
-                               ZORRawCollPV** placements, std::set<int>& visited) {
+                               ZORRawCollPV** placements, std::set<int>& onDescent) {
   if (!object || !bodies || !placements || *bodies) return E_FAIL;
   *bodies = nullptr;
   *placements = nullptr;
@@ -607,8 +607,15 @@ ZORResult CollectModelBodiesIn(ZORBaseUnknown* object, ZORListPtrZORBody** bodie
   KELDOModel* model = legacy->GetModel();
   const int element = legacy->GetElement();
   if (!model || element == 0) return fail();
-  // A cyclic element graph (a broken file) is refused.
-  if (!visited.insert(element).second) return fail();
+  // A cyclic element graph (a broken file) is refused: an element already on
+  // the way down from the first one. An element reached again by another
+  // branch (a definition used twice) is walked again.
+  if (!onDescent.insert(element).second) return fail();
+  struct LeaveElement {
+    std::set<int>& descent;
+    int left;
+    ~LeaveElement() { descent.erase(left); }
+  } leave{onDescent, element};
   ZORMathTransformation placement;
   if (double* coef = adresc(element, 2)) placement.SetCoef(coef);
   model->Refresh();
@@ -636,7 +643,7 @@ ZORResult CollectModelBodiesIn(ZORBaseUnknown* object, ZORListPtrZORBody** bodie
       if (member->IsAKindOf("ZOR_28_1")) {
         ZORListPtrZORBody* inner = nullptr;
         ZORRawCollPV* innerPlacements = nullptr;
-        if (CollectModelBodiesIn(member, &inner, &innerPlacements, visited) != S_OK) {
+        if (CollectModelBodiesIn(member, &inner, &innerPlacements, onDescent) != S_OK) {
           walkFailed = true;
           continue;
         }

@@ -286,14 +286,15 @@ int SingleForm(ZORSiMeasureItemType type, double* area, double* volume, ZORMathP
   }
 }
 
-// The part body walk of the single forms (no densities or names).
+// The part body walk of the single forms (no densities or names). A walk
+// that collects no body answers 1: the totals then give cleared outputs.
 int PartBodyWalk(const ZORIPrtPart_var& part, ZORSiMeasureItemType type, int allBodies,
                  Collection& c) {
   Collection scratch;
   if (PartFrontEnd(part, type, allBodies, 0, -1.0, scratch) != 1) return 0;
   c.bodies = scratch.bodies;
   scratch.bodies = nullptr;
-  return c.bodies && c.bodies->Size() > 0 ? 1 : 0;
+  return c.bodies ? 1 : 0;
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ void ZORMeasureInertia::CopyFieldsFrom(const ZORMeasureInertia& other) {
   mass_ = other.mass_;
   center_ = other.center_;
   matrix_ = other.matrix_;
+  absoluteMatrix_ = other.absoluteMatrix_;
+  showsOtherFrame_ = other.showsOtherFrame_;
   CopyThree(other.moments_, moments_);
   axes_ = other.axes_;
   matrixO_ = other.matrixO_;
@@ -126,7 +128,10 @@ void ZORMeasureInertia::DeepCopyFrom(const ZORMeasureInertia& source) {
   double moments[3] = {source.moments_[0], source.moments_[1], source.moments_[2]};
   SetPrincipalMoments(moments);
   ZORMath3x3Matrix matrix = source.matrix_;
-  SetInertiaMatrix(matrix);
+  if (source.showsOtherFrame_)
+    ShowInertiaMatrixInFrame(matrix, source.absoluteMatrix_);
+  else
+    SetInertiaMatrix(matrix);
   axes_ = source.axes_;
   CopyThree(source.boxOrigin_, boxOrigin_);
   CopyThree(source.boxLength_, boxLength_);
@@ -189,6 +194,16 @@ void ZORMeasureInertia::SetInertiaCenter(ZORMathPoint& G) {
 void ZORMeasureInertia::SetInertiaMatrix(ZORMath3x3Matrix& matrix) {
   ValidInertiaMatrix(matrix);
   matrix_ = matrix;
+  showsOtherFrame_ = 0;
+}
+
+void ZORMeasureInertia::ShowInertiaMatrixInFrame(ZORMath3x3Matrix& shown,
+                                                 const ZORMath3x3Matrix& absolute) {
+  ZORMath3x3Matrix kept = absolute;
+  ValidInertiaMatrix(kept);
+  SetInertiaMatrix(shown);
+  absoluteMatrix_ = kept;
+  showsOtherFrame_ = 1;
 }
 
 void ZORMeasureInertia::SetInertiaMatrixO(ZORMath3x3Matrix& matrix) {
@@ -285,6 +300,7 @@ void ZORMeasureInertia::SetMeasureInertiaAndUpdate(
   ValidInertiaMatrix(matrix);
   isEquivalent_ = isEquivalent;
   matrix_ = matrix;
+  showsOtherFrame_ = 0;
   if (position) UpdatePosition(*position);
   // The principal frame of the matrix as stored, that is after the move, so
   // that the axes are in the same absolute axes as G.
@@ -389,13 +405,15 @@ void ZORMeasureInertia::UpdatePosition(const ZORMathTransformation& T) {
   center_ = T * center_;
   const ZORMath3x3Matrix R = T.GetMatrix();
   matrix_ = R * matrix_ * R.Transpose();
+  if (showsOtherFrame_) absoluteMatrix_ = R * absoluteMatrix_ * R.Transpose();
 }
 
 void ZORMeasureInertia::Init() {
   area_ = volume_ = mass_ = 0.0;
   density_ = 1000.0;
   center_ = ZORMathPoint();
-  matrix_ = matrixO_ = matrixP_ = matrixAS_ = axes_ = ZORMath3x3Matrix();
+  matrix_ = matrixO_ = matrixP_ = matrixAS_ = axes_ = absoluteMatrix_ = ZORMath3x3Matrix();
+  showsOtherFrame_ = 0;
   for (int k = 0; k < 3; ++k)
     moments_[k] = boxOrigin_[k] = boxLength_[k] = 0.0;
   isMeasureValid_ = isAxesValid_ = 0;

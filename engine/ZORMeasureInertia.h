@@ -70,6 +70,12 @@ public:
   const ZORMathPoint& GetInertiaCenter() const { return center_; } // G, m
   ZORMath3x3Matrix GetInertiaMatrix() { return matrix_; }
   const ZORMath3x3Matrix& GetInertiaMatrix() const { return matrix_; } // at G, kg·m²
+  // The matrix at G in absolute axes (kg·m²), the one every sum, transfer
+  // and copy starts from. It is GetInertiaMatrix, unless the record shows its
+  // matrix at G in another frame (ShowInertiaMatrixInFrame).
+  const ZORMath3x3Matrix& GetAbsoluteInertiaMatrix() const {
+    return showsOtherFrame_ ? absoluteMatrix_ : matrix_;
+  }
   ZORMath3x3Matrix GetInertiaMatrixO() { return matrixO_; }
   const ZORMath3x3Matrix& GetInertiaMatrixO() const { return matrixO_; }
   ZORMath3x3Matrix GetInertiaMatrixP() { return matrixP_; }
@@ -101,7 +107,11 @@ public:
   void SetDensity(double density); // cleaned; keeps its sign
   // Clean the caller's object in place, then store it.
   void SetInertiaCenter(ZORMathPoint& G);
+  // Also the matrix in absolute axes (a frame shown before is dropped).
   void SetInertiaMatrix(ZORMath3x3Matrix& matrix);
+  // Shows `shown`, the matrix at G expressed in another frame (cleaned in
+  // place), and keeps `absolute`, the same matrix in absolute axes.
+  void ShowInertiaMatrixInFrame(ZORMath3x3Matrix& shown, const ZORMath3x3Matrix& absolute);
   void SetInertiaMatrixO(ZORMath3x3Matrix& matrix);
   void SetInertiaMatrixP(ZORMath3x3Matrix& matrix);
   void SetInertiaMatrixAS(ZORMath3x3Matrix& matrix);
@@ -148,9 +158,10 @@ public:
   // The scalar values, G and the matrix at G only (G and matrix cleaned in place).
   void SetMeasureInertia(double area, double volume, double density, double mass, ZORMathPoint& G,
                          ZORMath3x3Matrix& matrixAtG, ZORSiMeasureItemType itemType);
-  // Reset, then a deep copy of source: values by the setter rules, validity
-  // recomputed (an invalid copy is reset again), then name, matrices at O, P
-  // and AS, a duplicate of the path and IsEquivalent. The granularity mode is
+  // Reset, then a deep copy of source: values by the setter rules (the
+  // matrix at G as shown and in absolute axes), validity recomputed (an
+  // invalid copy is reset again), then name, matrices at O, P and AS, a
+  // duplicate of the path and IsEquivalent. The granularity mode is
   // not copied. Null: the record stays reset. source == this: nothing.
   void SetMeasureInertia(const ZORMeasureInertia* source);
 
@@ -176,8 +187,8 @@ public:
   // 0 with the outputs untouched for a null path, else 0 with them zeroed.
   int ComputeInertiaBoundingBox(int itemType, ZORRepPath* path, double origin[3],
                                 double length[3]) const;
-  // G := T(G); matrix at G := R·M·Rᵀ with R the linear part of T. Nothing
-  // else moves.
+  // G := T(G); matrix at G := R·M·Rᵀ with R the linear part of T (also the
+  // one in absolute axes). Nothing else moves.
   void UpdatePosition(const ZORMathTransformation& T);
   // Resets every value, flag and the path; the product name, the material
   // label and the granularity mode stay.
@@ -234,6 +245,9 @@ private:
   double mass_ = 0.0;
   ZORMathPoint center_;
   ZORMath3x3Matrix matrix_;
+  // The matrix at G in absolute axes while matrix_ shows it in another frame.
+  ZORMath3x3Matrix absoluteMatrix_;
+  int showsOtherFrame_ = 0;
   double moments_[3] = {0.0, 0.0, 0.0};
   ZORMath3x3Matrix axes_;
   ZORMath3x3Matrix matrixO_;

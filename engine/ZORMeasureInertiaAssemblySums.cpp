@@ -41,7 +41,7 @@ ZORMath3x3Matrix ZORMeasureInertiaAssembly::SumOfMatricesAt(
     ZORMeasureInertia* item = CountedEntry(i, t);
     if (!item) continue;
     ZORMath3x3Matrix atP;
-    ComputeInertiaMatrixtoPointP(item->GetInertiaMatrix(), item->GetInertiaCenter(),
+    ComputeInertiaMatrixtoPointP(item->GetAbsoluteInertiaMatrix(), item->GetInertiaCenter(),
                                  item->GetMass(), P, atP);
     if (store) (item->*store)(atP);
     sum += atP;
@@ -141,7 +141,7 @@ int ZORMeasureInertiaAssembly::SetInertiaAllMatrixAS(const ZORMathAxis* axisSyst
     ZORMeasureInertia* item = CountedEntry(i, t);
     if (!item) continue;
     ZORMath3x3Matrix inAS;
-    ComputeInertiaMatrixtoAxisSystemAS(item->GetInertiaMatrix(), item->GetInertiaCenter(),
+    ComputeInertiaMatrixtoAxisSystemAS(item->GetAbsoluteInertiaMatrix(), item->GetInertiaCenter(),
                                        item->GetMass(), origin, R, inAS);
     item->SetInertiaMatrixAS(inAS);
     sum += inAS;
@@ -297,8 +297,8 @@ void ZORMeasureInertiaAssembly::ComputeSumInertia2D(ZORSiMeasureItemType t, ZORR
 }
 
 // After this every matrix at G of the assembly (the sub-results' included) is
-// expressed in the total's principal frame, not in absolute axes. An
-// all-planar assembly is therefore never summed again.
+// shown in the total's principal frame; each record keeps its matrix in
+// absolute axes, which every later sum, copy and re-expression starts from.
 int ZORMeasureInertiaAssembly::Compute2DInertia() {
   const ZORMath3x3Matrix R = GetPrincipalAxes();
   if (!IsAllSubComponentOfType(ItemPlanar)) return 0;
@@ -310,19 +310,20 @@ int ZORMeasureInertiaAssembly::Compute2DInertia() {
   for (int i = 0; i < nbOfSubComponent_; ++i) {
     ZORMeasureInertia* item = Entry(i);
     if (!item || !item->IsMeasureValid()) continue;
+    const ZORMath3x3Matrix absolute = item->GetAbsoluteInertiaMatrix();
     ZORMath3x3Matrix atOrigin;
-    ComputeInertiaMatrixtoPointP(item->GetInertiaMatrix(), item->GetInertiaCenter(),
-                                 item->GetMass(), origin, atOrigin);
+    ComputeInertiaMatrixtoPointP(absolute, item->GetInertiaCenter(), item->GetMass(), origin,
+                                 atOrigin);
     sum += atOrigin;
     totalArea += item->GetArea();
     totalMass += item->GetMass();
     weighted += item->GetInertiaCenter() * item->GetMass();
     ZORMath3x3Matrix inFrame;
-    TransformInertiaMatrix(item->GetInertiaMatrix(), R, inFrame);
+    TransformInertiaMatrix(absolute, R, inFrame);
     double itemMoments[3];
     ZORMath3x3Matrix unusedAxes;
     ComputeMomentAndMainAxis(&inFrame, itemMoments, &unusedAxes);
-    item->SetInertiaMatrix(inFrame);
+    item->ShowInertiaMatrixInFrame(inFrame, absolute);
     item->SetPrincipalMoments(itemMoments);
     item->SetPrincipalAxes(R);
   }
@@ -341,6 +342,7 @@ int ZORMeasureInertiaAssembly::Compute2DInertia() {
   GetBoundingBoxLength(boxLength);
   SetMeasureInertia(totalArea, 0.0, 1.0, totalMass, G, inFrame, moments, R, boxOrigin, boxLength,
                     ItemPlanar, 1, ZORUnicodeString(kDefaultMaterial));
+  ShowInertiaMatrixInFrame(inFrame, atG);
   return 1;
 }
 

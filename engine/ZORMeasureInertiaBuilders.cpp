@@ -222,10 +222,13 @@ ZORResult BuildSurfaceMeasure(ZORPathElement* path, ZORRepPath* repPath, int* st
   const auto ask = [&](OperationResults& r, std::unique_ptr<ZORMeasureInertia>& made) {
     const ZORResult hostResult =
         ops->GetSurfaceResults(r.areas, r.centres, r.matrices, r.densities, r.names, r.count);
-    if (!ZOR_SUCCEEDED(hostResult) || r.count < 1) {
+    // Nothing measured fails the builder; a failure after counted results
+    // keeps its result. Either way no record is built.
+    if (r.count < 1) {
       result = E_FAIL;
       return E_FAIL;
     }
+    if (ZOR_FAILED(hostResult)) return hostResult;
     ZORRawCollDouble& collected = CollectedValues();
     const bool collectMatch = collectMode == 1 && r.count == collected.Size();
     if (collectMode == 1 && !collectMatch) result = 1;
@@ -234,11 +237,14 @@ ZORResult BuildSurfaceMeasure(ZORPathElement* path, ZORRepPath* repPath, int* st
       items[i] = ItemOf(r, i, r.areas[i], realDensity, kDefaultSurfaceDensity);
       if (collectMatch && collected[i + 1] > 0.0) items[i].mass = collected[i + 1];
     }
+    // A planar sum shows its results in the principal frame of their total:
+    // it needs those axes.
+    const int axes = itemType == ItemPlanar ? 1 : 0;
     made = RecordOfItems(items, r.names, itemType, [&](ZORMeasureInertiaAssembly& a) {
-      a.ComputeSumInertia2D(itemType, nullptr, area, area || center, center, matrix, 0, 0);
+      a.ComputeSumInertia2D(itemType, nullptr, area, area || center, center, matrix, axes, 0);
     });
     Finish(*made, made->GetArea(), 0.0, made->GetDensity(), made->GetMass(),
-           made->GetInertiaCenter(), made->GetInertiaMatrix(), itemType, kSurfaceRequest,
+           made->GetInertiaCenter(), made->GetAbsoluteInertiaMatrix(), itemType, kSurfaceRequest,
            made->GetDensity() == kDefaultSurfaceDensity ? 1 : 0, repPath, path);
     return hostResult;
   };
@@ -284,12 +290,14 @@ ZORResult BuildVolumeMeasure(ZORPathElement* path, ZORRepPath* repPath, int* sta
   const auto ask = [&](OperationResults& r, std::unique_ptr<ZORMeasureInertia>& made) {
     const ZORResult hostResult = ops->GetVolumeResults(r.areas, r.volumes, r.centres, r.matrices,
                                                        r.densities, r.names, r.count);
-    if (!ZOR_SUCCEEDED(hostResult) || r.count < 1) {
-      // Nothing measured, also after a success with no result: the same rule
-      // as the surface builder.
+    // Nothing measured, also after a success with no result, fails the
+    // builder, as in the surface builder; a failure after counted results
+    // keeps its result. Either way no record is built.
+    if (r.count < 1) {
       result = E_FAIL;
       return E_FAIL;
     }
+    if (ZOR_FAILED(hostResult)) return hostResult;
     std::vector<Item> items(r.count);
     for (int i = 0; i < r.count; ++i) {
       items[i] = ItemOf(r, i, r.volumes[i], realDensity, kDefaultVolumeDensity);
@@ -299,7 +307,7 @@ ZORResult BuildVolumeMeasure(ZORPathElement* path, ZORRepPath* repPath, int* sta
       a.ComputeSumInertia3D(nullptr, area, volume, volume || center, center, matrix, 0, 0);
     });
     Finish(*made, made->GetArea(), made->GetVolume(), made->GetDensity(), made->GetMass(),
-           made->GetInertiaCenter(), made->GetInertiaMatrix(), ItemVolume, kVolumeRequest,
+           made->GetInertiaCenter(), made->GetAbsoluteInertiaMatrix(), ItemVolume, kVolumeRequest,
            made->GetDensity() == kDefaultVolumeDensity ? 1 : 0, repPath, path);
     return hostResult;
   };

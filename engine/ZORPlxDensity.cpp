@@ -29,6 +29,8 @@ ZORResult ReadDensityFromPlxContainer(ZORIPLXDocument* document, double* density
   // that is not finite counts as not stored.
   if (streamer && streamer->GetSize() >= 8 && child->GetState() == 0) {
     double value = 0.0;
+    // The one stored double, whatever was read before.
+    streamer->Rewind();
     if (ZOR_SUCCEEDED(streamer->ReadDouble(value)) && std::isfinite(value)) {
       *density = value;
       result = S_OK;

@@ -20,7 +20,8 @@ ZORResult ZORSaveInertiaInPLXContainer::SaveDensity(ZORPLXContainer* container,
   ZORIDensity_var density(object);
   if (!density) return E_FAIL;
   double d = 0.0;
-  density->GetDensity(d);
+  // A density that cannot be read is not saved.
+  if (ZOR_FAILED(density->GetDensity(d))) return E_FAIL;
   ZORBaseUnknown* impl = static_cast<ZORIDensity*>(density)->GetImpl();
   if (impl && impl->IsAKindOf("ZOR_1000_1")) {
     ZORIUnitInfo_var unit(object);

@@ -8,6 +8,9 @@ class ZORSaveInertiaInPLXContainer : public ZORBaseUnknown {
   ZOR_QEL_DECLARE_CLASS(ZORSaveInertiaInPLXContainer)
  public:
   ZORSaveInertiaInPLXContainer() = default;
+  // S_OK, with nothing written, for a null container or object; E_FAIL with
+  // nothing written when the child, its streamer or the object's density
+  // cannot be had or read.
   ZORResult SaveDensity(ZORPLXContainer* container, ZORBaseUnknown* object);
   // Not implemented: E_NOTIMPL, the flag (when given) cleared.
   ZORResult LoadDensity(ZORPLXContainer* container, ZORBaseUnknown* object, unsigned char* loaded);

@@ -6,6 +6,9 @@ MeasureCommandArgument::~MeasureCommandArgument() = default;
 
 ZORResult MeasureCommandArgument::GetMeasure(ZORISiMeasureInertia_var& measure) {
   if (!_Measure) return E_FAIL;
-  measure = ZORISiMeasureInertia_var(static_cast<ZORBaseUnknown*>(_Measure));
+  // An object that is no inertia measure is no measure to hand out.
+  ZORISiMeasureInertia_var held(static_cast<ZORBaseUnknown*>(_Measure));
+  if (!held) return E_FAIL;
+  measure = held;
   return S_OK;
 }

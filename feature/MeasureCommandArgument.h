@@ -13,8 +13,8 @@ class ZOR_QEL_EXPORT MeasureCommandArgument : public ZORBaseUnknown {
   ~MeasureCommandArgument() override;  // releases the measure
   MeasureCommandArgument(const MeasureCommandArgument&) = delete;
   MeasureCommandArgument& operator=(const MeasureCommandArgument&) = delete;
-  // E_FAIL (output untouched) when no measure is held; else the measure in
-  // `measure` and S_OK.
+  // E_FAIL (output untouched) when no inertia measure is held (nothing, or an
+  // object that is not one); else the measure in `measure` and S_OK.
   ZORResult GetMeasure(ZORISiMeasureInertia_var& measure);
 
  private:

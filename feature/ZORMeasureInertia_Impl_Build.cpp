@@ -6,6 +6,7 @@
 #include "ZORMeasureInertia_Impl.h"
 #include "ZORQelFeaturePaths.h"
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelMeasureGeomPlacement.h"
 #include "ZORQelPathUtilsIn.h"
 #include "ZORMeasureComputeInertia.h"
 #include "ZORMeasureInertia.h"
@@ -230,6 +231,10 @@ ZORResult ZORMeasureInertia_Impl::MeasureInertiaRecompute(int selectionChanged, 
       axes[3 * k + 2] = column.GetZ();
     }
   }
+
+  // Geometry made from this measure in placed parts keeps to the parts'
+  // current positions.
+  if (filled) ZORQelMeasureGeomPlacement::Refresh(self, paths.data(), n);
 
   const ZORResult rc =
       n > 1 ? WriteAllResults(productName, leafName, paths.data(), n, nbEquiv, itemType, area,

@@ -119,6 +119,13 @@ const char* const kLine2Full[3] = {"(a4*a10 + a5*a11 + a6*a12)+a7", "(a4*a13 + a
 const char* const kLine2Simple[3] = {"a4+a7", "a5+a8", "a6+a9"};
 
 const char* const kAxisFormulas[3] = {"Formula_GX", "Formula_GY", "Formula_GZ"};
+// Direction k of the axis system: its three components from the measure's
+// axis (a1..a3) and the matrix "A11".."A33" (a4..a12), row by row.
+const char* const kDirectionFormulas[3][3] = {{"Formula_A1X", "Formula_A1Y", "Formula_A1Z"},
+                                              {"Formula_A2X", "Formula_A2Y", "Formula_A2Z"},
+                                              {"Formula_A3X", "Formula_A3Y", "Formula_A3Z"}};
+const char* const kDirectionBodies[3] = {"a1*a4 + a2*a5 + a3*a6", "a1*a7 + a2*a8 + a3*a9",
+                                         "a1*a10 + a2*a11 + a3*a12"};
 
 ZORListValZORUnicodeString NameList(std::initializer_list<const char*> names) {
   ZORListValZORUnicodeString list;
@@ -250,26 +257,33 @@ ZORResult ZORQelMeasureGeomCreation::AssociativeAxisSystem(ZORMathAxis& axis) {
   if (allFound != S_OK || twelve.Size() != 12 || (!identity && centreFound != S_OK)) return E_FAIL;
 
   ZORIMoxParm_var measureParms[12];
+  for (int i = 0; i < 12; ++i)
+    measureParms[i] = ZORIMoxParm_var(twelve[i + 1]);
+  Coordinates centre; // "X", "Y", "Z": the centre carried into the part's frame
+  ZORIMoxParm_var matrixParms[9];
+  bool rotated = false;
   if (!identity) {
     const ZORMath3x3Matrix matrix = _Transformation.GetMatrix();
     const bool scaling = matrix.IsScaling() != 0;
     ZORIMoxParmFactory_var factory(PartContainer());
-    Coordinates c;
     if (!!factory) {
       ZORIParmPublisher_var part(_Part);
-      c = MakeCoordinates(factory);
-      for (ZORIMoxParm_var& p : c.xyz) AddExternal(part, p);
+      centre = MakeCoordinates(factory);
+      for (ZORIMoxParm_var& p : centre.xyz)
+        AddExternal(part, p);
       MakeTranslation(factory, part, _Transformation, inputs);
       double coef[9];
       matrix.GetCoef(coef);
-      if (!scaling) MakeMatrix(factory, part, coef, false, inputs);
+      if (!scaling) {
+        MakeMatrix(factory, part, coef, false, inputs);
+        rotated = inputs.Size() == 15;
+        for (int i = 0; rotated && i < 9; ++i)
+          matrixParms[i] = ZORIMoxParm_var(inputs[7 + i]);
+      }
     }
     ZORIMoxRelationFactory_var relations(PartContainer());
-    if (!!relations && c.Complete())
-      MakeFormulas(factory, kAxisFormulas, c, inputs, scaling ? kPointSimple : kPointFull);
-    for (int i = 3; i < 12; ++i) measureParms[i] = ZORIMoxParm_var(twelve[i + 1]);
-  } else {
-    for (int i = 0; i < 12; ++i) measureParms[i] = ZORIMoxParm_var(twelve[i + 1]);
+    if (!!relations && centre.Complete())
+      MakeFormulas(factory, kAxisFormulas, centre, inputs, scaling ? kPointSimple : kPointFull);
   }
 
   ZORIMf3DAxisSystem_var made;
@@ -280,7 +294,33 @@ ZORResult ZORQelMeasureGeomCreation::AssociativeAxisSystem(ZORMathAxis& axis) {
   ZORResult rc = E_FAIL;
   ZORIMoxRelationFactory_var relations(PartContainer());
   if (!!relations) {
-    for (int i = identity ? 0 : 3; i < 12; ++i) relations->CreateTie(axisParms[i], measureParms[i]);
+    if (identity) {
+      for (int i = 0; i < 12; ++i)
+        relations->CreateTie(axisParms[i], measureParms[i]);
+    } else {
+      // The origin follows "X", "Y", "Z", so the centre carried into the
+      // part's frame; the directions are turned by the placement's matrix
+      // (a translation alone leaves them as the measure publishes them).
+      for (int i = 0; i < 3; ++i)
+        if (!!centre.xyz[i]) relations->CreateTie(axisParms[i], centre.xyz[i]);
+      ZORIMoxParmFactory_var factory(PartContainer());
+      for (int k = 0; k < 3; ++k) {
+        if (!rotated || !factory) {
+          for (int i = 3 * k + 3; i < 3 * k + 6; ++i)
+            relations->CreateTie(axisParms[i], measureParms[i]);
+          continue;
+        }
+        ZORListValZORBaseUnknown_var directionInputs;
+        for (int i = 3 * k + 3; i < 3 * k + 6; ++i)
+          directionInputs.Append(ZORBaseUnknown_var(static_cast<ZORIMoxParm*>(measureParms[i])));
+        for (ZORIMoxParm_var& a : matrixParms)
+          directionInputs.Append(ZORBaseUnknown_var(static_cast<ZORIMoxParm*>(a)));
+        Coordinates direction;
+        for (int i = 0; i < 3; ++i)
+          direction.xyz[i] = axisParms[3 * k + 3 + i];
+        MakeFormulas(factory, kDirectionFormulas[k], direction, directionInputs, kDirectionBodies);
+      }
+    }
     rc = S_OK;
   }
 

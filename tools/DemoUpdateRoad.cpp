@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
+#include "InertiaPrinter.h"
 #include "ZORQelMeasFeatServices.h"
 #include "feature/ZORISpecObject.h"
 #include "math/ZORMathTransformation.h"
@@ -25,10 +26,14 @@ namespace {
 
 const char* StateName(ZORMeasUpdateState s) {
   switch (s) {
-    case ZORMeasUpToDate: return "up to date";
-    case ZORMeasNotUpToDate: return "not up to date";
-    case ZORMeasBroken: return "broken";
-    default: return "no stamps";
+  case ZORMeasUpToDate:
+    return "up to date";
+  case ZORMeasNotUpToDate:
+    return "not up to date";
+  case ZORMeasBroken:
+    return "broken";
+  default:
+    return "no stamps";
   }
 }
 
@@ -38,8 +43,8 @@ void PrintMeasure(std::FILE* out, const char* when, ZORISiMeasureInertia_var& m)
   double mass = 0, x = 0, y = 0, z = 0;
   m->GetMass(mass);
   m->GetCoFG(x, y, z);
-  std::fprintf(out, "  %-22s state %s, mass %.9f kg, centre of gravity %.9f %.9f %.9f m\n", when,
-               StateName(state), mass, x, y, z);
+  std::fprintf(out, "  %-22s state %s, mass %s kg, centre of gravity %s m\n", when,
+               StateName(state), FormatValue(mass).c_str(), FormatTriple(x, y, z).c_str());
 }
 
 // The host's update of the document's measure container; a part document is
@@ -103,7 +108,7 @@ ZORFeatureObject* FirstFeature(ZORBodyObject* body) {
   return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 int RunDemoUpdateRoad(std::FILE* out, ZORDocument* part, ZORDocument* product,
                       ZORProductObject* instance) {
@@ -163,7 +168,8 @@ int RunDemoUpdateRoad(std::FILE* out, ZORDocument* part, ZORDocument* product,
   onInstance = FirstMeasure(product);
   ZORProductObject* root = zhost::RootProduct(product);
   instance = root && root->Children().size() > 1
-                 ? dynamic_cast<ZORProductObject*>(root->Children()[1]) : nullptr;
+                 ? dynamic_cast<ZORProductObject*>(root->Children()[1])
+                 : nullptr;
   if (!onInstance || !instance) {
     std::fprintf(stderr, "zorhost demo: the reloaded product holds no measure of Pin.1\n");
     return 1;

@@ -1,11 +1,13 @@
-// Fixed-decimal text of inertia results (see InertiaPrinter.h).
+// The text of inertia results (see InertiaPrinter.h).
 #include "InertiaPrinter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ZORInertiaReportOutput.h"
 #include "ZORMeasureComputeInertia.h"
@@ -14,19 +16,18 @@
 
 namespace {
 
-constexpr int kDecimals = 9;
+constexpr const char* kNotDefined = "not defined";
 
-// A value with kDecimals decimals; values that print as zero print as
-// 0.000000000 (never with a minus sign).
-std::string Fixed(double value) {
-  if (std::fabs(value) < 0.5e-9) value = 0.0;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", kDecimals, value);
-  return buffer;
-}
+// Below this fraction of the largest value of its group (a point, a row of a
+// matrix...) a value is rounding noise of the others and prints as 0.
+constexpr double kNoise = 1e-12;
 
-std::string Triple(double a, double b, double c) {
-  return Fixed(a) + " " + Fixed(b) + " " + Fixed(c);
+// The bounding box of a declared equivalent, or of an assembly holding one,
+// is not defined: the declared values carry no geometry.
+bool BoxDefined(const ZORMeasureInertia& r) {
+  if (r.IsEquivalent()) return false;
+  const auto* assembly = dynamic_cast<const ZORMeasureInertiaAssembly*>(&r);
+  return !assembly || !assembly->IsSubEquivalent();
 }
 
 const char* ItemTypeName(ZORSiMeasureItemType type) {
@@ -51,6 +52,22 @@ std::string Utf8(const ZORUnicodeString& text) {
 
 } // namespace
 
+std::string FormatValue(double value) {
+  if (value == 0.0) return "0"; // -0.0 too
+  const int size = std::snprintf(nullptr, 0, "%#.10g", value);
+  std::string text(static_cast<std::size_t>(std::max(size, 0)), '\0');
+  std::snprintf(text.data(), text.size() + 1, "%#.10g", value);
+  // "%#g" keeps the trailing zeros, and a point after a whole number.
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::string FormatTriple(double a, double b, double c, double scale) {
+  if (scale == 0.0) scale = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+  auto one = [scale](double v) { return FormatValue(std::fabs(v) < kNoise * scale ? 0.0 : v); };
+  return one(a) + " " + one(b) + " " + one(c);
+}
+
 void PrintInertiaResult(std::FILE* out, const char* title, const ZORMeasureInertia& r) {
   // Numbers are written in the C locale whatever the process locale says.
   std::setlocale(LC_NUMERIC, "C");
@@ -59,35 +76,52 @@ void PrintInertiaResult(std::FILE* out, const char* title, const ZORMeasureInert
   std::fprintf(out, "  item type            %s%s\n", ItemTypeName(r.GetItemType()),
                r.IsEquivalent() ? " (declared equivalent)" : "");
   std::fprintf(out, "  valid                %d\n", r.IsMeasureValid());
-  std::fprintf(out, "  area                 %s m2\n", Fixed(r.GetArea()).c_str());
-  std::fprintf(out, "  volume               %s m3\n", Fixed(r.GetVolume()).c_str());
+  std::fprintf(out, "  area                 %s m2\n", FormatValue(r.GetArea()).c_str());
+  std::fprintf(out, "  volume               %s m3\n", FormatValue(r.GetVolume()).c_str());
   if (r.GetDensity() == -1.0)
     std::fprintf(out, "  density              mixed\n");
   else
-    std::fprintf(out, "  density              %s %s\n", Fixed(r.GetDensity()).c_str(),
+    std::fprintf(out, "  density              %s %s\n", FormatValue(r.GetDensity()).c_str(),
                  areaBased ? "kg/m2" : "kg/m3");
-  std::fprintf(out, "  mass                 %s kg\n", Fixed(r.GetMass()).c_str());
+  std::fprintf(out, "  mass                 %s kg\n", FormatValue(r.GetMass()).c_str());
   const ZORMathPoint& g = r.GetInertiaCenter();
-  std::fprintf(out, "  centre of gravity    %s m\n", Triple(g.GetX(), g.GetY(), g.GetZ()).c_str());
+  std::fprintf(out, "  centre of gravity    %s m\n",
+               FormatTriple(g.GetX(), g.GetY(), g.GetZ()).c_str());
   const ZORMath3x3Matrix& m = r.GetInertiaMatrix();
+  double scale = 0.0;
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      scale = std::max(scale, std::fabs(m.GetCoef(i, j)));
   for (int i = 1; i <= 3; ++i)
     std::fprintf(out, "  %-20s %s kg.m2\n", i == 1 ? "inertia matrix at G" : "",
-                 Triple(m.GetCoef(i, 1), m.GetCoef(i, 2), m.GetCoef(i, 3)).c_str());
+                 FormatTriple(m.GetCoef(i, 1), m.GetCoef(i, 2), m.GetCoef(i, 3), scale).c_str());
   double moments[3];
   r.GetMoment(moments);
   std::fprintf(out, "  principal moments    %s kg.m2\n",
-               Triple(moments[0], moments[1], moments[2]).c_str());
+               FormatTriple(moments[0], moments[1], moments[2]).c_str());
   const ZORMath3x3Matrix& axes = r.GetPrincipalAxes();
-  for (int k = 1; k <= 3; ++k)
-    std::fprintf(out, "  principal axis %d     %s\n", k,
-                 Triple(axes.GetCoef(1, k), axes.GetCoef(2, k), axes.GetCoef(3, k)).c_str());
+  for (int k = 1; k <= 3; ++k) {
+    if (r.IsAxesValid())
+      std::fprintf(
+          out, "  principal axis %d     %s\n", k,
+          FormatTriple(axes.GetCoef(1, k), axes.GetCoef(2, k), axes.GetCoef(3, k)).c_str());
+    else
+      std::fprintf(out, "  principal axis %d     %s\n", k, kNotDefined);
+  }
+  if (!BoxDefined(r)) {
+    std::fprintf(out, "  bounding box origin  %s\n", kNotDefined);
+    std::fprintf(out, "  bounding box lengths %s\n", kNotDefined);
+    return;
+  }
   double origin[3], lengths[3];
   r.GetBoundingBoxOrigin(origin);
   r.GetBoundingBoxLength(lengths);
+  const double extent = std::max({std::fabs(origin[0]), std::fabs(origin[1]), std::fabs(origin[2]),
+                                  lengths[0], lengths[1], lengths[2]});
   std::fprintf(out, "  bounding box origin  %s m\n",
-               Triple(origin[0], origin[1], origin[2]).c_str());
+               FormatTriple(origin[0], origin[1], origin[2], extent).c_str());
   std::fprintf(out, "  bounding box lengths %s m\n",
-               Triple(lengths[0], lengths[1], lengths[2]).c_str());
+               FormatTriple(lengths[0], lengths[1], lengths[2], extent).c_str());
 }
 
 void PrintInertiaAssembly(std::FILE* out, const ZORMeasureInertiaAssembly& assembly) {

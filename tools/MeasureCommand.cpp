@@ -1,5 +1,6 @@
 // zorhost measure [--density KG_PER_M3] FILE...: each triangle-mesh file (STL,
-// millimetres) becomes a part of a new product; the product is measured with
+// millimetres) becomes a part of a new product (a closed mesh a solid, an
+// open one a surface); the product is measured with
 // its sub-components through the engine's computation driver and printed as
 // zorhost demo prints. Every file is read before anything is measured: one
 // bad file (or a bad argument) gives a message and a non-zero exit, and no
@@ -10,17 +11,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "InertiaPrinter.h"
 #include "ZorhostSubcommand.h"
+#include "modeler/ZORStlImport.h"
 #include "path/ZORPathElement.h"
 #include "zhost/Documents.h"
 
 namespace {
 
-void Usage() { std::fprintf(stderr, "usage: zorhost measure [--density KG_PER_M3] [--report FILE|-] FILE...\n"); }
+void Usage() {
+  std::fprintf(stderr, "usage: zorhost measure [--density KG_PER_M3] [--report FILE|-] FILE...\n");
+}
 
 // A density given on the command line: a finite number above 0.
 bool ParseDensity(const char* text, double& density) {
@@ -40,6 +45,56 @@ std::string PartName(const std::string& file) {
   const std::size_t dot = name.find_last_of('.');
   if (dot != std::string::npos && dot > 0) name.resize(dot);
   return name.empty() ? std::string("Part") : name;
+}
+
+struct MeshPart {
+  std::string file;
+  ZORDocument* document = nullptr;
+  std::shared_ptr<const ZORPolyGeometry> geometry;
+};
+
+// Reads the mesh `file` into a new part named after it: a mesh holding a
+// closed surface is a solid of the main body, an open mesh a surface of a
+// geometrical set. A notice of the reader (repeated triangles) goes to
+// standard error; a refusal too, naming the file and the reason (false).
+bool ImportMeshPart(const std::string& file, double density, MeshPart& part) {
+  ZORPolyGeometry mesh;
+  std::string message;
+  if (ZOR_FAILED(zhost::geom::ImportStl(file, mesh, message))) {
+    std::fprintf(stderr, "zorhost measure: %s: %s\n", file.c_str(),
+                 message.empty() ? "the file cannot be read" : message.c_str());
+    return false;
+  }
+  if (!message.empty())
+    std::fprintf(stderr, "zorhost measure: %s: %s\n", file.c_str(), message.c_str());
+  ZORDocument* doc = zhost::NewDocument("ZORPart");
+  const bool solid = mesh.ClosedShellCount() > 0;
+  ZORBodyObject* body =
+      solid ? zhost::MainBody(doc) : zhost::AddBody(zhost::PartOf(doc), "HybridBody");
+  ZORFeatureObject* feature =
+      zhost::AddFeature(body, solid ? "ZORSolidImport" : "ZORSurfaceImport", std::move(mesh));
+  const std::string name = PartName(file);
+  zhost::SetAlias(zhost::PartOf(doc), name);
+  zhost::SetAlias(zhost::RootProduct(doc), name);
+  if (density > 0.0) zhost::SetMaterial(zhost::PartOf(doc), density);
+  part = {file, doc, feature ? feature->Geometry() : nullptr};
+  return true;
+}
+
+// After a failed measurement: why the part of one file holds nothing to
+// measure, on standard error.
+void SayWhyNotMeasurable(const MeshPart& part) {
+  if (!part.geometry) return;
+  const char* why = nullptr;
+  if (part.geometry->ClosedShellCount() > 0) {
+    zhost::geom::VolumeProperties volume;
+    if (ZOR_FAILED(part.geometry->SolidVolume(volume)))
+      why = "its closed surfaces enclose no volume";
+  } else {
+    zhost::geom::AreaProperties area;
+    if (ZOR_FAILED(part.geometry->SkinArea(area))) why = "its open surface has no area";
+  }
+  if (why) std::fprintf(stderr, "zorhost measure: %s: %s\n", part.file.c_str(), why);
 }
 
 int Run(const ZorhostContext&, int argc, char** argv) {
@@ -75,32 +130,26 @@ int Run(const ZorhostContext&, int argc, char** argv) {
   }
 
   // Every file becomes a part first; the first refusal ends the run.
-  std::vector<ZORDocument*> parts;
+  std::vector<MeshPart> parts;
+  parts.reserve(files.size());
   for (const std::string& file : files) {
-    ZORDocument* doc = zhost::NewDocument("ZORPart");
-    std::string message;
-    if (!zhost::AddSolidImport(zhost::MainBody(doc), file, &message)) {
-      std::fprintf(stderr, "zorhost measure: %s: %s\n", file.c_str(),
-                   message.empty() ? "the file cannot be read" : message.c_str());
-      return 1;
-    }
-    const std::string name = PartName(file);
-    zhost::SetAlias(zhost::PartOf(doc), name);
-    zhost::SetAlias(zhost::RootProduct(doc), name);
-    if (density > 0.0) zhost::SetMaterial(zhost::PartOf(doc), density);
-    parts.push_back(doc);
+    MeshPart part;
+    if (!ImportMeshPart(file, density, part)) return 1;
+    parts.push_back(part);
   }
-
   ZORDocument* product = zhost::NewDocument("ZORProduct");
   ZORProductObject* root = zhost::RootProduct(product);
   zhost::SetAlias(root, "Measure");
-  for (ZORDocument* part : parts)
-    zhost::AddInstance(root, part);
+  for (const MeshPart& part : parts)
+    zhost::AddInstance(root, part.document);
 
   ZORPathElement* path = zhost::PathTo(root);
   const int rc = MeasureAndPrint("zorhost measure", path, "Measure",
                                  "nothing measurable in the given files", report);
   if (path) path->Release();
+  if (rc != 0)
+    for (const MeshPart& part : parts)
+      SayWhyNotMeasurable(part);
   return rc;
 }
 

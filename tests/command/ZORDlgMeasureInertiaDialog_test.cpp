@@ -5,8 +5,14 @@
 // widgets are read and used through the widget driver, as a user would.
 #include "CommandFixture.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 
 #include "ZORDlgFileInertiaExport.h"
 #include "ZORDlgMagnitudeEditor.h"
@@ -27,8 +33,10 @@
 #include "math/ZORMath3x3Matrix.h"
 #include "math/ZORMathTransformation.h"
 #include "measure/ZORIMeasurable.h"
+#include "measure/ZORMeasureObjects.h"
 #include "product/ZORModelObjects.h"
 #include "system/ZORSettingRepository.h"
+#include "visu/ZORViewer.h"
 #include "vyx/ZORVYXGeoCreationPanel.h"
 #include "zhost/Features.h"
 #include "zhost/Objects.h"
@@ -38,6 +46,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Dialog = ZORDlgMeasureInertiaDialog;
 using Flags = std::vector<int>;
 constexpr const char* kResult = "MainFrame/ResultFrame";
@@ -218,6 +227,43 @@ TEST_F(DialogTest, TheOptionsStoredInTheSettingReachTheCommand) {
   ZORSiLaMeasureInertiaCmd* cmd = Start();
   EXPECT_EQ(cmd->GetKeepState(), 1);
   EXPECT_EQ(cmd->GetOnlyMainBodies(), 1);
+  cmd->RequestDelayedDestruction();
+}
+
+TEST_F(DialogTest, OptionsTheSettingDoesNotHoldLeaveTheCommandsAlone) {
+  // The command's options already on; a setting with both off, and no
+  // setting at all: a new dialog for it turns neither off.
+  ZORSiLaMeasureInertiaCmd* cmd = Start();
+  ASSERT_NE(cmd, nullptr);
+  for (bool stored : {true, false}) {
+    if (stored) {
+      const Flags s = Only({0});
+      zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", s.data(), 40);
+    }
+    cmd->SetKeepState(1);
+    cmd->SetOnlyMainBodies(1);
+    auto* d = new Dialog(ZORApplicationFrame::GetFrame()->GetMainWindow(), nullptr, cmd, 0, 0);
+    EXPECT_EQ(d->GetKeepOption(), 0) << stored;
+    EXPECT_EQ(d->GetOnlyMainBodiesOption(), 0) << stored;
+    EXPECT_EQ(cmd->GetKeepState(), 1) << stored;
+    EXPECT_EQ(cmd->GetOnlyMainBodies(), 1) << stored;
+    d->DetachCommand();
+    d->RequestDelayedDestruction();
+    zhost::RunIdle();
+    paths_.clear();
+    if (!stored) break;
+    // The next round without any repository.
+    cmd->RequestDelayedDestruction();
+    zhost::RunIdle();
+    session_.reset();
+    session_.emplace();
+    doc_ = zhost::NewDocument("ZORPart");
+    zhost::OpenInEditor(doc_);
+    header_ = new ZORCommandHeader("MeasureInertia", "ZORQelInertia", "ZORSiLaMeasureInertiaCmd");
+    cmd = Start();
+    ASSERT_NE(cmd, nullptr);
+    ASSERT_EQ(ZORSettingRepository::GetRepository("Wendrix"), nullptr);
+  }
   cmd->RequestDelayedDestruction();
 }
 
@@ -444,6 +490,58 @@ TEST_F(DialogTest, AResultIsWrittenInTheStorageUnitOfEachQuantity) {
   EXPECT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"), "");
   EXPECT_EQ(RowText(g + "InertiaMatrixG", "IYZ_F"), "");
   EXPECT_EQ(dialog_->GetItemType(), 5);
+}
+
+TEST_F(DialogTest, TheTypeTheCalculationModeAndTheDensityFollowTheResult) {
+  // The fixture's result: density 2000, principal moments 0.25, 0.5, 0.75,
+  // matrix at G with IXX 1, IYY 5, IXY 4 (lower triangle).
+  const std::string g = std::string(kTabs) + "/TabPageInertiaG/FrameInertiaG/";
+  const std::string description = std::string(kResult) + "/DescriptionFrame/";
+  auto Title = [this](const std::string& path) -> std::string {
+    auto* label = zhost::Ui::Find<ZORDlgLabel>(dialog_, path);
+    return label ? label->GetShownTitle() : "<none>";
+  };
+  struct Case {
+    const char* what;
+    int type, calculationMode, twoD;
+    const char* typeText;
+    const char* modeText;
+    const char* densityMagnitude; // null: no density row
+  };
+  const Case cases[] = {
+      {"exact surface", 2, 0, 0, "Surface", "Exact", "SURFACICMASS"},
+      {"approximate volume", 3, 1, 0, "Volume", "Approximate", "DENSITY"},
+      {"approximate plate", 8, 2, 1, "Surface", "Approximate", nullptr},
+  };
+  for (const Case& c : cases) {
+    Open(0, c.twoD);
+    Show(c.type, Only({0, 2, 4, 6, 8}), c.twoD);
+    dialog_->SetSelectionText("Part1", "", result_.get(), c.type, c.calculationMode, c.twoD);
+    EXPECT_EQ(Title(description + "TypeItemFrame/TypeItemResultLabel"), c.typeText) << c.what;
+    EXPECT_EQ(Title(description + "CalculationModeFrame/InertiaCalculationModeResult"), c.modeText)
+        << c.what;
+    if (c.densityMagnitude)
+      EXPECT_EQ(TextAt(std::string(kCharac) + "/DensityFrame_E/Density"),
+                shown::Printed(c.densityMagnitude, 2000.0))
+          << c.what;
+    else
+      EXPECT_EQ(At(std::string(kCharac) + "/DensityFrame_E"), nullptr) << c.what;
+    // The principal moments, M3 only in 3-D; the matrix at G in the plane
+    // only in 2-D.
+    const char* inertia = c.twoD ? "INERTIA" : "INERTIAMOMENT";
+    EXPECT_EQ(RowText(g + "PrincipalMomentG", "M1_F"), shown::Printed(inertia, 0.25)) << c.what;
+    EXPECT_EQ(RowText(g + "PrincipalMomentG", "M2_F"), shown::Printed(inertia, 0.5)) << c.what;
+    EXPECT_EQ(RowText(g + "PrincipalMomentG", "M3_F"),
+              c.twoD ? "<none>" : shown::Printed(inertia, 0.75))
+        << c.what;
+    EXPECT_EQ(RowText(g + "InertiaMatrixG", "IXY_F"), shown::Printed(inertia, 4)) << c.what;
+    EXPECT_EQ(RowText(g + "InertiaMatrixG", "IZZ_F"),
+              c.twoD ? "<none>" : shown::Printed("INERTIAMOMENT", 9))
+        << c.what;
+    dialog_->RequestDelayedDestruction();
+    zhost::RunIdle();
+  }
+  dialog_ = nullptr;
 }
 
 TEST_F(DialogTest, TheSelectionLineNamesTheLeafInTheSelection) {
@@ -699,6 +797,98 @@ TEST_F(DialogCommandTest, ReferenceButtonsExcludeEachOtherAndDriveTheCommandsSta
   EXPECT_TRUE(zhost::Notifications().empty());
 }
 
+TEST_F(DialogCommandTest, ARebuildThatRemovesTheAwaitedPageEndsTheWait) {
+  // While a line is awaited, a customisation without the axis page: with
+  // the other pages, or without any tab at all.
+  const struct {
+    const char* what;
+    Flags flags;
+  } cases[] = {{"other pages", Only({0, 1, 2, 3, 4, 5, 6, 8, 10, 11, 12})},
+               {"no tab area", Only({0, 1, 2, 3, 4, 5})}};
+  for (const auto& c : cases) {
+    const Flags all = FlagsOf(dialog_);
+    zhost::Ui::Pick({PathTo(padA_)});
+    zhost::Ui::Toggle(AxisButton());
+    ASSERT_EQ(StateText(cmd), "Select a line") << c.what;
+    dialog_->ApplyCustomisation(c.flags.data());
+    EXPECT_EQ(StateText(cmd), "Select the parts, products or bodies to measure") << c.what;
+    // The next pick measures what it picks: box C, 20 x 20 x 5 mm.
+    zhost::Ui::Pick({PathTo(body2_)});
+    EXPECT_NEAR(cmd->GetResult()->GetVolume(), 2000e-9, 1e-15) << c.what;
+    EXPECT_EQ(cmd->GetSelectedCount(), 1) << c.what;
+    // The page back: its button is unchecked and no line is awaited.
+    dialog_->ApplyCustomisation(all.data());
+    ASSERT_NE(AxisButton(), nullptr) << c.what;
+    EXPECT_EQ(AxisButton()->GetState(), ZORDlgUnchecked) << c.what;
+    EXPECT_EQ(StateText(cmd), "Select the parts, products or bodies to measure") << c.what;
+  }
+}
+
+TEST_F(DialogCommandTest, TheDimensionSwitchClosesAnOpenExportSoNoFileMixesTwoStates) {
+  const fs::path dir = fs::temp_directory_path() / ("zor_switch_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  zhost::Ui::Pick({PathTo(padA_)});
+  // A vertex of box A as the reference point.
+  zhost::Ui::Toggle(PointButton());
+  ZORBRepElement* vertex = zhost::Vertex(padA_, 1);
+  ZORPathElement* vertexPath = PathTo(vertex);
+  vertex->Release();
+  zhost::Ui::Hover(vertexPath);
+  zhost::Ui::Pick({vertexPath});
+  ASSERT_NE(dialog_->GetReferencePoint(), nullptr);
+  zhost::Ui::Click(At(std::string(kButtons) + "/ExportButton"));
+  ZORDlgFileInertiaExport* exporter = dialog_->GetExportDialog();
+  ASSERT_NE(exporter, nullptr);
+  zhost::Ui::PickFile(exporter, "switch.txt", dir.string());
+
+  zhost::Ui::Click(zhost::Ui::Find<ZORDlgRadioButton>(
+      dialog_, "DefFrame/SubDefFrame/RadioButtonFrame/RadioButton2D"));
+  ASSERT_EQ(cmd->Is2D(), 1);
+  // The references the export was given are gone: so is the export.
+  EXPECT_EQ(dialog_->GetExportDialog(), nullptr);
+  EXPECT_TRUE(exporter->IsDestructionPending());
+  EXPECT_THROW(zhost::Ui::Ok(exporter), zhost::Ui::UiRefused);
+  EXPECT_FALSE(fs::exists(dir / "switch.txt"));
+  fs::remove_all(dir);
+}
+
+TEST_F(DialogCommandTest, AFailedMeasurementLeavesNoStaleValueToShowOrExport) {
+  const fs::path dir = fs::temp_directory_path() / ("zor_failed_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  zhost::Ui::Pick({PathTo(padA_)});
+  const std::string volumeA = shown::Printed("VOLUME", 6000e-9);
+  ASSERT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"), volumeA);
+  // Without the visualisation manager the engine cannot follow the picked
+  // body to its representations: the pick fails.
+  zhost::SetVisManagerPresent(false);
+  zhost::Ui::Pick({PathTo(body2_)});
+  zhost::SetVisManagerPresent(true);
+  ASSERT_EQ(zhost::Notifications().size(), 1u);
+  EXPECT_EQ(zhost::Notifications()[0].text, "The selection cannot be measured.");
+  EXPECT_EQ(dialog_->GetItemType(), 5);
+  EXPECT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"), "");
+  // The export writes what the command holds now, nothing of box A.
+  zhost::Ui::Click(At(std::string(kButtons) + "/ExportButton"));
+  ZORDlgFileInertiaExport* exporter = dialog_->GetExportDialog();
+  ASSERT_NE(exporter, nullptr);
+  zhost::Ui::PickFile(exporter, "failed.txt", dir.string());
+  zhost::Ui::Ok(exporter);
+  std::ifstream in(dir / "failed.txt");
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The column heads and no row of values: the held result is empty.
+  std::istringstream lines(written);
+  int heads = 0, rows = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("| Volume[m3]") != std::string::npos)
+      ++heads;
+    else if (line.find('|') != std::string::npos)
+      ++rows;
+  }
+  EXPECT_EQ(heads, 1) << written;
+  EXPECT_EQ(rows, 0) << written;
+  fs::remove_all(dir);
+}
+
 TEST_F(DialogCommandTest, AReferenceAfterAnUnmeasurableSelectionIsRefused) {
   zhost::Ui::Pick({PathTo(padA_)});
   // The last preselection cannot be measured: a hidden body while only
@@ -787,6 +977,82 @@ TEST_F(DialogCommandTest, ANewDensityRecomputesTheResultAndThePointInMetres) {
   double typed = 0;
   EXPECT_EQ(dialog_->GetDensityValue(typed), S_OK);
   EXPECT_NEAR(typed, 4000.0, 1e-9);
+}
+
+TEST_F(DialogCommandTest, ANewDensityRecomputesTheMatrixInTheAxisSystemAtItsOriginInMetres) {
+  // Box A, 10 x 20 x 30 mm at the origin, of the default density (a typed
+  // density replaces only that one); the axis system at (10, 0, 0) mm
+  // turned 90 degrees about z: U = y, V = -x, W = z.
+  Restart(true);
+  ZORFeatureObject* axisSystem =
+      zhost::AddAxisSystem(body_, ZORMathAxis(ZORMathPoint(10, 0, 0), ZORMathVector(0, 1, 0),
+                                              ZORMathVector(-1, 0, 0), ZORMathVector(0, 0, 1)));
+  zhost::Ui::Pick({PathTo(padA_)});
+  zhost::Ui::Toggle(AxisSystemButton());
+  zhost::Ui::Hover(PathTo(axisSystem));
+  zhost::Ui::Pick({PathTo(axisSystem)});
+  ASSERT_NE(dialog_->GetReferenceAxisSystem(), nullptr);
+  // The diagonal in the system: G - O = (-5, 10, 15) mm has the coordinates
+  // u = 10, v = 5, w = 15 mm there, and the axes at G exchange x and y.
+  auto diagonal = [](double density) {
+    const double a = 0.010, b = 0.020, c = 0.030, m = a * b * c * density;
+    const double u = 0.010, v = 0.005, w = 0.015;
+    return std::array<double, 3>{m * (a * a + c * c) / 12 + m * (v * v + w * w),
+                                 m * (b * b + c * c) / 12 + m * (u * u + w * w),
+                                 m * (a * a + b * b) / 12 + m * (u * u + v * v)};
+  };
+  const std::string as = std::string(kTabs) + "/TabPageInertiaAS/FrameInertiaAS/InertiaMatrixAS";
+  const char* frames[3] = {"IXX_AS_F", "IYY_AS_F", "IZZ_AS_F"};
+  for (double density : {1000.0, 4000.0}) {
+    if (density != 1000.0) zhost::Ui::Type(DensityEditor(), "4000");
+    const std::array<double, 3> expected = diagonal(density);
+    const ZORMath3x3Matrix& held = cmd->GetResult()->GetInertiaMatrixAS();
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(held.GetCoef(k + 1, k + 1), expected[k], 1e-15) << density << " " << k;
+      EXPECT_EQ(RowText(as, frames[k]), shown::Printed("INERTIAMOMENT", expected[k]))
+          << density << " " << k;
+    }
+  }
+  EXPECT_TRUE(zhost::Notifications().empty());
+}
+
+TEST_F(DialogCommandTest, OnlyMainBodiesMeasuresAgainAndRewritesTheMeasure) {
+  // The part: its main body holds boxes A and B, a second body box C. It is
+  // not being edited, so the held path keeps the product above the part.
+  const double mainBodies = 6000e-9 + 1000e-9, every = mainBodies + 2000e-9;
+  zhost::SetUIActive(nullptr);
+  zhost::Ui::Pick({PathTo(zhost::PartOf(doc_))});
+  const ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
+  ASSERT_TRUE(!!measure);
+  const struct {
+    int granularity;
+    double volume;
+  } steps[] = {{0, mainBodies}, {1, every}};
+  for (const auto& s : steps) {
+    zhost::Ui::Toggle(
+        zhost::Ui::Find<ZORDlgCheckButton>(dialog_, std::string(kButtons) + "/OnlyMainBodies"));
+    EXPECT_EQ(cmd->GetOnlyMainBodies(), s.granularity == 0 ? 1 : 0);
+    int granularity = -1;
+    ASSERT_EQ(measure->GetGranularity(granularity), S_OK);
+    EXPECT_EQ(granularity, s.granularity);
+    EXPECT_NEAR(cmd->GetResult()->GetVolume(), s.volume, 1e-15) << s.granularity;
+    double stored = -1;
+    measure->GetVolume(stored);
+    EXPECT_NEAR(stored, s.volume, 1e-15) << s.granularity;
+    EXPECT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"),
+              shown::Printed("VOLUME", s.volume))
+        << s.granularity;
+    // Once a measure exists the shown-elements option stays insensitive.
+    EXPECT_EQ(At("MainFrame/MeasShownElemsFrame")->GetSensitivity(), ZORDlgInsensitive);
+  }
+  // A measurement that fails does not empty the measure's values.
+  zhost::SetVisManagerPresent(false);
+  zhost::Ui::Toggle(
+      zhost::Ui::Find<ZORDlgCheckButton>(dialog_, std::string(kButtons) + "/OnlyMainBodies"));
+  zhost::SetVisManagerPresent(true);
+  double stored = -1;
+  measure->GetVolume(stored);
+  EXPECT_NEAR(stored, every, 1e-15);
 }
 
 TEST_F(DialogCommandTest, KeepAndOnlyMainBodiesFlipTheCommandsOptionsAndAreStored) {
@@ -895,6 +1161,23 @@ TEST_F(DialogCommandTest, SecondaryDialogsOpenOnceAndCloseWithTheMainDialog) {
   exported->OnOK(ZORDlgDialog::DIALOG_OK, exported, nullptr, nullptr, 0);
   cmd->RequestDelayedDestruction();
   dialog_ = nullptr;
+}
+
+TEST_F(DialogCommandTest, ADialogDestroyedWhileAttachedEndsItsCommand) {
+  zhost::Ui::Pick({PathTo(padA_)});
+  ASSERT_EQ(cmd->GetTemporaryMeasureCount(), 1);
+  ZORViewer* viewer = cmd->GetViewer();
+  ASSERT_NE(viewer, nullptr);
+  // Destroyed by the toolkit without OK, Cancel or close.
+  dialog_->RequestDelayedDestruction();
+  dialog_ = nullptr;
+  zhost::RunIdle();
+  zhost::RunIdle();
+  cmd = nullptr;
+  // The command ended as by Cancel: no measure left, nothing shown.
+  EXPECT_EQ(zhost::Ui::RunningStateCommand(), nullptr);
+  EXPECT_TRUE(viewer->GetDisplayedReps().empty());
+  EXPECT_TRUE(zhost::MeasureContainer(doc_)->Members().empty());
 }
 
 TEST_F(DialogCommandTest, OkAndCancelEndTheDialogAndTheCommand) {

@@ -38,8 +38,7 @@ constexpr const char* kCycle =
     "The geometry cannot be created: it would make an update cycle with the measure.";
 constexpr const char* kCogError = "The center of gravity cannot be created.";
 constexpr const char* kMatrixError =
-    "The principal axes cannot be created: the inertia matrix has no distinct principal "
-    "directions.";
+    "The principal axis system cannot be created, or cannot be tied to the measure.";
 
 // The first widget named `name` below `root`, depth first.
 ZORDialog* FindNamed(ZORDialog* root, const std::string& name) {

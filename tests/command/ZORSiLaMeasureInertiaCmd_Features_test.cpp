@@ -6,26 +6,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "MeasureCommandArgument.h"
+#include "ZORDlgFileInertiaExport.h"
+#include "ZORDlgMeasureInertiaGeometryCreation.h"
 #include "ZORQelMeasFeatServices.h"
 #include "command/ZORDialogAgent.h"
 #include "dialog/ZORDlgCheckButton.h"
+#include "feature/LifeCycleObject.h"
 #include "feature/ZORILinkableObject.h"
 #include "feature/ZORSpecFeatureObject.h"
+#include "frame/ZORApplicationFrame.h"
 #include "knowledge/ZORIMoxParm.h"
 #include "knowledge/ZORIMoxValue.h"
 #include "knowledge/ZORIParmPublisher.h"
 #include "math/ZORMathAxis.h"
+#include "measure/ZORIMeasurable.h"
 #include "measure/ZORSiMuFindMeasureContainers.h"
 #include "path/ZORListPtrZORPathElement.h"
 #include "product/ZORIContainer.h"
+#include "product/ZORModelObjects.h"
+#include "support/PublishedValue.h"
+#include "support/UpdateKeys.h"
 #include "system/ZORSettingRepository.h"
 #include "zhost/Features.h"
 #include "zhost/Objects.h"
 #include "zhost/Settings.h"
 #include "zhost/Ui.h"
-#include "support/PublishedValue.h"
+#include "zhost/Visu.h"
 
 namespace {
 
@@ -177,6 +186,90 @@ TEST_F(FeaturesTest, APickedAxisSystemReplacesTheMeasureWithOneThatHoldsIt) {
   EXPECT_NEAR(VolumeOf(measures[0]), kVA, 1e-15);
 }
 
+TEST_F(FeaturesTest, AConfirmedMeasureIsNeverRemovedByALaterReplacement) {
+  ZORFeatureObject* axisSystem = zhost::AddAxisSystem(body_, ZORMathAxis());
+  // Keep on, A then C measured, C confirmed (it drives geometry), then an
+  // axis system picked: the replacement makes a new measure of C and
+  // removes nothing the user kept. OK keeps the three, Cancel the confirmed
+  // one only.
+  const struct {
+    bool ok;
+    std::vector<double> volumes; // of the measures left, in order
+  } cases[] = {{true, {kVA, kVC, kVC}}, {false, {kVC}}};
+  for (const auto& c : cases) {
+    StartWith(1);
+    zhost::Ui::Pick({PathTo(padA_)});
+    zhost::Ui::Pick({PathTo(body2_)});
+    const ZORISiMeasureInertia_var confirmed = cmd->GetCurrentMeasure();
+    cmd->ConfirmMeasure(confirmed);
+    cmd->SetAxisSystemMode(1);
+    cmd->GetDialogAgent("ItemToAxisSystem")->Accept();
+    zhost::Ui::Pick({PathTo(axisSystem)});
+    ASSERT_EQ(Measures().size(), 3u) << c.ok;
+    EXPECT_FALSE(Same(cmd->GetCurrentMeasure(), confirmed)) << c.ok;
+    End(c.ok);
+    const auto left = Measures();
+    ASSERT_EQ(left.size(), c.volumes.size()) << c.ok;
+    for (std::size_t i = 0; i < left.size(); ++i)
+      EXPECT_NEAR(VolumeOf(left[i]), c.volumes[i], 1e-15) << c.ok << i;
+    EXPECT_TRUE(std::any_of(left.begin(), left.end(), [&](const ZORISiMeasureInertia_var& m) {
+      return Same(m, confirmed);
+    })) << c.ok;
+    for (const auto& m : left)
+      LifeCycleObject_var(m)->remove(0);
+  }
+}
+
+TEST_F(FeaturesTest, AnAssociativeGeometryOkKeepsItsMeasureThroughTheMainDialogsCancel) {
+  testsupport::EnableEveryUpdateKey();
+  StartWith(0);
+  ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+  zhost::Ui::Pick({PathTo(padA_)});
+  const ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
+  ASSERT_TRUE(!!measure);
+  // The part of the measure is being edited: the geometry dialog opens at
+  // once for it, offering associative geometry.
+  zhost::SetUIActive(PathTo(zhost::PartOf(doc_)));
+  zhost::Ui::Click(zhost::Ui::Find(dialog, "MainFrame/ButtonFrame/CreateGeometry"));
+  ZORDlgMeasureInertiaGeometryCreation* geometry = nullptr;
+  for (ZORDialog* child : ZORApplicationFrame::GetFrame()->GetMainWindow()->GetChildren())
+    if (auto* g = dynamic_cast<ZORDlgMeasureInertiaGeometryCreation*>(child);
+        g && !g->IsDestructionPending())
+      geometry = g;
+  ASSERT_NE(geometry, nullptr);
+  ASSERT_EQ(geometry->GetOption(), 1);
+  std::function<ZORDialog*(ZORDialog*)> cog = [&](ZORDialog* root) -> ZORDialog* {
+    for (ZORDialog* child : root->GetChildren()) {
+      if (std::string(child->GetName()) == "GeomCreationCOG") return child;
+      if (ZORDialog* found = cog(child)) return found;
+    }
+    return nullptr;
+  };
+  zhost::Ui::Click(cog(geometry));
+  zhost::Ui::Ok(geometry);
+  EXPECT_EQ(cmd->GetKeepState(), 1);
+  EXPECT_EQ(cmd->GetTemporaryMeasureCount(), 0);
+
+  zhost::Ui::Cancel(dialog);
+  zhost::RunIdle();
+  cmd = nullptr;
+  const auto left = Measures();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(Same(left[0], measure));
+  // The point it drives sits at the centre of box A, (5, 10, 15) mm.
+  ZORIMeasurablePoint_var point;
+  for (ZORModelObject* c : zhost::PartOf(doc_)->Children())
+    if (auto* set = dynamic_cast<ZORBodyObject*>(c); set && c != body_ && c != body2_)
+      for (ZORModelObject* g : set->Children())
+        if (std::string(g->IsA()) == "Point") point = ZORIMeasurablePoint_var(g);
+  ASSERT_TRUE(!!point);
+  ZORMathPoint p;
+  ASSERT_EQ(point->GetPoint(p), S_OK);
+  EXPECT_NEAR(p.GetX(), 5, 1e-9);
+  EXPECT_NEAR(p.GetY(), 10, 1e-9);
+  EXPECT_NEAR(p.GetZ(), 15, 1e-9);
+}
+
 TEST_F(FeaturesTest, EachKeptMultipleSelectionHoldsItsOwnPaths) {
   StartWith(1);
   zhost::Ui::Pick({PathTo(padA_), PathTo(padB_)});
@@ -298,6 +391,65 @@ TEST_F(FeaturesTest, AnEditedMeasureIsReadBackAndNeitherMadeNorRemoved) {
   EXPECT_TRUE(cmd->GetDialog()->GetReferenceAxisSystem() != nullptr);
   EXPECT_DOUBLE_EQ(cmd->GetDialog()->GetReferenceAxisSystem()->GetOrigin().GetZ(), 3.0);
   EXPECT_NE(cmd->GetAxesRep(), nullptr);
+  // A pick reaches no graph: nothing is measured, made or shown otherwise.
+  zhost::Ui::Pick({PathTo(padC_)});
+  EXPECT_NEAR(cmd->GetResult()->GetVolume(), kVA + kVB, 1e-15);
+  EXPECT_EQ(cmd->GetSelectedCount(), 1);
+  EXPECT_EQ(cmd->GetCursorKind(), -1);
+  EXPECT_EQ(Measures().size(), 1u);
+  End(false);
+  EXPECT_EQ(Measures().size(), 1u);
+}
+
+TEST_F(FeaturesTest, TheEditModeExportMeasuresAgainAndOpensOnlyOnSuccess) {
+  // A measure of box A with an axis system at the origin turned 90 degrees
+  // about z (U = y, V = -x).
+  ZORFeatureObject* axisSystem =
+      zhost::AddAxisSystem(body_, ZORMathAxis(ZORMathPoint(0, 0, 0), ZORMathVector(0, 1, 0),
+                                              ZORMathVector(-1, 0, 0), ZORMathVector(0, 0, 1)));
+  StartWith(1);
+  zhost::Ui::Pick({PathTo(padA_)});
+  cmd->SetAxisSystemMode(1);
+  cmd->GetDialogAgent("ItemToAxisSystem")->Accept();
+  zhost::Ui::Pick({PathTo(axisSystem)});
+  End(true);
+  ASSERT_EQ(Measures().size(), 1u);
+  ZORISiMeasureInertia_var measure = Measures()[0];
+  // Box A grows to 40 mm along x after the measure was made.
+  zhost::Modify(padA_, Box(0, 0, 0, 40, 20, 30));
+
+  MeasureCommandArgument argument(measure);
+  header_->SetArgument(&argument);
+  cmd = Start();
+  header_->SetArgument(nullptr);
+  ASSERT_EQ(cmd->IsEditMode(), 1);
+  ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+  ZORDialog* exportButton = zhost::Ui::Find(dialog, "MainFrame/ButtonFrame/ExportButton");
+  ASSERT_NE(exportButton, nullptr);
+  EXPECT_NEAR(cmd->GetResult()->GetVolume(), kVA, 1e-15); // as stored
+
+  // A recomputation that fails opens nothing.
+  zhost::SetVisManagerPresent(false);
+  zhost::Ui::Click(exportButton);
+  zhost::SetVisManagerPresent(true);
+  EXPECT_EQ(dialog->GetExportDialog(), nullptr);
+
+  // Then the export measures the grown box again, with its matrix in the
+  // stored axis system: the box's matrix at the origin with x and y
+  // exchanged.
+  zhost::Ui::Click(exportButton);
+  ASSERT_NE(dialog->GetExportDialog(), nullptr);
+  const double a = 0.040, b = 0.020, c = 0.030, m = a * b * c * kDensity;
+  const double g[3] = {a / 2, b / 2, c / 2};
+  const double atOrigin[3] = {m * (b * b + c * c) / 3, m * (a * a + c * c) / 3,
+                              m * (a * a + b * b) / 3};
+  EXPECT_NEAR(cmd->GetResult()->GetVolume(), a * b * c, 1e-15);
+  EXPECT_NEAR(cmd->GetResult()->GetInertiaCenter().GetX(), g[0], 1e-12);
+  const ZORMath3x3Matrix& inSystem = cmd->GetResult()->GetInertiaMatrixAS();
+  EXPECT_NEAR(inSystem.GetCoef(1, 1), atOrigin[1], 1e-15);
+  EXPECT_NEAR(inSystem.GetCoef(2, 2), atOrigin[0], 1e-15);
+  EXPECT_NEAR(inSystem.GetCoef(3, 3), atOrigin[2], 1e-15);
+  zhost::Ui::Cancel(dialog->GetExportDialog());
   End(false);
   EXPECT_EQ(Measures().size(), 1u);
 }

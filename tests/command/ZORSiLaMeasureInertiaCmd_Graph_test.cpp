@@ -4,10 +4,13 @@
 #include "CommandFixture.h"
 
 #include "command/ZORDialogAgent.h"
+#include "command/ZORIndicationAgent.h"
 #include "dialog/ZORDlgEditor.h"
 #include "zhost/Ui.h"
 #include "command/ZORPathElementAgent.h"
+#include "zhost/Features.h"
 #include "zhost/Objects.h"
+#include "visu/ZORViewer.h"
 
 #include <algorithm>
 
@@ -83,6 +86,12 @@ TEST_F(GraphTest, FourStatesWithTheirAgentsAndTwentyNineTransitions) {
   }
   EXPECT_EQ(cmd->GetCSOClients().size(), 4u);
   EXPECT_EQ(cmd->GetDialogAgent("MesureTo2D")->GetMode(), 3);
+  // The indication agents get the behaviour of the path agents.
+  for (const char* name : {"Indication", "IndicationAS", "IndicationPT", "IndicationAX"}) {
+    auto* a = dynamic_cast<ZORIndicationAgent*>(zhost::Ui::FindAgent(cmd, name));
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_EQ(a->GetBehaviors(), (std::vector<int>{0, 0x808000})) << name;
+  }
 }
 
 // Each reference: its mode and agent take the command to the state that
@@ -166,6 +175,48 @@ TEST_F(GraphTest, TheTwoDSwitchLeadsBackFromEveryStateOnlyWhenTheFlagChanges) {
       EXPECT_EQ(cmd->GetDialogAgent(to)->IsOutputSet(), 0);
     }
   }
+}
+
+TEST_F(GraphTest, TheTwoDSwitchDropsTheGeometryAndTheDisplayButKeepsWhatWasChosen) {
+  // Keep state on, so that the switch keeps the measure too.
+  cmd->SetKeepState(1);
+  zhost::Ui::Pick({PathTo(padA_)});
+  ZORBRepElement* edge = zhost::Edge(padA_, 1);
+  ZORBRepElement* vertex = zhost::Vertex(padA_, 1);
+  ZORPathElement* line = PathTo(edge);
+  ZORPathElement* point = PathTo(vertex);
+  edge->Release();
+  vertex->Release();
+  for (auto [agent, path] : {std::pair{"ItemToAxis", line}, std::pair{"ItemToPt", point}}) {
+    SetMode(agent, 1);
+    Accept(agent);
+    zhost::Ui::Hover(path);
+    zhost::Ui::Pick({path});
+    SetMode(agent, 0);
+    Accept(agent);
+  }
+  ASSERT_NE(cmd->GetHeldReferenceLine(), nullptr);
+  ASSERT_NE(cmd->GetHeldReferencePoint(), nullptr);
+  ZORViewer* viewer = cmd->GetViewer();
+  ASSERT_NE(viewer, nullptr);
+  const ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
+  const double volume = cmd->GetResult()->GetVolume();
+
+  Accept("MesureTo2D");
+  EXPECT_EQ(cmd->GetHeldReferenceLine(), nullptr);
+  EXPECT_EQ(cmd->GetHeldReferencePoint(), nullptr);
+  EXPECT_EQ(cmd->GetHeldReferenceAxisSystem(), nullptr);
+  EXPECT_EQ(cmd->GetAxesRep(), nullptr);
+  EXPECT_TRUE(viewer->GetDisplayedReps().empty());
+  // What the user chose stays: the selected flags, the stored paths, the
+  // result and the measure.
+  EXPECT_EQ(cmd->IsAxisSelected(), 1);
+  EXPECT_EQ(cmd->IsPointSelected(), 1);
+  EXPECT_NE(cmd->GetAxisPath(), nullptr);
+  EXPECT_NE(cmd->GetPointPath(), nullptr);
+  EXPECT_EQ(cmd->GetResult()->GetVolume(), volume);
+  EXPECT_EQ(cmd->GetCurrentMeasure()->GetImpl(0), measure->GetImpl(0));
+  EXPECT_EQ(cmd->GetTemporaryMeasureCount(), 1);
 }
 
 TEST_F(GraphTest, TheMethodsBehindAPickNeverRun) {

@@ -7,9 +7,12 @@
 #include "CommandFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <utility>
 
 #include "command/ZORDialogAgent.h"
 #include "dialog/ZORDlgCheckButton.h"
@@ -17,6 +20,7 @@
 #include "knowledge/ZORParmDictionary.h"
 #include "math/ZORMathAxis.h"
 #include "math/ZORMathLine.h"
+#include "math/ZORMathTransformation.h"
 #include "system/ZORSettingRepository.h"
 #include "visu/ZOR3DBagRep.h"
 #include "visu/ZOR3DCustomRep.h"
@@ -24,6 +28,7 @@
 #include "visu/ZOR3DLineRep.h"
 #include "visu/ZORViewer.h"
 #include "vyx/ZORVYXWindow.h"
+#include "zhost/Frame.h"
 #include "zhost/Objects.h"
 #include "zhost/Parameters.h"
 #include "zhost/Settings.h"
@@ -436,6 +441,18 @@ TEST_F(DisplayTest, TheAxesCrossTheBoxThroughItsCentreAndTheBoxHasItsTwelveEdges
     }
     EXPECT_EQ(differing, 1) << "edge " << e;
   }
+  // And the twelve edges are the box's twelve, each once: an edge is its
+  // pair of corners, a corner its three low/high choices.
+  auto corner = [&](int vertex) {
+    int code = 0;
+    for (int k = 0; k < 3; ++k)
+      if (std::fabs(v[3 * vertex + k] - (k == 0 ? 200.0 : 0.0)) > 1e-3) code |= 1 << k;
+    return code;
+  };
+  std::set<std::pair<int, int>> edges;
+  for (int e = 0; e < 12; ++e)
+    edges.insert(std::minmax(corner(2 * e), corner(2 * e + 1)));
+  EXPECT_EQ(edges.size(), 12u);
   ZOR3DBoundingSphere sphere;
   ASSERT_TRUE(box->GetBoundingElement(sphere));
   ExpectNear3(sphere.GetCenter(), 205, 10, 15, "sphere");
@@ -447,6 +464,47 @@ TEST_F(DisplayTest, TheAxesCrossTheBoxThroughItsCentreAndTheBoxHasItsTwelveEdges
   cmd->Cancel(nullptr, nullptr);
   EXPECT_TRUE(viewer->GetDisplayedReps().empty());
   EXPECT_EQ(cmd->GetAxesRep(), nullptr);
+}
+
+TEST_F(DisplayTest, APickInAPartEditedInAnAssemblyIsShownWhereThePartSits) {
+  // The display of box A picked in its own part document, then with the
+  // part placed at (1000, 0, 0) mm in a product and edited there: the pick
+  // inside it gives a path from the part, measured in the part's frame, and
+  // everything shown moves by the placement.
+  auto shownPoints = [&] {
+    std::vector<std::array<float, 3>> points;
+    for (int i = 0; i < 3; ++i) {
+      auto* line = dynamic_cast<ZOR3DLineRep*>(cmd->GetAxesRep()->GetChild(i));
+      for (const float* p : {line->GetStart(), line->GetEnd()})
+        points.push_back({p[0], p[1], p[2]});
+    }
+    auto* box = dynamic_cast<ZOR3DCustomRep*>(cmd->GetBoxRep()->GetChild(0));
+    const std::vector<float>& v = dynamic_cast<ZOR3DLineGP*>(box->GetGP(0))->GetVertices();
+    for (std::size_t k = 0; k + 2 < v.size(); k += 3)
+      points.push_back({v[k], v[k + 1], v[k + 2]});
+    return points;
+  };
+  zhost::Ui::Pick({PathTo(padA_)});
+  ASSERT_NE(cmd->GetAxesRep(), nullptr);
+  const auto inPart = shownPoints();
+  const double gx = cmd->GetResult()->GetInertiaCenter().GetX();
+
+  ZORDocument* productDoc = zhost::NewDocument("ZORProduct");
+  const double placement[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1000, 0, 0};
+  ZORProductObject* instance =
+      zhost::AddInstance(zhost::RootProduct(productDoc), doc_, ZORMathTransformation(placement));
+  zhost::OpenInEditor(productDoc);
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance})));
+  zhost::Ui::Pick({Keep(zhost::PathInActivePart(padA_))});
+  ASSERT_EQ(cmd->GetSelectedCount(), 1);
+  EXPECT_NEAR(cmd->GetResult()->GetInertiaCenter().GetX(), gx, 1e-12);
+  ASSERT_NE(cmd->GetAxesRep(), nullptr);
+  const auto inProduct = shownPoints();
+  ASSERT_EQ(inProduct.size(), inPart.size());
+  for (std::size_t k = 0; k < inPart.size(); ++k) {
+    const auto& a = inPart[k];
+    ExpectNear3(inProduct[k].data(), a[0] + 1000.0, a[1], a[2], "point " + std::to_string(k));
+  }
 }
 
 TEST_F(DisplayTest, AResultWithAnEquivalentShowsNothingAndRemovesWhatWasShown) {
@@ -488,6 +546,28 @@ TEST_F(DisplayTest, AnotherMockupWindowClosingTakesThemOutOfTheirLiveViewer) {
   ZORViewer* viewer = shown->GetViewer();
   ASSERT_EQ(viewer->GetDisplayedReps().size(), 2u);
   zhost::RemoveWindow(other);
+  EXPECT_TRUE(viewer->GetDisplayedReps().empty());
+  EXPECT_EQ(cmd->GetAxesRep(), nullptr);
+}
+
+TEST_F(DisplayTest, AfterALayoutChangeTheOldViewerKeepsNoneOfThem) {
+  zhost::Ui::Pick({PathTo(padA_)});
+  ZORViewer* old = cmd->GetViewer();
+  ASSERT_NE(old, nullptr);
+  ASSERT_EQ(old->GetDisplayedReps().size(), 2u);
+  // A new layout with its own window and viewer; the old one stays alive.
+  zhost::NewLayout();
+  ASSERT_NE(ZORViewer::GetCurrentViewer(), old);
+  zhost::Ui::Pick({PathTo(body2_)});
+  EXPECT_TRUE(old->GetDisplayedReps().empty());
+  ZORViewer* viewer = cmd->GetViewer();
+  ASSERT_EQ(viewer, ZORViewer::GetCurrentViewer());
+  ASSERT_EQ(viewer->GetDisplayedReps().size(), 2u);
+  EXPECT_EQ(viewer->GetDisplayedReps()[0], cmd->GetAxesRep());
+  // The end too takes them out of the viewer they were added to, which is
+  // no longer in the current layout.
+  zhost::NewLayout();
+  cmd->Cancel(nullptr, nullptr);
   EXPECT_TRUE(viewer->GetDisplayedReps().empty());
   EXPECT_EQ(cmd->GetAxesRep(), nullptr);
 }

@@ -5,13 +5,19 @@
 #include "CommandFixture.h"
 
 #include "command/ZORPathElementAgent.h"
-#include "visu/ZORViewer.h"
 #include "dialog/ZORDlgEditor.h"
 #include "dialog/ZORDlgLabel.h"
+#include "feature/ZORSpecFeatureObject.h"
 #include "knowledge/ZORParmDictionary.h"
+#include "measure/ZORMeasureObjects.h"
+#include "path/ZORListPtrZORPathElement.h"
+#include "visu/ZORViewer.h"
+#include "zhost/Features.h"
+#include "zhost/Frame.h"
 #include "zhost/Inject.h"
-#include "zhost/Ui.h"
+#include "zhost/MeasureLists.h"
 #include "zhost/Objects.h"
+#include "zhost/Ui.h"
 #include "zhost/Visu.h"
 
 #include <array>
@@ -221,6 +227,138 @@ TEST_F(SelectionTest, UnmeasurablePicksMeasureNothingAndSayNothing) {
   EXPECT_TRUE(zhost::Notifications().empty());
 }
 
+TEST_F(SelectionTest, NothingIsMeasuredOfASketchMeasureDataAHiddenBodyOrWhileHidingIsRefused) {
+  ZORFeatureObject* sketch = zhost::AddFeature(body2_, "PRTSketch", Box(0, 0, 200, 10, 10, 10));
+  // A measure of the part, picked in its measure container.
+  ZORSpecFeatureObject* measure = zhost::NewMeasure(doc_, "MEASURE_INERTIA");
+  ZORPathElement* measurePath = PathTo(zhost::PartOf(doc_));
+  measurePath->AddChildElement(zhost::MeasureContainer(doc_));
+  measurePath->AddChildElement(measure);
+  struct Case {
+    const char* what;
+    ZORPathElement* path;
+    void (*before)(ZORSiLaMeasureInertiaCmd*, ZORBodyObject*);
+    void (*after)(ZORSiLaMeasureInertiaCmd*, ZORBodyObject*);
+  };
+  auto none = [](ZORSiLaMeasureInertiaCmd*, ZORBodyObject*) {};
+  const Case cases[] = {
+      // The body holding the sketch would be measurable: the sketch is not climbed.
+      {"sketch", PathTo(sketch), none, none},
+      {"measure data", measurePath, none, none},
+      {"hidden body, only shown elements", PathTo(padC_),
+       [](ZORSiLaMeasureInertiaCmd* c, ZORBodyObject* b) {
+         c->SetOnlyShownStatus(1);
+         zhost::SetStoredShow(b, true);
+       },
+       [](ZORSiLaMeasureInertiaCmd* c, ZORBodyObject* b) {
+         c->SetOnlyShownStatus(0);
+         zhost::SetStoredShow(b, false);
+       }},
+      {"hiding refused by the editor", PathTo(padC_),
+       [](ZORSiLaMeasureInertiaCmd*, ZORBodyObject*) { zhost::SetHideShow(true, 0); },
+       [](ZORSiLaMeasureInertiaCmd*, ZORBodyObject*) { zhost::SetHideShow(true, 1); }},
+  };
+  for (const Case& c : cases) {
+    zhost::Ui::Pick({PathTo(padA_)});
+    ASSERT_EQ(cmd->GetSelectionKind(), 1) << c.what;
+    c.before(cmd, body2_);
+    zhost::Ui::Hover(c.path);
+    EXPECT_EQ(cmd->IsSelectionValid(), 0) << c.what;
+    EXPECT_EQ(cmd->GetCursorKind(), 0) << c.what;
+    EXPECT_EQ(Editor()->GetPSO()->GetSize(), 0) << c.what;
+    zhost::Ui::Pick({c.path});
+    EXPECT_EQ(cmd->GetSelectionKind(), 0) << c.what;
+    EXPECT_EQ(cmd->IsSelectionValid(), 0) << c.what;
+    c.after(cmd, body2_);
+    // The held selection and its result are those of box A.
+    ASSERT_EQ(cmd->GetSelectedCount(), 1) << c.what;
+    EXPECT_TRUE(ZORIsSameObject(HeldLeaf(0), padA_)) << c.what;
+    ExpectResult(Combine({A}), c.what);
+  }
+  EXPECT_TRUE(zhost::Notifications().empty());
+}
+
+TEST_F(SelectionTest, ASurfaceAndAMeasureListAreMeasuredByTheirOwnItemType) {
+  // A plate of 10 mm: a surface of 100 mm2 centred at (5, 5, 0) mm.
+  ZORFeatureObject* plate = Plate(0, 0, 10);
+  zhost::Ui::Pick({PathTo(plate)});
+  ASSERT_EQ(cmd->GetSelectionKind(), 1);
+  EXPECT_EQ(cmd->GetItemType(), 2);
+  EXPECT_EQ(LastText(), "2 0 0");
+  EXPECT_NEAR(cmd->GetResult()->GetArea(), 100e-6, 1e-15);
+  EXPECT_NEAR(cmd->GetResult()->GetInertiaCenter().GetX(), 0.005, 1e-12);
+
+  // A measure list holding an instance of the part is a compound leaf: it is
+  // measured as the volumes of its member, boxes A, B and C.
+  ZORDocument* productDoc = zhost::NewDocument("ZORProduct");
+  ZORProductObject* instance = zhost::AddInstance(zhost::RootProduct(productDoc), doc_);
+  zhost::OpenInEditor(productDoc);
+  ZORBaseUnknown* list = zhost::NewMeasureList({instance});
+  ZORPathElement* path = Keep(new ZORPathElement(list));
+  list->Release();
+  int itemType = 5;
+  EXPECT_EQ(cmd->ClassifySelectedPath(path, itemType, nullptr), 1);
+  EXPECT_EQ(itemType, 4);
+  zhost::Ui::Pick({path});
+  ASSERT_EQ(cmd->GetSelectionKind(), 1);
+  EXPECT_EQ(cmd->GetItemType(), 3);
+  EXPECT_EQ(LastText(), "3 0 0");
+  ExpectResult(Combine({A, B, C}), "measure list");
+}
+
+TEST_F(SelectionTest, AHeldProductOfTheProductCannotBeRemovedAndStaysHeld) {
+  // Two instances of the part picked together; under the modifier one of
+  // them is found held, but its father is a product: it cannot be removed.
+  ZORDocument* productDoc = zhost::NewDocument("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(productDoc);
+  ZORProductObject* first = zhost::AddInstance(root, doc_);
+  ZORProductObject* second = zhost::AddInstance(root, doc_);
+  zhost::OpenInEditor(productDoc);
+  const double part = Combine({A, B, C}).volume;
+  zhost::Ui::Pick({PathTo(first), PathTo(second)});
+  ASSERT_EQ(cmd->GetSelectionKind(), 2);
+  ASSERT_EQ(cmd->GetSelectedCount(), 2);
+  EXPECT_NEAR(cmd->GetResult()->GetVolume(), 2 * part, 1e-15);
+  const ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
+  ASSERT_TRUE(!!measure);
+  auto storedPaths = [&] {
+    ZORListPtrZORPathElement list;
+    measure->GetSelectionList(list);
+    for (int i = 1; i <= list.Size(); ++i)
+      list[i]->Release();
+    return list.Size();
+  };
+  auto storedVolume = [&] {
+    double v = -1;
+    measure->GetVolume(v);
+    return v;
+  };
+
+  zhost::Ui::Hover(PathTo(first), 4);
+  EXPECT_EQ(cmd->IsSelectionValid(), 0);
+  EXPECT_EQ(cmd->GetCursorKind(), 0);
+  zhost::Ui::Pick({PathTo(first)}, 4);
+  // Nothing to measure: the warning, and the selection, the result and the
+  // measure as they were.
+  ASSERT_EQ(zhost::Notifications().size(), 1u);
+  EXPECT_EQ(zhost::Notifications()[0].text, "The selection cannot be measured.");
+  EXPECT_EQ(cmd->GetSelectedCount(), 2);
+  EXPECT_TRUE(Editor()->GetHSO()->Contains(PathTo(first)));
+  EXPECT_NEAR(cmd->GetResult()->GetVolume(), 2 * part, 1e-15);
+  EXPECT_NEAR(storedVolume(), 2 * part, 1e-15);
+  EXPECT_EQ(storedPaths(), 2);
+
+  // A third instance added after it: the measure holds the three and their
+  // volume, in agreement.
+  ZORProductObject* third = zhost::AddInstance(root, doc_);
+  zhost::Ui::Hover(PathTo(third), 4);
+  zhost::Ui::Pick({PathTo(third)}, 4);
+  EXPECT_EQ(cmd->GetSelectedCount(), 3);
+  EXPECT_NEAR(cmd->GetResult()->GetVolume(), 3 * part, 1e-15);
+  EXPECT_NEAR(storedVolume(), 3 * part, 1e-15);
+  EXPECT_EQ(storedPaths(), 3);
+}
+
 TEST_F(SelectionTest, AModifierPickInTwoDFailsWithAWarning) {
   cmd->GetDialogAgent("MesureTo2D")->Accept();
   ASSERT_EQ(cmd->Is2D(), 1);
@@ -232,6 +370,14 @@ TEST_F(SelectionTest, AModifierPickInTwoDFailsWithAWarning) {
   EXPECT_EQ(LastText(), "8 0 1");
   // A square of 10 mm: 100 mm2.
   EXPECT_NEAR(cmd->GetResult()->GetArea(), 100e-6, 1e-15);
+  // Several plates picked together are not measured in 2-D.
+  zhost::Ui::Pick({PathTo(plate), PathTo(other)});
+  EXPECT_EQ(cmd->GetSelectionKind(), 0);
+  EXPECT_EQ(cmd->IsSelectionValid(), 0);
+  EXPECT_EQ(cmd->GetSelectedCount(), 1);
+  EXPECT_NEAR(cmd->GetResult()->GetArea(), 100e-6, 1e-15);
+  EXPECT_TRUE(zhost::Notifications().empty());
+  zhost::Ui::Pick({PathTo(plate)});
   // In 2-D a preselection never prepares an addition: the pick has nothing
   // to measure and the engine fails.
   zhost::Ui::Hover(PathTo(other), 4);
@@ -258,6 +404,40 @@ TEST_F(SelectionTest, ATrimIsMeasuredOnItsBodyButKeptInAnOrderedSet) {
   zhost::Ui::Pick({PathTo(ordered)});
   ASSERT_EQ(cmd->GetSelectedCount(), 1);
   EXPECT_TRUE(ZORIsSameObject(HeldLeaf(0), ordered));
+}
+
+TEST_F(SelectionTest, ASinglePickInThePartBeingEditedIsHeldFromThePart) {
+  // The part document is open and its part is the UI-active object: the
+  // held path of a single pick starts at the part; several picks, or a
+  // pick while no part is being edited, keep their whole paths.
+  auto top = [&](int i) {
+    ZORPathElement* p = cmd->GetSelectedPath(i);
+    p->InitToTopElement();
+    ZORBaseUnknown* element = p->NextChildElement();
+    p->InitToTopElement();
+    return element;
+  };
+  const struct {
+    const char* what;
+    bool edited;
+    std::vector<ZORPathElement*> picked;
+    ZORBaseUnknown* top;
+    int size;
+  } cases[] = {
+      {"single pick", true, {PathTo(padA_)}, zhost::PartOf(doc_), 3},
+      {"two picks", true, {PathTo(padA_), PathTo(padB_)}, zhost::RootProduct(doc_), 4},
+      {"nothing edited", false, {PathTo(padA_)}, zhost::RootProduct(doc_), 4},
+  };
+  for (const auto& c : cases) {
+    if (!c.edited) zhost::SetUIActive(nullptr);
+    zhost::Ui::Pick(c.picked);
+    ASSERT_EQ(cmd->GetSelectedCount(), static_cast<int>(c.picked.size())) << c.what;
+    for (int i = 0; i < cmd->GetSelectedCount(); ++i) {
+      EXPECT_TRUE(ZORIsSameObject(top(i), c.top)) << c.what << " " << i;
+      EXPECT_EQ(cmd->GetSelectedPath(i)->GetSize(), c.size) << c.what << " " << i;
+    }
+    ExpectResult(c.picked.size() == 1 ? Combine({A}) : Combine({A, B}), c.what);
+  }
 }
 
 TEST_F(SelectionTest, ASelectionInTheTreeIsMeasuredLikeAPick) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include "ZORCollectMode.h"
 #include "ZORExactInertia.h"
@@ -13,6 +15,7 @@
 #include "ZORMeasureInertiaBuilders.h"
 #include "path/ZORPathElement.h"
 #include "ZORPlxDensity.h"
+#include "legacy/ZORLegacyCompound.h"
 #include "modeler/ZORPolyShapes.h"
 #include "partdesign/ZORIDensity.h"
 #include "plx/ZORIPLXContainer.h"
@@ -348,6 +351,331 @@ TEST_F(ExactInertiaTest, ArrayFormArgumentRules) {
   EXPECT_EQ(centres, nullptr);
   delete[] dens;
   delete[] names;
+}
+
+// A body request holding a box of 10 x 20 x 30 mm of steel (7860 kg/m3):
+// V = 6000 mm3, A = 2200 mm2, G = (5, 10, 15) mm, J/ρ = (650000, 500000,
+// 250000) mm5. The array form answers in SI with the body's density (1.0
+// without densities, the matrix per density unchanged); the single form in mm
+// with the density given (1.0 when it is not above 0).
+TEST_F(ExactInertiaTest, BodyRequestArrayAndSingleForms) {
+  ZORDocument* doc = Part();
+  ZORBodyObject* body = zhost::MainBody(doc);
+  zhost::AddPad(body, Box(0, 0, 0, 10, 20, 30));
+  zhost::SetMaterial(body, 7860.0);
+  ZORIBodyRequest_var request(As<ZORIBodyRequest>(body));
+  ASSERT_TRUE(!!request);
+  for (const auto& [use, density] : {std::pair{1, 7860.0}, std::pair{0, 1.0}}) {
+    SCOPED_TRACE(use);
+    testsupport::ResultArrays r;
+    ASSERT_EQ(GetExactInertia(request, ItemVolume, r.count, &r.areas, &r.volumes, &r.centres,
+                              &r.matrices, &r.densities, &r.names, use, -1.0),
+              1);
+    ASSERT_EQ(r.count, 1);
+    EXPECT_NEAR(r.volumes[0], 6e-6, 1e-18);
+    EXPECT_NEAR(r.areas[0], 2.2e-3, 1e-15);
+    EXPECT_NEAR(r.centres[0].GetY(), 0.01, 1e-15);
+    ExpectNear(r.matrices[0], 6.5e-10, 5e-10, 2.5e-10, 1e-21);
+    EXPECT_EQ(r.densities[0], density);
+    EXPECT_EQ(std::string(r.names[0].ConvertToChar()), "PartBody");
+  }
+  for (const auto& [given, factor] : {std::pair{2.0, 2.0}, std::pair{-3.0, 1.0}}) {
+    SCOPED_TRACE(given);
+    double area = 0, volume = 0;
+    ZORMathPoint G;
+    ZORMath3x3Matrix J;
+    ASSERT_EQ(GetExactInertia(request, ItemVolume, &area, &volume, &G, &J, given), 1);
+    EXPECT_NEAR(volume, 6000.0, 1e-9);
+    EXPECT_NEAR(area, 2200.0, 1e-9);
+    EXPECT_NEAR(G.GetX(), 5.0, 1e-12);
+    EXPECT_NEAR(G.GetZ(), 15.0, 1e-12);
+    ExpectNear(J, factor * 650000.0, factor * 500000.0, factor * 250000.0, 1e-6);
+  }
+}
+
+// A legacy model loaded as a linkable object "Legacy1": one sub-container
+// holds a 10 mm cube B1 at the origin and a compound C placed at (100, 0, 0)
+// whose contents hold a second 10 mm cube. The bodies are measured in place:
+//   V = 2000 mm3, G = (55, 5, 5) mm; J = 2 · V1·s²/6 = 2 · 1000 · 100 / 6 on
+//   the diagonal, plus 2 · 1000 · 50² about y and z.
+// The model's volume density is 7.85 (x 1000). A product whose geometry
+// object is that linkable answers the same, its own density (5000) taking the
+// place of the first item's, unchanged also for surfaces.
+class LegacyLinkableTest : public ExactInertiaTest {
+protected:
+  void SetUp() override {
+    ExactInertiaTest::SetUp();
+    model_ = zhost::NewLegacyModel();
+    model_->volumeDensity = 7.85;
+    const double shifted[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 100, 0, 0};
+    compound_ = zhost::NewLegacyCompound(model_, shifted, Box(0, 0, 0, 1, 1, 1));
+    inner_ = zhost::NewLegacyBody(model_, Box(0, 0, 0, 10, 10, 10));
+    ZORLegacyContainer* contents = zhost::NewLegacyContainer(nullptr);
+    ZORLegacyContainer* innerSub = zhost::NewLegacyContainer(nullptr);
+    innerSub->AddMember(As<ZORBody>(inner_));
+    contents->AddMember(As<ZORIContainer>(innerSub));
+    zhost::BindCompoundContents(model_, compound_->GetElement(), contents);
+    innerSub->Release();
+    contents->Release();
+
+    root_ = zhost::NewLegacyContainer(model_);
+    sub_ = zhost::NewLegacyContainer(nullptr);
+    cube_ = zhost::NewLegacyBody(model_, Box(0, 0, 0, 10, 10, 10));
+    sub_->AddMember(As<ZORBody>(cube_));
+    sub_->AddMember(As<ZORBaseUnknown>(compound_));
+    root_->AddMember(As<ZORIContainer>(sub_));
+    linkable_ = zhost::NewLegacyLinkable("Legacy1", root_);
+  }
+  void TearDown() override {
+    for (ZORBaseUnknown* o : std::initializer_list<ZORBaseUnknown*>{
+             As<ZORBaseUnknown>(linkable_), As<ZORBaseUnknown>(static_cast<ZORBody*>(cube_)),
+             As<ZORBaseUnknown>(static_cast<ZORBody*>(inner_)), As<ZORBaseUnknown>(sub_),
+             As<ZORBaseUnknown>(root_), As<ZORBaseUnknown>(compound_)})
+      o->Release();
+    model_->Release();
+    for (auto it = docs_.rbegin(); it != docs_.rend(); ++it)
+      zhost::CloseDocument(*it);
+    docs_.clear();
+    // The bound contents are held by the session.
+    session_.reset();
+    session_ = std::make_unique<zhost::Session>();
+    ExactInertiaTest::TearDown();
+  }
+  static void ExpectTheTwoCubes(double volume, const ZORMathPoint& G, const ZORMath3x3Matrix& J,
+                                double lengthFactor, double inertiaFactor) {
+    EXPECT_NEAR(volume, 2000.0 * std::pow(lengthFactor, 3), 1e-9 * std::pow(lengthFactor, 3));
+    EXPECT_NEAR(G.GetX(), 55.0 * lengthFactor, 1e-12);
+    EXPECT_NEAR(G.GetY(), 5.0 * lengthFactor, 1e-12);
+    const double own = 2 * 1000.0 * 100 / 6;
+    const double shift = 2 * 1000.0 * 2500;
+    ExpectNear(J, own * inertiaFactor, (own + shift) * inertiaFactor, (own + shift) * inertiaFactor,
+               1e-6 * inertiaFactor);
+  }
+
+  KELDOModel* model_ = nullptr;
+  ZORLegacyCompound* compound_ = nullptr;
+  ZORLegacyBody* inner_ = nullptr;
+  ZORLegacyBody* cube_ = nullptr;
+  ZORLegacyContainer* root_ = nullptr;
+  ZORLegacyContainer* sub_ = nullptr;
+  ZORLegacyLinkable* linkable_ = nullptr;
+};
+
+TEST_F(LegacyLinkableTest, BodiesArePlacedByTheirCompounds) {
+  ZORILinkableObject_var linkable(As<ZORILinkableObject>(linkable_));
+  double area = 0, volume = 0;
+  ZORMathPoint G;
+  ZORMath3x3Matrix J;
+  ASSERT_EQ(GetExactInertia(linkable, ItemVolume, &area, &volume, &G, &J, 0), 1);
+  ExpectTheTwoCubes(volume, G, J, 1.0, 1.0);
+  EXPECT_NEAR(area, 1200.0, 1e-9);
+
+  testsupport::ResultArrays r;
+  ASSERT_EQ(GetExactInertia(linkable, ItemVolume, r.count, &r.areas, &r.volumes, &r.centres,
+                            &r.matrices, &r.densities, &r.names, 0, 0),
+            1);
+  ASSERT_EQ(r.count, 1);
+  ExpectTheTwoCubes(r.volumes[0], r.centres[0], r.matrices[0], 1e-3, 1e-15);
+  EXPECT_NEAR(r.densities[0], 7850.0, 1e-9);
+  EXPECT_EQ(std::string(r.names[0].ConvertToChar()), "Legacy1");
+}
+
+TEST_F(LegacyLinkableTest, AProductWhoseGeometryIsTheLinkable) {
+  ZORDocument* doc = zhost::NewDocument("ZORProduct");
+  docs_.push_back(doc);
+  ZORProductObject* node = zhost::AddSubAssembly(zhost::RootProduct(doc), "Legacy");
+  ZORIProduct_var product(As<ZORIProduct>(node));
+  // Without a geometry object of its own nothing is measured.
+  {
+    testsupport::ResultArrays r;
+    EXPECT_EQ(GetExactInertia(product, ItemVolume, r.count, nullptr, &r.volumes, nullptr, nullptr,
+                              &r.densities, &r.names, 1, 1),
+              0);
+    double volume = -1;
+    EXPECT_EQ(GetExactInertia(product, ItemVolume, nullptr, &volume, nullptr, nullptr, 1), 0);
+  }
+  zhost::SetShapeObject(node, As<ZORBaseUnknown>(linkable_));
+  double volume = 0;
+  ZORMathPoint G;
+  ZORMath3x3Matrix J;
+  ASSERT_EQ(GetExactInertia(product, ItemVolume, nullptr, &volume, &G, &J, 1), 1);
+  ExpectTheTwoCubes(volume, G, J, 1.0, 1.0);
+
+  struct Case {
+    ZORSiMeasureItemType type;
+    double material; // of the product; 0: none
+    double density;
+  };
+  for (const Case& c : {Case{ItemVolume, 0.0, 7850.0}, Case{ItemVolume, 5000.0, 5000.0},
+                        Case{ItemSurface, 5000.0, 5000.0}}) {
+    SCOPED_TRACE(c.type * 10000 + c.material);
+    if (c.material > 0) zhost::SetMaterial(node, c.material);
+    testsupport::ResultArrays r;
+    ASSERT_EQ(GetExactInertia(product, c.type, r.count, &r.areas, &r.volumes, &r.centres,
+                              &r.matrices, &r.densities, &r.names, 1, 1),
+              1);
+    ASSERT_EQ(r.count, 1);
+    EXPECT_NEAR(r.densities[0], c.density, 1e-9);
+    EXPECT_NEAR(r.centres[0].GetX(), 0.055, 1e-15);
+    if (c.type == ItemVolume)
+      ExpectTheTwoCubes(r.volumes[0], r.centres[0], r.matrices[0], 1e-3, 1e-15);
+    else
+      EXPECT_NEAR(r.areas[0], 1.2e-3, 1e-15);
+  }
+  zhost::SetShapeObject(node, nullptr);
+}
+
+// The names of a part's items are their bodies' aliases; a body without an
+// alias has an empty name, not the name of the body before it.
+TEST_F(ExactInertiaTest, AnItemWithoutAliasHasAnEmptyName) {
+  ZORDocument* doc = Part();
+  ZORPartObject* part = zhost::PartOf(doc);
+  zhost::AddPad(zhost::MainBody(doc), Box(0, 0, 0, 10, 10, 10));
+  ZORBodyObject* nameless = zhost::AddBody(part);
+  zhost::AddPad(nameless, Box(20, 0, 0, 10, 10, 10));
+  zhost::Inject("alias.query", zhost::Null, As<ZORBaseUnknown>(nameless));
+  ZORIPrtPart_var partVar(As<ZORIPrtPart>(part));
+  testsupport::ResultArrays r;
+  ASSERT_EQ(GetExactInertia(partVar, ItemVolume, r.count, nullptr, &r.volumes, nullptr, nullptr,
+                            &r.densities, &r.names, 1, 1),
+            1);
+  zhost::ClearInjections();
+  ASSERT_EQ(r.count, 2);
+  EXPECT_EQ(std::string(r.names[0].ConvertToChar()), "PartBody");
+  EXPECT_EQ(std::string(r.names[1].ConvertToChar()), "");
+}
+
+// Legacy compounds: T holds two members that are one compound S (two
+// instances of one definition), S holds a 10 mm cube B and is placed at
+// (100, 0, 0). The walk gives B twice, each with S's placement. A compound
+// whose contents lead back to itself is refused, and nothing is handed out.
+TEST_F(ExactInertiaTest, LegacyCompoundsSharedAndCyclic) {
+  KELDOModel* model = zhost::NewLegacyModel();
+  const double identity[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  const double shifted[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 100, 0, 0};
+  ZORLegacyCompound* top = zhost::NewLegacyCompound(model, identity, Box(0, 0, 0, 1, 1, 1));
+  ZORLegacyCompound* shared = zhost::NewLegacyCompound(model, shifted, Box(0, 0, 0, 1, 1, 1));
+  ZORLegacyBody* cube = zhost::NewLegacyBody(model, Box(0, 0, 0, 10, 10, 10));
+  // contents(X) = a container whose one sub-container lists the members.
+  auto contents = [&](ZORLegacyCompound* compound, std::initializer_list<ZORBaseUnknown*> members) {
+    ZORLegacyContainer* outer = zhost::NewLegacyContainer(nullptr);
+    ZORLegacyContainer* sub = zhost::NewLegacyContainer(nullptr);
+    for (ZORBaseUnknown* m : members)
+      sub->AddMember(m);
+    outer->AddMember(As<ZORIContainer>(sub));
+    const int child = zhost::BindCompoundContents(model, compound->GetElement(), outer);
+    sub->Release();
+    outer->Release();
+    return child;
+  };
+  ZORBaseUnknown* s = As<ZORBaseUnknown>(shared);
+  const int topContents = contents(top, {s, s});
+  contents(shared, {As<ZORBaseUnknown>(static_cast<ZORBody*>(cube))});
+
+  ZORListPtrZORBody* bodies = nullptr;
+  ZORRawCollPV* placements = nullptr;
+  ASSERT_EQ(CollectModelBodies(As<ZORBaseUnknown>(top), &bodies, &placements), S_OK);
+  ASSERT_NE(bodies, nullptr);
+  ASSERT_NE(placements, nullptr);
+  ASSERT_EQ(bodies->Size(), 2);
+  ASSERT_EQ(placements->Size(), 2);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ((*bodies)[i], static_cast<ZORBody*>(cube));
+    const ZORMathPoint moved =
+        *static_cast<ZORMathTransformation*>((*placements)[i]) * ZORMathPoint(0, 0, 0);
+    EXPECT_EQ(moved.GetX(), 100.0);
+    (*bodies)[i]->Release();
+    delete static_cast<ZORMathTransformation*>((*placements)[i]);
+  }
+  delete bodies;
+  delete placements;
+
+  // A cycle: S's contents are now T's, which hold S.
+  zhost::LinkChildElement(shared->GetElement(), topContents);
+  bodies = nullptr;
+  placements = nullptr;
+  EXPECT_EQ(CollectModelBodies(As<ZORBaseUnknown>(top), &bodies, &placements), E_FAIL);
+  EXPECT_EQ(bodies, nullptr);
+  EXPECT_EQ(placements, nullptr);
+
+  cube->Release();
+  shared->Release();
+  top->Release();
+  model->Release();
+  // The bound contents are held by the session.
+  session_.reset();
+  session_ = std::make_unique<zhost::Session>();
+}
+
+// A part whose main body holds nothing: the single forms of the part and of
+// its product answer 1 with their outputs cleared.
+TEST_F(ExactInertiaTest, SingleFormsOfAnEmptyBodyList) {
+  ZORDocument* doc = Part();
+  ZORIPrtPart_var part(As<ZORIPrtPart>(zhost::PartOf(doc)));
+  ZORIProduct_var product(As<ZORIProduct>(zhost::RootProduct(doc)));
+  ASSERT_TRUE(!!part);
+  ASSERT_TRUE(!!product);
+  using Single = std::function<int(double*, double*, ZORMathPoint*, ZORMath3x3Matrix*)>;
+  const struct {
+    const char* what;
+    Single call;
+  } cases[] = {
+      {"part",
+       [&](double* a, double* v, ZORMathPoint* g, ZORMath3x3Matrix* j) {
+         return GetExactInertia(part, ItemVolume, a, v, g, j, 0);
+       }},
+      {"product",
+       [&](double* a, double* v, ZORMathPoint* g, ZORMath3x3Matrix* j) {
+         return GetExactInertia(product, ItemVolume, a, v, g, j, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    double area = 7, volume = 7;
+    ZORMathPoint G(7, 7, 7);
+    const double junk[9] = {7, 7, 7, 7, 7, 7, 7, 7, 7};
+    ZORMath3x3Matrix J(junk);
+    EXPECT_EQ(c.call(&area, &volume, &G, &J), 1);
+    EXPECT_EQ(area, 0.0);
+    EXPECT_EQ(volume, 0.0);
+    EXPECT_EQ(G.GetX(), 0.0);
+    EXPECT_EQ(G.GetZ(), 0.0);
+    for (int i = 1; i <= 3; ++i)
+      for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(J.GetCoef(i, k), 0.0);
+  }
+}
+
+// A density that cannot be read is not saved; the stored density reads the
+// same at every read of one document.
+TEST_F(ExactInertiaTest, DensityNotReadIsNotSavedAndReadsRepeat) {
+  ZORDocument* doc = Part();
+  ZORBodyObject* body = zhost::MainBody(doc);
+  zhost::SetMaterial(body, 7800.0);
+  ZORDocument* plx = zhost::NewDocument("plx");
+  docs_.push_back(plx);
+  ZORIPLXDocument_var document(As<ZORBaseUnknown>(plx));
+  ZORPLXContainer* container = document->AddContainer("Q7_QEL");
+  ZORIPLXContainer_var save(As<ZORBaseUnknown>(container));
+  ASSERT_TRUE(!!save);
+
+  zhost::Inject("material.density", zhost::Fail);
+  EXPECT_EQ(save->SaveDensity(container, body), E_FAIL);
+  zhost::ClearInjections();
+  ZORPLXContainer* child = container->GetChildContainer("Q7_QEL_Inertia");
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetStreamer()->GetSize(), 0);
+  double d = -1.0;
+  EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), E_FAIL);
+  EXPECT_EQ(d, -1.0);
+
+  ASSERT_EQ(save->SaveDensity(container, body), S_OK);
+  for (int read = 1; read <= 3; ++read) {
+    SCOPED_TRACE(read);
+    d = 0.0;
+    EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), S_OK);
+    EXPECT_EQ(d, 7800.0);
+  }
 }
 
 // Round trip of a density through a file, replacement on a second save, and

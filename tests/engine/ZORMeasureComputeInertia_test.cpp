@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "DriverFixture.h"
 #include "InertiaExpect.h"
@@ -10,6 +11,7 @@
 #include "ZORQelPathUtilsIn.h"
 #include "math/ZORMathAxis.h"
 #include "visu/ZORI3DGeoVisu.h"
+#include "visu/ZORRepPath.h"
 #include "zhost/Dialog.h"
 #include "zhost/Inject.h"
 #include "zhost/MeasureLists.h"
@@ -237,6 +239,14 @@ TEST_F(DriverTest, EquivalentReplacesTheChildrenOfAProduct) {
   const double k = 1.0 / 600;
   ExpectMatrixNear(a.GetInertiaMatrixO(),
                    inertiatest::Rows(2.1 + k, -1, 0, -1, 11 + k, 0, 0, 0, 13.1 + k), 1e-12);
+  // A total holding an equivalent has no box.
+  double boxOrigin[3] = {7, 7, 7}, boxLength[3] = {7, 7, 7};
+  a.GetBoundingBoxOrigin(boxOrigin);
+  a.GetBoundingBoxLength(boxLength);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(boxOrigin[i], 0.0);
+    EXPECT_EQ(boxLength[i], 0.0);
+  }
 
   // The module selected with equivalents off: its own declaration is not
   // used, so its two cubes (7.8 kg each) are measured.
@@ -445,4 +455,250 @@ TEST_F(DriverTest, HiddenElementsUnderTheOnlyShownOption) {
   ASSERT_EQ(Measure(whole), S_OK);
   EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
   EXPECT_NEAR(Assembly().GetMass(), 2.0, 1e-12);
+}
+
+// The only-shown option is process-wide: put back as found, whatever happens.
+struct RestoreOnlyShownOption {
+  int option = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement;
+  int status = ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI;
+  ~RestoreOnlyShownOption() {
+    ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = option;
+    ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI = status;
+  }
+};
+
+// The box of a solid symmetric about G along its principal axes e1, e2, e3
+// with lengths L: its origin, the corner of smallest principal coordinates,
+// is G − Σ Lk/2·ek. Each axis must be one of ±x, ±y, ±z (`along` gives which).
+void ExpectBoxAbout(const ZORMeasureInertia& r, const double L[3], const int along[3]) {
+  const ZORMath3x3Matrix& e = r.GetPrincipalAxes();
+  const ZORMathPoint& G = r.GetInertiaCenter();
+  double origin[3], lengths[3];
+  r.GetBoundingBoxOrigin(origin);
+  r.GetBoundingBoxLength(lengths);
+  const double g[3] = {G.GetX(), G.GetY(), G.GetZ()};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(std::fabs(e.GetCoef(along[k], k + 1)), 1.0, 1e-9) << "axis " << k;
+    EXPECT_NEAR(lengths[k], L[k], 1e-12) << k;
+    double corner = g[k];
+    for (int j = 0; j < 3; ++j)
+      corner -= 0.5 * L[j] * e.GetCoef(k + 1, j + 1);
+    EXPECT_NEAR(origin[k], corner, 1e-12) << k;
+  }
+}
+
+// Two boxes of 100 × 60 × 20 mm, at the origin and at x = 200 mm: each
+// record's box and the total's box lie along the principal axes (x, then y,
+// then z: the moments m(b² + c²)/12 < m(a² + c²)/12 < m(a² + b²)/12 of each
+// box, and the pair is longer still along x), centred on G:
+//   each box: lengths (0.1, 0.06, 0.02), G = (0.05 + 0.2 i, 0.03, 0.01);
+//   the total: lengths (0.3, 0.06, 0.02), G = (0.15, 0.03, 0.01).
+TEST_F(DriverTest, InertialBoundingBoxesOfRecordsAndOfTheTotal) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  zhost::AddInstance(root, BoxPart(0, 0, 0, 100, 60, 20, 1000.0));
+  zhost::AddInstance(root, BoxPart(0, 0, 0, 100, 60, 20, 1000.0), Translation(200, 0, 0));
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
+  const int xyz[3] = {1, 2, 3};
+  const ZORMeasureInertiaAssembly& a = Assembly();
+  ASSERT_EQ(a.GetNbOfSubComponent(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const ZORMeasureInertia* box = a.GetMeasureInertiaOfList(i);
+    ASSERT_NE(box, nullptr);
+    ExpectPointNear(box->GetInertiaCenter(), 0.05 + 0.2 * i, 0.03, 0.01, 1e-12);
+    const double L[3] = {0.1, 0.06, 0.02};
+    ExpectBoxAbout(*box, L, xyz);
+  }
+  ExpectPointNear(a.GetInertiaCenter(), 0.15, 0.03, 0.01, 1e-12);
+  const double L[3] = {0.3, 0.06, 0.02};
+  ExpectBoxAbout(a, L, xyz);
+}
+
+// A 100 × 60 × 20 mm pad in the main body, shown, and a 10 mm cube at
+// x = 500 mm in a hidden second body; the part's box along x, y, z about the
+// origin: with every element measured it spans x ∈ [0, 510] mm, with only the
+// shown ones x ∈ [0, 100] mm.
+TEST_F(DriverTest, InertialBoundingBoxLeavesHiddenElementsOutUnderTheOnlyShownOption) {
+  RestoreOnlyShownOption restore;
+  ZORDocument* part = BoxPart(0, 0, 0, 100, 60, 20, 0.0);
+  ZORPolyGeometry cube;
+  ASSERT_EQ(zhost::geom::Box({500, 0, 0}, 10, 10, 10, cube), S_OK);
+  ZORBodyObject* hidden = zhost::AddBody(zhost::PartOf(part));
+  zhost::AddPad(hidden, std::move(cube));
+  ASSERT_TRUE(zhost::SetStoredShow(hidden, true));
+  ZORPathElement* path = Keep(zhost::PathTo(zhost::PartOf(part)));
+  ZORRepPath rep;
+  ZORQelPathUtilsIn::BuildRepPath(path, &rep, 0);
+  const ZORMathPoint O;
+  const ZORMath3x3Matrix axes = ZORMath3x3Matrix::Identity();
+  for (const auto& [onlyShown, x] : {std::pair{0, 0.51}, std::pair{1, 0.1}}) {
+    SCOPED_TRACE(onlyShown);
+    ZORQelPathUtilsIn::SetOnlyShownStatus(onlyShown);
+    double origin[3] = {7, 7, 7}, lengths[3] = {7, 7, 7};
+    ASSERT_EQ(ZORMeasureInertia::ComputeInertiaBoundingBox(&O, &axes, 3, &rep, origin, lengths), 1);
+    EXPECT_NEAR(lengths[0], x, 1e-12);
+    EXPECT_NEAR(lengths[1], 0.06, 1e-12);
+    EXPECT_NEAR(lengths[2], 0.02, 1e-12);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(origin[k], 0.0, 1e-12) << k;
+  }
+}
+
+// A part measured as a whole (granularity 0) whose operations measure and
+// then answer a failure: the driver counts an empty entry and finds nothing
+// to sum.
+TEST_F(DriverTest, AnEmptyEntryForAPartWhoseOperationsFailed) {
+  ZORDocument* failing = Cube(1000.0);
+  zhost::Inject("ops.volumeResults.answer", zhost::Code(E_FAIL));
+  ZORPathElement* part = Keep(zhost::PathTo(zhost::PartOf(failing)));
+  EXPECT_EQ(
+      ComputeInertiaFromPath(part, &Assembly(), &status_, &type_, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1),
+      E_FAIL);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 1);
+  EXPECT_EQ(Assembly().GetMeasureInertiaOfList(0), nullptr);
+  zhost::ClearInjections();
+}
+
+// Two faces of 0.1 × 0.2 m in the plane z = 0, centres 0.2 m apart along x:
+// A over [0, 0.1] × [0, 0.2], B over [0.2, 0.3] × [0, 0.2], measured at the
+// geometric density 1.0 (m = 0.02 each, 0.04 in all, G = (0.15, 0.1, 0)).
+//   about x through G: Σ m·0.2²/12 = 0.04 · 0.04 / 12 ≈ 1.333e-4;
+//   about y through G: Σ (m·0.1²/12 + m·0.1²) = 0.04 · 0.01 / 12 + 0.04 · 0.01 ≈ 4.333e-4;
+//   about z: their sum ≈ 5.667e-4.
+// The 3-D measurement of the same faces (a surface sum) is the second route.
+class PlanarFacesTest : public DriverTest {
+protected:
+  void SetUp() override {
+    DriverTest::SetUp();
+    ZORDocument* part = Doc("ZORPart");
+    set_ = zhost::AddBody(zhost::PartOf(part), "HybridBody");
+    a_ = Keep(zhost::PathTo(Face(0)));
+    b_ = Keep(zhost::PathTo(Face(200)));
+  }
+  // A 100 × 200 mm face from x0 (mm), in the set.
+  ZORFeatureObject* Face(double x0) {
+    const zhost::geom::Vec3 corners[4] = {
+        {x0, 0, 0}, {x0 + 100, 0, 0}, {x0 + 100, 200, 0}, {x0, 200, 0}};
+    ZORPolyGeometry g;
+    EXPECT_EQ(zhost::geom::Plate(corners, g), S_OK);
+    return zhost::AddFeature(set_, "Extrude", std::move(g));
+  }
+  ZORResult MeasureBoth(ZORMeasureInertiaAssembly& into, int planar) {
+    ZORPathElement* both[2] = {a_, b_};
+    return ComputeInertiaFromPaths(both, 2, ZORUnicodeString("faces"), &into, &status_, &type_, 1,
+                                   1, 1, 1, 1, 1, 1, planar, 0);
+  }
+  static void ExpectMomentsOfTheTwoFaces(const ZORMeasureInertia& total) {
+    const double m = 0.04;
+    const double expected[3] = {m * 0.04 / 12, m * 0.01 / 12 + m * 0.01, m * 0.05 / 12 + m * 0.01};
+    double moments[3];
+    total.GetMoment(moments);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(moments[k], expected[k], 1e-15) << k;
+    EXPECT_NEAR(total.GetMass(), m, 1e-15);
+    ExpectPointNear(total.GetInertiaCenter(), 0.15, 0.1, 0.0, 1e-12);
+    // At the origin, in absolute axes: xx = Σ m(b²/12 + y²), yy = Σ m(a²/12 + x²),
+    // xy = -Σ m·x·y, over the two centres (0.05, 0.1) and (0.25, 0.1).
+    const double mi = 0.02;
+    const double xx = 2 * mi * (0.04 / 12 + 0.01);
+    const double yy = mi * (0.01 / 12 + 0.0025) + mi * (0.01 / 12 + 0.0625);
+    const double xy = -(mi * 0.05 * 0.1 + mi * 0.25 * 0.1);
+    ExpectMatrixNear(total.GetInertiaMatrixO(),
+                     inertiatest::Rows(xx, xy, 0, xy, yy, 0, 0, 0, xx + yy), 1e-15);
+  }
+
+  ZORBodyObject* set_ = nullptr;
+  ZORPathElement* a_ = nullptr;
+  ZORPathElement* b_ = nullptr;
+};
+
+// Several paths in planar mode: the sub-results of each path are copied and
+// summed again, which must give the total of the 3-D measurement.
+TEST_F(PlanarFacesTest, SeveralPathsGiveTheMomentsOfTheThreeDimensionalMeasurement) {
+  ZORMeasureInertiaAssembly surfaces;
+  ASSERT_EQ(MeasureBoth(surfaces, 0), S_OK);
+  EXPECT_EQ(type_, ItemSurface);
+  ExpectMomentsOfTheTwoFaces(surfaces);
+
+  ASSERT_EQ(MeasureBoth(Assembly(), 1), S_OK);
+  EXPECT_EQ(type_, ItemPlanar);
+  const ZORMeasureInertiaAssembly& planar = Assembly();
+  ASSERT_EQ(planar.GetNbOfSubComponent(), 2);
+  ExpectMomentsOfTheTwoFaces(planar);
+  // What is shown: the total's matrix in its own principal frame, each face
+  // carrying the total's axes and its matrix in that frame (the frame's first
+  // axis is x, the axis of the smallest moment).
+  double moments[3];
+  planar.GetMoment(moments);
+  ExpectMatrixNear(planar.GetInertiaMatrix(), Diag(moments[0], moments[1], moments[2]), 1e-15);
+  const double mi = 0.02;
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const ZORMeasureInertia* face = planar.GetMeasureInertiaOfList(i);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->GetItemType(), ItemPlanar);
+    ExpectMatrixNear(face->GetPrincipalAxes(), planar.GetPrincipalAxes(), 0.0);
+    EXPECT_NEAR(std::fabs(planar.GetPrincipalAxes().GetCoef(1, 1)), 1.0, 1e-12);
+    ExpectMatrixNear(face->GetInertiaMatrix(), Diag(mi * 0.04 / 12, mi * 0.01 / 12, mi * 0.05 / 12),
+                     1e-15);
+  }
+  // Measured again: the same.
+  ASSERT_EQ(MeasureBoth(Assembly(), 1), S_OK);
+  ExpectMomentsOfTheTwoFaces(Assembly());
+}
+
+// One face measured and the other added; a third added and removed again.
+TEST_F(PlanarFacesTest, AddedAndRemovedPathsKeepTheMoments) {
+  ZORPathElement* c = Keep(zhost::PathTo(Face(600)));
+  ASSERT_EQ(Measure(a_, /*planar=*/1, /*realDensity=*/0), S_OK);
+  ASSERT_EQ(ComputeInertiaWithSubComponents(b_, ZORUnicodeString("two"), &Assembly(), &status_,
+                                            &type_, 1, 1, 1, 1, 1, 1, 1, 1, 0),
+            S_OK);
+  EXPECT_EQ(type_, ItemPlanar);
+  ASSERT_EQ(Assembly().GetNbOfSubComponent(), 2);
+  ExpectMomentsOfTheTwoFaces(Assembly());
+
+  ASSERT_EQ(ComputeInertiaWithSubComponents(c, ZORUnicodeString("three"), &Assembly(), &status_,
+                                            &type_, 1, 1, 1, 1, 1, 1, 1, 1, 0),
+            S_OK);
+  ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
+  ASSERT_EQ(RemoveSubComponentAndResum(2, ZORUnicodeString("two"), &Assembly()), S_OK);
+  ExpectMomentsOfTheTwoFaces(Assembly());
+}
+
+// A part of two plates in two sets, in planar mode with granularity 1: the
+// leaf gives two results, summed in a nested assembly, and must carry the
+// matrix and moments of the 3-D measurement of the part.
+TEST_F(PlanarFacesTest, APartOfTwoPlatesInTwoSets) {
+  ZORDocument* part = Doc("ZORPart");
+  ZORPartObject* object = zhost::PartOf(part);
+  for (double x0 : {0.0, 200.0}) {
+    const zhost::geom::Vec3 corners[4] = {
+        {x0, 0, 0}, {x0 + 100, 0, 0}, {x0 + 100, 200, 0}, {x0, 200, 0}};
+    ZORPolyGeometry g;
+    ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
+    zhost::AddFeature(zhost::AddBody(object, "HybridBody"), "Extrude", std::move(g));
+  }
+  ZORPathElement* path = Keep(zhost::PathTo(object));
+
+  ZORMeasureInertiaAssembly surfaces;
+  ASSERT_EQ(ComputeInertiaFromPath(path, &surfaces, &status_, &type_, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1),
+            S_OK);
+  EXPECT_EQ(type_, ItemSurface);
+  ExpectMomentsOfTheTwoFaces(surfaces);
+
+  ASSERT_EQ(Measure(path, /*planar=*/1, /*realDensity=*/0), S_OK);
+  EXPECT_EQ(type_, ItemPlanar);
+  EXPECT_EQ(status_, 0); // through the measurement operations
+  const ZORMeasureInertiaAssembly& planar = Assembly();
+  ASSERT_EQ(planar.GetNbOfSubComponent(), 1);
+  const ZORMeasureInertia* leaf = planar.GetMeasureInertiaOfList(0);
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_EQ(leaf->IsAAssembly(), 1);
+  ExpectMomentsOfTheTwoFaces(planar);
+  double moments[3];
+  leaf->GetMoment(moments);
+  EXPECT_NEAR(moments[0], 0.04 * 0.04 / 12, 1e-15);
+  EXPECT_NEAR(moments[2], 0.04 * 0.05 / 12 + 0.04 * 0.01, 1e-15);
 }

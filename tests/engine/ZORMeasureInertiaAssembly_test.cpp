@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "ZORMeasureInertiaAssembly.h"
@@ -482,6 +483,66 @@ TEST_F(ZORMeasureInertiaAssemblyTest, AllPlanarTotalInItsPrincipalFrame) {
   mixed.AppendMeasureInertiaToList(Plate(ZORMathPoint(), 10.0, ItemPlanar));
   mixed.AppendMeasureInertiaToList(Plate(ZORMathPoint(1, 0, 0), 10.0, ItemSurface));
   EXPECT_EQ(mixed.Compute2DInertia(), 0);
+}
+
+// Two 0.1 × 0.2 m planar faces of density 1.0 (0.02 kg each), centres
+// (0.05, 0.1) and (0.25, 0.1), the whole layout turned by 30° about z so that
+// the total's principal frame is not the absolute one. Whatever route sums
+// them again (the same assembly summed twice, deep copies of its
+// sub-results, a copy of the assembly, a nested total) the moments stay
+// those of the pair:
+//   about the turned x through G: 0.04 · 0.2² / 12;
+//   about the turned y: 0.04 · 0.1² / 12 + 0.04 · 0.1²; about z: their sum.
+TEST_F(ZORMeasureInertiaAssemblyTest, AllPlanarTotalsSummedAgainKeepTheirMoments) {
+  const double theta = kPi / 6;
+  const double m = 0.04;
+  const double expected[3] = {m * 0.04 / 12, m * 0.01 / 12 + m * 0.01, m * 0.05 / 12 + m * 0.01};
+  auto expectPair = [&](const ZORMeasureInertia& total, const char* route) {
+    SCOPED_TRACE(route);
+    double moments[3];
+    total.GetMoment(moments);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(moments[k], expected[k], 1e-15) << k;
+    EXPECT_NEAR(total.GetMass(), m, 1e-15);
+    EXPECT_TRUE(PointNear(total.GetInertiaCenter(),
+                          inertiatest::TurnedAboutZ(ZORMathPoint(0.15, 0.1, 0), theta), 1e-15));
+  };
+  auto faces = [&] {
+    const double mi = 0.02;
+    auto pair = std::make_unique<ZORMeasureInertiaAssembly>();
+    for (double x : {0.05, 0.25})
+      pair->AppendMeasureInertiaToList(Result(
+          ItemPlanar, 0.02, 0.0, 1.0, mi, inertiatest::TurnedAboutZ(ZORMathPoint(x, 0.1, 0), theta),
+          inertiatest::TurnedAboutZ(mi * 0.04 / 12, mi * 0.01 / 12, mi * 0.05 / 12, theta)));
+    pair->ComputeSumInertia2D(ItemPlanar, nullptr, 1, 1, 1, 1, 1, 1);
+    return pair;
+  };
+
+  auto twice = faces();
+  expectPair(*twice, "first sum");
+  twice->ComputeSumInertia2D(ItemPlanar, nullptr, 1, 1, 1, 1, 1, 1);
+  expectPair(*twice, "second sum");
+
+  ZORMeasureInertiaAssembly copies;
+  for (int i = 0; i < twice->GetNbOfSubComponent(); ++i)
+    copies.AppendMeasureInertiaToList(new ZORMeasureInertia(twice->GetMeasureInertiaOfList(i)));
+  copies.ComputeSumInertia2D(ItemPlanar, nullptr, 1, 1, 1, 1, 1, 1);
+  expectPair(copies, "deep copies of the sub-results");
+
+  ZORMeasureInertiaAssembly copy(*twice);
+  copy.ComputeSumInertia2D(ItemPlanar, nullptr, 1, 1, 1, 1, 1, 1);
+  expectPair(copy, "a copy of the assembly");
+
+  // Two totals of the pair, nested in one assembly at the same place: the
+  // outer total has twice the mass and every moment doubled.
+  ZORMeasureInertiaAssembly outer;
+  outer.AppendMeasureInertiaToList(faces().release());
+  outer.AppendMeasureInertiaToList(faces().release());
+  outer.ComputeSumInertia2D(ItemPlanar, nullptr, 1, 1, 1, 1, 1, 1);
+  double moments[3];
+  outer.GetMoment(moments);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(moments[k], 2 * expected[k], 1e-15) << k;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "EngineScene.h"
 #include "InertiaExpect.h"
@@ -14,7 +15,10 @@
 #include "ZORMeasureInertiaBuilders.h"
 #include "ZORQelPathUtilsIn.h"
 #include "inertia/ZORSiInertiaServices.h"
+#include "legacy/ZORLegacyElements.h"
 #include "partdesign/ZORIPartRequest.h"
+#include "zhost/Legacy.h"
+#include "zhost/Visu.h"
 
 using namespace enginetest;
 using inertiatest::CuboidAtG;
@@ -339,6 +343,41 @@ TEST_F(BuildersTest, NothingToMeasureGivesNoRecord) {
   EXPECT_NE(open, nullptr);
 }
 
+// Operations that measured items and then answer a failure: the items are not
+// used. On a part measured as a whole (granularity 0) there is no fallback:
+// no record and the builder's current result, so that the driver counts an
+// empty entry; with granularity 1 the representation measures the part
+// (a 100 mm cube of 1000 kg/m³: 1 kg).
+TEST_F(BuildersTest, AFailedAnswerAfterCountedResultsBuildsNoRecord) {
+  zhost::AddPad(zhost::MainBody(part_), BoxMm({0, 0, 0}, 100, 100, 100));
+  ZORPathElement* path = Path(zhost::PartOf(part_));
+  struct Case {
+    const char* point;
+    bool volume;
+  };
+  for (const Case& c :
+       {Case{"ops.volumeResults.answer", true}, Case{"ops.surfaceResults.answer", false}}) {
+    SCOPED_TRACE(c.point);
+    zhost::ClearInjections();
+    zhost::Inject(c.point, zhost::Code(E_FAIL));
+    ZORResult rc = E_FAIL;
+    int status = -1;
+    auto closed = c.volume ? Volume(path, 0, 1, &rc, &status) : Surface(path, 0, 1, &rc, &status);
+    EXPECT_EQ(closed, nullptr);
+    EXPECT_EQ(rc, S_OK);
+    auto open = c.volume ? Volume(path, 1, 1, &rc, &status) : Surface(path, 1, 1, &rc, &status);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(rc, S_OK);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(open->IsAAssembly(), 0);
+    if (c.volume)
+      EXPECT_NEAR(open->GetMass(), 1.0, 1e-12);
+    else
+      EXPECT_NEAR(open->GetArea(), 0.06, 1e-12);
+  }
+  zhost::ClearInjections();
+}
+
 // The measurement operations and the visual-representation services give the
 // same values on one polyhedron (mm route scaled to SI).
 TEST_F(BuildersTest, OperationsAndRepresentationsAgreeOnAPlacedBox) {
@@ -425,6 +464,78 @@ TEST_F(DensityTest, PartsOfDifferentDensitiesAreMixed) {
   EXPECT_EQ(d, -1.0);
   EXPECT_EQ(FindDensityOfPath(Path(root), &d, 3, 0, 1), 1);
   EXPECT_EQ(d, -1.0);
+}
+
+// The later questions of the density search, on a product: the part behind
+// an instance (its own material, 7800 kg/m³, not its bodies'), the legacy
+// model behind a sub-assembly (densities 0.5 and 7.85 in the model's units,
+// × 1000; 1.0 is not taken), and the father of a leaf that has nothing.
+TEST_F(DensityTest, TheProductsGeometryTheLegacyModelAndTheFather) {
+  zhost::AddPad(zhost::MainBody(part_), BoxMm({0, 0, 0}, 10, 10, 10));
+  zhost::SetMaterial(zhost::PartOf(part_), 7800.0);
+  ZORDocument* product = NewDocument("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  ZORProductObject* instance = zhost::AddInstance(root, part_);
+  ZORProductObject* legacy = zhost::AddSubAssembly(root, "Legacy");
+  ZORProductObject* below = zhost::AddSubAssembly(legacy, "Below");
+  KELDOModel* model = zhost::NewLegacyModel();
+  model->surfaceDensity = 0.5;
+  model->volumeDensity = 7.85;
+  ZORLegacyContainer* contents = zhost::NewLegacyContainer(model);
+  zhost::SetShapeObject(legacy, &static_cast<ZORIContainer&>(*contents));
+  contents->Release();
+  model->Release();
+
+  ZORPathElement* lone = new ZORPathElement(static_cast<ZORBaseUnknown*>(legacy));
+  (*paths_)(lone);
+  struct Case {
+    const char* what;
+    ZORPathElement* path;
+    int itemType;
+    int found;
+    double density;
+  };
+  const Case cases[] = {
+      {"the instance's part", Path(instance), 3, 1, 7800.0},
+      {"the instance's part, surface", Path(instance), 2, 1, 7.8},
+      {"the legacy model", Path(legacy), 3, 1, 7850.0},
+      {"the legacy model, surface", Path(legacy), 2, 1, 500.0},
+      {"the father's legacy model", Path(below), 3, 1, 7850.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    double d = -5.0;
+    EXPECT_EQ(FindDensityOfPath(c.path, &d, c.itemType, 0, 1), c.found);
+    EXPECT_NEAR(d, c.density, 1e-9);
+  }
+  // A model density of 1.0 is written but not taken; without a father the
+  // search ends there.
+  model->volumeDensity = 1.0;
+  double d = -5.0;
+  EXPECT_EQ(FindDensityOfPath(lone, &d, 3, 0, 1), 0);
+  EXPECT_EQ(d, 1000.0);
+  EXPECT_EQ(FindDensityOfPath(Path(legacy), &d, 3, 0, 1), 0);
+}
+
+// A hidden body does not take part in the comparison under the only-shown
+// option: steel (7800) shown and aluminium (2700) hidden are mixed, or steel.
+TEST_F(DensityTest, HiddenBodiesUnderTheOnlyShownOption) {
+  ZORBodyObject* aluminium = zhost::MainBody(part_);
+  zhost::AddPad(aluminium, BoxMm({0, 0, 0}, 10, 10, 10));
+  zhost::SetMaterial(aluminium, 2700.0);
+  ASSERT_TRUE(zhost::SetStoredShow(aluminium, true));
+  ZORBodyObject* steel = zhost::AddBody(zhost::PartOf(part_));
+  zhost::AddPad(steel, BoxMm({20, 0, 0}, 10, 10, 10));
+  zhost::SetMaterial(steel, 7800.0);
+  ZORIPartRequest& requestRef = *zhost::PartOf(part_);
+  ZORIPartRequest_var request(&requestRef);
+  for (const auto& [onlyShown, expected] : {std::pair{0, -1.0}, std::pair{1, 7800.0}}) {
+    SCOPED_TRACE(onlyShown);
+    ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = onlyShown;
+    double d = 0.0;
+    EXPECT_EQ(FindDensityOfBodies(request, &d), 1);
+    EXPECT_EQ(d, expected);
+  }
 }
 
 } // namespace

@@ -351,8 +351,8 @@ TEST(ZORMeasureInertia, MomentAboutALineAndRadiusOfGyration) {
 }
 
 TEST(ZORMeasureInertia, BoundingBoxFailurePaths) {
-  // Representation paths carry no leaf geometry yet, so the box service finds
-  // nothing: the outputs are zeroed.
+  // An empty representation path has no leaf geometry, so the box service
+  // finds nothing: the outputs are zeroed.
   zhost::Session session;
   const ZORMeasureInertia cube = CubeRecord(ZORMathPoint(0.05, 0.05, 0.05));
   ZORRepPath path;

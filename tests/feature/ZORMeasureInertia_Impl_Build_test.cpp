@@ -8,24 +8,26 @@
 #include "ZORMeasureInertiaAssembly.h"
 #include "ZORMeasureInertiaCreation.h"
 #include "ZORQelMeasFeatServices.h"
+#include "ZORQelPathUtilsIn.h"
 #include "ZORQelProviders.h"
+#include "feature/ZORIBuild.h"
+#include "feature/ZORISpecObject.h"
 #include "feature/ZORIUpdateProvider.h"
+#include "frame/ZORApplicationFrame.h"
+#include "frame/ZORFrmEditor.h"
 #include "knowledge/ZORIMoxParm.h"
 #include "knowledge/ZORIMoxValue.h"
 #include "knowledge/ZORIParmPublisher.h"
-#include "feature/ZORIBuild.h"
-#include "feature/ZORISpecObject.h"
-#include "ZORQelPathUtilsIn.h"
-#include "zhost/Settings.h"
-#include "zhost/System.h"
-#include "frame/ZORApplicationFrame.h"
-#include "frame/ZORFrmEditor.h"
+#include "math/ZORMathPlane.h"
 #include "math/ZORMathTransformation.h"
 #include "product/ZORIContainer.h"
 #include "system/ZORSettingRepository.h"
-#include "zhost/Frame.h"
 #include "zhost/AxisSystems.h"
+#include "zhost/Documents.h"
+#include "zhost/Frame.h"
 #include "zhost/Moves.h"
+#include "zhost/Settings.h"
+#include "zhost/System.h"
 #include "zhost/Visu.h"
 
 namespace {
@@ -425,6 +427,47 @@ TEST_F(BuildTest, AnAxisSystemKeptOnlyAsAPathIsFollowedAfterEveryRecompute) {
   }
 }
 
+// Two faces of 0.1 x 0.2 m, A over [0, 0.1] x [0, 0.2] and B over
+// [0.2, 0.3] x [0, 0.2], kept as one planar measure (density 1.0, 0.02 kg
+// each, G = (0.15, 0.1, 0)): the recompute gives the moments of the pair,
+//   about x: 0.04 · 0.2² / 12; about y: 0.04 · 0.1² / 12 + 0.04 · 0.1²; about z: their sum,
+// and the matrix in the canonical frame is the pair's at the origin,
+//   xx = 0.04 · (0.2² / 12 + 0.1²), yy = Σ 0.02 · (0.1² / 12 + x²), xy = -Σ 0.02 · x · 0.1.
+TEST_F(BuildTest, TwoPlanarFacesAreMeasuredAgainWithTheirMoments) {
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(doc_), "HybridBody");
+  ZORPathElement* paths[2] = {nullptr, nullptr};
+  for (int i = 0; i < 2; ++i) {
+    const double x0 = 200.0 * i;
+    const zhost::geom::Vec3 corners[4] = {
+        {x0, 0, 0}, {x0 + 100, 0, 0}, {x0 + 100, 200, 0}, {x0, 200, 0}};
+    ZORPolyGeometry plate;
+    ASSERT_EQ(zhost::geom::Plate(corners, plate), S_OK);
+    paths[i] = PathTo(zhost::AddFeature(set, "Extrude", std::move(plate)));
+  }
+  ZORISiMeasureInertia_var m = NewInertia(doc_);
+  ASSERT_EQ(m->SetSelection(paths, 2), S_OK);
+  ASSERT_EQ(m->SetItemType(ItemPlanar), S_OK);
+  for (int build = 1; build <= 2; ++build) {
+    SCOPED_TRACE(build);
+    ZORISpecObject_var f(m);
+    ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+    ASSERT_EQ(ZORIBuild_var(m)->Build(), S_OK);
+    const double mass = 0.04;
+    double m1 = 0, m2 = 0, m3 = 0;
+    m->GetInertiaMoment(m1, m2, m3);
+    EXPECT_NEAR(m1, mass * 0.04 / 12, 1e-15);
+    EXPECT_NEAR(m2, mass * 0.01 / 12 + mass * 0.01, 1e-15);
+    EXPECT_NEAR(m3, mass * 0.05 / 12 + mass * 0.01, 1e-15);
+    double as[6];
+    m->GetInertiaMatAS(as[0], as[1], as[2], as[3], as[4], as[5]);
+    const double xx = mass * (0.04 / 12 + 0.01);
+    const double yy = 0.02 * (0.01 / 12 + 0.0025) + 0.02 * (0.01 / 12 + 0.0625);
+    const double expected[6] = {xx, yy, xx + yy, -0.02 * (0.05 + 0.25) * 0.1, 0, 0};
+    for (int k = 0; k < 6; ++k)
+      EXPECT_NEAR(as[k], expected[k], 1e-15) << k;
+  }
+}
+
 // A measure stored as planar (item type 8) is measured again in 2-D mode,
 // without the real density: a rectangle of 0.1 x 0.2 m keeps type 8, density
 // 1.0 and mass = area. The same rectangle stored as a surface measure is
@@ -459,4 +502,140 @@ TEST_F(BuildTest, APlanarMeasureIsMeasuredAgainInTwoDimensionalMode) {
       EXPECT_NE(density, 1.0);
     }
   }
+}
+
+namespace {
+
+// The face of the pad whose measurable plane has its centre at (x, y, z) mm.
+// A new reference, or null.
+ZORBRepElement* FaceAt(ZORFeatureObject* pad, double cx, double cy, double z) {
+  for (int k = 1;; ++k) {
+    ZORBRepElement* face = zhost::Face(pad, k);
+    if (!face) return nullptr;
+    ZORMathPlane plane;
+    const ZORMathPoint& o = plane.GetOrigin();
+    if (face->GetPlane(plane) == S_OK && std::fabs(o.GetX() - cx) < 1e-9 &&
+        std::fabs(o.GetY() - cy) < 1e-9 && std::fabs(o.GetZ() - z) < 1e-9)
+      return face;
+    face->Release();
+  }
+}
+
+// The plane centre of the leaf of a stored path (mm), and the leaf's feature.
+struct Leaf {
+  double x = -1, y = -1, z = -1;
+  std::string feature;
+};
+Leaf LeafOf(ZORPathElement* path) {
+  Leaf out;
+  ZORBaseUnknown* leaf = nullptr;
+  ZORQelPathUtilsIn::GetLeafElement(path, leaf);
+  auto* face = dynamic_cast<ZORBRepElement*>(leaf ? ZORIdentityOf(leaf) : nullptr);
+  ZORMathPlane plane;
+  if (!face || face->GetPlane(plane) != S_OK) return out;
+  out.x = plane.GetOrigin().GetX();
+  out.y = plane.GetOrigin().GetY();
+  out.z = plane.GetOrigin().GetZ();
+  out.feature = face->Owner()->AliasText();
+  return out;
+}
+
+}  // namespace
+
+// A measure on the top face of a box whose body is rebuilt (the box made
+// 15 x 25 x 30 mm from the same corner): while part A is edited in place the
+// update replaces the stored path by the face's full path, which the
+// selection repairs to the rebuilt box's top face; the measure then watches
+// the new feature, and a second update finds nothing to replace. A face is
+// not measurable by itself, so the values are the zeros of a refused
+// measurement, as before the rebuild.
+TEST_F(BuildTest, AMeasureOnAFaceOfARebuiltBodyFollowsTheFacesSuccessor) {
+  ZORBRepElement* top = FaceAt(padA_, 5, 10, 30);
+  ASSERT_NE(top, nullptr);
+  paths2_[0] = Keep(zhost::PathInActivePart(top));
+  top->Release();
+  measure_ = NewInertia(product_);
+  ASSERT_EQ(measure_->SetSelection(paths2_, 1), S_OK);
+  ZORFeatureObject* rebuilt = zhost::Rebuild(padA_, Box(0, 0, 0, 15, 25, 30));
+  ASSERT_NE(rebuilt, nullptr);
+
+  editor_ = zhost::OpenInEditor(product_);
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(partA_), {instA_})), editor_);
+  // Nothing of a product is updated while one of its parts is edited.
+  EXPECT_EQ(zhost::CaptureStdout([&] { EXPECT_EQ(UpdateContainer(), E_FAIL); }),
+            "Replace Measure Selections\n");
+  ZORListPtrZORPathElement paths;
+  ASSERT_EQ(measure_->GetSelectionList(paths), S_OK);
+  ASSERT_EQ(paths.Size(), 1);
+  const Leaf leaf = LeafOf(paths[1]);
+  EXPECT_EQ(leaf.feature, "Pad.2");
+  EXPECT_NEAR(leaf.x, 7.5, 1e-9);
+  EXPECT_NEAR(leaf.y, 12.5, 1e-9);
+  EXPECT_NEAR(leaf.z, 30.0, 1e-9);
+  EXPECT_EQ(Aliases(paths[1]).size(), 5u); // [part document's root, part, body, feature, face]
+  ZORQelPathUtilsIn::DeleteptrListPathElem(paths);
+  ZORListValZORISpecObject_var watched;
+  ASSERT_EQ(ZORQelMeasFeatServices::GetSpecObjList(measure_, watched), S_OK);
+  ASSERT_EQ(watched.Size(), 1);
+  EXPECT_EQ(ZORIdentityOf(watched[1]), ZORIdentityOf(static_cast<ZORISpecObject*>(rebuilt)));
+  EXPECT_EQ(zhost::CaptureStdout([&] { UpdateContainer(); }), "");
+  // Edited no more: the measure repaired is updated.
+  zhost::SetUIActive(Keep(zhost::PathTo(root_)), editor_);
+  EXPECT_EQ(UpdateContainer(), S_OK);
+  double area = -1;
+  measure_->GetArea(area);
+  EXPECT_EQ(area, 0.0);
+}
+
+// Every selection stored passes through the repair: a path to a face of the
+// box taken in, given to an inertia measure or to a generic one, is stored
+// as the path to the rebuilt box's face; the caller's path is repaired in
+// place. A path to a cell that has no successor is stored as it is.
+TEST_F(BuildTest, StoredSelectionsDesignateTheSuccessorsFace) {
+  ZORBRepElement* top = FaceAt(padA_, 5, 10, 30);
+  ZORBRepElement* side = FaceAt(padA_, 10, 10, 15); // the face x = 10 moves to x = 15
+  ASSERT_TRUE(top && side);
+  ASSERT_NE(zhost::Rebuild(padA_, Box(0, 0, 0, 15, 25, 30)), nullptr);
+  struct Row {
+    const char* name;
+    ZORBRepElement* face;
+    bool inertia;
+    const char* feature;
+    double x, y, z;
+  };
+  const Row rows[] = {
+      {"inertia, top face", top, true, "Pad.2", 7.5, 12.5, 30},
+      {"generic, top face", top, false, "Pad.2", 7.5, 12.5, 30},
+      {"inertia, moved face", side, true, "Pad.1", 10, 10, 15},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ZORPathElement* path = Keep(zhost::PathTo(row.face, {instA_}));
+    ZORListPtrZORPathElement stored;
+    if (row.inertia) {
+      ZORISiMeasureInertia_var m = NewInertia(product_);
+      ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+      ASSERT_EQ(m->GetSelectionList(stored), S_OK);
+    } else {
+      ZORISiMeasure_var g = NewGeneric(product_);
+      ASSERT_EQ(ZORQelMeasFeatServices::AddSelectionInMultiSel_i(1, g, path, 0), S_OK);
+      ASSERT_EQ(ZORQelMeasFeatServices::GetSelections(g, stored), S_OK);
+      ZORListValZORISpecObject_var watched;
+      ASSERT_EQ(ZORQelMeasFeatServices::GetSpecObjList_i(1, g, watched), S_OK);
+      ASSERT_EQ(watched.Size(), 1);
+      EXPECT_EQ(dynamic_cast<ZORModelObject*>(ZORIdentityOf(watched[1]))->AliasText(), row.feature);
+    }
+    ASSERT_GE(stored.Size(), 1);
+    for (ZORPathElement* p : {stored[1], path}) {
+      const Leaf leaf = LeafOf(p);
+      EXPECT_EQ(leaf.feature, row.feature);
+      EXPECT_NEAR(leaf.x, row.x, 1e-9);
+      EXPECT_NEAR(leaf.y, row.y, 1e-9);
+      EXPECT_NEAR(leaf.z, row.z, 1e-9);
+    }
+    EXPECT_EQ(Aliases(stored[1]).size(), 6u); // [root, instance, part, body, feature, face]
+    ZORQelPathUtilsIn::DeleteptrListPathElem(stored);
+  }
+  top->Release();
+  side->Release();
 }

@@ -298,6 +298,18 @@ TEST_F(TreeAndInfosTest, TheArgumentHandsOutItsMeasureOnly) {
   EXPECT_EQ(empty.GetMeasure(out), E_FAIL);
   EXPECT_EQ(ZORIdentityOf(out), ZORIdentityOf(other));  // untouched
   {
+    // A generic measure and a pad are not inertia measures: no empty handle
+    // answered as a success.
+    ZORISiMeasure_var generic = NewGeneric();
+    for (ZORBaseUnknown* object :
+         {static_cast<ZORBaseUnknown*>(static_cast<ZORISiMeasure*>(generic)),
+          static_cast<ZORBaseUnknown*>(static_cast<ZORISpecObject*>(pad1_))}) {
+      MeasureCommandArgument wrong(object);
+      EXPECT_EQ(wrong.GetMeasure(out), E_FAIL);
+      EXPECT_EQ(ZORIdentityOf(out), ZORIdentityOf(other));
+    }
+  }
+  {
     MeasureCommandArgument held(static_cast<ZORISiMeasureInertia*>(measure));
     EXPECT_EQ(held.GetMeasure(out), S_OK);
     EXPECT_EQ(ZORIdentityOf(out), ZORIdentityOf(measure));

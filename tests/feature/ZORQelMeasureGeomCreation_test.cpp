@@ -325,8 +325,7 @@ TEST_F(GeomCreationTest, LineNeedsItsPointsApart) {
     EXPECT_EQ(body_->Children().size(), c.made ? 2u : 1u) << c.gap;
     const std::vector<std::string> expected =
         c.made ? std::vector<std::string>{}
-               : std::vector<std::string>{
-                     "The axis system cannot be created: its defining points coincide."};
+               : std::vector<std::string>{"The line cannot be created: its two points coincide."};
     EXPECT_EQ(NotificationTexts(), expected) << c.gap;
     if (!c.made) continue;
     creator->DeleteAllCreatedFeature();
@@ -708,29 +707,49 @@ TEST_F(GeomCreationTest, AssociativeAxisSystemInItsOwnPartIsTiedTwelveTimes) {
 TEST_F(GeomCreationTest, AssociativeAxisSystemInAPlacedPartTiesItsDirections) {
   MeasureInProduct(kTurned);
   auto creator = Creator();
-  ZORMathAxis given(ZORMathPoint(5, 10, 15), {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  // Given at the part's origin: the origin comes from the measure's centre.
+  ZORMathAxis given(ZORMathPoint(0, 0, 0), {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
   ASSERT_EQ(creator->CreateAxisSystem(1, given), S_OK);
-  EXPECT_EQ(Ties(), 9);
-  EXPECT_EQ(FormulaBodies(),
-            (std::vector<std::string>{"Formula_GX=(a1*a7  + a2*a8  + a3*a9)+a4",
-                                      "Formula_GY=(a1*a10 + a2*a11 + a3*a12)+a5",
-                                      "Formula_GZ=(a1*a13 + a2*a14 + a3*a15)+a6"}));
+  EXPECT_EQ(Ties(), 3); // the origin on "X", "Y", "Z"
+  std::vector<std::string> bodies = {"Formula_GX=(a1*a7  + a2*a8  + a3*a9)+a4",
+                                     "Formula_GY=(a1*a10 + a2*a11 + a3*a12)+a5",
+                                     "Formula_GZ=(a1*a13 + a2*a14 + a3*a15)+a6"};
+  for (const char* k : {"1", "2", "3"})
+    for (const std::string& row :
+         {std::string("X=a1*a4 + a2*a5 + a3*a6"), std::string("Y=a1*a7 + a2*a8 + a3*a9"),
+          std::string("Z=a1*a10 + a2*a11 + a3*a12")})
+      bodies.push_back(std::string("Formula_A") + k + row);
+  EXPECT_EQ(FormulaBodies(), bodies);
   EXPECT_EQ(External("A11"), nullptr);
   ZORMoxParmObject* x = External("X");
   ASSERT_TRUE(x);
   EXPECT_NEAR(x->StoredValue(), 0.005, 1e-12);  // the centre carried into the part
   ZORIMf3DAxisSystem_var axisSystem(&static_cast<ZORBaseUnknown&>(*body_->Children().back()));
-  ZORMathAxis made;
-  axisSystem->GetMathAxis(made);
-  // The origin is the one given; the directions are the measure's axes.
-  EXPECT_NEAR(made.GetOrigin().DistanceTo(ZORMathPoint(5, 10, 15)), 0.0, 1e-9);
-  EXPECT_NEAR((made.GetFirstDirection() - PublishedAxis(1)).Norm(), 0.0, 1e-12);
-  EXPECT_NEAR((made.GetThirdDirection() - PublishedAxis(3)).Norm(), 0.0, 1e-12);
+  // The box's principal axes are the part's own axes; in the product they
+  // are turned by a quarter turn about z.
+  const ZORMathVector e[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  auto expectPartFrame = [&](const ZORMathPoint& centre) {
+    ZORMathAxis made;
+    axisSystem->GetMathAxis(made);
+    EXPECT_NEAR(made.GetOrigin().DistanceTo(centre), 0.0, 1e-9);
+    const ZORMathVector dirs[3] = {made.GetFirstDirection(), made.GetSecondDirection(),
+                                   made.GetThirdDirection()};
+    int matched = 0;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(dirs[k].Norm(), 1.0, 1e-9);
+      for (const ZORMathVector& axis : e)
+        matched += std::fabs(std::fabs(dirs[k].Dot(axis)) - 1.0) < 1e-9;
+      // A quarter turn back about z: (x, y, z) of the product is (y, -x, z) in the part.
+      const ZORMathVector p = PublishedAxis(k + 1);
+      EXPECT_NEAR((dirs[k] - ZORMathVector(p.GetY(), -p.GetX(), p.GetZ())).Norm(), 0.0, 1e-12);
+    }
+    EXPECT_EQ(matched, 3);
+  };
+  expectPartFrame(ZORMathPoint(5, 10, 15));
 
   Grow();
   EXPECT_NEAR(x->StoredValue(), 0.020, 1e-12);
-  axisSystem->GetMathAxis(made);
-  EXPECT_NEAR((made.GetSecondDirection() - PublishedAxis(2)).Norm(), 0.0, 1e-12);
+  expectPartFrame(ZORMathPoint(20, 10, 15));
   creator->DeleteAllCreatedFeature();
   EXPECT_EQ(body_->Children().size(), 1u);
 }
@@ -758,5 +777,101 @@ TEST_F(GeomCreationTest, AxisSystemWhoseUpdateRaisesIsListed) {
   ASSERT_EQ(zhost::Notifications().size(), 1u);
   EXPECT_EQ(body_->Children().size(), 2u);
   creator->DeleteAllCreatedFeature();
+  EXPECT_EQ(body_->Children().size(), 1u);
+}
+
+// Plain geometry that the host refuses: E_FAIL, nothing in the part and
+// nothing listed, so Cancel has nothing to remove or redraw.
+TEST_F(GeomCreationTest, PlainLineOrAxisSystemRefusedByTheHostLeavesNothing) {
+  MeasureInPart();
+  ZORMathPoint a(0, 0, 0), b(50, 0, 0);
+  const ZORMathAxis good(ZORMathPoint(5, 10, 15), {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  const ZORMathAxis flat(ZORMathPoint(5, 10, 15), {1, 0, 0}, {0, 0, 0}, {0, 0, 1});
+  struct Case {
+    const char* what;
+    const char* point;  // injection point, or null
+    zhost::Fault fault;
+    const ZORMathAxis* axis;  // null: a line
+  };
+  const Case cases[] = {
+      {"line whose creation raises", "factory.ZORITOVFactory", zhost::Throw, nullptr},
+      {"line refused", "factory.ZORITOVFactory", zhost::Fail, nullptr},
+      {"axis system refused", "factory.ZORIMf3DAxisSystemFactory", zhost::Fail, &good},
+      {"axis system with a null direction", nullptr, zhost::Fault{}, &flat},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto creator = Creator();
+    if (c.point) zhost::Inject(c.point, c.fault);
+    ZORMathAxis axis = c.axis ? *c.axis : ZORMathAxis();
+    const ZORResult rc = c.axis ? creator->CreateAxisSystem(0, axis)
+                                : creator->CreateLine(0, a, b, ZORMeasDistMinimum);
+    zhost::ClearInjections();
+    EXPECT_EQ(rc, E_FAIL);
+    EXPECT_EQ(body_->Children().size(), 1u);
+    const int redraws = zhost::Redraws(body_);
+    creator->DeleteAllCreatedFeature();
+    EXPECT_EQ(zhost::Redraws(body_), redraws);
+    EXPECT_EQ(PartChildren(), (std::vector<std::string>{"PartBody"}));
+  }
+}
+
+// Geometry of a maximum distance (type 1) reads the "PtMax" parameters, the
+// others the "Pt" ones; the associative line and Cancel trace their steps.
+TEST_F(GeomCreationTest, MaximumDistanceGeometryReadsPtMaxAndTracesItsSteps) {
+  MeasureInPart();
+  ZORIMoxParmFactory_var factory(&static_cast<ZORBaseUnknown&>(*zhost::MeasureContainer(partDoc_)));
+  ZORIParmPublisher_var publisher(measure_);
+  struct Published {
+    const char* name;
+    double si;
+  };
+  for (const Published& p : {Published{"Pt1x", 0.001}, {"Pt1y", 0.002}, {"Pt1z", 0.003},
+                             Published{"Pt2x", 0.004}, {"Pt2y", 0.005}, {"Pt2z", 0.006},
+                             Published{"PtMax1x", 0.011}, {"PtMax1y", 0.012}, {"PtMax1z", 0.013},
+                             Published{"PtMax2x", 0.051}, {"PtMax2y", 0.012}, {"PtMax2z", 0.013}})
+    publisher->Append(factory->CreateReal(p.name, p.si));
+  auto creator = Creator();
+  struct Case {
+    bool second;
+    ZORMeasDistType type;
+    double mm[3];
+  };
+  const Case cases[] = {{false, ZORMeasDistMaximum, {11, 12, 13}},
+                        {true, ZORMeasDistMaximum, {51, 12, 13}},
+                        {false, ZORMeasDistMinimum, {1, 2, 3}},
+                        {true, ZORMeasDistMinimum, {4, 5, 6}}};
+  for (const Case& c : cases) {
+    ZORMathPoint ignored;
+    ASSERT_EQ(c.second ? creator->CreatePoint2(1, ignored, c.type)
+                       : creator->CreatePoint1(1, ignored, c.type),
+              S_OK);
+    ExpectPoint(body_->Children().back(), c.mm[0], c.mm[1], c.mm[2]);
+  }
+
+  zhost::ActivateTrace("QELNTrace");
+  zhost::ClearTraceLines();
+  ZORMathPoint a(0, 0, 0), b(40, 0, 0);  // only their distance is read
+  ASSERT_EQ(creator->CreateLine(1, a, b, ZORMeasDistMaximum), S_OK);
+  EXPECT_EQ(zhost::TraceLines(),
+            (std::vector<std::string>{"   In  ZORQelMeasureGeomCreation::CreateLine",
+                                      "   In  ZORQelMeasureGeomCreation::GetMOXParamFromFeature",
+                                      "   Out ZORQelMeasureGeomCreation::GetMOXParamFromFeature",
+                                      "   Out ZORQelMeasureGeomCreation::CreateLine"}));
+  ZORIMeasurableLine_var line(&static_cast<ZORBaseUnknown&>(*body_->Children().back()));
+  ASSERT_TRUE(!!line);
+  ZORMathPoint origin;
+  ZORMathVector direction;
+  line->GetOrigin(origin);
+  line->GetDirection(direction);
+  EXPECT_NEAR(origin.DistanceTo(ZORMathPoint(11, 12, 13)), 0.0, 1e-9);
+  EXPECT_NEAR(direction.GetX(), 1.0, 1e-9);
+
+  zhost::ClearTraceLines();
+  creator->DeleteAllCreatedFeature();
+  EXPECT_EQ(zhost::TraceLines(),
+            (std::vector<std::string>{"   In  ZORQelMeasureGeomCreation::DeleteAllCreatedFeature",
+                                      "   Out ZORQelMeasureGeomCreation::DeleteAllCreatedFeature"}));
+  zhost::ActivateTrace("QELNTrace", false);
   EXPECT_EQ(body_->Children().size(), 1u);
 }

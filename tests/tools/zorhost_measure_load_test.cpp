@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/RunCommand.h"
 
@@ -39,22 +41,41 @@ bool HasLine(const std::string& block, const std::string& line) {
   return block.find("  " + line + "\n") != std::string::npos;
 }
 
-// An ASCII mesh of the box [0, a] × [0, b] × [0, c] (mm), faces outward.
-std::string BoxStl(double a, double b, double c) {
-  const double v[8][3] = {{0, 0, 0}, {a, 0, 0}, {a, b, 0}, {0, b, 0},
-                          {0, 0, c}, {a, 0, c}, {a, b, c}, {0, b, c}};
+using Corner = std::array<double, 3>;
+using Facet = std::array<Corner, 3>;
+
+// The twelve outward triangles of the box [x0, x0 + a] × [y0, y0 + b] ×
+// [z0, z0 + c] (mm).
+std::vector<Facet> BoxFacets(double a, double b, double c, Corner at = {0, 0, 0}) {
+  const Corner v[8] = {{0, 0, 0}, {a, 0, 0}, {a, b, 0}, {0, b, 0},
+                       {0, 0, c}, {a, 0, c}, {a, b, c}, {0, b, c}};
   const int tri[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
                           {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-  std::string s = "solid box\n";
+  std::vector<Facet> out;
   for (const auto& t : tri) {
+    Facet f;
+    for (int k = 0; k < 3; ++k)
+      for (int i = 0; i < 3; ++i)
+        f[k][i] = at[i] + v[t[k]][i];
+    out.push_back(f);
+  }
+  return out;
+}
+
+// An ASCII mesh of the triangles.
+std::string Stl(const std::vector<Facet>& facets) {
+  std::string s = "solid mesh\n";
+  for (const Facet& f : facets) {
     s += " facet normal 0 0 0\n  outer loop\n";
-    for (int k : t)
-      s += "   vertex " + std::to_string(v[k][0]) + " " + std::to_string(v[k][1]) + " " +
-           std::to_string(v[k][2]) + "\n";
+    for (const Corner& p : f)
+      s += "   vertex " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " +
+           std::to_string(p[2]) + "\n";
     s += "  endloop\n endfacet\n";
   }
-  return s + "endsolid box\n";
+  return s + "endsolid mesh\n";
 }
+
+std::string BoxStl(double a, double b, double c) { return Stl(BoxFacets(a, b, c)); }
 
 std::string WriteFile(const std::string& name, const std::string& text) {
   const std::string path = std::string(ZOR_TEST_BINARY_DIR) + "/" + name;
@@ -78,22 +99,26 @@ TEST(ZorhostDemo, PrintsTheSampleWithHandComputedTotals) {
   EXPECT_TRUE(HasLine(bracket, "mass                 1.117500000 kg")) << bracket;
   EXPECT_TRUE(HasLine(bracket, "density              mixed")) << bracket;
   const std::string pin2 = Block(run.out, "Sub-component 3");
-  EXPECT_TRUE(HasLine(pin2, "centre of gravity    0.100000000 0.150000000 0.000000000 m")) << pin2;
-  EXPECT_TRUE(HasLine(pin2, "mass                 0.312000000 kg")) << pin2;
+  EXPECT_TRUE(HasLine(pin2, "centre of gravity    0.1000000000 0.1500000000 0 m")) << pin2;
+  EXPECT_TRUE(HasLine(pin2, "mass                 0.3120000000 kg")) << pin2;
   const std::string motor = Block(run.out, "Sub-component 4");
   EXPECT_TRUE(HasLine(motor, "item type            volume (declared equivalent)")) << motor;
   EXPECT_TRUE(HasLine(motor, "mass                 2.500000000 kg")) << motor;
-  EXPECT_TRUE(HasLine(motor, "density              3255.208333333 kg/m3")) << motor;
-  EXPECT_TRUE(HasLine(motor, "centre of gravity    0.300000000 0.000000000 0.060000000 m"))
-      << motor;
+  EXPECT_TRUE(HasLine(motor, "density              3255.208333 kg/m3")) << motor;
+  EXPECT_TRUE(HasLine(motor, "centre of gravity    0.3000000000 0 0.06000000000 m")) << motor;
+  // Declared values carry no geometry: no box for Motor, nor for the total.
+  EXPECT_TRUE(HasLine(motor, "bounding box origin  not defined")) << motor;
+  EXPECT_TRUE(HasLine(motor, "bounding box lengths not defined")) << motor;
   const std::string cover = Block(run.out, "Sub-component 5");
   EXPECT_TRUE(HasLine(cover, "item type            surface")) << cover;
-  EXPECT_TRUE(HasLine(cover, "area                 0.007500000 m2")) << cover;
+  EXPECT_TRUE(HasLine(cover, "area                 0.007500000000 m2")) << cover;
   const std::string total = Block(run.out, "Total");
   EXPECT_TRUE(HasLine(total, "item type            volume")) << total;
   EXPECT_TRUE(HasLine(total, "mass                 4.241500000 kg")) << total;
-  EXPECT_TRUE(HasLine(total, "volume               0.001073000 m3")) << total;
+  EXPECT_TRUE(HasLine(total, "volume               0.001073000000 m3")) << total;
   EXPECT_TRUE(HasLine(total, "density              mixed")) << total;
+  EXPECT_TRUE(HasLine(total, "bounding box origin  not defined")) << total;
+  EXPECT_TRUE(HasLine(total, "bounding box lengths not defined")) << total;
   // The same text on a second run.
   EXPECT_EQ(Zorhost("demo").out, run.out);
 }
@@ -111,14 +136,14 @@ TEST(ZorhostDemo, TheKeptMeasuresFollowTheGeometryAndTheMove) {
       "  kept:                  state up to date, mass 1.117500000 kg, centre of gravity",
       "  PartBody box 200 mm:   state not up to date, mass 1.117500000 kg,",
       "  container updated:     state up to date, mass 1.897500000 kg,",
-      "  kept:                  state up to date, mass 0.312000000 kg, centre of gravity "
-      "0.000000000 0.200000000 0.050000000 m",
-      "  saved and reloaded:    state up to date, mass 0.312000000 kg, centre of gravity "
-      "0.000000000 0.200000000 0.050000000 m",
-      "  Pin.1 moved by 100 mm: state not up to date, mass 0.312000000 kg, centre of gravity "
-      "0.000000000 0.200000000 0.050000000 m",
-      "  container updated:     state up to date, mass 0.312000000 kg, centre of gravity "
-      "0.000000000 0.300000000 0.050000000 m",
+      "  kept:                  state up to date, mass 0.3120000000 kg, centre of gravity "
+      "0 0.2000000000 0.05000000000 m",
+      "  saved and reloaded:    state up to date, mass 0.3120000000 kg, centre of gravity "
+      "0 0.2000000000 0.05000000000 m",
+      "  Pin.1 moved by 100 mm: state not up to date, mass 0.3120000000 kg, centre of gravity "
+      "0 0.2000000000 0.05000000000 m",
+      "  container updated:     state up to date, mass 0.3120000000 kg, centre of gravity "
+      "0 0.3000000000 0.05000000000 m",
   };
   std::size_t at = 0;
   for (const std::string& line : lines) {
@@ -136,22 +161,150 @@ TEST(ZorhostMeasure, MeasuresAMeshFileAsAPart) {
   Outcome run = Zorhost("measure --density 2000 '" + box + "'");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string total = Block(run.out, "Total");
-  EXPECT_TRUE(HasLine(total, "volume               0.000006000 m3")) << total;
-  EXPECT_TRUE(HasLine(total, "density              2000.000000000 kg/m3")) << total;
-  EXPECT_TRUE(HasLine(total, "mass                 0.012000000 kg")) << total;
-  EXPECT_TRUE(HasLine(total, "centre of gravity    0.005000000 0.010000000 0.015000000 m"))
+  EXPECT_TRUE(HasLine(total, "volume               6.000000000e-06 m3")) << total;
+  EXPECT_TRUE(HasLine(total, "density              2000.000000 kg/m3")) << total;
+  EXPECT_TRUE(HasLine(total, "mass                 0.01200000000 kg")) << total;
+  EXPECT_TRUE(HasLine(total, "centre of gravity    0.005000000000 0.01000000000 0.01500000000 m"))
       << total;
-  EXPECT_TRUE(HasLine(total, "inertia matrix at G  0.000001300 0.000000000 0.000000000 kg.m2"))
-      << total;
-  EXPECT_TRUE(HasLine(total, "                     0.000000000 0.000001000 0.000000000 kg.m2"))
-      << total;
-  EXPECT_TRUE(HasLine(total, "                     0.000000000 0.000000000 0.000000500 kg.m2"))
-      << total;
+  EXPECT_TRUE(HasLine(total, "inertia matrix at G  1.300000000e-06 0 0 kg.m2")) << total;
+  EXPECT_TRUE(HasLine(total, "                     0 1.000000000e-06 0 kg.m2")) << total;
+  EXPECT_TRUE(HasLine(total, "                     0 0 5.000000000e-07 kg.m2")) << total;
   // Without a density: the default 1000 kg/m³.
   run = Zorhost("measure '" + box + "'");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(HasLine(Block(run.out, "Total"), "mass                 0.006000000 kg")) << run.out;
+  EXPECT_TRUE(HasLine(Block(run.out, "Total"), "mass                 0.006000000000 kg"))
+      << run.out;
   std::remove(box.c_str());
+}
+
+// Every value with 10 significant digits, however small or large. A cube of
+// side a and mass m has m a² / 6 on the diagonal of its matrix at G.
+//  - 1 mm of steel: m = 7800 · 1e-9 = 7.8e-6 kg, 7.8e-6 · 1e-6 / 6 = 1.3e-12;
+//  - the box 10 × 20 × 30 mm at 1e300 kg/m³: m = 6e-6 · 1e300 = 6e294 kg,
+//    m / 12 · (0.02² + 0.03²) = 6.5e290;
+//  - 1 µm at 1 kg/m³: m = 1e-18 kg and m a² / 6 = 1.67e-31: a matrix too
+//    small for principal axes, which are then not defined.
+TEST(ZorhostMeasure, PrintsEveryDigitOfSmallAndLargeValues) {
+  struct Case {
+    const char* what;
+    std::vector<double> sides;
+    const char* density;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a 1 mm steel cube",
+       {1, 1, 1},
+       "7800",
+       {"volume               1.000000000e-09 m3", "mass                 7.800000000e-06 kg",
+        "centre of gravity    0.0005000000000 0.0005000000000 0.0005000000000 m",
+        "inertia matrix at G  1.300000000e-12 0 0 kg.m2",
+        "principal moments    1.300000000e-12 1.300000000e-12 1.300000000e-12 kg.m2"}},
+      {"a heavy box",
+       {10, 20, 30},
+       "1e300",
+       {"density              1.000000000e+300 kg/m3", "mass                 6.000000000e+294 kg",
+        "inertia matrix at G  6.500000000e+290 0 0 kg.m2"}},
+      {"a 1 um cube",
+       {0.001, 0.001, 0.001},
+       "1",
+       {"mass                 1.000000000e-18 kg", "principal axis 1     not defined",
+        "principal axis 2     not defined", "principal axis 3     not defined"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file =
+        WriteFile("zorhost_digits.stl", BoxStl(c.sides[0], c.sides[1], c.sides[2]));
+    Outcome run = Zorhost("measure --density " + std::string(c.density) + " '" + file + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string total = Block(run.out, "Total");
+    for (const std::string& line : c.lines)
+      EXPECT_TRUE(HasLine(total, line)) << line << "\n" << total;
+    std::remove(file.c_str());
+  }
+}
+
+// Meshes as users have them, at 1000 kg/m³, each 10 mm cube weighing
+// 0.001 kg with m (a² + a²) / 12 = 1.666666667e-8 kg·m² about its centre.
+//  - two cubes sharing an edge, centres (5, 5, 5) and (15, 15, 5) mm: G at
+//    (10, 10, 5) mm, each 5 mm off in x and y: Jxx = Jyy = 2 (1.6667e-8 +
+//    0.001 · 25e-6) = 8.333333333e-8, Jzz = 2 (1.6667e-8 + 0.001 · 50e-6) =
+//    1.333333333e-7, Jxy = -2 · 0.001 · 25e-6 = -5e-8;
+//  - one cube with every triangle stored twice: the cube;
+//  - a cube without its top: a surface of 5 · 100 mm², centroid at height
+//    (100 · 0 + 400 · 5) / 500 = 4 mm.
+TEST(ZorhostMeasure, MeasuresClosedNonManifoldRepeatedAndOpenMeshes) {
+  std::vector<Facet> twoCubes = BoxFacets(10, 10, 10);
+  for (const Facet& f : BoxFacets(10, 10, 10, {10, 10, 0}))
+    twoCubes.push_back(f);
+  std::vector<Facet> doubled = BoxFacets(10, 10, 10);
+  for (const Facet& f : BoxFacets(10, 10, 10))
+    doubled.push_back(f);
+  std::vector<Facet> open = BoxFacets(10, 10, 10);
+  open.erase(open.begin() + 2, open.begin() + 4); // the top, z = 10
+  struct Case {
+    const char* what;
+    std::vector<Facet> facets;
+    std::vector<std::string> lines;
+    const char* notice; // on standard error, or null
+  } cases[] = {
+      {"two cubes sharing an edge",
+       twoCubes,
+       {"item type            volume", "volume               2.000000000e-06 m3",
+        "mass                 0.002000000000 kg",
+        "centre of gravity    0.01000000000 0.01000000000 0.005000000000 m",
+        "inertia matrix at G  8.333333333e-08 -5.000000000e-08 0 kg.m2",
+        "                     -5.000000000e-08 8.333333333e-08 0 kg.m2",
+        "                     0 0 1.333333333e-07 kg.m2"},
+       nullptr},
+      {"a cube stored twice",
+       doubled,
+       {"item type            volume", "volume               1.000000000e-06 m3",
+        "mass                 0.001000000000 kg"},
+       "12 triangles repeat an earlier one exactly and were counted once"},
+      {"an open box",
+       open,
+       {"item type            surface", "area                 0.0005000000000 m2",
+        "centre of gravity    0.005000000000 0.005000000000 0.004000000000 m"},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = WriteFile("zorhost_mesh.stl", Stl(c.facets));
+    Outcome run = Zorhost("measure '" + file + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string total = Block(run.out, "Total");
+    for (const std::string& line : c.lines)
+      EXPECT_TRUE(HasLine(total, line)) << line << "\n" << total;
+    if (c.notice)
+      EXPECT_NE(run.err.find(file + ": " + c.notice), std::string::npos) << run.err;
+    else
+      EXPECT_EQ(run.err, "");
+    std::remove(file.c_str());
+  }
+}
+
+// A refusal names the file and the reason.
+TEST(ZorhostMeasure, RefusalsNameTheFileAndTheReason) {
+  // A triangle and its reverse: closed, but it encloses nothing.
+  const Facet t = {Corner{0, 0, 0}, Corner{10, 0, 0}, Corner{0, 10, 0}};
+  const Facet back = {t[0], t[2], t[1]};
+  const std::string flat = WriteFile("zorhost_flat.stl", Stl({t, back}));
+  const std::string text = WriteFile("zorhost_text.stl", "hello, this is no mesh\n");
+  struct Case {
+    const std::string& file;
+    const char* reason;
+  } cases[] = {
+      {flat, "its closed surfaces enclose no volume"},
+      {text, "and its text does not start with 'solid'"},
+  };
+  for (const Case& c : cases) {
+    Outcome run = Zorhost("measure '" + c.file + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("zorhost measure: " + c.file + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+  }
+  std::remove(flat.c_str());
+  std::remove(text.c_str());
 }
 
 TEST(ZorhostMeasure, BadInputMeasuresNothing) {
@@ -197,11 +350,11 @@ bool HasReportRow(const std::string& report, const std::string& name) {
   return report.find("\n" + name + " ") != std::string::npos;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ZorhostReport, WritesTheReportOfTheMeasuredAssembly) {
-  const std::string file = std::string(ZOR_TEST_BINARY_DIR) + "/zorhost_report_" +
-                           std::to_string(getpid()) + ".txt";
+  const std::string file =
+      std::string(ZOR_TEST_BINARY_DIR) + "/zorhost_report_" + std::to_string(getpid()) + ".txt";
   std::remove(file.c_str());
   Outcome run = Zorhost("demo --report '" + file + "'");
   ASSERT_EQ(run.status, 0) << run.err;

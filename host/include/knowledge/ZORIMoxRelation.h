@@ -4,7 +4,10 @@
 #include "object/ZORHostExport.h"
 #include "object/ZORResult.h"
 #include "object/ZORVar.h"
+#include "system/ZORLists.h"
 #include "system/ZORUnicodeString.h"
+
+using ZORListValZORBaseUnknown_var = ZORListVal<ZORBaseUnknown_var>;
 
 // A knowledge relation (a formula or a tie): it computes its output
 // parameter from its input parameters while it is active.
@@ -19,5 +22,9 @@ public:
   // 1 when the last evaluation gave no finite result (the output was left
   // unchanged), else 0.
   virtual int IsBroken() = 0;
+  // A new list (owned by the caller) of the input parameters, a1 first.
+  virtual ZORListValZORBaseUnknown_var* GetInputs() = 0;
+  // The parameter the relation computes (borrowed), or null.
+  virtual ZORBaseUnknown* GetOutput() = 0;
 };
 using ZORIMoxRelation_var = ZORVar<ZORIMoxRelation>;

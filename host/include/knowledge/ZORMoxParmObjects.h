@@ -63,6 +63,8 @@ public:
   // is only compared with the containers of open documents), or null.
   void SetOwnerContainer(ZORBaseUnknown* container) { ownerContainer_ = container; }
   ZORBaseUnknown* OwnerContainer() const { return ownerContainer_; }
+  // The id the parameter keeps in its document's file (0: never saved).
+  int persistentId = 0;
 
 protected:
   ~ZORMoxParmObject() override;

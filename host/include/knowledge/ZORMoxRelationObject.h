@@ -27,6 +27,8 @@ public:
   ZORMox::Boolean IsActive() override { return active_ ? ZORMox::True : ZORMox::False; }
   ZORResult Activate(ZORMox::Boolean active) override;
   int IsBroken() override { return broken_ ? 1 : 0; }
+  ZORListValZORBaseUnknown_var* GetInputs() override;
+  ZORBaseUnknown* GetOutput() override;
 
   // Host side: computes the body and valuates the output (which propagates).
   // Nothing while inactive. A non-finite result leaves the output and marks
@@ -35,6 +37,7 @@ public:
   void Evaluate();
   ZORMoxParmObject* Output() const { return output_; }
   const std::string& Body() const { return body_; }
+  const std::vector<ZORMoxParmObject*>& Inputs() const { return inputs_; }
 
 protected:
   ZORMoxRelationObject(const std::string& name, ZORMoxParmObject* output,

@@ -16,10 +16,15 @@
 //  - indexed vertices;
 //  - faces: simple planar polygons (one outer loop, no holes), each triangulated
 //    by ear clipping; the triangles keep the loop's orientation;
-//  - shells: faces connected through shared edges. A shell is closed when every
-//    edge of it is shared by exactly two of its faces with opposite
-//    orientation, otherwise open. Closed shells are oriented outward: a shell
-//    whose signed volume is negative has all its faces reversed;
+//  - shells: faces connected through shared edges. Two faces running an edge
+//    in opposite directions are joined there; at an edge with more faces (a
+//    non-manifold edge) the shells that meet are joined only when one of them
+//    does not run the edge as often in one direction as in the other. A shell
+//    is closed when each of its edges is run equally often in both
+//    directions (its directed edges balance: a closed surface, manifold or
+//    not), otherwise open. So two closed surfaces sharing an edge or a vertex
+//    are two closed shells. Closed shells are oriented outward: a shell whose
+//    signed volume is negative has all its faces reversed;
 //  - wires: connected sets of free edges (edges that bound no face);
 //  - points: free vertices (on no face and no edge).
 //
@@ -33,14 +38,14 @@
 // Cells by dimension (what a body wrapper lists): 3 one per closed shell,
 // 2 one per face, 1 one per edge (face edges and free edges), 0 one per vertex.
 class ZOR_HOST_EXPORT ZORPolyGeometry {
- public:
+public:
   using Vec3 = zhost::geom::Vec3;
   using Triangle = zhost::geom::Triangle;
 
   struct ShellInfo {
-    std::uint32_t firstFace = 0;  // faces [firstFace, firstFace + faceCount)
+    std::uint32_t firstFace = 0; // faces [firstFace, firstFace + faceCount)
     std::uint32_t faceCount = 0;
-    std::uint32_t firstTriangle = 0;  // triangles [firstTriangle, + triangleCount)
+    std::uint32_t firstTriangle = 0; // triangles [firstTriangle, + triangleCount)
     std::uint32_t triangleCount = 0;
     bool closed = false;
   };
@@ -52,7 +57,7 @@ class ZOR_HOST_EXPORT ZORPolyGeometry {
   // far. Each Add* validates its input and answers E_FAIL (adding nothing, the
   // reason in *message when given) for bad input.
   class ZOR_HOST_EXPORT Builder {
-   public:
+  public:
     Builder();
     ~Builder();
     Builder(Builder&&) noexcept;
@@ -80,16 +85,23 @@ class ZOR_HOST_EXPORT ZORPolyGeometry {
     // placement is not rigid or not finite.
     ZORResult Place(const zhost::geom::Placement& placement, std::string* message = nullptr);
 
+    // Makes room for this many vertices and triangles in all (a hint).
+    void Reserve(std::size_t vertices, std::size_t triangles);
+
     std::size_t VertexCount() const;
     std::span<const Vec3> Vertices() const;
     std::size_t FaceCount() const;
 
     // Groups shells, orients closed shells, finds wires and points, and moves
-    // the content into `out` (replacing what it held). The builder is left
-    // empty. Answers S_OK.
+    // the content into `out` (replacing what it held). When every face is a
+    // triangle (meshes), an exact repeat of an earlier triangle (the same
+    // vertices in the same cyclic order) is dropped first, so it counts once.
+    // The builder is left empty. Answers S_OK.
     ZORResult Finish(ZORPolyGeometry& out, std::string* message = nullptr);
+    // The number of repeated triangles the last Finish dropped.
+    std::size_t RepeatedTriangles() const;
 
-   private:
+  private:
     friend class ZORPolyGeometry;
     struct Data;
     std::unique_ptr<Data> data_;
@@ -151,8 +163,7 @@ class ZOR_HOST_EXPORT ZORPolyGeometry {
   ZORResult SkinArea(zhost::geom::AreaProperties& out) const;
   ZORResult FaceArea(std::uint32_t face, zhost::geom::AreaProperties& out) const;
   // A subset of faces (each index counted as often as it is listed).
-  ZORResult FacesArea(std::span<const std::uint32_t> faces,
-                      zhost::geom::AreaProperties& out) const;
+  ZORResult FacesArea(std::span<const std::uint32_t> faces, zhost::geom::AreaProperties& out) const;
   // Sum of the face areas (mm2); 0 without faces.
   double TotalArea() const;
 
@@ -164,17 +175,18 @@ class ZOR_HOST_EXPORT ZORPolyGeometry {
   // (mm). They answer the sums without moving them: volume and first and
   // second moments (P0). Exposed for the benchmark and the wrappers.
   struct Moments {
-    double measure = 0.0;    // volume (mm3) or area (mm2)
-    double first[3] = {};    // integral of r (mm4 or mm3), r from the reference
-    double second[6] = {};   // integral of r r^T: xx, yy, zz, xy, xz, yz
+    double measure = 0.0;  // volume (mm3) or area (mm2)
+    double first[3] = {};  // integral of r (mm4 or mm3), r from the reference
+    double second[6] = {}; // integral of r r^T: xx, yy, zz, xy, xz, yz
   };
-  static Moments VolumeMoments(std::span<const Vec3> vertices,
-                               std::span<const Triangle> triangles, const Vec3& reference);
+  static Moments VolumeMoments(std::span<const Vec3> vertices, std::span<const Triangle> triangles,
+                               const Vec3& reference);
   static Moments AreaMoments(std::span<const Vec3> vertices, std::span<const Triangle> triangles,
                              const Vec3& reference);
 
- private:
+private:
   friend class Builder;
+  std::vector<std::uint32_t> VerticesButPoints() const;
   std::uint32_t FaceTriangleBegin(std::uint32_t face) const;
   std::uint32_t FaceTriangleEnd(std::uint32_t face) const;
 
@@ -182,11 +194,11 @@ class ZOR_HOST_EXPORT ZORPolyGeometry {
   std::vector<Triangle> triangles_;
   // Faces. When every face is one triangle (meshes), the three offset and loop
   // arrays stay empty: face f is triangle f and its loop is that triangle.
-  std::vector<std::uint32_t> faceLoopStart_;  // size faces + 1
+  std::vector<std::uint32_t> faceLoopStart_; // size faces + 1
   std::vector<std::uint32_t> loops_;
-  std::vector<std::uint32_t> faceTriangleStart_;  // size faces + 1
+  std::vector<std::uint32_t> faceTriangleStart_; // size faces + 1
   std::vector<ShellInfo> shells_;
   std::vector<Edge> freeEdges_;
-  std::vector<std::uint32_t> wireStart_;  // size wires + 1, into freeEdges_
+  std::vector<std::uint32_t> wireStart_; // size wires + 1, into freeEdges_
   std::vector<std::uint32_t> points_;
 };

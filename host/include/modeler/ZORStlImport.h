@@ -8,10 +8,16 @@
 namespace zhost::geom {
 
 // Reads a triangle-mesh file (binary or ASCII STL, told apart by its content)
-// into `out` (mm). Vertices with equal coordinates are merged; every
-// triangle is a face; each closed component becomes a closed shell and the
-// rest open shells, so an open mesh is a surface, not a solid. Triangles that
-// repeat a merged vertex have no area and are skipped. The file is streamed.
+// into `out` (mm). Binary when the size is exactly 84 + 50 n for the
+// triangle count n of the header; else text when, after an optional UTF-8
+// byte order mark and blanks, it starts with "solid"; else refused, naming
+// both reasons. Vertices with equal coordinates are merged; every triangle
+// is a face; each closed component (its directed edges balance, manifold or
+// not) becomes a closed shell and the rest open shells, so an open mesh is a
+// surface, not a solid. Triangles that repeat a merged vertex have no area
+// and are skipped; an exact repeat of a triangle counts once, and on S_OK
+// `message` then says how many were repeated (else it is empty). The file is
+// streamed.
 //
 // The input is untrusted. Refused, with E_FAIL, the reason in `message` and
 // `out` untouched: a missing or unreadable file, an empty file, a binary file
@@ -21,4 +27,4 @@ namespace zhost::geom {
 ZOR_HOST_EXPORT ZORResult ImportStl(const std::string& path, ZORPolyGeometry& out,
                                     std::string& message);
 
-}  // namespace zhost::geom
+} // namespace zhost::geom

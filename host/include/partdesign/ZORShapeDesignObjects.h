@@ -38,6 +38,12 @@ class ZOR_HOST_EXPORT ZORDrivenFeatureObject
   static ZORDrivenFeatureObject* NewAxisSystem(ZORPartObject* part, const ZORMathAxis& axis,
                                                ZORBaseUnknown* ownerContainer);
 
+  // An axis system on twelve existing parameters (held, watched), in the
+  // order of GetParameters; a document being read makes it. Null unless the
+  // twelve are given.
+  static ZORDrivenFeatureObject* NewAxisSystem(ZORPartObject* part,
+                                               ZORMoxParmObject* const twelve[12]);
+
   ZORResult InsertInProceduralView(const ZORIDescendants_var& descendants, int mode,
                                    const ZORISpecObject_var& feature) override;
   ZORResult SetContextualMode(int mode) override;
@@ -45,6 +51,13 @@ class ZOR_HOST_EXPORT ZORDrivenFeatureObject
 
   // Host side.
   bool IsPoint() const { return kind_ == Kind::Point; }
+  bool IsLine() const { return kind_ == Kind::Line; }
+  bool IsAxisSystem() const { return kind_ == Kind::AxisSystem; }
+  // What drives the feature: the parameters of a point (three, or none for
+  // a fixed point) or of an axis system (twelve); the two points of a line
+  // (null for a fixed line).
+  const std::vector<ZORMoxParmObject*>& DrivingParameters() const { return parms_; }
+  ZORDrivenFeatureObject* End(int i) const { return i == 0 || i == 1 ? ends_[i] : nullptr; }
   // The current point of a point feature (mm).
   ZORMathPoint PointValue() const;
   // The twelve parameters of an axis system; E_FAIL otherwise.

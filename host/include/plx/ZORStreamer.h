@@ -21,6 +21,8 @@ class ZOR_HOST_EXPORT ZORStreamer {
   ZORResult ReadDouble(double& value);
   // Empties the data and puts the cursor back at the start.
   void Reset();
+  // Puts the read cursor back at the start; the data stay.
+  void Rewind() { cursor_ = 0; }
 
   // Host side.
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }

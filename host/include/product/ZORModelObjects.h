@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "feature/ZORIBRepAccess.h"
 #include "feature/ZORILinkableObject.h"
 #include "feature/ZORISpecAttrAccess.h"
 #include "feature/ZORISpecEvents.h"
@@ -326,6 +327,9 @@ class ZOR_HOST_EXPORT ZORProductObject
   // Fixture: the instance's reference is not loaded: no reference product
   // (GetReferenceProduct null) and, like an unloaded instance, no geometry object.
   bool referenceAbsent = false;
+  // Fixture: the geometry object of a product without a part (a legacy model's
+  // container or linkable, ...); a reference is held. Null clears it.
+  void SetShapeObject(ZORBaseUnknown* shape);
 
   std::shared_ptr<const ZORPolyGeometry> Geometry() override;
   double EffectiveDensity() override;
@@ -339,6 +343,7 @@ class ZOR_HOST_EXPORT ZORProductObject
  private:
   ZORProductObject* reference_;  // one reference, null for a root (its own reference)
   ZORPartObject* part_;          // one reference, or null
+  ZORBaseUnknown* shape_ = nullptr;  // one reference, or null; only without a part
   ZORMathTransformation local_;
 };
 
@@ -400,6 +405,9 @@ class ZOR_HOST_EXPORT ZORBodyObject : public ZORImplements<ZORMaterialBearer, ZO
 
  protected:
   ~ZORBodyObject() override;
+
+private:
+  static bool TakenIn(ZORModelObject* child);
 };
 
 class ZORBRepElement;
@@ -407,10 +415,25 @@ class ZORBRepElement;
 // Features: "Pad", "ZORSolidImport" (solids), "Extrude", "Trim" (surfaces),
 // "Wire", "Point", "Line", "TOVPlane", "AxisSystem". Geometry in the part's
 // frame (mm); an axis system carries its axis instead.
-class ZOR_HOST_EXPORT ZORFeatureObject : public ZORSpecModelObject {
- public:
+//
+// A rebuild of a body makes a successor: a later feature of the body that
+// takes a feature's shape in and gives its own geometry out. The feature
+// taken in stays in the tree but its cells are no longer in the body's
+// result; it answers ZORIShapeInOutAccess, whose feature is the last of its
+// successors.
+class ZOR_HOST_EXPORT ZORFeatureObject
+    : public ZORImplements<ZORSpecModelObject, ZORIShapeInOutAccess> {
+public:
   ZORFeatureObject(const char* lateType, ZORDocument* document,
                    std::shared_ptr<const ZORPolyGeometry> geometry);
+  // The last of the successors (one reference); null when the feature has none.
+  ZORResult GetShapeFeature(ZORISpecObject*& feature) override;
+  // Host side: this feature takes `input`'s shape in (one reference held).
+  // False when `input` is null, this feature itself, or already taken in.
+  bool TakeShapeIn(ZORFeatureObject* input);
+  ZORFeatureObject* Input() const { return input_; }
+  // The feature that took this one's shape in, while that one is in a body.
+  ZORFeatureObject* Successor() const;
   // Host side.
   std::shared_ptr<const ZORPolyGeometry> Geometry() override { return geometry_; }
   void SetGeometry(std::shared_ptr<const ZORPolyGeometry> geometry) { geometry_ = std::move(geometry); }
@@ -426,8 +449,11 @@ class ZOR_HOST_EXPORT ZORFeatureObject : public ZORSpecModelObject {
 
  protected:
   ~ZORFeatureObject() override;
+  void* BuiltInInterface(const char* ifaceName) override;
 
- private:
+private:
+  ZORFeatureObject* input_ = nullptr;     // one reference
+  ZORFeatureObject* successor_ = nullptr; // not held: it clears this when it goes
   std::shared_ptr<const ZORPolyGeometry> geometry_;
   ZORMathAxis axis_;
   bool hasAxis_ = false;
@@ -437,10 +463,21 @@ class ZOR_HOST_EXPORT ZORFeatureObject : public ZORSpecModelObject {
 // A B-rep cell of the feature above it: "ZORBRepFace" (dimension 2),
 // "ZORBRepEdge" (1), "ZORBRepVertex" (0). Not a feature: no ZORISpecObject,
 // no measurement operations. It holds one reference to its feature.
-class ZOR_HOST_EXPORT ZORBRepElement : public ZORImplements<ZORModelObject, ZORIBuildPath> {
- public:
+//
+// Its B-rep access: the result feature and the owner feature are its
+// feature; the elements corresponding to it on a successor of its feature
+// (mode 5) are the cells of the successor's geometry that lie where it lies
+// (a face in the same oriented plane, an edge on the same line, a vertex at
+// the same point). Nothing corresponds on another feature or in another mode.
+class ZOR_HOST_EXPORT ZORBRepElement
+    : public ZORImplements<ZORModelObject, ZORIBuildPath, ZORIBRepAccess> {
+public:
   ZORBRepElement(ZORFeatureObject* owner, int dimension, std::uint32_t index);
   ZORResult BuildFullPath(ZORBaseUnknown* context, ZORPathElement*& out) override;
+  ZORResult GetResultFeature(ZORISpecObject*& feature) override;
+  ZORResult GetCorrespondingElements(ZORISpecObject* feature, int mode,
+                                     ZORListValZORBaseUnknown_var& elements) override;
+  ZORResult GetOwnerFeature(ZORISpecObject*& feature) override;
   // Host side: persisted as (owner, dimension, index).
   ZORFeatureObject* Owner() const { return owner_; }
   int Dimension() const { return dimension_; }

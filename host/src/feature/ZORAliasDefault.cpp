@@ -6,6 +6,7 @@
 #include "object/ZORMetaClass.h"
 #include "object/ZORTie.h"
 #include "product/ZORModelObjects.h"
+#include "zhost/Inject.h"
 
 namespace {
 
@@ -24,7 +25,11 @@ class ZORAliasDefault : public ZORBaseUnknown {
   }
 };
 
+// Injection point alias.query (target: the object; Null): the object answers
+// no ZORIAlias (the tie is not made, so a later query may answer it).
 ZORBaseUnknown* CreateAliasDefaultTie(ZORBaseUnknown* extended) {
+  if (zhost::detail::Injected("alias.query", extended).kind == zhost::Fault::Kind::Null)
+    return nullptr;
   return ZORMakeTie<TIE_ZORIAlias<ZORAliasDefault>, ZORAliasDefault>(
       extended, ZORAliasDefault::MetaObject(), ZORIAlias::ClassName());
 }

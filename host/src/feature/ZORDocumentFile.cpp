@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -15,14 +16,20 @@
 #include <vector>
 
 #include "feature/ZORSpecFeatureObject.h"
+#include "knowledge/ZOREditorContext.h"
+#include "knowledge/ZORIMoxParameterSet.h"
 #include "knowledge/ZORIParmPublisher.h"
 #include "knowledge/ZORIParmValuator.h"
+#include "knowledge/ZORMoxImportedParm.h"
 #include "knowledge/ZORMoxParmObjects.h"
+#include "knowledge/ZORMoxParmServices.h"
+#include "knowledge/ZORMoxRelationObject.h"
 #include "knowledge/ZORParmDictionary.h"
 #include "measure/ZORAnalysisResultObject.h"
 #include "measure/ZORMeasureObjects.h"
 #include "object/ZORError.h"
 #include "object/ZORMetaClass.h"
+#include "partdesign/ZORShapeDesignObjects.h"
 #include "product/ZORModelState.h"
 #include "system/ZORCLocale.h"
 #include "zhost/Documents.h"
@@ -32,7 +39,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr std::size_t kMaxLine = 1 << 20;
 constexpr long kMaxCount = 10'000'000;
 constexpr int kMaxDepth = 64;
@@ -144,6 +151,7 @@ int* PersistentIdOf(ZORBaseUnknown* o) {
   ZORBaseUnknown* id = ZORIdentityOf(o);
   if (auto* m = dynamic_cast<ZORModelObject*>(id)) return &m->persistentId;
   if (auto* c = dynamic_cast<ZORContainerObject*>(id)) return &c->persistentId;
+  if (auto* p = dynamic_cast<ZORMoxParmObject*>(id)) return &p->persistentId;
   return nullptr;
 }
 
@@ -177,6 +185,277 @@ bool AcceptableReferenceName(const std::string& name) {
     i = j + 1;
   }
   return true;
+}
+
+// ---------------------------------------------------------------- knowledge of a part
+// From version 2 a part document's file keeps the part's knowledge: the
+// parameters of its external parameter set, the relations of its relation
+// set with their inputs and outputs, and what drives its points, lines and
+// axis systems. A product document's file keeps which imported parameters
+// of its part documents follow the parameters of its measures.
+constexpr int kFirstKnowledgeVersion = 2;
+
+ZORMoxParmObject* ParmObjectOf(ZORBaseUnknown* o) {
+  return o ? dynamic_cast<ZORMoxParmObject*>(ZORIdentityOf(o)) : nullptr;
+}
+
+std::vector<ZORBaseUnknown_var> DirectChildren(ZORBaseUnknown* publisher, const char* type) {
+  std::vector<ZORBaseUnknown_var> out;
+  ZORIParmPublisher_var p(publisher);
+  if (!p) return out;
+  ZORListValZORBaseUnknown_var* list = nullptr;
+  if (p->GetDirectChildren(type, list) == S_OK && list)
+    for (int i = 1; i <= list->Size(); ++i)
+      out.push_back((*list)[i]);
+  delete list;
+  return out;
+}
+
+ZORBaseUnknown* PartPublisher(ZORDocument* doc) {
+  ZORPartObject* part = doc ? doc->Part() : nullptr;
+  if (!part) return nullptr;
+  return &static_cast<ZORBaseUnknown&>(static_cast<ZORIPrtPart&>(*part));
+}
+
+// The entries of the part's parameter set `name`.
+std::vector<ZORBaseUnknown_var> PartSetEntries(ZORDocument* doc, const char* name) {
+  for (const ZORBaseUnknown_var& set : DirectChildren(PartPublisher(doc), "ZORIMoxParameterSet")) {
+    ZORIMoxParameterSet_var named(set);
+    if (!!named && named->GetName() == ZORUnicodeString(name))
+      return DirectChildren(set, "ZORBaseUnknown");
+  }
+  return {};
+}
+
+// A parameter published by a measure of the document: the measure and the name.
+struct PublishedParm {
+  ZORBaseUnknown* measure = nullptr; // identity
+  std::string name;
+};
+
+std::map<ZORMoxParmObject*, PublishedParm> PublishedByMeasures(ZORDocument* doc) {
+  std::map<ZORMoxParmObject*, PublishedParm> out;
+  ZORMeasureContainerObject* measures = doc ? doc->MeasureContainer() : nullptr;
+  if (!measures) return out;
+  for (ZORBaseUnknown* m : measures->Members())
+    for (const ZORBaseUnknown_var& c : DirectChildren(m, "ZORIMoxParm"))
+      if (ZORMoxParmObject* p = ParmObjectOf(c))
+        out.emplace(p, PublishedParm{ZORIdentityOf(m), p->GetName().ConvertToChar()});
+  return out;
+}
+
+// What the file of a part document keeps of the part's knowledge (borrowed).
+struct PartKnowledge {
+  std::vector<ZORMoxParmObject*> parms; // the external parameter set's first, in its order
+  std::set<ZORMoxParmObject*> external;
+  std::vector<ZORMoxRelationObject*> relations; // the relation set's, in its order
+};
+
+PartKnowledge CollectKnowledge(ZORDocument* doc,
+                               const std::map<ZORMoxParmObject*, PublishedParm>& published) {
+  PartKnowledge k;
+  if (!doc || !doc->Part()) return k;
+  std::set<ZORMoxParmObject*> seen;
+  auto add = [&](ZORMoxParmObject* p) {
+    if (p && !published.count(p) && seen.insert(p).second) k.parms.push_back(p);
+  };
+  for (const ZORBaseUnknown_var& e : PartSetEntries(doc, "External Parameters"))
+    if (ZORMoxParmObject* p = ParmObjectOf(e)) {
+      add(p);
+      if (!published.count(p)) k.external.insert(p);
+    }
+  for (const ZORBaseUnknown_var& e : PartSetEntries(doc, "Relations"))
+    if (auto* r = dynamic_cast<ZORMoxRelationObject*>(ZORIdentityOf(e))) k.relations.push_back(r);
+  for (ZORModelObject* body : doc->Part()->Children())
+    for (ZORModelObject* f : body->Children())
+      if (auto* d = dynamic_cast<ZORDrivenFeatureObject*>(f))
+        for (ZORMoxParmObject* p : d->DrivingParameters())
+          add(p);
+  for (ZORMoxRelationObject* r : k.relations) {
+    add(r->Output());
+    for (ZORMoxParmObject* p : r->Inputs())
+      add(p);
+  }
+  return k;
+}
+
+// A parameter saved in the same file as `@pid`, or published by a measure
+// of that file as `^<measure pid>/<name>`; "-" otherwise.
+std::string ParmRef(ZORMoxParmObject* p,
+                    const std::map<ZORMoxParmObject*, PublishedParm>& published,
+                    const std::function<int(ZORBaseUnknown*)>& pidOf) {
+  if (!p) return "-";
+  if (auto it = published.find(p); it != published.end()) {
+    const int measure = pidOf(it->second.measure);
+    return measure ? "^" + std::to_string(measure) + "/" + Escape(it->second.name) : "-";
+  }
+  const int pid = pidOf(p);
+  return pid ? "@" + std::to_string(pid) : "-";
+}
+
+// "drive point|line|axis <refs>" of a driven feature ("drive point" alone
+// for a point fixed at its geometry, which a line may be built on), or ""
+// for a fixed line.
+std::string DriveRecord(ZORBaseUnknown* o, const std::function<int(ZORBaseUnknown*)>& pidOf) {
+  auto* d = dynamic_cast<ZORDrivenFeatureObject*>(ZORIdentityOf(o));
+  if (!d) return "";
+  std::vector<ZORBaseUnknown*> refs;
+  const char* kind = d->IsPoint() ? "point" : d->IsLine() ? "line" : "axis";
+  if (d->IsLine()) {
+    for (int i = 0; i < 2; ++i)
+      if (d->End(i)) refs.push_back(d->End(i));
+  } else {
+    for (ZORMoxParmObject* p : d->DrivingParameters())
+      refs.push_back(p);
+  }
+  const std::size_t wanted = d->IsPoint() ? (refs.empty() ? 0 : 3) : d->IsLine() ? 2 : 12;
+  if (refs.size() != wanted) return "";
+  std::string line = std::string("drive ") + kind;
+  for (ZORBaseUnknown* r : refs) {
+    const int pid = pidOf(r);
+    if (!pid) return "";
+    line += " @" + std::to_string(pid);
+  }
+  return line + "\n";
+}
+
+// The knowledge records of a part document.
+void WriteKnowledge(std::ostream& out, const PartKnowledge& k,
+                    const std::map<ZORMoxParmObject*, PublishedParm>& published,
+                    const std::function<int(ZORBaseUnknown*)>& pidOf) {
+  for (ZORMoxParmObject* p : k.parms) {
+    const ZORMoxType* type = p->GetType();
+    // An imported parameter: "1" when its source is in another document (that
+    // document's file links it), else the source's reference.
+    auto* imported = dynamic_cast<ZORMoxImportedParmObject*>(p);
+    std::string source = "0";
+    if (imported)
+      source =
+          published.count(imported->Source()) ? ParmRef(imported->Source(), published, pidOf) : "1";
+    out << "kparm " << pidOf(p) << " " << Escape(p->GetName().ConvertToChar()) << " "
+        << (type ? Escape(type->Name()) : std::string("-")) << " " << p->HasValue() << " "
+        << Real(p->StoredValue()) << " " << static_cast<int>(p->BooleanMarking(0)) << " "
+        << p->IntMarking(0) << " " << (k.external.count(p) ? 1 : 0) << " " << source << "\n";
+  }
+  for (ZORMoxRelationObject* r : k.relations) {
+    out << "krel " << Escape(r->GetName().ConvertToChar()) << " "
+        << (r->IsActive() == ZORMox::True ? 1 : 0) << " " << ParmRef(r->Output(), published, pidOf)
+        << " " << Escape(r->Body()) << " " << r->Inputs().size();
+    for (ZORMoxParmObject* p : r->Inputs())
+      out << " " << ParmRef(p, published, pidOf);
+    out << "\n";
+  }
+}
+
+struct KParmRecord {
+  int pid = 0;
+  std::string name, type;
+  int valuated = 0;
+  double value = 0.0;
+  int boolMarking = 0, intMarking = 0, external = 0, imported = 0;
+  std::string source; // of an import whose source is published in the same file
+  int line = 0;
+};
+
+struct KRelRecord {
+  std::string name, body, output;
+  int active = 0;
+  std::vector<std::string> inputs;
+  int line = 0;
+};
+
+// An imported parameter of referenced document k that follows a parameter
+// of a measure of the file.
+struct KLinkRecord {
+  int doc = 0, pid = 0, measure = 0;
+  std::string name;
+  int line = 0;
+};
+
+struct KnowledgeRecords {
+  std::vector<KParmRecord> parms;
+  std::vector<KRelRecord> relations;
+  std::vector<KLinkRecord> links;
+};
+
+const ZORMoxType* ParmType(const std::string& name) {
+  return name == "-"         ? nullptr
+         : name == "Boolean" ? ZORParmDictionary::BooleanType()
+                             : ZORParmDictionary::FindMagnitude(name.c_str());
+}
+
+bool KnownParmType(const std::string& name) { return name == "-" || ParmType(name); }
+
+// A parameter reference as ParmRef writes it.
+bool WellFormedParmRef(const std::string& t) {
+  long v = 0;
+  if (t.size() > 1 && t[0] == '@') return ReadLong(t.substr(1), v, 1, kMaxCount);
+  if (t.size() < 4 || t[0] != '^') return false;
+  const std::size_t slash = t.find('/');
+  std::string name;
+  return slash != std::string::npos && ReadLong(t.substr(1, slash - 1), v, 1, kMaxCount) &&
+         Unescape(t.substr(slash + 1), name) && !name.empty();
+}
+
+// Reads a top-level knowledge record; false (message set) when malformed.
+bool ParseKnowledge(const std::vector<std::string>& t, int line, std::size_t refCount,
+                    KnowledgeRecords& out, std::string& message) {
+  const std::string& k = t[0];
+  if (k == "kparm") {
+    KParmRecord p;
+    long pid = 0;
+    if (t.size() != 10 || !ReadLong(t[1], pid, 1, kMaxCount) || !Unescape(t[2], p.name) ||
+        p.name.empty() || !Unescape(t[3], p.type) || !KnownParmType(p.type) ||
+        !ReadInt(t[4], p.valuated) || !ReadReal(t[5], p.value) || !std::isfinite(p.value) ||
+        !ReadInt(t[6], p.boolMarking) || !ReadInt(t[7], p.intMarking) ||
+        !ReadInt(t[8], p.external) ||
+        !(t[9] == "0" || t[9] == "1" || (t[9][0] == '^' && WellFormedParmRef(t[9]))))
+      return (message = "malformed knowledge parameter"), false;
+    p.imported = t[9] != "0";
+    if (t[9][0] == '^') p.source = t[9];
+    p.pid = static_cast<int>(pid);
+    p.line = line;
+    out.parms.push_back(std::move(p));
+    return true;
+  }
+  if (k == "krel") {
+    KRelRecord r;
+    long count = 0;
+    if (t.size() < 6 || !Unescape(t[1], r.name) || !ReadInt(t[2], r.active) ||
+        !WellFormedParmRef(t[3]) || !Unescape(t[4], r.body) ||
+        !ReadLong(t[5], count, 0, kMaxCount) || static_cast<long>(t.size()) != 6 + count)
+      return (message = "malformed relation"), false;
+    r.output = t[3];
+    for (long i = 0; i < count; ++i) {
+      if (!WellFormedParmRef(t[6 + i])) return (message = "malformed relation"), false;
+      r.inputs.push_back(t[6 + i]);
+    }
+    r.line = line;
+    out.relations.push_back(std::move(r));
+    return true;
+  }
+  // klink
+  KLinkRecord l;
+  long doc = 0, pid = 0, measure = 0;
+  if (t.size() != 5 || !ReadLong(t[1], doc, 1, static_cast<long>(refCount)) ||
+      !ReadLong(t[2], pid, 1, kMaxCount) || !ReadLong(t[3], measure, 1, kMaxCount) ||
+      !Unescape(t[4], l.name) || l.name.empty())
+    return (message = "malformed knowledge link"), false;
+  l.doc = static_cast<int>(doc);
+  l.pid = static_cast<int>(pid);
+  l.measure = static_cast<int>(measure);
+  l.line = line;
+  out.links.push_back(std::move(l));
+  return true;
+}
+
+bool IsKnowledgeRecord(const std::string& k) { return k == "kparm" || k == "krel" || k == "klink"; }
+
+// The parameter of `measure` published under `name`, or null.
+ZORMoxParmObject* PublishedNamed(ZORBaseUnknown* measure, const std::string& name) {
+  for (const ZORBaseUnknown_var& c : DirectChildren(measure, "ZORIMoxParm"))
+    if (ZORMoxParmObject* p = ParmObjectOf(c); p && p->GetName().ConvertToChar() == name) return p;
+  return nullptr;
 }
 
 class Writer {
@@ -215,6 +494,10 @@ class Writer {
       Number(measures);
       for (ZORBaseUnknown* m : measures->Members()) Number(m);
     }
+    published_ = PublishedByMeasures(doc_);
+    knowledge_ = CollectKnowledge(doc_, published_);
+    for (ZORMoxParmObject* p : knowledge_.parms)
+      Number(p);
     AssignIds();
 
     out_ << "ZORHOSTDOC " << kVersion << "\n";
@@ -240,6 +523,7 @@ class Writer {
       for (ZORBaseUnknown* m : measures->Members())
         if (auto* f = dynamic_cast<ZORSpecFeatureObject*>(m)) Object(f, measures, "measure");
     }
+    Knowledge();
     if (!message_.empty()) {
       message = message_;
       return E_FAIL;
@@ -441,11 +725,35 @@ class Writer {
         out_ << "\n";
       }
       if (auto g = f->Geometry()) Geometry(*g);
+      if (ZORFeatureObject* input = f->Input(); input && input->Father() == f->Father())
+        out_ << "input " << Pid(input) << "\n";
     }
     if (auto* s = dynamic_cast<ZORSpecModelObject*>(o))
       for (const ZORSpecAttribute& a : s->Attributes().All()) Attribute(a);
     if (std::string(role) == "measure") Parameters(o);
+    out_ << DriveRecord(o, [this](ZORBaseUnknown* x) { return Pid(x); });
     out_ << "end\n";
+  }
+
+  // The part's knowledge, then the imported parameters of the referenced
+  // part documents that follow this document's measures.
+  void Knowledge() {
+    const auto pid = [this](ZORBaseUnknown* x) { return Pid(x); };
+    WriteKnowledge(out_, knowledge_, published_, pid);
+    for (std::size_t k = 0; k < refs_.size(); ++k)
+      for (ZORMoxParmObject* p : CollectKnowledge(refs_[k], {}).parms) {
+        auto* imported = dynamic_cast<ZORMoxImportedParmObject*>(p);
+        auto it = imported ? published_.find(imported->Source()) : published_.end();
+        if (it == published_.end()) continue;
+        if (p->persistentId <= 0) {
+          std::string why = "document " + refs_[k]->Name();
+          why += " holds objects that are not in its file: save it before " + doc_->Name();
+          Refuse(why);
+          return;
+        }
+        out_ << "klink " << k + 1 << " " << p->persistentId << " " << Pid(it->second.measure) << " "
+             << Escape(it->second.name) << "\n";
+      }
   }
 
   void Geometry(const ZORPolyGeometry& g) {
@@ -489,6 +797,8 @@ class Writer {
   std::map<ZORDocument*, int> refIndex_;  // from 1
   int objects_ = 0;
   std::string message_;
+  std::map<ZORMoxParmObject*, PublishedParm> published_;
+  PartKnowledge knowledge_;
 };
 
 // ---------------------------------------------------------------- reader
@@ -537,11 +847,14 @@ struct ObjRecord {
   bool hasAxis = false;
   double axis[12] = {};
   int instanceOf = 0;  // an instance of the product of referenced document k (from 1)
+  int input = 0;       // a feature: the earlier feature whose shape it took in
   bool hasPosition = false;
   double position[12] = {};
   std::unique_ptr<GeometryRecord> geometry;
   std::vector<AttrRecord> attrs;
   std::vector<ParmRecord> parms;
+  std::string driveKind; // "point", "line", "axis": what drives a feature
+  std::vector<int> driveRefs;
   int line = 0;
 };
 
@@ -586,6 +899,7 @@ class Reader {
         int v = 0;
         if (!ReadInt(t[1], v) || v < 1) return Fail(n, "malformed version", message);
         if (v > kVersion) return Fail(n, "document of a later version " + t[1], message);
+        version = v;
         continue;
       }
       if (t.empty()) continue;
@@ -632,6 +946,9 @@ class Reader {
           cur = rec.get();
           byPid[rec->pid] = rec.get();
           records.push_back(std::move(rec));
+        } else if (version >= kFirstKnowledgeVersion && IsKnowledgeRecord(k)) {
+          std::string why;
+          if (!ParseKnowledge(t, n, refs.size(), knowledge, why)) return Fail(n, why, message);
         } else {
           Warn(n, k);
         }
@@ -659,6 +976,11 @@ class Reader {
         for (int i = 0; i < 12; ++i)
           if (!ReadReal(t[i + 1], cur->axis[i])) return Fail(n, "malformed axis", message);
         cur->hasAxis = true;
+      } else if (k == "input") {
+        long input = 0;
+        if (t.size() != 2 || cur->role != "feature" || !ReadLong(t[1], input, 1, kMaxCount))
+          return Fail(n, "malformed input feature", message);
+        cur->input = static_cast<int>(input);
       } else if (k == "instanceof") {
         long index = 0;
         if (t.size() != 2 || cur->role != "instance" ||
@@ -740,6 +1062,21 @@ class Reader {
              !ZORParmDictionary::FindMagnitude(p.type.c_str())))
           return Fail(n, "malformed parameter", message);
         cur->parms.push_back(std::move(p));
+      } else if (k == "drive" && version >= kFirstKnowledgeVersion) {
+        const std::string kind = t.size() < 2 ? "" : t[1];
+        const std::size_t wanted = kind == "point"  ? (t.size() == 2 ? 0 : 3)
+                                   : kind == "line" ? 2
+                                   : kind == "axis" ? 12
+                                                    : 99;
+        if (t.size() != wanted + 2 || cur->role != "feature" || !cur->driveKind.empty())
+          return Fail(n, "malformed drive", message);
+        for (std::size_t i = 2; i < t.size(); ++i) {
+          long pid = 0;
+          if (t[i].size() < 2 || t[i][0] != '@' || !ReadLong(t[i].substr(1), pid, 1, kMaxCount))
+            return Fail(n, "malformed drive", message);
+          cur->driveRefs.push_back(static_cast<int>(pid));
+        }
+        cur->driveKind = t[1];
       } else {
         Warn(n, k);
       }
@@ -756,6 +1093,8 @@ class Reader {
   std::vector<DocRefRecord> refs;
   std::vector<std::unique_ptr<ObjRecord>> records;
   std::map<int, ObjRecord*> byPid;
+  int version = 1;
+  KnowledgeRecords knowledge;
 
  private:
   bool CheckValue(ZORSpecAttrType type, const std::string& v) {
@@ -807,6 +1146,8 @@ std::map<int, ZORBaseUnknown*> IndexById(ZORDocument* doc) {
     add(measures);
     for (ZORBaseUnknown* m : measures->Members()) add(m);
   }
+  for (ZORMoxParmObject* p : CollectKnowledge(doc, {}).parms)
+    add(p);
   return out;
 }
 
@@ -819,10 +1160,13 @@ class Builder {
     ZORDeclareLateType(r_.docType.c_str(), "ZORDocument");
     ZORDocument_holder doc(new ZORDocument(r_.docType.c_str()));
     doc.p->SetUp(r_.docName);
+    if (!MakeParms(doc.p, message)) return E_FAIL;
     for (auto& rec : r_.records)
       if (!Make(*rec, doc.p, message)) return E_FAIL;
     for (auto& rec : r_.records)
       if (!Fill(*rec, message)) return E_FAIL;
+    if (!MakeRelations(doc.p, message) || !MakeLinks()) return E_FAIL;
+    heldParms_.clear(); // what uses them holds them now
     doc.p->SetNextPersistentId(std::max(maxPid_ + 1, r_.nextId));
     out = doc.p;
     doc.p = nullptr;
@@ -868,14 +1212,22 @@ class Builder {
       if (rec.geometry && !MakeGeometry(*rec.geometry, g)) return Fail(rec, "invalid geometry", message);
       ZORDeclareLateType(rec.lateType.c_str(), rec.lateType == "Pad" || rec.lateType == "ZORSolidImport"
                                                    ? "ZORShapeFeature" : "ZORFeature");
-      auto* f = new ZORFeatureObject(rec.lateType.c_str(), doc, g);
-      if (rec.hasAxis) {
+      ZORFeatureObject* driven = nullptr;
+      if (!rec.driveKind.empty() && !MakeDriven(rec, doc, driven, message)) return false;
+      auto* f = driven ? driven : new ZORFeatureObject(rec.lateType.c_str(), doc, g);
+      if (rec.hasAxis && !driven) {
         const double* a = rec.axis;
         f->SetAxis(ZORMathAxis(ZORMathPoint(a[0], a[1], a[2]), ZORMathVector(a[3], a[4], a[5]),
                                ZORMathVector(a[6], a[7], a[8]), ZORMathVector(a[9], a[10], a[11])));
       }
       body->AdoptChild(f);
       doc->RootContainer()->AddMember(f);
+      if (rec.input) {
+        auto* input =
+            made_.count(rec.input) ? dynamic_cast<ZORFeatureObject*>(made_[rec.input]) : nullptr;
+        if (!input || input->Father() != body || !f->TakeShapeIn(input))
+          return Fail(rec, "an input feature that is not an earlier feature of its body", message);
+      }
       obj = f;
     } else if (rec.role == "result") {
       ZORSpecFeatureObject* f = nullptr;
@@ -938,6 +1290,154 @@ class Builder {
       std::string id = m->AliasText();
       for (ZORModelObject* f = m->Father(); f; f = f->Father()) id = f->AliasText() + "/" + id;
       zhost::detail::SetSessionId(m, id);
+    }
+    return true;
+  }
+
+  // ------------------------------------------------------------ knowledge
+  bool FailLine(int line, const std::string& what, std::string& message) {
+    message = "line " + std::to_string(line) + ": " + what;
+    return false;
+  }
+
+  // The part's parameters, before the features that they drive.
+  bool MakeParms(ZORDocument* doc, std::string& message) {
+    for (const KParmRecord& p : r_.knowledge.parms) {
+      ZORIParmPublisher_var part(PartPublisher(doc));
+      if (!part) return FailLine(p.line, "knowledge parameters outside a part document", message);
+      if (parmsByPid_.count(p.pid) || r_.byPid.count(p.pid))
+        return FailLine(p.line, "duplicate object id", message);
+      const ZORMoxType* type = ParmType(p.type);
+      ZORMoxParmObject* parm = p.imported ? new ZORMoxImportedParmObject(p.name, nullptr, type)
+                                          : new ZORMoxParmObject(p.name, type);
+      heldParms_.emplace_back(static_cast<ZORBaseUnknown*>(parm));
+      parm->Release();
+      if (p.valuated) parm->SetStoredValue(p.value);
+      if (p.boolMarking) parm->SetBooleanMarking(0, ZORMox::True);
+      if (p.intMarking) parm->SetIntMarking(0, p.intMarking);
+      parm->SetOwnerContainer(static_cast<ZORBaseUnknown*>(doc->RootContainer()));
+      parm->persistentId = p.pid;
+      parmsByPid_[p.pid] = parm;
+      maxPid_ = std::max(maxPid_, p.pid);
+      if (p.external && ZOREditorContext(part).AddToCurrentExternalParamSet(
+                            static_cast<ZORBaseUnknown*>(parm)) != S_OK)
+        return FailLine(p.line, "external parameter refused", message);
+    }
+    return true;
+  }
+
+  // A point on three parameters, a line on two points made before it, or an
+  // axis system on twelve parameters (one reference, the caller's).
+  bool MakeDriven(const ObjRecord& rec, ZORDocument* doc, ZORFeatureObject*& out,
+                  std::string& message) {
+    ZORPartObject* part = doc->Part();
+    if (!part) return Fail(rec, "a driven feature outside a part document", message);
+    ZORDrivenFeatureObject* made = nullptr;
+    if (rec.driveKind == "line") {
+      ZORDrivenFeatureObject* ends[2] = {nullptr, nullptr};
+      for (int i = 0; i < 2; ++i) {
+        auto it = made_.find(rec.driveRefs[static_cast<std::size_t>(i)]);
+        ends[i] = it == made_.end() ? nullptr : dynamic_cast<ZORDrivenFeatureObject*>(it->second);
+        if (!ends[i] || !ends[i]->IsPoint())
+          return Fail(rec, "a line on points that are not defined before it", message);
+      }
+      made = ZORDrivenFeatureObject::NewLine(part, ends[0], ends[1]);
+      if (!made) return true; // its points coincide: the line keeps its saved geometry
+    } else {
+      std::vector<ZORMoxParmObject*> parms;
+      for (int pid : rec.driveRefs) {
+        auto it = parmsByPid_.find(pid);
+        if (it == parmsByPid_.end())
+          return Fail(rec, "a feature on parameters that are not in the file", message);
+        parms.push_back(it->second);
+      }
+      if (rec.driveKind == "point" && parms.empty()) {
+        if (!rec.geometry || rec.geometry->vertices.empty())
+          return Fail(rec, "a fixed point without geometry", message);
+        const ZORPolyGeometry::Vec3& v = rec.geometry->vertices[0];
+        made = ZORDrivenFeatureObject::NewPoint(part, ZORMathPoint(v.x, v.y, v.z));
+      } else if (rec.driveKind == "point") {
+        made = ZORDrivenFeatureObject::NewPoint(part, ZORMathPoint(), parms[0], parms[1], parms[2]);
+      } else {
+        made = ZORDrivenFeatureObject::NewAxisSystem(part, parms.data());
+      }
+      if (!made) return Fail(rec, "invalid driven feature", message);
+    }
+    if (made->IsA() != rec.lateType) {
+      made->Release();
+      return Fail(rec, "a drive that does not fit a " + rec.lateType, message);
+    }
+    out = made;
+    return true;
+  }
+
+  // A parameter of the file ("@pid") or published by one of its measures
+  // ("^pid/name"), or null.
+  ZORMoxParmObject* ResolveParm(const std::string& ref) {
+    long pid = 0;
+    if (ref[0] == '@') {
+      ReadLong(ref.substr(1), pid, 1, kMaxCount);
+      auto it = parmsByPid_.find(static_cast<int>(pid));
+      return it == parmsByPid_.end() ? nullptr : it->second;
+    }
+    const std::size_t slash = ref.find('/');
+    std::string name;
+    ReadLong(ref.substr(1, slash - 1), pid, 1, kMaxCount);
+    Unescape(ref.substr(slash + 1), name);
+    auto it = made_.find(static_cast<int>(pid));
+    return it == made_.end() ? nullptr : PublishedNamed(it->second, name);
+  }
+
+  // The relations of the part's relation set, active as they were saved.
+  bool MakeRelations(ZORDocument* doc, std::string& message) {
+    for (const KRelRecord& r : r_.knowledge.relations) {
+      ZORBaseUnknown* part = PartPublisher(doc);
+      if (!part) return FailLine(r.line, "relations outside a part document", message);
+      ZORMoxParmObject* output = ResolveParm(r.output);
+      std::vector<ZORMoxParmObject*> inputs;
+      for (const std::string& ref : r.inputs)
+        inputs.push_back(ResolveParm(ref));
+      for (ZORMoxParmObject* p : inputs)
+        if (!p) output = nullptr;
+      if (!output)
+        return FailLine(r.line, "a relation on parameters that are not in the file", message);
+      ZORMoxRelationObject* made = ZORMoxRelationObject::Make(r.name, output, inputs, r.body);
+      if (!made) return FailLine(r.line, "malformed relation body", message);
+      ZORIMoxRelation_var relation(static_cast<ZORIMoxRelation*>(made));
+      made->Release();
+      if (ZORMoxParmServices::AddToCurrentRelationSet(relation, part) != S_OK)
+        return FailLine(r.line, "relation refused by the part", message);
+      if (!r.active) continue;
+      try {
+        relation->Activate(ZORMox::True);
+      } catch (ZORError& error) {
+        error.Flush();
+        return FailLine(r.line, "a relation that closes an update cycle", message);
+      }
+    }
+    return true;
+  }
+
+  // Imported parameters follow their sources again: those of this file's
+  // measures, and for a product those of the referenced part documents that
+  // this document's measures published; a link whose ends are gone is left
+  // out.
+  bool MakeLinks() {
+    for (const KParmRecord& p : r_.knowledge.parms) {
+      if (p.source.empty()) continue;
+      auto* imported = dynamic_cast<ZORMoxImportedParmObject*>(parmsByPid_[p.pid]);
+      if (ZORMoxParmObject* source = ResolveParm(p.source); imported && source)
+        imported->Relink(source);
+    }
+    for (const KLinkRecord& l : r_.knowledge.links) {
+      if (!refs_ || l.doc > static_cast<int>(refs_->size())) continue;
+      const auto& byPid = (*refs_)[static_cast<std::size_t>(l.doc - 1)].byPid;
+      auto in = byPid.find(l.pid);
+      auto* imported =
+          in == byPid.end() ? nullptr : dynamic_cast<ZORMoxImportedParmObject*>(in->second);
+      auto m = made_.find(l.measure);
+      ZORMoxParmObject* source = m == made_.end() ? nullptr : PublishedNamed(m->second, l.name);
+      if (imported && source) imported->Relink(source);
     }
     return true;
   }
@@ -1047,6 +1547,8 @@ class Builder {
   const std::vector<LoadedRef>* refs_;
   std::map<int, ZORBaseUnknown*> made_;  // borrowed: the document holds them
   int maxPid_ = 0;
+  std::map<int, ZORMoxParmObject*> parmsByPid_; // borrowed from heldParms_ while building
+  std::vector<ZORBaseUnknown_var> heldParms_;
 };
 
 

@@ -31,11 +31,15 @@ int ZORInertialBoxOfPoints(std::span<const ZORMathPoint> points, const ZORMathPo
 
   double lo[3], hi[3];
   bool first = true;
+  const double g[3] = {G.GetX(), G.GetY(), G.GetZ()};
+  double a[3][3];
+  for (int k = 0; k < 3; ++k)
+    axes[k].GetCoord(a[k]);
   for (const ZORMathPoint& p : points) {
     if (!Finite(p)) return 0;
-    const ZORMathVector r = p - G;
+    const double r[3] = {p.GetX() - g[0], p.GetY() - g[1], p.GetZ() - g[2]};
     for (int k = 0; k < 3; ++k) {
-      const double c = r.Dot(axes[k]); // principal coordinate of p
+      const double c = r[0] * a[k][0] + r[1] * a[k][1] + r[2] * a[k][2]; // principal coordinate
       if (!std::isfinite(c)) return 0;
       lo[k] = first ? c : std::min(lo[k], c);
       hi[k] = first ? c : std::max(hi[k], c);

@@ -186,6 +186,15 @@ ZORMoxRelationObject::~ZORMoxRelationObject() {
 
 ZORUnicodeString ZORMoxRelationObject::GetName() { return ZORUnicodeString(name_.c_str()); }
 
+ZORListValZORBaseUnknown_var* ZORMoxRelationObject::GetInputs() {
+  auto* list = new ZORListValZORBaseUnknown_var();
+  for (ZORMoxParmObject* input : inputs_)
+    list->Append(ZORBaseUnknown_var(static_cast<ZORBaseUnknown*>(input)));
+  return list;
+}
+
+ZORBaseUnknown* ZORMoxRelationObject::GetOutput() { return output_; }
+
 ZORResult ZORMoxRelationObject::Activate(ZORMox::Boolean active) {
   active_ = active == ZORMox::True;
   if (active_) Evaluate();

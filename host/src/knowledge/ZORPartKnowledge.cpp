@@ -123,21 +123,34 @@ ZORPartObject* OwningPartOf(ZORMoxParmObject* parameter) {
 }  // namespace
 
 // ------------------------------------------------------------ imported parameters
-ZORMoxImportedParmObject::ZORMoxImportedParmObject(std::string name, ZORMoxParmObject* source)
-    : ZORMoxParmObject(std::move(name), source->GetType()), source_(source) {
+ZORMoxImportedParmObject::ZORMoxImportedParmObject(std::string name, ZORMoxParmObject* source,
+                                                   const ZORMoxType* type)
+    : ZORMoxParmObject(std::move(name), source ? source->GetType() : type), source_(source) {
   DeclareClassKind("ZORMoxImportedParmObject");
+  if (!source_) return;
   source_->AddRef();
   if (source_->HasValue()) SetStoredValue(source_->StoredValue());
   source_->AddWatcher(this);
 }
 
-ZORMoxImportedParmObject::~ZORMoxImportedParmObject() {
-  source_->RemoveWatcher(this);
-  source_->Release();
+ZORMoxImportedParmObject::~ZORMoxImportedParmObject() { Relink(nullptr); }
+
+void ZORMoxImportedParmObject::Relink(ZORMoxParmObject* source) {
+  if (source == source_) return;
+  if (source_) {
+    source_->RemoveWatcher(this);
+    source_->Release();
+  }
+  source_ = source;
+  if (!source_) return;
+  source_->AddRef();
+  source_->AddWatcher(this);
+  if (source_->HasValue() && (!HasValue() || StoredValue() != source_->StoredValue()))
+    Valuate(source_->StoredValue());
 }
 
 void ZORMoxImportedParmObject::ParmValuated(ZORMoxParmObject* parameter) {
-  if (parameter == source_) Valuate(source_->StoredValue());
+  if (parameter && parameter == source_) Valuate(source_->StoredValue());
 }
 
 ZORIMoxParm_var ZORMoxImportParameter(ZORIMoxParm* source) {

@@ -52,6 +52,13 @@ bool InjectedAnswer(const char* point, ZORBaseUnknown* object, ZORResult failed,
   return false;
 }
 
+// The answer of a measurement that filled its results: S_OK, or the code
+// injected at `point` (Code(c) only), the results staying filled.
+ZORResult MeasuredAnswer(const char* point, ZORBaseUnknown* object) {
+  const zhost::Fault f = zhost::detail::Injected(point, object);
+  return f.kind == zhost::Fault::Kind::Code ? f.code : S_OK;
+}
+
 // The columns both kinds of results have, as new arrays: centres (m, placed
 // by positioning), matrices (the unit-density inertia at the centroid times
 // inertiaScale, turned by the rotation of positioning), densities and names.
@@ -183,7 +190,7 @@ ZORResult ZORSpecModelObject::GetSurfaceResults(double*& areas, ZORMathPoint*& c
   for (int i = 0; i < n; ++i) areas[i] = results[i].props.area * 1e-6;
   PlacedColumns(results, positioning_, 1e-12, centres, matrices, densities, names);
   count = n;
-  return S_OK;
+  return MeasuredAnswer("ops.surfaceResults.answer", this);
 }
 
 ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
@@ -222,7 +229,7 @@ ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
   }
   PlacedColumns(results, positioning_, 1e-15, centres, matrices, densities, names);
   count = n;
-  return S_OK;
+  return MeasuredAnswer("ops.volumeResults.answer", this);
 }
 
 const char* ZORSpecModelObject::GetModifyEventName() { return ZORSpecNewEvents::ModifyEvent(); }

@@ -18,7 +18,8 @@ ZORResult ZORPolyGeometry::Placed(const zhost::geom::Placement& placement,
                                   ZORPolyGeometry& out) const {
   if (!zhost::geom::IsRigid(placement)) return E_FAIL;
   ZORPolyGeometry copy(*this);
-  for (Vec3& p : copy.vertices_) p = zhost::geom::Apply(placement, p);
+  for (Vec3& p : copy.vertices_)
+    p = zhost::geom::Apply(placement, p);
   out = std::move(copy);
   return S_OK;
 }
@@ -33,11 +34,16 @@ int ZORPolyGeometry::Dimension() const {
 
 std::size_t ZORPolyGeometry::CellCount(int dim) const {
   switch (dim) {
-    case 3: return ClosedShellCount();
-    case 2: return FaceCount();
-    case 1: return Edges().size();
-    case 0: return vertices_.size();
-    default: return 0;
+  case 3:
+    return ClosedShellCount();
+  case 2:
+    return FaceCount();
+  case 1:
+    return Edges().size();
+  case 0:
+    return vertices_.size();
+  default:
+    return 0;
   }
 }
 
@@ -61,7 +67,8 @@ std::span<const std::uint32_t> ZORPolyGeometry::FaceLoop(std::uint32_t face) con
 
 std::span<const Triangle> ZORPolyGeometry::FaceTriangles(std::uint32_t face) const {
   if (face >= FaceCount()) return {};
-  return {triangles_.data() + FaceTriangleBegin(face), FaceTriangleEnd(face) - FaceTriangleBegin(face)};
+  return {triangles_.data() + FaceTriangleBegin(face),
+          FaceTriangleEnd(face) - FaceTriangleBegin(face)};
 }
 
 std::size_t ZORPolyGeometry::ClosedShellCount() const {
@@ -99,22 +106,42 @@ std::vector<std::uint32_t> MarkedVertices(const std::vector<bool>& used) {
   return out;
 }
 
-}  // namespace
+} // namespace
+
+// Every vertex but the free points: the vertices of the faces when there are
+// no free edges.
+std::vector<std::uint32_t> ZORPolyGeometry::VerticesButPoints() const {
+  std::vector<std::uint32_t> out;
+  out.reserve(vertices_.size() - points_.size());
+  std::size_t next = 0; // points_ ascend
+  for (std::uint32_t v = 0; v < vertices_.size(); ++v) {
+    if (next < points_.size() && points_[next] == v) {
+      ++next;
+      continue;
+    }
+    out.push_back(v);
+  }
+  return out;
+}
 
 std::vector<std::uint32_t> ZORPolyGeometry::ClosedShellVertices() const {
+  if (freeEdges_.empty() && ClosedShellCount() == shells_.size()) return VerticesButPoints();
   std::vector<bool> used(vertices_.size(), false);
   for (const ShellInfo& s : shells_) {
     if (!s.closed) continue;
     for (std::uint32_t f = s.firstFace; f < s.firstFace + s.faceCount; ++f)
-      for (std::uint32_t v : FaceLoop(f)) used[v] = true;
+      for (std::uint32_t v : FaceLoop(f))
+        used[v] = true;
   }
   return MarkedVertices(used);
 }
 
 std::vector<std::uint32_t> ZORPolyGeometry::FaceVertices() const {
+  if (freeEdges_.empty()) return VerticesButPoints();
   std::vector<bool> used(vertices_.size(), false);
   const std::uint32_t nf = static_cast<std::uint32_t>(FaceCount());
   for (std::uint32_t f = 0; f < nf; ++f)
-    for (std::uint32_t v : FaceLoop(f)) used[v] = true;
+    for (std::uint32_t v : FaceLoop(f))
+      used[v] = true;
   return MarkedVertices(used);
 }

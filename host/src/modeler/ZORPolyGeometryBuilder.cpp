@@ -17,6 +17,8 @@ struct ZORPolyGeometry::Builder::Data {
   // While every face is one triangle, the loop arrays of g stay empty.
   bool trianglesOnly = true;
   std::uint64_t faceCount = 0;
+  // Exact repeats of a triangle dropped by the last Finish.
+  std::uint64_t repeated = 0;
 };
 
 namespace {
@@ -42,7 +44,7 @@ struct Forest {
     b = Find(b);
     if (a == b) return;
     if (a < b) std::swap(a, b);
-    parent[a] = b;  // the root is the lowest member
+    parent[a] = b; // the root is the lowest member
   }
 };
 
@@ -53,12 +55,17 @@ struct HalfEdge {
   std::uint32_t faceDir;
 };
 
-}  // namespace
+} // namespace
 
 ZORPolyGeometry::Builder::Builder() : data_(std::make_unique<Data>()) {}
 ZORPolyGeometry::Builder::~Builder() = default;
 ZORPolyGeometry::Builder::Builder(Builder&&) noexcept = default;
 ZORPolyGeometry::Builder& ZORPolyGeometry::Builder::operator=(Builder&&) noexcept = default;
+
+void ZORPolyGeometry::Builder::Reserve(std::size_t vertices, std::size_t triangles) {
+  data_->g.vertices_.reserve(vertices);
+  data_->g.triangles_.reserve(triangles);
+}
 
 std::size_t ZORPolyGeometry::Builder::VertexCount() const { return data_->g.vertices_.size(); }
 std::span<const Vec3> ZORPolyGeometry::Builder::Vertices() const { return data_->g.vertices_; }
@@ -146,60 +153,168 @@ ZORResult ZORPolyGeometry::Builder::AddEdge(std::uint32_t a, std::uint32_t b,
 
 ZORResult ZORPolyGeometry::Builder::Place(const Placement& placement, std::string* message) {
   if (!zhost::geom::IsRigid(placement)) return Refuse(message, "the placement is not rigid");
-  for (Vec3& p : data_->g.vertices_) p = zhost::geom::Apply(placement, p);
+  for (Vec3& p : data_->g.vertices_)
+    p = zhost::geom::Apply(placement, p);
   return S_OK;
 }
+
+namespace {
+
+// Drops the triangles marked in `repeat` (meshes only), keeping the order of
+// the others.
+void DropTriangles(std::vector<Triangle>& triangles, const std::vector<bool>& repeat) {
+  std::size_t kept = 0;
+  for (std::size_t f = 0; f < triangles.size(); ++f)
+    if (!repeat[f]) triangles[kept++] = triangles[f];
+  triangles.resize(kept);
+}
+
+// The vertex of the triangle that is neither end of the edge lo-hi.
+std::uint32_t ThirdVertex(const Triangle& t, std::uint32_t lo, std::uint32_t hi) {
+  for (std::uint32_t v : t.v)
+    if (v != lo && v != hi) return v;
+  return lo;
+}
+
+// Marks in `repeat` the later of the triangles that run the edge lo-hi like
+// an earlier one and share its third vertex: the same triangle, the same
+// way round. Sorting keeps a fan of many triangles on one edge cheap.
+void MarkRepeats(std::span<const HalfEdge> run, std::uint32_t lo, const std::vector<Triangle>& tris,
+                 std::vector<bool>& repeat) {
+  struct Use {
+    std::uint32_t faceDir, third;
+  };
+  std::vector<Use> uses;
+  uses.reserve(run.size());
+  for (const HalfEdge& h : run)
+    uses.push_back({h.faceDir, ThirdVertex(tris[h.faceDir >> 1], lo, h.other)});
+  std::sort(uses.begin(), uses.end(), [](const Use& a, const Use& b) {
+    if ((a.faceDir & 1u) != (b.faceDir & 1u)) return (a.faceDir & 1u) < (b.faceDir & 1u);
+    return a.third != b.third ? a.third < b.third : a.faceDir < b.faceDir;
+  });
+  for (std::size_t i = 1; i < uses.size(); ++i)
+    if (((uses[i].faceDir ^ uses[i - 1].faceDir) & 1u) == 0 && uses[i].third == uses[i - 1].third) {
+      if (repeat.empty()) repeat.assign(tris.size(), false);
+      repeat[uses[i].faceDir >> 1] = true; // sorted by face: the later one
+    }
+}
+
+// True when every shell meeting at the edge of `run` runs it as often in one
+// direction as in the other.
+bool BalancedByEachShell(std::span<const HalfEdge> run, Forest& faces) {
+  std::vector<std::pair<std::uint32_t, int>> uses;
+  uses.reserve(run.size());
+  for (const HalfEdge& h : run)
+    uses.emplace_back(faces.Find(h.faceDir >> 1), (h.faceDir & 1u) ? 1 : -1);
+  std::sort(uses.begin(), uses.end());
+  std::int64_t own = 0;
+  for (std::size_t i = 0; i < uses.size(); ++i) {
+    own += uses[i].second;
+    if (i + 1 == uses.size() || uses[i + 1].first != uses[i].first) {
+      if (own != 0) return false;
+      own = 0;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+std::size_t ZORPolyGeometry::Builder::RepeatedTriangles() const { return data_->repeated; }
 
 ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* message) {
   ZORPolyGeometry& g = data_->g;
   const std::uint32_t nv = static_cast<std::uint32_t>(g.vertices_.size());
-  const std::uint32_t nf = static_cast<std::uint32_t>(data_->faceCount);
   const bool triOnly = data_->trianglesOnly;
+  std::uint64_t repeated = 0;
   auto loopOf = [&](std::uint32_t f) -> std::span<const std::uint32_t> {
     if (triOnly) return {g.triangles_[f].v, 3};
     return {g.loops_.data() + g.faceLoopStart_[f], g.faceLoopStart_[f + 1] - g.faceLoopStart_[f]};
   };
 
-  // Face edges bucketed by their lower vertex.
-  std::vector<std::uint64_t> bucket(static_cast<std::size_t>(nv) + 1, 0);
-  for (std::uint32_t f = 0; f < nf; ++f) {
-    auto loop = loopOf(f);
-    for (std::size_t i = 0; i < loop.size(); ++i)
-      ++bucket[std::min(loop[i], loop[(i + 1) % loop.size()]) + 1];
-  }
-  for (std::uint32_t v = 0; v < nv; ++v) bucket[v + 1] += bucket[v];
-  std::vector<HalfEdge> halfEdges(bucket[nv]);
-  {
-    std::vector<std::uint64_t> cursor(bucket.begin(), bucket.end() - 1);
+  // Face edges bucketed by their lower vertex. A mesh that repeats a
+  // triangle exactly is analysed again without the repeats.
+  std::uint32_t nf = 0;
+  std::vector<std::uint64_t> bucket;
+  std::vector<HalfEdge> halfEdges;
+  std::vector<std::uint32_t> openingFaces;
+  std::vector<std::uint32_t> parent;
+  for (;;) {
+    nf = static_cast<std::uint32_t>(data_->faceCount);
+    bucket.assign(static_cast<std::size_t>(nv) + 1, 0);
     for (std::uint32_t f = 0; f < nf; ++f) {
       auto loop = loopOf(f);
-      for (std::size_t i = 0; i < loop.size(); ++i) {
-        std::uint32_t u = loop[i], w = loop[(i + 1) % loop.size()];
-        std::uint32_t lo = std::min(u, w), hi = std::max(u, w);
-        halfEdges[cursor[lo]++] = {hi, (f << 1) | (u < w ? 1u : 0u)};
+      for (std::size_t i = 0; i < loop.size(); ++i)
+        ++bucket[std::min(loop[i], loop[(i + 1) % loop.size()]) + 1];
+    }
+    for (std::uint32_t v = 0; v < nv; ++v)
+      bucket[v + 1] += bucket[v];
+    halfEdges.assign(bucket[nv], HalfEdge{});
+    {
+      std::vector<std::uint64_t> cursor(bucket.begin(), bucket.end() - 1);
+      for (std::uint32_t f = 0; f < nf; ++f) {
+        auto loop = loopOf(f);
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+          std::uint32_t u = loop[i], w = loop[(i + 1) % loop.size()];
+          std::uint32_t lo = std::min(u, w), hi = std::max(u, w);
+          halfEdges[cursor[lo]++] = {hi, (f << 1) | (u < w ? 1u : 0u)};
+        }
       }
     }
-  }
 
-  // Shells: faces joined through shared edges. An edge not shared by exactly
-  // two faces running it in opposite directions opens its shell.
-  Forest faces(nf);
-  std::vector<std::uint32_t> openingFaces;
-  for (std::uint32_t v = 0; v < nv; ++v) {
-    HalfEdge* first = halfEdges.data() + bucket[v];
-    HalfEdge* last = halfEdges.data() + bucket[v + 1];
-    std::sort(first, last, [](const HalfEdge& a, const HalfEdge& b) {
-      return a.other != b.other ? a.other < b.other : a.faceDir < b.faceDir;
-    });
-    for (HalfEdge* run = first; run != last;) {
-      HalfEdge* end = run + 1;
-      while (end != last && end->other == run->other) ++end;
-      for (HalfEdge* h = run + 1; h != end; ++h) faces.Join(run->faceDir >> 1, h->faceDir >> 1);
-      if (end - run != 2 || ((run->faceDir ^ run[1].faceDir) & 1u) == 0)
-        openingFaces.push_back(run->faceDir >> 1);
-      run = end;
+    // Shells: faces joined through the edges that two faces run in opposite
+    // directions. An edge with more faces (a non-manifold edge, or a repeat)
+    // joins them only when one of the shells met there does not balance it
+    // alone; a shell is closed when each of its edges is run as often in one
+    // direction as in the other.
+    Forest faces(nf);
+    openingFaces.clear();
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> crowded; // runs of 3 or more, or 2 alike
+    std::vector<bool> repeat;
+    for (std::uint32_t v = 0; v < nv; ++v) {
+      HalfEdge* first = halfEdges.data() + bucket[v];
+      HalfEdge* last = halfEdges.data() + bucket[v + 1];
+      std::sort(first, last, [](const HalfEdge& a, const HalfEdge& b) {
+        return a.other != b.other ? a.other < b.other : a.faceDir < b.faceDir;
+      });
+      for (HalfEdge* run = first; run != last;) {
+        HalfEdge* end = run + 1;
+        while (end != last && end->other == run->other)
+          ++end;
+        const std::ptrdiff_t n = end - run;
+        if (n == 2 && ((run->faceDir ^ run[1].faceDir) & 1u) != 0) {
+          faces.Join(run->faceDir >> 1, run[1].faceDir >> 1);
+        } else if (n == 1) {
+          openingFaces.push_back(run->faceDir >> 1);
+        } else {
+          crowded.emplace_back(run - halfEdges.data(), end - halfEdges.data());
+          // Exact repeats of a triangle run the edge in the same direction.
+          if (triOnly) MarkRepeats({run, end}, v, g.triangles_, repeat);
+        }
+        run = end;
+      }
     }
+    if (!repeat.empty()) {
+      DropTriangles(g.triangles_, repeat);
+      repeated += data_->faceCount - g.triangles_.size();
+      data_->faceCount = g.triangles_.size();
+      continue;
+    }
+    for (const auto& [begin, end] : crowded) {
+      std::span<const HalfEdge> run(halfEdges.data() + begin, end - begin);
+      if (!BalancedByEachShell(run, faces))
+        for (const HalfEdge& h : run.subspan(1))
+          faces.Join(run[0].faceDir >> 1, h.faceDir >> 1);
+      std::int64_t balance = 0;
+      for (const HalfEdge& h : run)
+        balance += (h.faceDir & 1u) ? 1 : -1;
+      if (balance != 0) openingFaces.push_back(run[0].faceDir >> 1);
+    }
+    parent = std::move(faces.parent);
+    break;
   }
+  Forest faces(0);
+  faces.parent = std::move(parent);
 
   // Shell numbers in the order of their first face.
   std::vector<std::uint32_t> shellOf(nf);
@@ -211,7 +326,8 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
     shellOf[f] = shellOfRoot[r];
   }
   std::vector<bool> closed(shellCount, true);
-  for (std::uint32_t f : openingFaces) closed[shellOf[f]] = false;
+  for (std::uint32_t f : openingFaces)
+    closed[shellOf[f]] = false;
 
   // Free edges: the added edges that bound no face, each once.
   std::vector<Edge> freeEdges = std::move(data_->edges);
@@ -227,19 +343,24 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
 
   // Renumber the faces shell by shell (stable).
   std::vector<std::uint32_t> faceStart(static_cast<std::size_t>(shellCount) + 1, 0);
-  for (std::uint32_t f = 0; f < nf; ++f) ++faceStart[shellOf[f] + 1];
-  for (std::uint32_t s = 0; s < shellCount; ++s) faceStart[s + 1] += faceStart[s];
+  for (std::uint32_t f = 0; f < nf; ++f)
+    ++faceStart[shellOf[f] + 1];
+  for (std::uint32_t s = 0; s < shellCount; ++s)
+    faceStart[s + 1] += faceStart[s];
   bool inOrder = true;
-  for (std::uint32_t f = 1; f < nf && inOrder; ++f) inOrder = shellOf[f - 1] <= shellOf[f];
+  for (std::uint32_t f = 1; f < nf && inOrder; ++f)
+    inOrder = shellOf[f - 1] <= shellOf[f];
   if (!inOrder) {
     std::vector<std::uint32_t> order(nf);
     {
       std::vector<std::uint32_t> cursor(faceStart.begin(), faceStart.end() - 1);
-      for (std::uint32_t f = 0; f < nf; ++f) order[cursor[shellOf[f]]++] = f;
+      for (std::uint32_t f = 0; f < nf; ++f)
+        order[cursor[shellOf[f]]++] = f;
     }
     if (triOnly) {
       std::vector<Triangle> tris(nf);
-      for (std::uint32_t i = 0; i < nf; ++i) tris[i] = g.triangles_[order[i]];
+      for (std::uint32_t i = 0; i < nf; ++i)
+        tris[i] = g.triangles_[order[i]];
       g.triangles_ = std::move(tris);
     } else {
       std::vector<Triangle> tris;
@@ -281,7 +402,8 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
     std::span<Triangle> tris(g.triangles_.data() + info.firstTriangle, info.triangleCount);
     const Vec3 ref = g.vertices_[tris[0].v[0]];
     if (VolumeMoments(g.vertices_, tris, ref).measure >= 0.0) continue;
-    for (Triangle& t : tris) std::swap(t.v[1], t.v[2]);
+    for (Triangle& t : tris)
+      std::swap(t.v[1], t.v[2]);
     if (!triOnly) {
       for (std::uint32_t f = info.firstFace; f < info.firstFace + info.faceCount; ++f)
         std::reverse(g.loops_.begin() + g.faceLoopStart_[f] + 1,
@@ -293,7 +415,8 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   // lowest edge.
   {
     Forest joined(nv);
-    for (const Edge& e : freeEdges) joined.Join(e[0], e[1]);
+    for (const Edge& e : freeEdges)
+      joined.Join(e[0], e[1]);
     std::vector<std::uint32_t> wireOfRoot(nv, std::numeric_limits<std::uint32_t>::max());
     std::vector<std::uint32_t> wireOf(freeEdges.size());
     std::uint32_t wires = 0;
@@ -303,11 +426,14 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
       wireOf[i] = wireOfRoot[r];
     }
     std::vector<std::uint32_t> start(static_cast<std::size_t>(wires) + 1, 0);
-    for (std::uint32_t w : wireOf) ++start[w + 1];
-    for (std::uint32_t w = 0; w < wires; ++w) start[w + 1] += start[w];
+    for (std::uint32_t w : wireOf)
+      ++start[w + 1];
+    for (std::uint32_t w = 0; w < wires; ++w)
+      start[w + 1] += start[w];
     std::vector<Edge> grouped(freeEdges.size());
     std::vector<std::uint32_t> cursor(start.begin(), start.end() - 1);
-    for (std::size_t i = 0; i < freeEdges.size(); ++i) grouped[cursor[wireOf[i]]++] = freeEdges[i];
+    for (std::size_t i = 0; i < freeEdges.size(); ++i)
+      grouped[cursor[wireOf[i]]++] = freeEdges[i];
     g.freeEdges_ = std::move(grouped);
     g.wireStart_ = wires ? std::move(start) : std::vector<std::uint32_t>{};
   }
@@ -316,9 +442,12 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   {
     std::vector<bool> used(nv, false);
     for (const Triangle& t : g.triangles_)
-      for (std::uint32_t v : t.v) used[v] = true;
-    for (std::uint32_t v : g.loops_) used[v] = true;
-    for (const Edge& e : g.freeEdges_) used[e[0]] = used[e[1]] = true;
+      for (std::uint32_t v : t.v)
+        used[v] = true;
+    for (std::uint32_t v : g.loops_)
+      used[v] = true;
+    for (const Edge& e : g.freeEdges_)
+      used[e[0]] = used[e[1]] = true;
     g.points_.clear();
     for (std::uint32_t v = 0; v < nv; ++v)
       if (!used[v]) g.points_.push_back(v);
@@ -327,5 +456,6 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   if (message) message->clear();
   out = std::move(g);
   data_ = std::make_unique<Data>();
+  data_->repeated = repeated;
   return S_OK;
 }

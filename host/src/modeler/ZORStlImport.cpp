@@ -1,5 +1,6 @@
 #include "modeler/ZORStlImport.h"
 
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -14,9 +15,10 @@
 namespace zhost::geom {
 namespace {
 
-constexpr std::size_t kMaxLine = 1u << 20;  // ASCII line bound, bytes
-constexpr std::size_t kHeader = 84;         // binary: 80-byte header + count
-constexpr std::size_t kRecord = 50;         // binary: one triangle
+constexpr std::size_t kMaxLine = 1u << 20; // ASCII line bound, bytes
+constexpr std::size_t kHeader = 84;        // binary: 80-byte header + count
+constexpr std::size_t kRecord = 50;        // binary: one triangle
+constexpr std::size_t kHeadRead = 512;     // bytes read to tell the forms apart
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -26,7 +28,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // Merges vertices with equal coordinates (0.0 and -0.0 are equal) through an
 // open-addressing table of vertex indices into the builder's vertices.
 class VertexMerger {
- public:
+public:
   explicit VertexMerger(ZORPolyGeometry::Builder& b) : builder_(b), table_(1024, kEmpty) {}
 
   bool Index(Vec3 p, std::uint32_t& index, std::string& message) {
@@ -50,7 +52,7 @@ class VertexMerger {
     }
   }
 
- private:
+private:
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
 
   static std::uint64_t Mix(std::uint64_t x) {
@@ -73,7 +75,8 @@ class VertexMerger {
     for (std::uint32_t v : table_) {
       if (v == kEmpty) continue;
       std::size_t slot = Hash(verts[v]) & mask;
-      while (table[slot] != kEmpty) slot = (slot + 1) & mask;
+      while (table[slot] != kEmpty)
+        slot = (slot + 1) & mask;
       table[slot] = v;
     }
     table_ = std::move(table);
@@ -85,8 +88,19 @@ class VertexMerger {
 };
 
 class MeshSink {
- public:
+public:
   MeshSink() : merger_(builder_) {}
+
+  ZORPolyGeometry::Builder& Builder() { return builder_; }
+
+  // Adds one triangle given by merged vertex indices; false with a message
+  // on error.
+  bool Indexed(const std::uint32_t (&idx)[3], std::string& message) {
+    const ZORResult rc = builder_.AddTriangle(idx[0], idx[1], idx[2], &message);
+    if (ZOR_FAILED(rc)) return false;
+    if (rc == S_OK) ++kept_;
+    return true;
+  }
 
   // Adds one triangle given by its corners; false with a message on error.
   bool Triangle(const Vec3 (&p)[3], std::string& message) {
@@ -109,10 +123,16 @@ class MeshSink {
       message = "the file holds no triangle of positive extent";
       return E_FAIL;
     }
-    return builder_.Finish(out, &message);
+    const ZORResult rc = builder_.Finish(out, &message);
+    const std::size_t repeated = builder_.RepeatedTriangles();
+    if (ZOR_SUCCEEDED(rc) && repeated > 0)
+      message = std::to_string(repeated) +
+                (repeated == 1 ? " triangle repeats" : " triangles repeat") +
+                " an earlier one exactly and " + (repeated == 1 ? "was" : "were") + " counted once";
+    return rc;
   }
 
- private:
+private:
   ZORPolyGeometry::Builder builder_;
   VertexMerger merger_;
   std::size_t kept_ = 0;
@@ -124,40 +144,147 @@ std::uint32_t ReadWord(const unsigned char* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-float ReadFloat(const unsigned char* p) { return std::bit_cast<float>(ReadWord(p)); }
+// Merges the corners of a binary file on the bits of their single-precision
+// coordinates (equal floats are equal doubles; -0.0 is taken as 0.0). The
+// table holds the key with the vertex index, so a probe reads one slot and
+// not the vertices; corners are hashed a block at a time and their slots
+// fetched ahead, as the table is far larger than the caches.
+class FloatVertexMerger {
+public:
+  using Key = std::array<std::uint32_t, 3>;
 
-ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out, std::string& message) {
+  FloatVertexMerger(ZORPolyGeometry::Builder& b, std::uint64_t triangles) : builder_(b) {
+    // Closed meshes have about half as many vertices as triangles.
+    std::size_t size = 1024;
+    while (size < triangles && size < (std::size_t{1} << 31))
+      size *= 2;
+    table_.assign(size, Slot{{0, 0, 0}, kEmpty});
+  }
+
+  // Merged indices of `n` corners (keys in `keys`, into `index`); false with
+  // a message when a vertex cannot be added.
+  bool Merge(const Key* keys, std::size_t n, std::uint32_t* index, std::string& message) {
+    hashes_.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+      hashes_[i] = Hash(keys[i]);
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (2 * (count_ + 1) > table_.size()) Grow();
+      const std::size_t mask = table_.size() - 1;
+      if (i + kAhead < n) __builtin_prefetch(&table_[hashes_[i + kAhead] & mask]);
+      const Key& k = keys[i];
+      for (std::size_t slot = hashes_[i] & mask;; slot = (slot + 1) & mask) {
+        Slot& s = table_[slot];
+        if (s.index == kEmpty) {
+          const Vec3 p{std::bit_cast<float>(k[0]), std::bit_cast<float>(k[1]),
+                       std::bit_cast<float>(k[2])};
+          if (ZOR_FAILED(builder_.AddVertex(p, s.index, &message))) return false;
+          s.key = k;
+          ++count_;
+          index[i] = s.index;
+          break;
+        }
+        if (s.key[0] == k[0] && s.key[1] == k[1] && s.key[2] == k[2]) {
+          index[i] = s.index;
+          break;
+        }
+      }
+    }
+    return true;
+  }
+
+private:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+  struct Slot {
+    Key key;
+    std::uint32_t index;
+  };
+
+  static std::size_t Hash(const Key& k) {
+    std::uint64_t h = (k[0] | static_cast<std::uint64_t>(k[1]) << 32) * 0x9E3779B97F4A7C15ull;
+    h ^= (h >> 32) ^ (static_cast<std::uint64_t>(k[2]) * 0xC2B2AE3D27D4EB4Full);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  }
+  void Grow() {
+    std::vector<Slot> table(table_.size() * 2, Slot{{0, 0, 0}, kEmpty});
+    const std::size_t mask = table.size() - 1;
+    for (const Slot& s : table_) {
+      if (s.index == kEmpty) continue;
+      std::size_t slot = Hash(s.key) & mask;
+      while (table[slot].index != kEmpty)
+        slot = (slot + 1) & mask;
+      table[slot] = s;
+    }
+    table_ = std::move(table);
+  }
+
+  ZORPolyGeometry::Builder& builder_;
+  std::vector<Slot> table_;
+  std::vector<std::size_t> hashes_;
+  std::size_t count_ = 0;
+};
+
+bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, MeshSink& sink, std::string& message);
+
+// The triangles are read and merged (the merge table freed) before the
+// geometry is made, so the two never hold memory together.
+ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out,
+                     std::string& message) {
   if (std::fseek(f, static_cast<long>(kHeader), SEEK_SET) != 0) {
     message = "cannot read the file";
     return E_FAIL;
   }
   MeshSink sink;
-  constexpr std::size_t kChunk = 1u << 16;  // triangles per read
-  std::vector<unsigned char> buffer(kChunk * kRecord);
+  sink.Builder().Reserve(count / 2 + 16, count);
+  if (!ReadBinaryTriangles(f, count, sink, message)) return E_FAIL;
+  return sink.Finish(out, message);
+}
+
+// Reads the `count` records into the sink, merging their corners.
+bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, MeshSink& sink, std::string& message) {
+  constexpr std::size_t kChunk = 1u << 14; // triangles per read
+  const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, count));
+  std::vector<unsigned char> buffer(chunk * kRecord);
+  std::vector<FloatVertexMerger::Key> keys(3 * chunk);
+  std::vector<std::uint32_t> index(3 * chunk);
+  FloatVertexMerger merger(sink.Builder(), count);
   for (std::uint64_t done = 0; done < count;) {
-    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, count - done));
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, count - done));
     if (std::fread(buffer.data(), kRecord, n, f) != n) {
       message = "the file is truncated";
       return E_FAIL;
     }
     for (std::size_t t = 0; t < n; ++t) {
-      const unsigned char* r = buffer.data() + t * kRecord + 12;  // skip the normal
-      Vec3 p[3];
-      for (int k = 0; k < 3; ++k)
-        p[k] = {ReadFloat(r + 12 * k), ReadFloat(r + 12 * k + 4), ReadFloat(r + 12 * k + 8)};
-      if (!sink.Triangle(p, message)) {
+      const unsigned char* r = buffer.data() + t * kRecord + 12; // skip the normal
+      for (int k = 0; k < 9; ++k) {
+        std::uint32_t bits = ReadWord(r + 4 * k);
+        if ((bits & 0x7F800000u) == 0x7F800000u) {
+          message =
+              "triangle " + std::to_string(done + t + 1) + ": a vertex coordinate is not finite";
+          return false;
+        }
+        if (bits == 0x80000000u) bits = 0; // -0.0
+        keys[3 * t + k / 3][k % 3] = bits;
+      }
+    }
+    if (!merger.Merge(keys.data(), 3 * n, index.data(), message)) return false;
+    for (std::size_t t = 0; t < n; ++t) {
+      const std::uint32_t tri[3] = {index[3 * t], index[3 * t + 1], index[3 * t + 2]};
+      if (!sink.Indexed(tri, message)) {
         message = "triangle " + std::to_string(done + t + 1) + ": " + message;
-        return E_FAIL;
+        return false;
       }
     }
     done += n;
   }
-  return sink.Finish(out, message);
+  return true;
 }
 
 // Reads lines of at most kMaxLine bytes.
 class LineReader {
- public:
+public:
   explicit LineReader(std::FILE* f) : f_(f), buffer_(1u << 16) {}
 
   // False at the end of the file; sets `tooLong` for an over-long line.
@@ -190,7 +317,7 @@ class LineReader {
   }
   std::size_t Number() const { return number_ + 1; }
 
- private:
+private:
   std::FILE* f_;
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
@@ -203,10 +330,12 @@ bool Tokens(std::string_view line, std::string_view* out, int max, int& count) {
   count = 0;
   std::size_t i = 0;
   while (true) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+      ++i;
     if (i == line.size()) return true;
     std::size_t j = i;
-    while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
+    while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j])))
+      ++j;
     if (count == max) return false;
     out[count++] = line.substr(i, j - i);
     i = j;
@@ -227,9 +356,13 @@ bool Number(std::string_view token, double& x) {
   return ec == std::errc() && ptr == token.data() + token.size();
 }
 
-ZORResult ReadAscii(std::FILE* f, ZORPolyGeometry& out, std::string& message) {
+// Reads the text from byte `start` on (past a byte order mark).
+ZORResult ReadAscii(std::FILE* f, long start, ZORPolyGeometry& out, std::string& message) {
   enum class State { Start, Solid, Facet, Loop, EndLoop, EndFacet };
-  std::rewind(f);
+  if (std::fseek(f, start, SEEK_SET) != 0) {
+    message = "cannot read the file";
+    return E_FAIL;
+  }
   LineReader reader(f);
   MeshSink sink;
   State state = State::Start;
@@ -248,49 +381,49 @@ ZORResult ReadAscii(std::FILE* f, ZORPolyGeometry& out, std::string& message) {
     const bool fits = Tokens(line, tok, 6, n);
     if (n == 0) continue;
     switch (state) {
-      case State::Start:
-        if (!Is(tok[0], "solid")) return fail("expected 'solid'");
-        state = State::Solid;
-        break;
-      case State::Solid:
-        if (Is(tok[0], "endsolid")) {
-          state = State::Start;
-          break;
-        }
-        if (!fits || n != 5 || !Is(tok[0], "facet") || !Is(tok[1], "normal"))
-          return fail("expected 'facet normal nx ny nz' or 'endsolid'");
-        for (int k = 2; k < 5; ++k) {
-          double ignored;
-          if (!Number(tok[k], ignored)) return fail("the facet normal is not a number");
-        }
-        state = State::Facet;
-        break;
-      case State::Facet:
-        if (!fits || n != 2 || !Is(tok[0], "outer") || !Is(tok[1], "loop"))
-          return fail("expected 'outer loop'");
-        state = State::Loop;
-        corner = 0;
-        break;
-      case State::Loop: {
-        if (!fits || n != 4 || !Is(tok[0], "vertex")) return fail("expected 'vertex x y z'");
-        double c[3];
-        for (int k = 0; k < 3; ++k) {
-          if (!Number(tok[k + 1], c[k])) return fail("a vertex coordinate is not a number");
-          if (!std::isfinite(c[k])) return fail("a vertex coordinate is not finite");
-        }
-        corners[corner++] = {c[0], c[1], c[2]};
-        if (corner == 3) state = State::EndLoop;
+    case State::Start:
+      if (!Is(tok[0], "solid")) return fail("expected 'solid'");
+      state = State::Solid;
+      break;
+    case State::Solid:
+      if (Is(tok[0], "endsolid")) {
+        state = State::Start;
         break;
       }
-      case State::EndLoop:
-        if (n != 1 || !Is(tok[0], "endloop")) return fail("expected 'endloop' after three vertices");
-        state = State::EndFacet;
-        break;
-      case State::EndFacet:
-        if (n != 1 || !Is(tok[0], "endfacet")) return fail("expected 'endfacet'");
-        if (!sink.Triangle(corners, message)) return fail(message);
-        state = State::Solid;
-        break;
+      if (!fits || n != 5 || !Is(tok[0], "facet") || !Is(tok[1], "normal"))
+        return fail("expected 'facet normal nx ny nz' or 'endsolid'");
+      for (int k = 2; k < 5; ++k) {
+        double ignored;
+        if (!Number(tok[k], ignored)) return fail("the facet normal is not a number");
+      }
+      state = State::Facet;
+      break;
+    case State::Facet:
+      if (!fits || n != 2 || !Is(tok[0], "outer") || !Is(tok[1], "loop"))
+        return fail("expected 'outer loop'");
+      state = State::Loop;
+      corner = 0;
+      break;
+    case State::Loop: {
+      if (!fits || n != 4 || !Is(tok[0], "vertex")) return fail("expected 'vertex x y z'");
+      double c[3];
+      for (int k = 0; k < 3; ++k) {
+        if (!Number(tok[k + 1], c[k])) return fail("a vertex coordinate is not a number");
+        if (!std::isfinite(c[k])) return fail("a vertex coordinate is not finite");
+      }
+      corners[corner++] = {c[0], c[1], c[2]};
+      if (corner == 3) state = State::EndLoop;
+      break;
+    }
+    case State::EndLoop:
+      if (n != 1 || !Is(tok[0], "endloop")) return fail("expected 'endloop' after three vertices");
+      state = State::EndFacet;
+      break;
+    case State::EndFacet:
+      if (n != 1 || !Is(tok[0], "endfacet")) return fail("expected 'endfacet'");
+      if (!sink.Triangle(corners, message)) return fail(message);
+      state = State::Solid;
+      break;
     }
   }
   if (std::ferror(f)) {
@@ -301,19 +434,24 @@ ZORResult ReadAscii(std::FILE* f, ZORPolyGeometry& out, std::string& message) {
   return sink.Finish(out, message);
 }
 
-// Text that starts with "solid" and whose first bytes are all printable or
-// white space. A binary header may start with "solid" too, but its triangle
-// count and data are not text.
-bool LooksAscii(const unsigned char* head, std::size_t n) {
-  std::size_t i = 0;
-  while (i < n && std::isspace(head[i])) ++i;
-  if (n - i < 5 || std::memcmp(head + i, "solid", 5) != 0) return false;
-  for (std::size_t k = 0; k < n; ++k)
-    if (!std::isprint(head[k]) && !std::isspace(head[k])) return false;
-  return true;
+constexpr unsigned char kBom[3] = {0xEF, 0xBB, 0xBF}; // UTF-8 byte order mark
+
+bool HasBom(const unsigned char* head, std::size_t n) {
+  return n >= 3 && std::memcmp(head, kBom, 3) == 0;
 }
 
-}  // namespace
+// Text that starts with "solid" (any case, as the keywords are read) after
+// an optional byte order mark and blanks.
+bool StartsWithSolid(const unsigned char* head, std::size_t n) {
+  std::size_t i = HasBom(head, n) ? 3 : 0;
+  while (i < n && std::isspace(head[i]))
+    ++i;
+  if (n - i < 5) return false;
+  std::string_view word(reinterpret_cast<const char*>(head + i), 5);
+  return Is(word, "solid");
+}
+
+} // namespace
 
 ZORResult ImportStl(const std::string& path, ZORPolyGeometry& out, std::string& message) {
   message.clear();
@@ -336,29 +474,35 @@ ZORResult ImportStl(const std::string& path, ZORPolyGeometry& out, std::string& 
     message = "the file is empty";
     return E_FAIL;
   }
-  unsigned char head[kHeader];
-  const std::size_t got = std::fread(head, 1, kHeader, f.get());
-  if (got != std::min<std::uint64_t>(size, kHeader)) {
+  // Binary when the size is exactly what the header's triangle count gives,
+  // else text starting with "solid".
+  unsigned char head[kHeadRead];
+  const std::size_t got = std::fread(head, 1, kHeadRead, f.get());
+  if (got != std::min<std::uint64_t>(size, kHeadRead)) {
     message = "cannot read the file";
     return E_FAIL;
   }
-  const bool ascii = LooksAscii(head, got);
-  if (got == kHeader && !ascii) {
+  std::string asBinary;
+  if (size >= kHeader) {
     const std::uint32_t count = ReadWord(head + 80);
-    if (kHeader + kRecord * static_cast<std::uint64_t>(count) != size) {
-      message = "the triangle count (" + std::to_string(count) +
-                ") does not match the file size (" + std::to_string(size) + " bytes)";
-      return E_FAIL;
+    if (kHeader + kRecord * static_cast<std::uint64_t>(count) == size) {
+      if (count == 0) {
+        message = "the file holds no triangle";
+        return E_FAIL;
+      }
+      return ReadBinary(f.get(), count, out, message);
     }
-    if (count == 0) {
-      message = "the file holds no triangle";
-      return E_FAIL;
-    }
-    return ReadBinary(f.get(), count, out, message);
+    asBinary = "its size (" + std::to_string(size) +
+               " bytes) is not 84 + 50 times the triangle count of a binary header (" +
+               std::to_string(count) + ")";
+  } else {
+    asBinary =
+        "it is shorter than the 84 bytes of a binary header (" + std::to_string(size) + " bytes)";
   }
-  if (ascii) return ReadAscii(f.get(), out, message);
-  message = "the file is truncated or not a triangle-mesh file";
+  if (StartsWithSolid(head, got))
+    return ReadAscii(f.get(), HasBom(head, got) ? 3 : 0, out, message);
+  message = "not a triangle-mesh file: " + asBinary + ", and its text does not start with 'solid'";
   return E_FAIL;
 }
 
-}  // namespace zhost::geom
+} // namespace zhost::geom

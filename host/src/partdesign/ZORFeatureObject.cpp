@@ -42,11 +42,46 @@ bool FacePlane(const ZORPolyGeometry& g, std::uint32_t f, ZORMeasurableData& d) 
 // ---------------------------------------------------------------- features
 ZORFeatureObject::ZORFeatureObject(const char* lateType, ZORDocument* document,
                                    std::shared_ptr<const ZORPolyGeometry> geometry)
-    : ZORSpecModelObject(lateType, document), geometry_(std::move(geometry)) {
+    : ZORImplements(lateType, document), geometry_(std::move(geometry)) {
   DeclareClassKind("ZORFeatureObject");
 }
 
-ZORFeatureObject::~ZORFeatureObject() = default;
+ZORFeatureObject::~ZORFeatureObject() {
+  if (input_) {
+    input_->successor_ = nullptr;
+    input_->Release();
+  }
+}
+
+bool ZORFeatureObject::TakeShapeIn(ZORFeatureObject* input) {
+  if (!input || input == this || input->successor_ || input_) return false;
+  input->AddRef();
+  input_ = input;
+  input->successor_ = this;
+  return true;
+}
+
+ZORFeatureObject* ZORFeatureObject::Successor() const {
+  return successor_ && successor_->Father() ? successor_ : nullptr;
+}
+
+ZORResult ZORFeatureObject::GetShapeFeature(ZORISpecObject*& feature) {
+  feature = nullptr;
+  ZORFeatureObject* last = Successor();
+  if (!last) return E_FAIL;
+  while (ZORFeatureObject* next = last->Successor())
+    last = next;
+  feature = last;
+  feature->AddRef();
+  return S_OK;
+}
+
+// The shape in-out access is offered once the feature's shape was taken in.
+void* ZORFeatureObject::BuiltInInterface(const char* ifaceName) {
+  if (std::strcmp(ifaceName, ZORIShapeInOutAccess::ClassName()) == 0 && !Successor())
+    return ZORSpecModelObject::BuiltInInterface(ifaceName);
+  return ZORImplements::BuiltInInterface(ifaceName);
+}
 
 double ZORFeatureObject::EffectiveDensity() {
   return father_ ? father_->EffectiveDensity() : -1.0;
@@ -137,6 +172,113 @@ ZORPartObject* ZORBRepElement::OwningPart() { return owner_->OwningPart(); }
 ZORResult ZORBRepElement::BuildFullPath(ZORBaseUnknown*, ZORPathElement*& out) {
   out = ZORBuildModelPath(this, {}, false);
   return out ? S_OK : E_FAIL;
+}
+
+namespace {
+
+constexpr double kSameTolerance = 1e-6; // mm
+
+using Vec3 = zhost::geom::Vec3;
+Vec3 Sub(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 Cross(const Vec3& a, const Vec3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Norm(const Vec3& a) { return std::sqrt(Dot(a, a)); }
+Vec3 Normalised(const Vec3& a) {
+  const double n = Norm(a);
+  return n > 0.0 ? Vec3{a.x / n, a.y / n, a.z / n} : a;
+}
+
+// The unit normal (Newell's) and the offset of face f's plane.
+bool OrientedPlane(const ZORPolyGeometry& g, std::uint32_t f, Vec3& normal, double& offset) {
+  if (f >= g.FaceCount()) return false;
+  auto loop = g.FaceLoop(f);
+  if (loop.size() < 3) return false;
+  Vec3 n{0, 0, 0};
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    const Vec3& a = g.Vertex(loop[i]);
+    const Vec3& b = g.Vertex(loop[(i + 1) % loop.size()]);
+    n = {n.x + (a.y - b.y) * (a.z + b.z), n.y + (a.z - b.z) * (a.x + b.x),
+         n.z + (a.x - b.x) * (a.y + b.y)};
+  }
+  if (Norm(n) == 0.0) return false;
+  normal = Normalised(n);
+  offset = Dot(normal, g.Vertex(loop[0]));
+  return true;
+}
+
+double DistanceToLine(const Vec3& p, const Vec3& origin, const Vec3& unit) {
+  return Norm(Cross(Sub(p, origin), unit));
+}
+
+// The cells of `to` of the given dimension that lie where cell `index` of
+// `from` lies.
+std::vector<std::uint32_t> SameCells(const ZORPolyGeometry& from, int dimension,
+                                     std::uint32_t index, const ZORPolyGeometry& to) {
+  std::vector<std::uint32_t> out;
+  if (dimension == 2) {
+    Vec3 n;
+    double d = 0.0;
+    if (!OrientedPlane(from, index, n, d)) return out;
+    for (std::uint32_t f = 0; f < to.FaceCount(); ++f) {
+      Vec3 m;
+      double e = 0.0;
+      if (OrientedPlane(to, f, m, e) && Dot(n, m) > 1.0 - 1e-9 &&
+          std::fabs(d - e) <= kSameTolerance)
+        out.push_back(f);
+    }
+  } else if (dimension == 1) {
+    const auto edges = from.Edges();
+    if (index >= edges.size()) return out;
+    const Vec3& a = from.Vertex(edges[index][0]);
+    const Vec3 u = Normalised(Sub(from.Vertex(edges[index][1]), a));
+    const auto candidates = to.Edges();
+    for (std::uint32_t k = 0; k < candidates.size(); ++k) {
+      const Vec3& p = to.Vertex(candidates[k][0]);
+      const Vec3& q = to.Vertex(candidates[k][1]);
+      if (DistanceToLine(p, a, u) <= kSameTolerance && DistanceToLine(q, a, u) <= kSameTolerance)
+        out.push_back(k);
+    }
+  } else {
+    if (index >= from.VertexCount()) return out;
+    for (std::uint32_t v = 0; v < to.VertexCount(); ++v)
+      if (Norm(Sub(to.Vertex(v), from.Vertex(index))) <= kSameTolerance) out.push_back(v);
+  }
+  return out;
+}
+
+} // namespace
+
+ZORResult ZORBRepElement::GetResultFeature(ZORISpecObject*& feature) {
+  return GetOwnerFeature(feature);
+}
+
+ZORResult ZORBRepElement::GetOwnerFeature(ZORISpecObject*& feature) {
+  feature = owner_;
+  feature->AddRef();
+  return S_OK;
+}
+
+ZORResult ZORBRepElement::GetCorrespondingElements(ZORISpecObject* feature, int mode,
+                                                   ZORListValZORBaseUnknown_var& elements) {
+  if (mode != 5 || !feature) return E_FAIL;
+  auto* target = dynamic_cast<ZORFeatureObject*>(ZORIdentityOf(feature));
+  bool successor = false;
+  for (ZORFeatureObject* s = owner_->Successor(); s && !successor; s = s->Successor())
+    successor = s == target;
+  auto from = owner_->Geometry();
+  auto to = successor ? target->Geometry() : nullptr;
+  if (!from || !to) return E_FAIL;
+  bool found = false;
+  for (std::uint32_t cell : SameCells(*from, dimension_, index_, *to)) {
+    if (ZORBRepElement* e = target->SubElement(dimension_, cell)) {
+      elements.Append(ZORBaseUnknown_var(static_cast<ZORBaseUnknown*>(e)));
+      e->Release();
+      found = true;
+    }
+  }
+  return found ? S_OK : E_FAIL;
 }
 
 ZORMeasurableData ZORBRepElement::Measurable() {

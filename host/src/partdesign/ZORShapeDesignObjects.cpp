@@ -159,6 +159,21 @@ ZORDrivenFeatureObject* ZORDrivenFeatureObject::NewAxisSystem(ZORPartObject* par
   return f;
 }
 
+ZORDrivenFeatureObject* ZORDrivenFeatureObject::NewAxisSystem(ZORPartObject* part,
+                                                              ZORMoxParmObject* const twelve[12]) {
+  if (!part || !twelve) return nullptr;
+  for (int i = 0; i < 12; ++i)
+    if (!twelve[i]) return nullptr;
+  auto* f = new ZORDrivenFeatureObject(Kind::AxisSystem, part, nullptr);
+  for (int i = 0; i < 12; ++i) {
+    twelve[i]->AddRef();
+    twelve[i]->AddWatcher(f);
+    f->parms_.push_back(twelve[i]);
+  }
+  f->Rebuild();
+  return f;
+}
+
 void* ZORDrivenFeatureObject::BuiltInInterface(const char* ifaceName) {
   if (std::strcmp(ifaceName, "ZORITOVPoint") == 0 && kind_ != Kind::Point) return nullptr;
   if (std::strcmp(ifaceName, "ZORITOVLine") == 0 && kind_ != Kind::Line) return nullptr;

@@ -17,6 +17,13 @@ ZORProductObject::~ZORProductObject() {
     part_->Release();
   }
   if (reference_) reference_->Release();
+  if (shape_) shape_->Release();
+}
+
+void ZORProductObject::SetShapeObject(ZORBaseUnknown* shape) {
+  if (shape) shape->AddRef();
+  if (shape_) shape_->Release();
+  shape_ = shape;
 }
 
 ZORProductObject* ZORProductObject::FatherProduct() const {
@@ -78,7 +85,7 @@ ZORResult ZORProductObject::GetAbsPosition(ZORMathTransformation& out) {
 
 ZORBaseUnknown* ZORProductObject::GetShapeObject() {
   ZORPartObject* part = ShapePart();
-  if (!part) return nullptr;
+  if (!part) return part_ || unloaded ? nullptr : shape_;
   return &static_cast<ZORBaseUnknown&>(*part);
 }
 
@@ -204,13 +211,20 @@ ZORResult ZORBodyObject::GetResults(const ZORUnicodeString&, ZORListValZORBaseUn
     return S_OK;
   }
   for (ZORModelObject* child : children_)
-    out.Append(ZORBaseUnknown_var(static_cast<ZORBaseUnknown*>(child)));
+    if (!TakenIn(child)) out.Append(ZORBaseUnknown_var(static_cast<ZORBaseUnknown*>(child)));
   return S_OK;
+}
+
+// A feature whose shape a later feature took in is no longer in the result.
+bool ZORBodyObject::TakenIn(ZORModelObject* child) {
+  auto* feature = dynamic_cast<ZORFeatureObject*>(child);
+  return feature && feature->Successor();
 }
 
 std::shared_ptr<const ZORPolyGeometry> ZORBodyObject::Geometry() {
   std::vector<std::shared_ptr<const ZORPolyGeometry>> parts;
   for (ZORModelObject* child : children_) {
+    if (TakenIn(child)) continue;
     auto g = child->Geometry();
     if (IsSolidBody() && !(g && g->ClosedShellCount() > 0)) continue;
     parts.push_back(g);

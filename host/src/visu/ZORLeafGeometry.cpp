@@ -287,6 +287,7 @@ std::vector<ZORMathPoint> LeafGeometry::Points(int dim) const {
           unique.insert(v);
       vertices.assign(unique.begin(), unique.end());
     }
+    points.reserve(points.size() + vertices.size());
     for (std::uint32_t v : vertices) {
       const Vec3 p = Apply(part.world, mesh.Vertex(v));
       points.emplace_back(p.x, p.y, p.z);

@@ -110,6 +110,22 @@ ZORFeatureObject* AddPad(ZORBodyObject* body, ZORPolyGeometry geometry) {
   return AddFeature(body, "Pad", std::move(geometry));
 }
 
+ZORFeatureObject* Rebuild(ZORFeatureObject* feature, ZORPolyGeometry geometry) {
+  auto* body = feature ? dynamic_cast<ZORBodyObject*>(feature->Father()) : nullptr;
+  if (!body || feature->Successor()) return nullptr;
+  ZORFeatureObject* successor = AddFeature(body, feature->IsA(), std::move(geometry));
+  if (!successor || !successor->TakeShapeIn(feature)) return successor;
+  ZORPartObject* part = body->OwningPart();
+  for (ZORModelObject* o = body; o; o = o->Father()) {
+    auto* spec = dynamic_cast<ZORSpecModelObject*>(o);
+    if (!spec) break;
+    spec->SetUpToDate(0);
+    spec->IncrementStamp();
+    if (o == part) break;
+  }
+  return successor;
+}
+
 ZORFeatureObject* AddSolidImport(ZORBodyObject* body, const std::string& stlPath,
                                  std::string* message) {
   ZORPolyGeometry g;
@@ -185,6 +201,10 @@ ZORBRepElement* Vertex(ZORFeatureObject* f, int k) {
 
 ZORRSurObject* RSur(ZORFeatureObject* feature) {
   return feature ? new ZORRSurObject(feature) : nullptr;
+}
+
+void SetShapeObject(ZORProductObject* product, ZORBaseUnknown* shape) {
+  if (product) product->SetShapeObject(shape);
 }
 
 void SetMaterial(ZORBaseUnknown* object, double kgPerM3) {

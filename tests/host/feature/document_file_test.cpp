@@ -209,7 +209,7 @@ TEST_F(DocumentFileTest, BrokenFilesAreRefusedWithoutADocument) {
   std::string flipped = good;
   flipped[good.find("val 4")] = 'x';
   std::string later = good;
-  later.replace(0, 12, "ZORHOSTDOC 2");
+  later.replace(0, 12, "ZORHOSTDOC 3");
   std::string deep = good;
   deep.replace(deep.find("alias"), 0, "frobnicate 1\n");  // unknown records are skipped
   struct Case {
@@ -262,7 +262,7 @@ TEST_F(DocumentFileTest, SavingGoesThroughATemporaryFile) {
   EXPECT_EQ(ReadAll(target), "old content\n");
   std::filesystem::remove_all(target + ".tmp");
   EXPECT_EQ(zhost::SaveDocument(doc, target, &message), S_OK) << message;
-  EXPECT_EQ(ReadAll(target).rfind("ZORHOSTDOC 1\n", 0), 0u);
+  EXPECT_EQ(ReadAll(target).rfind("ZORHOSTDOC 2\n", 0), 0u);
   EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
   EXPECT_EQ(zhost::SaveDocument(doc, path_ + ".nodir/x/doc.zdoc", &message), E_FAIL);
   EXPECT_EQ(zhost::SaveDocument(nullptr, target, &message), E_FAIL);

@@ -32,10 +32,10 @@ std::vector<Tri> BoxTriangles() {
 }
 
 class StlImport : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("stl_import_test_" + std::to_string(::getpid()));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("stl_import_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -51,16 +51,18 @@ class StlImport : public ::testing::Test {
     std::memcpy(s.data(), header, std::strlen(header));
     if (count == std::numeric_limits<std::uint32_t>::max())
       count = static_cast<std::uint32_t>(tris.size());
-    for (int k = 0; k < 4; ++k) s += static_cast<char>((count >> (8 * k)) & 0xFF);
+    for (int k = 0; k < 4; ++k)
+      s += static_cast<char>((count >> (8 * k)) & 0xFF);
     auto put = [&](float f) {
       std::uint32_t u;
       std::memcpy(&u, &f, 4);
-      for (int k = 0; k < 4; ++k) s += static_cast<char>((u >> (8 * k)) & 0xFF);
+      for (int k = 0; k < 4; ++k)
+        s += static_cast<char>((u >> (8 * k)) & 0xFF);
     };
     for (const Tri& t : tris) {
       put(0), put(0), put(0);
-      for (const Vec3& p : t) put(static_cast<float>(p.x)), put(static_cast<float>(p.y)),
-          put(static_cast<float>(p.z));
+      for (const Vec3& p : t)
+        put(static_cast<float>(p.x)), put(static_cast<float>(p.y)), put(static_cast<float>(p.z));
       s += std::string(2, '\0');
     }
     return s;
@@ -71,7 +73,8 @@ class StlImport : public ::testing::Test {
     s << "solid test\n";
     for (const Tri& t : tris) {
       s << "  facet normal 0 0 0\n    outer loop\n";
-      for (const Vec3& p : t) s << "      vertex " << p.x << ' ' << p.y << ' ' << p.z << '\n';
+      for (const Vec3& p : t)
+        s << "      vertex " << p.x << ' ' << p.y << ' ' << p.z << '\n';
       s << "    endloop\n  endfacet\n";
     }
     if (end) s << "endsolid test\n";
@@ -81,7 +84,7 @@ class StlImport : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(StlImport, BoxRoundTripsInBothFormats) {
   const std::vector<Tri> box = BoxTriangles();
@@ -93,6 +96,12 @@ TEST_F(StlImport, BoxRoundTripsInBothFormats) {
       {"binary", Binary(box)},
       {"binary with a text-like header", Binary(box, "solid box")},
       {"ascii", Ascii(box)},
+      // Text that is not plain ASCII at its start is still text.
+      {"ascii after a byte order mark", "\xEF\xBB\xBF" + Ascii(box)},
+      {"ascii after a byte order mark and blanks", "\xEF\xBB\xBF \n\t" + Ascii(box)},
+      {"ascii with a non-ASCII solid name", "solid pi\xC3\xA8"
+                                            "ce" +
+                                                Ascii(box).substr(10)},
   };
   for (const Case& c : cases) {
     ZORPolyGeometry g;
@@ -100,7 +109,7 @@ TEST_F(StlImport, BoxRoundTripsInBothFormats) {
     // The name says nothing: the content decides.
     ASSERT_EQ(zhost::geom::ImportStl(Write("mesh.dat", c.bytes), g, message), S_OK)
         << c.name << ": " << message;
-    EXPECT_EQ(g.VertexCount(), 8u) << c.name;  // corners merged
+    EXPECT_EQ(g.VertexCount(), 8u) << c.name; // corners merged
     EXPECT_EQ(g.FaceCount(), 12u) << c.name;
     ASSERT_EQ(g.ShellCount(), 1u) << c.name;
     EXPECT_TRUE(g.Shell(0).closed) << c.name;
@@ -124,9 +133,9 @@ TEST_F(StlImport, OpenMeshIsASurfaceAndComponentsAreShells) {
   // Its area: half the length of (b - a) x (c - a).
   const Vec3 u{gone[1].x - gone[0].x, gone[1].y - gone[0].y, gone[1].z - gone[0].z};
   const Vec3 w{gone[2].x - gone[0].x, gone[2].y - gone[0].y, gone[2].z - gone[0].z};
-  const double goneArea = 0.5 * std::sqrt(std::pow(u.y * w.z - u.z * w.y, 2) +
-                                          std::pow(u.z * w.x - u.x * w.z, 2) +
-                                          std::pow(u.x * w.y - u.y * w.x, 2));
+  const double goneArea =
+      0.5 * std::sqrt(std::pow(u.y * w.z - u.z * w.y, 2) + std::pow(u.z * w.x - u.x * w.z, 2) +
+                      std::pow(u.x * w.y - u.y * w.x, 2));
   std::vector<Tri> mixed = BoxTriangles();
   mixed.push_back({Vec3{100, 0, 0}, Vec3{110, 0, 0}, Vec3{100, 10, 0}});
   // Inverted box (every triangle reversed) with -0.0 for some zero coordinates.
@@ -153,10 +162,12 @@ TEST_F(StlImport, OpenMeshIsASurfaceAndComponentsAreShells) {
   ASSERT_EQ(g.SolidVolume(p), S_OK);
   EXPECT_NEAR(p.volume, 6000, 1e-9);
 
-  ASSERT_EQ(zhost::geom::ImportStl(Write("inverted.stl", Ascii(inverted)), g, message), S_OK);
-  EXPECT_EQ(g.VertexCount(), 8u);
-  ASSERT_EQ(g.SolidVolume(p), S_OK);
-  EXPECT_NEAR(p.volume, 6000, 1e-9);
+  for (const std::string& bytes : {Ascii(inverted), Binary(inverted)}) {
+    ASSERT_EQ(zhost::geom::ImportStl(Write("inverted.stl", bytes), g, message), S_OK);
+    EXPECT_EQ(g.VertexCount(), 8u);
+    ASSERT_EQ(g.SolidVolume(p), S_OK);
+    EXPECT_NEAR(p.volume, 6000, 1e-9);
+  }
 }
 
 TEST_F(StlImport, BadFilesAreRefusedAndCreateNothing) {
@@ -194,12 +205,116 @@ TEST_F(StlImport, BadFilesAreRefusedAndCreateNothing) {
     std::string message;
     EXPECT_EQ(zhost::geom::ImportStl(Write("bad.stl", c.bytes), g, message), E_FAIL) << c.name;
     EXPECT_FALSE(message.empty()) << c.name;
-    EXPECT_EQ(g.VertexCount(), 1u) << c.name;  // untouched
+    EXPECT_EQ(g.VertexCount(), 1u) << c.name; // untouched
     EXPECT_EQ(g.Dimension(), 0) << c.name;
+  }
+  // Neither form: the message gives the reason against each.
+  for (const std::string& bytes : {std::string("not a mesh"), Binary(box, "binary", 13)}) {
+    ZORPolyGeometry g;
+    std::string message;
+    EXPECT_EQ(zhost::geom::ImportStl(Write("neither.stl", bytes), g, message), E_FAIL);
+    EXPECT_NE(message.find("84"), std::string::npos) << message;
+    EXPECT_NE(message.find("'solid'"), std::string::npos) << message;
   }
   ZORPolyGeometry g;
   std::string message;
   EXPECT_EQ(zhost::geom::ImportStl((dir_ / "missing.stl").string(), g, message), E_FAIL);
   EXPECT_EQ(zhost::geom::ImportStl(dir_.string(), g, message), E_FAIL);
   EXPECT_FALSE(message.empty());
+}
+
+namespace {
+
+// The cube [x0, x0 + 10] x [y0, y0 + 10] x [z0, z0 + 10] as twelve triangles,
+// outward, or inside out.
+std::vector<Tri> Cube(double x0, double y0, double z0, bool insideOut = false) {
+  ZORPolyGeometry cube;
+  EXPECT_EQ(zhost::geom::Box({x0, y0, z0}, 10, 10, 10, cube), S_OK);
+  std::vector<Tri> out;
+  for (const auto& t : cube.Triangles()) {
+    out.push_back({cube.Vertex(t.v[0]), cube.Vertex(t.v[1]), cube.Vertex(t.v[2])});
+    if (insideOut) std::swap(out.back()[1], out.back()[2]);
+  }
+  return out;
+}
+
+std::vector<Tri> Joined(std::vector<Tri> a, const std::vector<Tri>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+} // namespace
+
+// Closed surfaces, manifold or not, are solids; exact repeats count once.
+// Each cube has V = 1000 and, about its own centre, J = V (10² + 10²) / 12 on
+// the diagonal; about the common centre G each adds V d² for its offset d
+// from G (parallel axes), and -V dx dy off the diagonal.
+TEST_F(StlImport, ClosedSurfacesAreSolidsManifoldOrNot) {
+  const double own = 1000.0 * 200.0 / 12.0;
+  std::vector<Tri> doubled = Cube(0, 0, 0);
+  for (const Tri& t : Cube(0, 0, 0))
+    doubled.push_back({t[1], t[2], t[0]}); // corners rotated
+  struct Case {
+    const char* name;
+    std::vector<Tri> triangles;
+    std::size_t closedShells;
+    std::vector<Vec3> centres; // of the cubes
+    const char* notice;        // in the message, or null for none
+  } cases[] = {
+      {"two cubes sharing an edge",
+       Joined(Cube(0, 0, 0), Cube(10, 10, 0)),
+       2,
+       {{5, 5, 5}, {15, 15, 5}},
+       nullptr},
+      {"the second inside out",
+       Joined(Cube(0, 0, 0), Cube(10, 10, 0, true)),
+       2,
+       {{5, 5, 5}, {15, 15, 5}},
+       nullptr},
+      {"two cubes sharing a corner",
+       Joined(Cube(0, 0, 0), Cube(10, 10, 10)),
+       2,
+       {{5, 5, 5}, {15, 15, 15}},
+       nullptr},
+      {"every triangle stored twice", doubled, 1, {{5, 5, 5}}, "12 triangles repeat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& bytes : {Binary(c.triangles), Ascii(c.triangles)}) {
+      ZORPolyGeometry g;
+      std::string message;
+      ASSERT_EQ(zhost::geom::ImportStl(Write("mesh.stl", bytes), g, message), S_OK) << message;
+      EXPECT_EQ(g.ClosedShellCount(), c.closedShells);
+      EXPECT_EQ(g.ShellCount(), c.closedShells);
+      EXPECT_EQ(g.TriangleCount(), 12 * c.centres.size());
+      if (c.notice)
+        EXPECT_NE(message.find(c.notice), std::string::npos) << message;
+      else
+        EXPECT_EQ(message, "");
+      Vec3 G{0, 0, 0};
+      for (const Vec3& m : c.centres)
+        G = {G.x + m.x, G.y + m.y, G.z + m.z};
+      const double n = static_cast<double>(c.centres.size());
+      G = {G.x / n, G.y / n, G.z / n};
+      double jxx = 0, jyy = 0, jzz = 0, jxy = 0;
+      for (const Vec3& m : c.centres) {
+        const double dx = m.x - G.x, dy = m.y - G.y, dz = m.z - G.z;
+        jxx += own + 1000 * (dy * dy + dz * dz);
+        jyy += own + 1000 * (dx * dx + dz * dz);
+        jzz += own + 1000 * (dx * dx + dy * dy);
+        jxy -= 1000 * dx * dy;
+      }
+      VolumeProperties p;
+      ASSERT_EQ(g.SolidVolume(p), S_OK);
+      EXPECT_NEAR(p.volume, 1000 * n, 1e-9);
+      EXPECT_NEAR(p.centroid.x, G.x, 1e-12);
+      EXPECT_NEAR(p.centroid.y, G.y, 1e-12);
+      EXPECT_NEAR(p.centroid.z, G.z, 1e-12);
+      EXPECT_NEAR(p.inertia.m[0][0], jxx, 1e-7);
+      EXPECT_NEAR(p.inertia.m[1][1], jyy, 1e-7);
+      EXPECT_NEAR(p.inertia.m[2][2], jzz, 1e-7);
+      EXPECT_NEAR(p.inertia.m[1][0], jxy, 1e-7);
+      EXPECT_NEAR(g.TotalArea(), 600 * n, 1e-9);
+    }
+  }
 }

@@ -44,6 +44,13 @@ ZOR_HOST_EXPORT ZORFeatureObject* AddPad(ZORBodyObject* body, ZORPolyGeometry ge
 // when the file is refused.
 ZOR_HOST_EXPORT ZORFeatureObject* AddSolidImport(ZORBodyObject* body, const std::string& stlPath,
                                                  std::string* message = nullptr);
+// A rebuild of the feature's body: a new feature of the same type at the end
+// of the body takes the feature's shape in and gives `geometry` out (its
+// successor). The feature stays in the tree, but its cells are no longer in
+// the body's result; the body's and the part's stamps grow by one and they
+// are no longer up to date. Borrowed; null when the feature is not in a body
+// or was already taken in.
+ZOR_HOST_EXPORT ZORFeatureObject* Rebuild(ZORFeatureObject* feature, ZORPolyGeometry geometry);
 // An "AxisSystem" feature with its axis (mm).
 ZOR_HOST_EXPORT ZORFeatureObject* AddAxisSystem(ZORBodyObject* body, const ZORMathAxis& axis);
 
@@ -56,6 +63,10 @@ ZOR_HOST_EXPORT ZORProductObject* AddInstance(ZORProductObject* father, ZORDocum
 ZOR_HOST_EXPORT ZORProductObject* AddSubAssembly(ZORProductObject* father, const std::string& name,
                                                  const ZORMathTransformation& position = {});
 ZOR_HOST_EXPORT ZORProductObject* RootProduct(ZORDocument* document);
+// Makes `shape` (a legacy model's container or linkable, ...) the geometry
+// object of `product`, a product without a part (a sub-assembly); the product
+// holds a reference. Null clears it.
+ZOR_HOST_EXPORT void SetShapeObject(ZORProductObject* product, ZORBaseUnknown* shape);
 
 // Canonical paths (new, owned by the caller; null when the chain does not hold):
 // product document [root, instance..., part, body | set, feature..., sub-element];

@@ -204,7 +204,7 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) override;
   ZORBaseUnknown* GetFeatContainer() override;
   // The linkable object's container: its feature container.
-  ZORBaseUnknown* GetContainer() override { return GetFeatContainer(); }
+  ZORBaseUnknown* GetContainer() override;
   ZORResult SetDocumentRoot(ZORISpecObject* root) override;
   // Father and pre-update.
   ZORISpecObject* GetFather() override;

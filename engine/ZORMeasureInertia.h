@@ -17,8 +17,11 @@ class ZORRepPath;
 // Inertia matrices are tensors (off-diagonals are the negated products of
 // inertia, see inertia/ZORInertiaConventions.h), in absolute axes: at the
 // centre of gravity G, at the origin O, at a user point P, and in a user axis
-// system AS (expressed in its axes). Principal axes are the columns of their
-// matrix, in the order of the principal moments.
+// system AS (expressed in its axes). An all-planar total shows its matrix at
+// G, and its sub-results theirs, in the total's principal frame; each such
+// record keeps the matrix in absolute axes (GetAbsoluteInertiaMatrix).
+// Principal axes are the columns of their matrix, in the order of the
+// principal moments.
 //
 // Cleaning rule: every value stored through a setter (area, volume, density,
 // mass, G, the four matrices, the principal moments) whose magnitude is below

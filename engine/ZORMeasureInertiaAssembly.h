@@ -173,7 +173,8 @@ public:
   void ComputeSumInertia2D(ZORSiMeasureItemType t, ZORRepPath* repPath, int area, int mass,
                            int center, int matrix, int axes, int box);
   // Every matrix of an all-planar assembly (the total's and each valid
-  // sub-result's) expressed in the total's principal frame; total density
+  // sub-result's) shown in the total's principal frame, each record keeping
+  // its matrix in absolute axes for later sums and copies; total density
   // 1.0. 0 unless every entry is ItemPlanar.
   int Compute2DInertia();
   // 1 when the densities of the entries have the same integer part as that of

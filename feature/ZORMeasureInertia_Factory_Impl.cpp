@@ -112,6 +112,8 @@ ZORResult ZORMeasureInertia_Factory_Impl::CreateMeasureInertia(
   const ZORUnicodeString displayName =
       GetUnicodeStringFromCatalog(kNameCatalog, ZORString(nameKey.ConvertToChar()));
 
+  const std::string startUpName = startUp->GetName();
+
   ZORISpecObject* made = nullptr;
   startUp->Instanciate(made, static_cast<ZORIContainer*>(container), "");
   startUp->Release();
@@ -120,7 +122,8 @@ ZORResult ZORMeasureInertia_Factory_Impl::CreateMeasureInertia(
   if (!!feature) {
     ZOROsmSetInstantiationName(feature, displayName.ConvertToChar());
     // Only for a feature: the host refuses a null instance.
-    ZORSpecLogStartUpNameModificationForInstance(feature);
+    ZORSpecLogStartUpNameModificationForInstance(feature, startUpName.c_str(),
+                                                 displayName.ConvertToChar());
   }
 
   // The root of the document, else of the editor's document.

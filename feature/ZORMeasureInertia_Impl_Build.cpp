@@ -148,7 +148,7 @@ ZORResult ZORMeasureInertia_Impl::MeasureInertiaRecompute(int selectionChanged, 
   double boxO[3] = {0, 0, 0}, boxL[3] = {0, 0, 0}, matO[6] = {0}, matAS[6] = {0};
   double axisCoords[12];
   std::copy(std::begin(kCanonicalFrame), std::end(kCanonicalFrame), axisCoords);
-  ZORMath3x3Matrix matrixG, matrixO, matrixAS;
+  ZORMath3x3Matrix matrixG, matrixO, matrixAS, absoluteG;
   bool filled = false;
 
   ZORUnicodeString productName =
@@ -201,6 +201,19 @@ ZORResult ZORMeasureInertia_Impl::MeasureInertiaRecompute(int selectionChanged, 
     double stored[6] = {0, 0, 0, 0, 0, 0};
     GetInertiaMat(stored[0], stored[1], stored[2], stored[3], stored[4], stored[5]);
     matrixG = ZORQelSixValues::ToMatrix(stored);
+    absoluteG = matrixG;
+    // A planar measure stores its matrix at G in its principal frame: the
+    // matrix in the axis system starts from the same matrix in absolute axes.
+    int storedType = ItemNone;
+    if (ZOR_SUCCEEDED(GetItemType(storedType)) && storedType == ItemPlanar) {
+      double e[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+      if (ZOR_SUCCEEDED(GetInertiaAxis(e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8]))) {
+        const ZORMath3x3Matrix frame(ZORMathVector(e[0], e[1], e[2]),
+                                     ZORMathVector(e[3], e[4], e[5]),
+                                     ZORMathVector(e[6], e[7], e[8]));
+        absoluteG = frame * matrixG * frame.Transpose();
+      }
+    }
   }
 
   const ZORMathAxis axis = ReferenceAxis(self);
@@ -215,7 +228,7 @@ ZORResult ZORMeasureInertia_Impl::MeasureInertiaRecompute(int selectionChanged, 
     const ZORMath3x3Matrix R(siAxis.GetFirstDirection(), siAxis.GetSecondDirection(),
                              siAxis.GetThirdDirection());
     ZORMeasureInertia::ComputeInertiaMatrixtoAxisSystemAS(
-        matrixG, ZORMathPoint(cofg[0], cofg[1], cofg[2]), mass, siAxis.GetOrigin(), R, matrixAS);
+        absoluteG, ZORMathPoint(cofg[0], cofg[1], cofg[2]), mass, siAxis.GetOrigin(), R, matrixAS);
   }
 
   ZORQelSixValues::FromMatrix(matrixG, matG);

@@ -6,17 +6,17 @@
 #include <cstring>
 #include <vector>
 
-#include "ZORQelMeasFeatServices.h"
 #include "ZORQelFeaturePaths.h"
+#include "ZORQelMeasFeatServices.h"
 #include "ZORQelMessages.h"
 #include "ZORQelMultiSelection.h"
 #include "ZORQelPathUtilsIn.h"
 #include "ZORQelRedraw.h"
 #include "feature/ZORILinkableObject.h"
 #include "feature/ZORIStructureAnalyse.h"
-#include "measure/ZORIMeasureMechanicalServices.h"
 #include "frame/ZORFrmEditor.h"
-#include "measure/ZORISiMeasureInertiaFactory.h"
+#include "measure/ZORIMeasureMechanicalServices.h"
+#include "measure/ZORISiMeasureFactory.h"
 #include "measure/ZORSiMuFindMeasureContainers.h"
 #include "navig/ZORINavigateObject.h"
 #include "object/ZORError.h"
@@ -158,13 +158,13 @@ ZORResult ZORQelMeasFeatServices::UpdateMeasures(ZORIContainer_var& container,
         ZORFrmEditor* editor = ZORFrmEditor::GetCurrentEditor();
         auto* productDoc = editor ? dynamic_cast<ZORDocument*>(editor->GetDocument()) : nullptr;
         if (empty && productDoc && IsOfType(productDoc, "ZORProduct")) {
-          ZORBaseUnknown* found = nullptr;
+          void* found = nullptr;
           if (ZOR_SUCCEEDED(ZORSiMuFindMeasureContainers(
-                  productDoc, ZORISiMeasureInertiaFactory::ClassName(), "contmeasure", 0,
-                  reinterpret_cast<void**>(&found))) &&
+                  productDoc, ZORISiMeasureFactory::ClassName(), "contmeasure", 0, &found)) &&
               found) {
-            container = ZORIContainer_var(found);
-            found->Release();
+            auto* factory = static_cast<ZORISiMeasureFactory*>(found);
+            container = ZORIContainer_var(factory);
+            factory->Release();
             general = inertiaFlag = true;
           }
         }

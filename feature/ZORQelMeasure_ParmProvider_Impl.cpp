@@ -5,7 +5,7 @@
 
 #include "feature/ZORILinkableObject.h"
 #include "knowledge/ZORIParmPublisher.h"
-#include "measure/ZORISiMeasureInertiaFactory.h"
+#include "measure/ZORISiMeasureFactory.h"
 #include "measure/ZORSiMuFindMeasureContainers.h"
 #include "product/ZORDocument.h"
 #include "product/ZORIProduct.h"
@@ -31,12 +31,12 @@ ZORResult ZORQelMeasure_ParmProvider_Impl::GetChildren(const char* ifaceName,
   }
 
   void* out = nullptr;
-  if (ZOR_FAILED(ZORSiMuFindMeasureContainers(document, ZORISiMeasureInertiaFactory::ClassName(),
+  if (ZOR_FAILED(ZORSiMuFindMeasureContainers(document, ZORISiMeasureFactory::ClassName(),
                                               "contmeasure", 0, &out)) ||
       !out)
     return E_FAIL;
-  ZORBaseUnknown_var container(static_cast<ZORISiMeasureInertiaFactory*>(out));
-  static_cast<ZORISiMeasureInertiaFactory*>(out)->Release();
+  ZORBaseUnknown_var container(static_cast<ZORISiMeasureFactory*>(out));
+  static_cast<ZORISiMeasureFactory*>(out)->Release();
   ZORIParmPublisher_var publisher(static_cast<ZORBaseUnknown*>(container));
   if (!publisher) return E_FAIL;
 

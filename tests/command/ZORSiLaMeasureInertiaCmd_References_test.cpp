@@ -572,12 +572,14 @@ TEST_F(DisplayTest, AfterALayoutChangeTheOldViewerKeepsNoneOfThem) {
   EXPECT_EQ(cmd->GetAxesRep(), nullptr);
 }
 
-TEST_F(DisplayTest, AClosedFrameWindowIsNotTouchedAtTheEnd) {
+TEST_F(DisplayTest, AClosedFrameWindowsViewerIsLetGoAtTheEnd) {
   ZORFrmWindow* frame = zhost::AddWindow("ZORFrmNavigGraphicWindow");
   zhost::SetActiveWindow(frame);
   zhost::Ui::Pick({PathTo(padA_)});
   ASSERT_EQ(cmd->GetViewer(), frame->GetViewer());
-  zhost::RemoveWindow(frame); // its viewer goes with it
+  // The window goes; its viewer lives on while the command holds it, and
+  // goes once the representations left it (the live count says so).
+  zhost::RemoveWindow(frame);
   cmd->Cancel(nullptr, nullptr);
   EXPECT_EQ(cmd->GetAxesRep(), nullptr);
   EXPECT_EQ(cmd->GetViewer(), nullptr);

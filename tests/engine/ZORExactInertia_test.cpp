@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
@@ -13,15 +14,16 @@
 #include "ZORExactInertia.h"
 #include "ZORMeasureInertia.h"
 #include "ZORMeasureInertiaBuilders.h"
-#include "path/ZORPathElement.h"
 #include "ZORPlxDensity.h"
+#include "ZORQelPathUtilsIn.h"
 #include "legacy/ZORLegacyCompound.h"
 #include "modeler/ZORPolyShapes.h"
 #include "partdesign/ZORIDensity.h"
+#include "path/ZORPathElement.h"
 #include "plx/ZORIPLXContainer.h"
 #include "plx/ZORIPLXDocument.h"
-#include "support/ResultArrays.h"
 #include "product/ZORModelObjects.h"
+#include "support/ResultArrays.h"
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
 #include "zhost/Inject.h"
@@ -30,6 +32,7 @@
 #include "zhost/PartDesign.h"
 #include "zhost/Plx.h"
 #include "zhost/Session.h"
+#include "zhost/Visu.h"
 
 namespace {
 
@@ -525,6 +528,37 @@ TEST_F(LegacyLinkableTest, AProductWhoseGeometryIsTheLinkable) {
   zhost::SetShapeObject(node, nullptr);
 }
 
+// The highest dimension of a linkable walks its sub-containers from the last
+// and stops at the first volume: with the compound's sub-container first and
+// a solid's last, the compound is never walked (its model is not refreshed);
+// in the other order it is. Both give 3.
+TEST_F(LegacyLinkableTest, HighestDimensionWalksSubContainersFromTheLast) {
+  ZORLegacyBody* solid = zhost::NewLegacyBody(model_, Box(0, 0, 0, 5, 5, 5));
+  for (const bool compoundFirst : {true, false}) {
+    SCOPED_TRACE(compoundFirst);
+    ZORLegacyContainer* withCompound = zhost::NewLegacyContainer(nullptr);
+    withCompound->AddMember(As<ZORBaseUnknown>(compound_));
+    ZORLegacyContainer* withSolid = zhost::NewLegacyContainer(nullptr);
+    withSolid->AddMember(As<ZORBody>(solid));
+    ZORLegacyContainer* root = zhost::NewLegacyContainer(model_);
+    root->AddMember(As<ZORIContainer>(compoundFirst ? withCompound : withSolid));
+    root->AddMember(As<ZORIContainer>(compoundFirst ? withSolid : withCompound));
+    ZORLegacyLinkable* linkable = zhost::NewLegacyLinkable("Walked", root);
+    const int refreshes = model_->refreshCount;
+    int dimension = -1;
+    EXPECT_EQ(GetHighDimTopoInLinkable(ZORILinkableObject_var(As<ZORILinkableObject>(linkable)),
+                                       dimension),
+              1);
+    EXPECT_EQ(dimension, 3);
+    EXPECT_EQ(model_->refreshCount - refreshes, compoundFirst ? 0 : 1);
+    linkable->Release();
+    root->Release();
+    withSolid->Release();
+    withCompound->Release();
+  }
+  solid->Release();
+}
+
 // The names of a part's items are their bodies' aliases; a body without an
 // alias has an empty name, not the name of the body before it.
 TEST_F(ExactInertiaTest, AnItemWithoutAliasHasAnEmptyName) {
@@ -543,6 +577,163 @@ TEST_F(ExactInertiaTest, AnItemWithoutAliasHasAnEmptyName) {
   ASSERT_EQ(r.count, 2);
   EXPECT_EQ(std::string(r.names[0].ConvertToChar()), "PartBody");
   EXPECT_EQ(std::string(r.names[1].ConvertToChar()), "");
+}
+
+// The bodies of a list measured together (mm, the density given; 1.0 when it
+// is not above 0): a 10 mm cube at the origin, V = 1000 mm3, J = V·s²/6 =
+// 16666.67 mm5 times the density. A null list is refused; an empty one is
+// done with the outputs untouched. The listed bodies are released.
+TEST_F(ExactInertiaTest, BodyListTotals) {
+  double area = 7, volume = 7;
+  ZORMathPoint G(7, 7, 7);
+  ZORMath3x3Matrix J;
+  EXPECT_EQ(
+      ComputeBodyListInertia(nullptr, nullptr, ItemVolume, 1, 1, 1, 1, &area, &volume, &G, &J, 1.0),
+      0);
+  ZORListPtrZORBody empty;
+  EXPECT_EQ(
+      ComputeBodyListInertia(&empty, nullptr, ItemVolume, 1, 1, 1, 1, &area, &volume, &G, &J, 1.0),
+      1);
+  EXPECT_EQ(volume, 7.0);
+  EXPECT_EQ(G.GetX(), 7.0);
+  for (const auto& [given, used] : {std::pair{-1.0, 1.0}, std::pair{2.0, 2.0}}) {
+    SCOPED_TRACE(given);
+    ZORListPtrZORBody bodies;
+    bodies.Append(
+        new ZORBody(std::make_shared<const ZORPolyGeometry>(Box(0, 0, 0, 10, 10, 10)), nullptr));
+    ASSERT_EQ(ComputeBodyListInertia(&bodies, nullptr, ItemVolume, 1, 1, 1, 1, &area, &volume, &G,
+                                     &J, given),
+              1);
+    EXPECT_EQ(bodies.Size(), 0);
+    EXPECT_NEAR(volume, 1000.0, 1e-9);
+    EXPECT_NEAR(area, 600.0, 1e-9);
+    EXPECT_NEAR(G.GetX(), 5.0, 1e-12);
+    const double j = 1000.0 * 100 / 6 * used;
+    ExpectNear(J, j, j, j, 1e-6);
+  }
+}
+
+// A legacy body whose element lies in a workspace that needs a switch (type
+// code 10) is measured with that workspace current, and the model's root
+// container is current again afterwards; a workspace of type 35 needs no
+// switch, and the current workspace stays as it was.
+TEST_F(ExactInertiaTest, LegacyWorkspaceIsSwitchedAndRestored) {
+  KELDOModel* model = zhost::NewLegacyModel();
+  KELDOEntity* root = model->GetRootContainer();
+  const int other = zhost::NewLegacyWorkspace(model, 35);
+  for (const auto& [typeCode, after] :
+       {std::pair{10, root}, std::pair{35, model->EntityFromJele(other)}}) {
+    SCOPED_TRACE(typeCode);
+    ZORLegacyBody* body = zhost::NewLegacyBody(model, Box(0, 0, 0, 10, 10, 10));
+    zhost::SetElementWorkspace(body->GetElement(), zhost::NewLegacyWorkspace(model, typeCode));
+    ASSERT_EQ(model->ChangeWsp(model->EntityFromJele(other)), S_OK);
+    double a = 0, v = 0, m = 0;
+    ZORMathPoint g;
+    ZORMath3x3Matrix j;
+    EXPECT_EQ(ComputeBodyMassProperties(body, nullptr, 1.0, ItemVolume, 1, 1, 1, 1, &a, &v, &g, &j,
+                                        &m, 0, -1.0),
+              1);
+    EXPECT_NEAR(v, 1000.0, 1e-9);
+    EXPECT_EQ(model->CurrentWorkspace(), after);
+    body->Release();
+  }
+  model->Release();
+}
+
+// What the collector of a body request takes: a geometrical set's features in
+// order, the axis systems and wires left out (a wire is taken with take all),
+// hidden and slave-of-hidden entries left out under the only-shown option,
+// one thickness per body in collect mode (-1.0 without a thickness), and the
+// non-ordered sets below an ordered one unless set descent is off.
+TEST_F(ExactInertiaTest, BodyRequestCollector) {
+  ZORDocument* doc = Part();
+  ZORPartObject* part = zhost::PartOf(doc);
+  auto plate = [](double z) {
+    ZORPolyGeometry g;
+    const zhost::geom::Vec3 p[4] = {{0, 0, z}, {10, 0, z}, {10, 10, z}, {0, 10, z}};
+    EXPECT_EQ(zhost::geom::Plate(p, g), S_OK);
+    return g;
+  };
+  auto wire = [] {
+    ZORPolyGeometry g;
+    const zhost::geom::Vec3 p[2] = {{0, 0, 0}, {10, 0, 0}};
+    EXPECT_EQ(zhost::geom::Wire(p, g), S_OK);
+    return g;
+  };
+  ZORBodyObject* axisFirst = zhost::AddBody(part, "HybridBody");
+  zhost::AddAxisSystem(axisFirst, ZORMathAxis());
+  zhost::AddFeature(axisFirst, "Extrude", plate(0));
+  zhost::AddFeature(axisFirst, "Line", wire());
+  ZORBodyObject* axisOnly = zhost::AddBody(part, "HybridBody");
+  zhost::AddAxisSystem(axisOnly, ZORMathAxis());
+
+  struct Case {
+    const char* what;
+    ZORBodyObject* request;
+    int takeAll;
+    int result;
+    int bodies;
+  };
+  for (const Case& c : {Case{"axis system, skin, wire", axisFirst, 0, 1, 1},
+                        Case{"the same, take all", axisFirst, 1, 1, 2},
+                        Case{"an axis system alone", axisOnly, 0, 0, 0}}) {
+    SCOPED_TRACE(c.what);
+    ZORListPtrZORBody bodies;
+    EXPECT_EQ(GetAllBodiesTopoInBody(ZORIBodyRequest_var(As<ZORIBodyRequest>(c.request)),
+                                     ItemSurface, &bodies, c.takeAll, 1, nullptr),
+              c.result);
+    EXPECT_EQ(bodies.Size(), c.bodies);
+    for (int i = 1; i <= bodies.Size(); ++i)
+      bodies[i]->Release();
+  }
+
+  // Hidden entries: a hidden skin, a slave of a hidden master, a shown skin.
+  ZORBodyObject* visibility = zhost::AddBody(part, "HybridBody");
+  ZORFeatureObject* hidden = zhost::AddFeature(visibility, "Extrude", plate(1));
+  ZORFeatureObject* slave = zhost::AddFeature(visibility, "Extrude", plate(2));
+  ZORFeatureObject* shown = zhost::AddFeature(visibility, "Extrude", plate(3));
+  ASSERT_TRUE(zhost::SetStoredShow(hidden, true));
+  zhost::SetSlave(slave, hidden);
+  zhost::SetThickness(shown, 0.001, 0.002);
+  SetCollectMode(1);
+  for (const auto& [onlyShown, count] : {std::pair{0, 3}, std::pair{1, 1}}) {
+    SCOPED_TRACE(onlyShown);
+    ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = onlyShown;
+    ZORListPtrZORBody bodies;
+    ZORRawColldouble thickness;
+    EXPECT_EQ(GetAllBodiesTopoInBody(ZORIBodyRequest_var(As<ZORIBodyRequest>(visibility)),
+                                     ItemSurface, &bodies, 0, 1, &thickness),
+              1);
+    ASSERT_EQ(bodies.Size(), count);
+    ASSERT_EQ(thickness.Size(), count);
+    EXPECT_NEAR(thickness[count], 0.003, 1e-15); // the shown skin is the last
+    if (count == 3) {
+      EXPECT_EQ(thickness[1], -1.0);
+    }
+    for (int i = 1; i <= bodies.Size(); ++i)
+      bodies[i]->Release();
+  }
+  ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = 0;
+  SetCollectMode(0);
+
+  // An ordered set holding a non-ordered one with a skin: its own result (the
+  // inner set), and with set descent the inner set's skin as well. An empty
+  // ordered set has nothing either way.
+  ZORBodyObject* ordered = zhost::AddBody(part, "TOVTool");
+  zhost::AddFeature(zhost::AddNestedSet(ordered, false), "Extrude", plate(4));
+  ZORBodyObject* emptyOrdered = zhost::AddBody(part, "TOVTool");
+  for (const auto& [set, noDescent, result, count] :
+       {std::tuple{ordered, 0, 1, 2}, std::tuple{ordered, 1, 1, 1},
+        std::tuple{emptyOrdered, 0, 0, 0}, std::tuple{emptyOrdered, 1, 0, 0}}) {
+    SCOPED_TRACE(noDescent + 10 * count);
+    ZORListPtrZORBody bodies;
+    EXPECT_EQ(GetAllBodiesTopoInBody(ZORIBodyRequest_var(As<ZORIBodyRequest>(set)), ItemSurface,
+                                     &bodies, 0, noDescent, nullptr),
+              result);
+    EXPECT_EQ(bodies.Size(), count);
+    for (int i = 1; i <= bodies.Size(); ++i)
+      bodies[i]->Release();
+  }
 }
 
 // Legacy compounds: T holds two members that are one compound S (two
@@ -678,6 +869,54 @@ TEST_F(ExactInertiaTest, DensityNotReadIsNotSavedAndReadsRepeat) {
   }
 }
 
+// The density of a graphical-representation document as its density
+// interface answers it: 0.0 and asked again while nothing is stored (no child
+// container, a child whose state is not 0), the stored value from the first
+// read that finds one, negative values included, and kept from then on.
+TEST_F(ExactInertiaTest, DensityOfADocumentIsReadUntilOneIsFound) {
+  ZORDocument* doc = Part();
+  ZORBodyObject* body = zhost::MainBody(doc);
+  ZORDocument* plx = zhost::NewDocument("plx");
+  docs_.push_back(plx);
+  ZORIPLXDocument_var document(As<ZORBaseUnknown>(plx));
+  ZORPLXContainer* container = document->AddContainer("Q7_QEL");
+  ZORIPLXContainer_var save(As<ZORBaseUnknown>(container));
+  ZORIDensity_var density(As<ZORBaseUnknown>(plx));
+  ASSERT_TRUE(!!save);
+  ASSERT_TRUE(!!density);
+  auto read = [&] {
+    double d = -3.0;
+    density->GetDensity(d);
+    return d;
+  };
+
+  // Null arguments: nothing written, nothing read.
+  EXPECT_EQ(save->SaveDensity(nullptr, body), S_OK);
+  EXPECT_EQ(container->GetChildContainer("Q7_QEL_Inertia"), nullptr);
+  double d = -3.0;
+  EXPECT_EQ(ReadDensityFromPlxContainer(nullptr, &d), E_FAIL);
+  EXPECT_EQ(ReadDensityFromPlxContainer(document, nullptr), E_FAIL);
+  EXPECT_EQ(d, -3.0);
+
+  EXPECT_EQ(read(), 0.0);  // no child container
+  zhost::SetMaterial(body, 5.0);
+  ASSERT_EQ(save->SaveDensity(container, body), S_OK);
+  ZORPLXContainer* child = container->GetChildContainer("Q7_QEL_Inertia");
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetState(), 0);
+  EXPECT_EQ(container->GetState(), 0);
+  child->SetState(1);
+  EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), E_FAIL);
+  EXPECT_EQ(read(), 0.0);  // a child not in state 0
+  child->SetState(0);
+  EXPECT_EQ(read(), 5.0);
+  zhost::SetMaterial(body, 7800.0);
+  ASSERT_EQ(save->SaveDensity(container, body), S_OK);
+  EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), S_OK);
+  EXPECT_EQ(d, 7800.0);
+  EXPECT_EQ(read(), 5.0);  // the first value found is kept
+}
+
 // Round trip of a density through a file, replacement on a second save, and
 // the refusal of each kind of broken file.
 TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {
@@ -743,14 +982,19 @@ TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {
   std::string nan = good;
   const char nanBytes[8] = {0, 0, 0, 0, 0, 0, '\xF8', '\x7F'};
   nan.replace(dataAt, 8, nanBytes, 8);
+  std::string negative = good;
+  const char negativeBytes[8] = {0, 0, 0, 0, 0, '\x78', '\xBE', '\xC0'}; // -7800
+  negative.replace(dataAt, 8, negativeBytes, 8);
   std::string shortStream = good;  // the data length says 4, then 4 bytes
   shortStream.replace(dataAt - 4, 12, std::string("\x04\x00\x00\x00", 4) + good.substr(dataAt, 4));
-  const struct { const char* what; std::string bytes; double expected; } broken[] = {
+  const struct { const char* what; std::string bytes; double expected;
+  } broken[] = {
       {"truncated", good.substr(0, good.size() - 3), -2.0},
       {"empty", std::string(), -2.0},
       {"trailing bytes", good + "x", -2.0},
       {"length past the end", good.substr(0, 4) + std::string("\xFF\xFF\xFF\x7F", 4), -2.0},
       {"not finite", nan, 0.0},
+      {"negative", negative, 0.0},
       {"short stream", shortStream, 0.0}};
   const std::string brokenPath = TempPath("broken");
   for (const auto& b : broken) {

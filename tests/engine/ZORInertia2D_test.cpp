@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "DriverFixture.h"
@@ -142,6 +143,39 @@ TEST_F(Inertia2DTest, PlanarSurfaceGivesAreaCentreMomentsAndAxes) {
   const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   for (int k = 0; k < 9; ++k)
     EXPECT_NEAR(std::fabs(o.axes[k]), identity[k], 1e-12) << k;
+}
+
+// The same rectangle turned by 30° about z in its plane: the moments stay,
+// the centre turns to R·(0.1, 0.05, 0), and the axes are the columns of the
+// output: the first along the long side (c, s, 0), the second along (-s, c, 0),
+// the third the normal. Rows read as columns would give (c, -s, 0) first.
+TEST_F(Inertia2DTest, AFaceTurnedInItsPlaneGivesItsAxesAsColumns) {
+  const double theta = std::numbers::pi / 6, c = std::cos(theta), s = std::sin(theta);
+  zhost::geom::Vec3 corners[4] = {{0, 0, 0}, {200, 0, 0}, {200, 100, 0}, {0, 100, 0}};
+  for (zhost::geom::Vec3& p : corners)
+    p = {c * p.x - s * p.y, s * p.x + c * p.y, 0};
+  ZORPolyGeometry g;
+  ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
+  ZORIInertia2D_var inertia(static_cast<ZORBaseUnknown*>(Surface(Feature(std::move(g)))));
+  ASSERT_FALSE(!inertia);
+  SurfaceOutputs o;
+  ASSERT_EQ(inertia->GetSurfaceInertia(o.center, o.axes, &o.area, o.moments), S_OK);
+  EXPECT_NEAR(o.area, 0.02, 1e-15);
+  EXPECT_NEAR(o.center[0], c * 0.1 - s * 0.05, 1e-12);
+  EXPECT_NEAR(o.center[1], s * 0.1 + c * 0.05, 1e-12);
+  const double m = 0.2;
+  EXPECT_NEAR(o.moments[0], m * 0.01 / 12, 1e-15);
+  EXPECT_NEAR(o.moments[1], m * 0.04 / 12, 1e-15);
+  // Column k of the axes matrix is (axes[k], axes[3 + k], axes[6 + k]).
+  const double expected[3][3] = {{c, s, 0}, {-s, c, 0}, {0, 0, 1}};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const double column[3] = {o.axes[k], o.axes[3 + k], o.axes[6 + k]};
+    double dot = 0.0;
+    for (int i = 0; i < 3; ++i)
+      dot += column[i] * expected[k][i];
+    EXPECT_NEAR(std::fabs(dot), 1.0, 1e-12); // parallel unit vectors
+  }
 }
 
 TEST_F(Inertia2DTest, SurfacesThatCannotBeMeasuredGiveZeroOutputs) {

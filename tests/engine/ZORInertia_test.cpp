@@ -16,6 +16,7 @@
 #include "zhost/Inject.h"
 #include "zhost/Objects.h"
 #include "support/ResultArrays.h"
+#include "zhost/Parameters.h"
 #include "zhost/PartDesign.h"
 
 using inertiatest::CuboidAtG;
@@ -330,6 +331,89 @@ TEST_F(InertiaTest, MixedVolumeDensitiesTakeTheCallersDensityOverTheTotalVolume)
   EXPECT_NEAR(f.mass, 4e-3, 1e-15);
   ExpectCoefNear(f.matrix, I * (4e-3 / m), 1e-15);
   EXPECT_NEAR(f.center[0], G.GetX(), 1e-15); // not scaled
+}
+
+// Two plates of 200 × 100 mm (0.02 m² each) in two sets of aluminium
+// (2700 → 2.7 kg/m²) and of the default (10 kg/m²): measured mass
+// 0.02 · (2.7 + 10) = 0.254 kg, density -1.0. A surface total of mixed
+// densities keeps its measured values whatever the caller gives, and the
+// caller's density becomes -1.0.
+TEST_F(InertiaTest, MixedSurfaceDensitiesKeepTheMeasuredValues) {
+  ZORDocument* part = nullptr;
+  ZORBodyObject* aluminium = PlateSet(part);
+  zhost::SetMaterial(aluminium, 2700.0);
+  ZORBodyObject* other = zhost::AddBody(zhost::PartOf(part), "HybridBody");
+  const zhost::geom::Vec3 corners[4] = {{0, 0, 50}, {200, 0, 50}, {200, 100, 50}, {0, 100, 50}};
+  ZORPolyGeometry g;
+  ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
+  zhost::AddFeature(other, "Extrude", std::move(g));
+
+  const Full measured = AskFull(zhost::PartOf(part), 0.0);
+  ASSERT_EQ(measured.rc, S_OK);
+  EXPECT_EQ(measured.density, -1.0);
+  EXPECT_NEAR(measured.mass, 0.254, 1e-15);
+  const Full f = AskFull(zhost::PartOf(part), 2000.0);
+  ASSERT_EQ(f.rc, S_OK);
+  EXPECT_EQ(f.density, -1.0);
+  EXPECT_NEAR(f.mass, 0.254, 1e-15);
+  for (int k = 0; k < 9; ++k)
+    EXPECT_EQ(f.matrix[k], measured.matrix[k]) << k;
+}
+
+// What is measured follows the object's settings. The root holds a part of
+// two 100 mm cubes (main body 1 kg at 1000 kg/m³, a second body 3 kg at
+// 3000 kg/m³) and a module of two 7.8 kg cubes that declares an equivalent of
+// 10 kg:
+//   the root, granularity 1: 4 + 10 = 14 kg, one equivalent;
+//   the root, granularity 0 (the part's main body): 1 + 10 = 11 kg;
+//   the module with equivalents used: 10 kg, one equivalent;
+//   the module with equivalents not used (its own declaration is left, the
+//   children are measured): 2 · 7.8 = 15.6 kg.
+TEST_F(InertiaTest, EquivalentModeAndGranularityChangeWhatIsMeasured) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  ZORDocument* part = Cube(1000.0);
+  ZORPolyGeometry second;
+  ASSERT_EQ(zhost::geom::Box({150, -50, -50}, 100, 100, 100, second), S_OK);
+  ZORBodyObject* body = zhost::AddBody(zhost::PartOf(part));
+  zhost::AddPad(body, std::move(second));
+  zhost::SetMaterial(body, 3000.0);
+  zhost::AddInstance(root, part);
+  ZORProductObject* module = zhost::AddSubAssembly(root, "Module", Translation(0, 500, 0));
+  zhost::AddInstance(module, Cube(7800.0));
+  zhost::AddInstance(module, Cube(7800.0), Translation(0, 200, 0));
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 0.004;
+  declared.mass = 10.0;
+  const double matrix[6] = {1, 2, 3, 0, 0, 0};
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(module, declared), nullptr);
+
+  struct Case {
+    ZORProductObject* object;
+    int equivalentMode, granularity;
+    double mass;
+    int equivalents; // -1: not asked (mode 0)
+  };
+  for (const Case& c : {Case{root, 1, 1, 14.0, 1}, Case{root, 1, 0, 11.0, 1},
+                        Case{module, 1, 1, 10.0, 1}, Case{module, 0, 1, 15.6, -1}}) {
+    SCOPED_TRACE(c.mass);
+    ZORIInertia_var inertia(static_cast<ZORBaseUnknown*>(c.object));
+    ASSERT_FALSE(!inertia);
+    ASSERT_EQ(inertia->SetEquivalentMode(c.equivalentMode), S_OK);
+    ASSERT_EQ(inertia->SetGranularity(c.granularity), S_OK);
+    double density = 0.0, mass = kSentinel;
+    ASSERT_EQ(inertia->GetMassFromDensity(&density, &mass), S_OK);
+    EXPECT_NEAR(mass, c.mass, 1e-12);
+    int count = -1;
+    if (c.equivalents >= 0) {
+      EXPECT_EQ(inertia->GetNbEquivalents(&count), S_OK);
+      EXPECT_EQ(count, c.equivalents);
+    } else {
+      EXPECT_EQ(inertia->GetNbEquivalents(&count), E_FAIL);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

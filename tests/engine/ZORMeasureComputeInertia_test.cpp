@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 #include "DriverFixture.h"
 #include "InertiaExpect.h"
 #include "InertiaFixtures.h"
 #include "ZORQelPathUtilsIn.h"
+#include "legacy/ZORLegacyCompound.h"
 #include "math/ZORMathAxis.h"
 #include "visu/ZORI3DGeoVisu.h"
 #include "visu/ZORRepPath.h"
@@ -455,6 +457,56 @@ TEST_F(DriverTest, HiddenElementsUnderTheOnlyShownOption) {
   ASSERT_EQ(Measure(whole), S_OK);
   EXPECT_EQ(Assembly().GetNbOfSubComponent(), 2);
   EXPECT_NEAR(Assembly().GetMass(), 2.0, 1e-12);
+}
+
+// The kinds of selection: a part picked (two 100 mm cubes of 1000 kg/m³ in
+// two bodies, at x = 0 and 0.2 m: with granularity 1 one leaf of 2 kg at
+// G = (0.1, 0, 0), with granularity 0 its main body alone, 1 kg at the
+// origin); a leaf of the third kind (a legacy compound holding a 10 mm cube:
+// 1e-6 m³, 1e-3 kg, measured and summed as a volume); a product node without
+// children or geometry (nothing measured).
+TEST_F(DriverTest, APartALeafOfTheThirdKindAndAnEmptyProduct) {
+  ZORDocument* part = Cube(1000.0);
+  ZORPolyGeometry second;
+  ASSERT_EQ(zhost::geom::Box({150, -50, -50}, 100, 100, 100, second), S_OK);
+  zhost::AddPad(zhost::AddBody(zhost::PartOf(part)), std::move(second));
+  ZORPathElement* partPath = Keep(zhost::PathTo(zhost::PartOf(part)));
+  for (const auto& [granularity, mass, x] : {std::tuple{1, 2.0, 0.1}, std::tuple{0, 1.0, 0.0}}) {
+    SCOPED_TRACE(granularity);
+    ASSERT_EQ(ComputeInertiaFromPath(partPath, &Assembly(), &status_, &type_, 1, granularity, 1, 1,
+                                     1, 1, 1, 0, 1, 1),
+              S_OK);
+    EXPECT_EQ(type_, ItemVolume);
+    EXPECT_EQ(Assembly().GetNbOfSubComponent(), 1);
+    EXPECT_NEAR(Assembly().GetMass(), mass, 1e-12);
+    ExpectPointNear(Assembly().GetInertiaCenter(), x, 0, 0, 1e-12);
+  }
+
+  KELDOModel* model = zhost::NewLegacyModel();
+  const double identity[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  ZORPolyGeometry cube;
+  ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 10, 10, 10, cube), S_OK);
+  ZORLegacyCompound* compound = zhost::NewLegacyCompound(model, identity, std::move(cube));
+  ZORPathElement* compoundPath = Keep(new ZORPathElement(&static_cast<ZORBaseUnknown&>(*compound)));
+  EXPECT_EQ(IsCompoundPathElement(compoundPath), 1);
+  // A legacy compound has no representation of its own.
+  EXPECT_EQ(Measure(compoundPath), E_FAIL);
+  ASSERT_EQ(Measure(compoundPath, 0, 1, /*repPathRequired=*/0), S_OK);
+  EXPECT_EQ(type_, ItemVolume);
+  EXPECT_EQ(status_, 0); // through its measurement operations
+  ASSERT_EQ(Assembly().GetNbOfSubComponent(), 1);
+  ASSERT_NE(Assembly().GetMeasureInertiaOfList(0), nullptr);
+  EXPECT_EQ(Assembly().GetMeasureInertiaOfList(0)->GetItemType(), ItemVolume);
+  EXPECT_NEAR(Assembly().GetVolume(), 1e-6, 1e-18);
+  EXPECT_NEAR(Assembly().GetMass(), 1e-3, 1e-15);
+
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* empty = zhost::AddSubAssembly(zhost::RootProduct(product), "Empty");
+  EXPECT_EQ(Measure(Keep(zhost::PathTo(empty))), E_FAIL);
+  EXPECT_EQ(type_, ItemNone);
+  EXPECT_EQ(Assembly().GetNbOfSubComponent(), 0);
+  compound->Release();
+  model->Release();
 }
 
 // The only-shown option is process-wide: put back as found, whatever happens.

@@ -341,6 +341,15 @@ TEST_F(BuildersTest, NothingToMeasureGivesNoRecord) {
   auto open = Volume(path, 1, 1, &rc);
   EXPECT_EQ(rc, E_FAIL);
   EXPECT_NE(open, nullptr);
+  // A representation of zero area (a point): the surface fallback fails
+  // before it measures anything, with no record and the status untouched.
+  ZORPolyGeometry point;
+  ASSERT_EQ(zhost::geom::PointAt({1, 2, 3}, point), S_OK);
+  ZORPathElement* pointPath = Path(zhost::AddFeature(set, "Point", std::move(point)));
+  status = -1;
+  EXPECT_EQ(Surface(pointPath, 1, 1, &rc, &status), nullptr);
+  EXPECT_EQ(rc, E_FAIL);
+  EXPECT_EQ(status, -1);
 }
 
 // Operations that measured items and then answer a failure: the items are not

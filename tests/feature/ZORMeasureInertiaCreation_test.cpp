@@ -176,6 +176,12 @@ TEST_F(CreationTest, ProductDocumentMeasureLivesInItsContainerWithTheStoredValue
   EXPECT_EQ(Members(product)[0], ZORIdentityOf(feature));
   EXPECT_STREQ(feature->GetName().ConvertToChar(), "Inertia Volume.1");
   EXPECT_EQ(Logged("StartUpNameModification", feature), 1);
+  // The start-up's own name, then the display name the instance takes.
+  const std::string id = zhost::SessionId(ZORIdentityOf(feature));
+  for (const zhost::LogEntry& e : zhost::Log())
+    if (e.operation == "StartUpNameModification" && e.target == id) {
+      EXPECT_EQ(e.detail, "MEASURE_INERTIA|Inertia Volume");
+    }
   EXPECT_EQ(Logged("SetDocumentRoot", feature), 1);
   ZORISpecAttrAccess_var attrs(static_cast<ZORISpecObject*>(feature));
   ZORSpecAttrKey* nameKey = ZORKeySetZORSiMuStUpDocument::GetKey(attrs, "FeatureName");

@@ -468,6 +468,49 @@ TEST_F(BuildTest, TwoPlanarFacesAreMeasuredAgainWithTheirMoments) {
   }
 }
 
+// One planar face of 0.1 x 0.2 m, A over [0, 0.1] x [0, 0.2] at density 1.0
+// (m = 0.02 kg, G = (0.05, 0.1, 0)); at G in absolute axes
+// diag(m 0.2²/12, m 0.1²/12, m 0.05/12). Its matrix in an axis system at O' with
+// the absolute directions is I_G + m (|d|² E - d dᵀ), d = G - O', both when
+// the selection is measured and when only the axis system moved (from the
+// stored values, which show the matrix at G in the principal frame).
+TEST_F(BuildTest, APlanarMeasureFollowsItsAxisSystemInAbsoluteAxes) {
+  ZORBodyObject* set = zhost::AddBody(zhost::PartOf(doc_), "HybridBody");
+  const zhost::geom::Vec3 corners[4] = {{0, 0, 0}, {100, 0, 0}, {100, 200, 0}, {0, 200, 0}};
+  ZORPolyGeometry plate;
+  ASSERT_EQ(zhost::geom::Plate(corners, plate), S_OK);
+  ZORPathElement* path = PathTo(zhost::AddFeature(set, "Extrude", std::move(plate)));
+  ZORISiMeasureInertia_var m = NewInertia(doc_);
+  ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+  ASSERT_EQ(m->SetItemType(ItemPlanar), S_OK);
+  ASSERT_EQ(m->SetASystemPathElem(PathTo(axis_)), S_OK);
+  ZORISpecObject_var f(m);
+  ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+  ZORIBuild_var build(m);
+  ASSERT_EQ(build->Build(), S_OK);
+  const double mass = 0.02, gx = 0.05, gy = 0.1;
+  const double atG[3] = {mass * 0.04 / 12, mass * 0.01 / 12, mass * 0.05 / 12};
+  for (const double x : {0.0, 1.0}) {
+    SCOPED_TRACE(x);
+    if (x != 0.0) {
+      zhost::MoveAxisSystem(axis_, ZORMathAxis(ZORMathPoint(1000 * x, 0, 0), ZORMathVector(1, 0, 0),
+                                               ZORMathVector(0, 1, 0), ZORMathVector(0, 0, 1)));
+      ASSERT_EQ(build->Build(), S_OK);
+    }
+    const double dx = gx - x, dy = gy, d2 = dx * dx + dy * dy;
+    const double expected[6] = {atG[0] + mass * (d2 - dx * dx),
+                                atG[1] + mass * (d2 - dy * dy),
+                                atG[2] + mass * d2,
+                                -mass * dx * dy,
+                                0,
+                                0};
+    double as[6];
+    ASSERT_EQ(m->GetInertiaMatAS(as[0], as[1], as[2], as[3], as[4], as[5]), S_OK);
+    for (int k = 0; k < 6; ++k)
+      EXPECT_NEAR(as[k], expected[k], 1e-15) << k;
+  }
+}
+
 // A measure stored as planar (item type 8) is measured again in 2-D mode,
 // without the real density: a rectangle of 0.1 x 0.2 m keeps type 8, density
 // 1.0 and mass = area. The same rectangle stored as a surface measure is
@@ -577,7 +620,7 @@ TEST_F(BuildTest, AMeasureOnAFaceOfARebuiltBodyFollowsTheFacesSuccessor) {
   ZORListValZORISpecObject_var watched;
   ASSERT_EQ(ZORQelMeasFeatServices::GetSpecObjList(measure_, watched), S_OK);
   ASSERT_EQ(watched.Size(), 1);
-  ZORBaseUnknown* rebuiltObject = rebuilt;
+  ZORISpecObject* rebuiltObject = rebuilt;
   EXPECT_EQ(ZORIdentityOf(watched[1]), ZORIdentityOf(rebuiltObject));
   EXPECT_EQ(zhost::CaptureStdout([&] { UpdateContainer(); }), "");
   // Edited no more: the measure repaired is updated.

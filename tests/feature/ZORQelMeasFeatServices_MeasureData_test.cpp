@@ -254,7 +254,8 @@ TEST_F(MeasureDataTest, OKBringsTheDependantsOfAMeasureMadeInContext) {
     EXPECT_EQ(Services::UpdateMeasureOnOKCommand(f), S_OK);
     EXPECT_EQ(Logged("MechanicalServices2"), c.expected) << c.context << c.external;
   }
-  // An inertia measure has no such services.
+  // An inertia measure is no generic measure: its context of creation is not
+  // read, and its mechanical services are not called here.
   ZORISpecObject_var inertia(NewInertia());
   zhost::ClearLog();
   Services::UpdateMeasureOnOKCommand(inertia);

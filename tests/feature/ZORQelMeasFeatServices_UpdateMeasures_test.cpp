@@ -264,6 +264,8 @@ TEST_F(UpdateMeasuresTest, AnEmptyPartContainerGivesWayToTheEditedProductsContai
   zhost::CloseEditor(editor);
 
   editor = zhost::OpenInEditor(product_);
+  // The product's container is looked up as the host's measure factory.
+  zhost::HideInterface(zhost::MeasureContainer(product_), "ZORISiMeasureInertiaFactory");
   EXPECT_EQ(ZORQelMeasFeatServices::UpdateMeasures(c, nullptr), S_OK);
   EXPECT_EQ(ZORIdentityOf(static_cast<ZORIContainer*>(c)),
             ZORIdentityOf(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(product_))));

@@ -192,6 +192,15 @@ TEST_F(DocumentProvidersTest, TheParameterProviderAnswersBelowTheRightObjects) {
   ZORDocument* bare = Doc("ZORPart");
   EXPECT_EQ(partProvider->GetChildren("ZORISiMeasureInertia", &list, zhost::PartOf(bare)), E_FAIL);
   EXPECT_EQ(list.Size(), 0);
+  // The container is found as the host's measure factory, not as the
+  // module's inertia factory.
+  zhost::HideInterface(Container(doc_), "ZORISiMeasureInertiaFactory");
+  EXPECT_EQ(partProvider->GetChildren("ZORISiMeasureInertia", &list, pad1_), S_OK);
+  EXPECT_EQ(list.Size(), 1);
+  ZORListValZORBaseUnknown_var none;
+  zhost::HideInterface(Container(doc_), "ZORISiMeasureFactory");
+  EXPECT_EQ(partProvider->GetChildren("ZORISiMeasureInertia", &none, pad1_), E_FAIL);
+  EXPECT_EQ(none.Size(), 0);
   for (auto* m : {&partMeasure, &productMeasure}) {
     ZORIParmPublisher_var publisher(Container(m == &partMeasure ? doc_ : product));
     publisher->RemoveChild(ZORIdentityOf(*m));

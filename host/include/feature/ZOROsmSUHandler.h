@@ -62,6 +62,11 @@ class ZOR_HOST_EXPORT ZOROsmSUHandler {
 // in the feature's container from 1; an empty or null base takes the
 // start-up's own name. E_FAIL for a null feature.
 ZOR_HOST_EXPORT ZORResult ZOROsmSetInstantiationName(ZORISpecObject* feature, const char* base);
-// Logs the change of the start-up name of an instance ("feature",
-// "StartUpNameModification"); E_FAIL for a null feature.
-ZOR_HOST_EXPORT ZORResult ZORSpecLogStartUpNameModificationForInstance(ZORISpecObject* feature);
+// Logs the change of the start-up name of an instance to its display name
+// ("feature", "StartUpNameModification", the feature; detail
+// "<start-up name>|<display name>"). E_FAIL, nothing logged, for a null
+// feature or a start-up name that is not the name of the start-up the
+// feature was instantiated from.
+ZOR_HOST_EXPORT ZORResult ZORSpecLogStartUpNameModificationForInstance(ZORISpecObject* feature,
+                                                                       const char* startUpName,
+                                                                       const char* displayName);

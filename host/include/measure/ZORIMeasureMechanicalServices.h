@@ -2,7 +2,8 @@
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORVar.h"
 
-// Mechanical services of a generic measure made in a part's context.
+// Mechanical services of a measure: of a generic measure made in a part's
+// context, and of an inertia measure.
 class ZOR_HOST_EXPORT ZORIMeasureMechanicalServices : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIMeasureMechanicalServices)
  public:

@@ -9,14 +9,17 @@
 #include "knowledge/ZORIParmValuator.h"
 #include "measure/ZORIMeasureMechanicalServices.h"
 #include "measure/ZORISiMeasure.h"
+#include "measure/ZORISiMeasureFactory.h"
 #include "measure/ZORISiMeasureItems.h"
 #include "product/ZORModelObjects.h"
 
 // A measure container: late type "contmeasure", one per document, made by
-// ZORSiMuFindMeasureContainers. It does not answer ZORISpecObject.
-// Its load mode (ZORIMfLoadMode) is a fixture fact, 0 by default.
+// ZORSiMuFindMeasureContainers. It does not answer ZORISpecObject; it answers
+// the host's measure factory ZORISiMeasureFactory. Its load mode
+// (ZORIMfLoadMode) is a fixture fact, 0 by default.
 class ZOR_HOST_EXPORT ZORMeasureContainerObject
-    : public ZORImplements<ZORContainerObject, ZORILinkableObject, ZORIMfLoadMode> {
+    : public ZORImplements<ZORContainerObject, ZORILinkableObject, ZORISiMeasureFactory,
+                           ZORIMfLoadMode> {
 public:
   explicit ZORMeasureContainerObject(ZORDocument* document);
   ZORUnicodeString GetAlias() override { return ZORUnicodeString("Measure"); }

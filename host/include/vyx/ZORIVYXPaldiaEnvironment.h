@@ -2,8 +2,8 @@
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORVar.h"
 
-// The mock-up review environment of a document. No stand-in document offers
-// it: the interface is declared for the callers that ask for it.
+// The mock-up review environment of a document, an optional interface: a
+// stand-in document offers it once a fixture switched it on.
 class ZOR_HOST_EXPORT ZORIVYXPaldiaEnvironment : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIVYXPaldiaEnvironment)
 public:

@@ -168,8 +168,12 @@ ZORResult ZOROsmSetInstantiationName(ZORISpecObject* feature, const char* base) 
   return S_OK;
 }
 
-ZORResult ZORSpecLogStartUpNameModificationForInstance(ZORISpecObject* feature) {
-  if (!feature) return E_FAIL;
-  zhost::detail::AppendLog("feature", "StartUpNameModification", feature, "");
+ZORResult ZORSpecLogStartUpNameModificationForInstance(ZORISpecObject* feature,
+                                                       const char* startUpName,
+                                                       const char* displayName) {
+  auto* f = feature ? dynamic_cast<ZORSpecFeatureObject*>(ZORIdentityOf(feature)) : nullptr;
+  if (!f || !startUpName || f->StartUpName() != startUpName) return E_FAIL;
+  zhost::detail::AppendLog("feature", "StartUpNameModification", feature,
+                           std::string(startUpName) + "|" + (displayName ? displayName : ""));
   return S_OK;
 }

@@ -6,10 +6,11 @@
 #include <functional>
 
 #include "feature/LifeCycleObject.h"
-#include "feature/ZORMfAlgoConfigServices.h"
 #include "feature/ZORKeySetZORSiMuStUpDocument.h"
+#include "feature/ZORMfAlgoConfigServices.h"
 #include "feature/ZOROsmSUHandler.h"
 #include "feature/ZORSpecNewEvents.h"
+#include "measure/ZORIMeasureMechanicalServices.h"
 #include "measure/ZORMeasureObjects.h"
 #include "measure/ZORSiMuFindMeasureContainers.h"
 #include "modeler/ZORPolyShapes.h"
@@ -187,6 +188,47 @@ TEST_F(FeatureModelerTest, StartUpsAreFoundByReferenceAndInstancesNamedInOrder) 
   ZORDocument* other = zhost::NewDocument("ZORProduct");
   EXPECT_EQ(ZORSiMuFindMeasureContainers(other, "ZORIContainer", "contmeasure", 0, &cont), E_FAIL);
   zhost::CloseDocument(other);
+}
+
+// The start-up name change of an instance is logged with the start-up's own
+// name and the display name; a name that is not the instance's start-up, or
+// no instance, is refused with nothing logged.
+TEST_F(FeatureModelerTest, AStartUpNameChangeNamesTheInstancesStartUp) {
+  ZORSpecFeatureObject* inertia = zhost::NewMeasure(doc_, "MEASURE_INERTIA");
+  ZORSpecFeatureObject* generic = zhost::NewMeasure(doc_, "MEASURE");
+  struct Row {
+    ZORSpecFeatureObject* feature;
+    const char* startUp;
+    ZORResult rc;
+  };
+  for (const Row& r : {Row{inertia, "MEASURE_INERTIA", S_OK}, Row{generic, "MEASURE", S_OK},
+                       Row{inertia, "MEASURE", E_FAIL}, Row{generic, nullptr, E_FAIL},
+                       Row{nullptr, "MEASURE", E_FAIL}}) {
+    SCOPED_TRACE(r.startUp ? r.startUp : "(null)");
+    zhost::ClearLog();
+    ZORISpecObject* feature = r.feature ? Up<ZORISpecObject>(r.feature) : nullptr;
+    EXPECT_EQ(ZORSpecLogStartUpNameModificationForInstance(feature, r.startUp, "Inertia Volume"),
+              r.rc);
+    std::vector<std::string> logged;
+    for (const zhost::LogEntry& e : zhost::Log())
+      if (e.operation == "StartUpNameModification") logged.push_back(e.detail);
+    EXPECT_EQ(logged, r.rc == S_OK
+                          ? std::vector<std::string>{std::string(r.startUp) + "|Inertia Volume"}
+                          : std::vector<std::string>{});
+  }
+}
+
+// Inertia measures have the mechanical services: operation 2 is logged on
+// the measure.
+TEST_F(FeatureModelerTest, InertiaMeasuresHaveMechanicalServices) {
+  ZORSpecFeatureObject* m = zhost::NewMeasure(doc_, "MEASURE_INERTIA");
+  ZORIMeasureMechanicalServices_var services(Up<ZORISpecObject>(m));
+  ASSERT_TRUE(!!services);
+  zhost::ClearLog();
+  EXPECT_EQ(services->UpdateDependants(), S_OK);
+  ASSERT_EQ(zhost::Log().size(), 1u);
+  EXPECT_EQ(zhost::Log()[0].operation, "MechanicalServices2");
+  EXPECT_EQ(zhost::Log()[0].target, zhost::SessionId(m));
 }
 
 // Counts the update-stamp events of one feature.

@@ -38,6 +38,11 @@ class ZOR_HOST_EXPORT VyxController {
 
 inline VyxController Vyx(ZORDocument* document) { return VyxController(document); }
 
+// Makes the document offer ZORIVYXPaldiaEnvironment for the rest of the
+// session (no document offers it otherwise). Its operation 1 is logged ("vyx",
+// "PaldiaEnvironment1", the document; detail "1" for true, "0" for false).
+ZOR_HOST_EXPORT void OfferPaldiaEnvironment(ZORDocument* document);
+
 // Events the controller sends on its own (every open document's controller):
 // a product changed its work mode: the product takes `mode`, then the event
 // 0x4000 goes to its listeners with a record holding one

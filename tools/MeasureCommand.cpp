@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "InertiaPrinter.h"
+#include "ZorhostArguments.h"
 #include "ZorhostSubcommand.h"
 #include "modeler/ZORStlImport.h"
 #include "path/ZORPathElement.h"
@@ -31,13 +32,11 @@ void Usage() {
   std::fprintf(stderr, "usage: zorhost measure [--density KG_PER_M3] [--report FILE|-] FILE...\n");
 }
 
-// A density given on the command line: a finite number above 0.
+// A density given on the command line: a plain decimal number, finite and
+// above 0.
 bool ParseDensity(const char* text, double& density) {
-  if (!text || !*text) return false;
-  errno = 0;
-  char* end = nullptr;
-  const double value = std::strtod(text, &end);
-  if (errno != 0 || !end || *end != '\0' || !std::isfinite(value) || value <= 0.0) return false;
+  double value = 0.0;
+  if (!ParsePlainDecimal(text, value) || !std::isfinite(value) || value <= 0.0) return false;
   density = value;
   return true;
 }
@@ -159,6 +158,13 @@ int Run(const ZorhostContext&, int argc, char** argv) {
   if (files.empty()) {
     Usage();
     return 2;
+  }
+  if (report) {
+    const std::string problem = ReportTargetProblem(report, files);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "zorhost measure: %s\n", problem.c_str());
+      return 2;
+    }
   }
 
   // Every file becomes a part first; the first refusal ends the run.

@@ -10,6 +10,7 @@
 #include "product/ZORModelPaths.h"
 #include "product/ZORModelState.h"
 #include "zhost/Objects.h"
+#include "zhost/Reps.h"
 
 namespace zhost {
 
@@ -121,6 +122,7 @@ ZORFeatureObject* Rebuild(ZORFeatureObject* feature, ZORPolyGeometry geometry) {
     if (!spec) break;
     spec->SetUpToDate(0);
     spec->IncrementStamp();
+    detail::RefreshRep(o);
     if (o == part) break;
   }
   return successor;

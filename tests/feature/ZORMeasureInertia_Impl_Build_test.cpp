@@ -620,7 +620,8 @@ TEST_F(BuildTest, AMeasureOnAFaceOfARebuiltBodyFollowsTheFacesSuccessor) {
   ZORListValZORISpecObject_var watched;
   ASSERT_EQ(ZORQelMeasFeatServices::GetSpecObjList(measure_, watched), S_OK);
   ASSERT_EQ(watched.Size(), 1);
-  EXPECT_EQ(ZORIdentityOf(watched[1]), ZORIdentityOf(static_cast<ZORISpecObject*>(rebuilt)));
+  ZORISpecObject* rebuiltSpec = rebuilt;
+  EXPECT_EQ(ZORIdentityOf(watched[1]), ZORIdentityOf(rebuiltSpec));
   EXPECT_EQ(zhost::CaptureStdout([&] { UpdateContainer(); }), "");
   // Edited no more: the measure repaired is updated.
   zhost::SetUIActive(Keep(zhost::PathTo(root_)), editor_);

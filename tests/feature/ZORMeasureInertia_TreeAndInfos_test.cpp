@@ -301,9 +301,10 @@ TEST_F(TreeAndInfosTest, TheArgumentHandsOutItsMeasureOnly) {
     // A generic measure and a pad are not inertia measures: no empty handle
     // answered as a success.
     ZORISiMeasure_var generic = NewGeneric();
-    for (ZORBaseUnknown* object :
-         {static_cast<ZORBaseUnknown*>(static_cast<ZORISiMeasure*>(generic)),
-          static_cast<ZORBaseUnknown*>(static_cast<ZORISpecObject*>(pad1_))}) {
+    ZORISiMeasure* genericMeasure = generic;
+    ZORISpecObject* padSpec = pad1_;
+    ZORBaseUnknown* const objects[2] = {genericMeasure, padSpec};
+    for (ZORBaseUnknown* object : objects) {
       MeasureCommandArgument wrong(object);
       EXPECT_EQ(wrong.GetMeasure(out), E_FAIL);
       EXPECT_EQ(ZORIdentityOf(out), ZORIdentityOf(other));

@@ -620,8 +620,8 @@ TEST_F(BuildTest, AMeasureOnAFaceOfARebuiltBodyFollowsTheFacesSuccessor) {
   ZORListValZORISpecObject_var watched;
   ASSERT_EQ(ZORQelMeasFeatServices::GetSpecObjList(measure_, watched), S_OK);
   ASSERT_EQ(watched.Size(), 1);
-  ZORISpecObject* rebuiltSpec = rebuilt;
-  EXPECT_EQ(ZORIdentityOf(watched[1]), ZORIdentityOf(rebuiltSpec));
+  ZORISpecObject* rebuiltObject = rebuilt;
+  EXPECT_EQ(ZORIdentityOf(watched[1]), ZORIdentityOf(rebuiltObject));
   EXPECT_EQ(zhost::CaptureStdout([&] { UpdateContainer(); }), "");
   // Edited no more: the measure repaired is updated.
   zhost::SetUIActive(Keep(zhost::PathTo(root_)), editor_);

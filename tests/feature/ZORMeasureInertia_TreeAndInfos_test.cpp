@@ -302,9 +302,9 @@ TEST_F(TreeAndInfosTest, TheArgumentHandsOutItsMeasureOnly) {
     // answered as a success.
     ZORISiMeasure_var generic = NewGeneric();
     ZORISiMeasure* genericMeasure = generic;
-    ZORISpecObject* padSpec = pad1_;
-    ZORBaseUnknown* const objects[2] = {genericMeasure, padSpec};
-    for (ZORBaseUnknown* object : objects) {
+    ZORISpecObject* padObject = pad1_;
+    const std::vector<ZORBaseUnknown*> notInertia = {genericMeasure, padObject};
+    for (ZORBaseUnknown* object : notInertia) {
       MeasureCommandArgument wrong(object);
       EXPECT_EQ(wrong.GetMeasure(out), E_FAIL);
       EXPECT_EQ(ZORIdentityOf(out), ZORIdentityOf(other));

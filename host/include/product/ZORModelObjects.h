@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "feature/ZORIBRepAccess.h"
@@ -314,6 +315,11 @@ class ZOR_HOST_EXPORT ZORProductObject
   // Host side.
   ZORPartObject* ShapePart() const { return unloaded ? nullptr : part_; }
   ZORProductObject* Reference() const { return reference_ ? reference_ : const_cast<ZORProductObject*>(this); }
+  // The number of children that are instances of `reference`. Children are
+  // only ever added, so the count is kept and brought up to date from the
+  // children added since the last call: numbering many instances stays
+  // linear.
+  int InstancesOf(const ZORProductObject* reference) const;
   ZORProductObject* FatherProduct() const;
   // Position relative to the father (mm); the identity for a root.
   const ZORMathTransformation& LocalPosition() const { return local_; }
@@ -340,6 +346,8 @@ class ZOR_HOST_EXPORT ZORProductObject
   ZORPartObject* part_;          // one reference, or null
   ZORBaseUnknown* shape_ = nullptr;  // one reference, or null; only without a part
   ZORMathTransformation local_;
+  mutable std::size_t countedChildren_ = 0;
+  mutable std::unordered_map<const ZORProductObject*, int> instancesOf_;
 };
 
 // A part ("MechanicalPart"): its children are the bodies and sets.

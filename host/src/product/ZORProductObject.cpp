@@ -47,6 +47,14 @@ ZORListValZORBaseUnknown_var* ZORProductObject::GetChildren(const char* ifaceNam
   return list;
 }
 
+int ZORProductObject::InstancesOf(const ZORProductObject* reference) const {
+  for (; countedChildren_ < children_.size(); ++countedChildren_)
+    if (auto* p = dynamic_cast<ZORProductObject*>(children_[countedChildren_]))
+      ++instancesOf_[p->Reference()];
+  const auto found = instancesOf_.find(reference);
+  return found == instancesOf_.end() ? 0 : found->second;
+}
+
 int ZORProductObject::GetChildrenCount() { return static_cast<int>(children_.size()); }
 
 ZORIProduct* ZORProductObject::GetFatherProduct() { return FatherProduct(); }

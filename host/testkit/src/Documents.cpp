@@ -153,9 +153,7 @@ ZORProductObject* NewInstance(ZORProductObject* father, ZORProductObject* refere
                               ZORPartObject* part, const std::string& base,
                               const ZORMathTransformation& position) {
   auto* inst = new ZORProductObject(father->GetDocument(), reference, part);
-  int k = 1;
-  for (ZORModelObject* c : father->Children())
-    if (auto* p = dynamic_cast<ZORProductObject*>(c); p && p->Reference() == reference) ++k;
+  int k = 1 + father->InstancesOf(reference);
   if (!reference) {
     k = 1;
     for (ZORModelObject* c : father->Children())

@@ -310,14 +310,15 @@ TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedFo
   // follows (a rigid move: the same moments, the centre and the box moved).
   testsupport::EnableEveryUpdateKey();
   const Rigid moved = Turn(-2, 1, 3, 125 * M_PI / 180, -70, 10, 55);
-  EXPECT_GE(zhost::MoveProduct(instance_, Host(moved)), 1);
-  ASSERT_EQ(zhost::UpdateDocument(product_), S_OK);
-  {
-    SCOPED_TRACE("after the move");
-    std::vector<Body> movedFaces;
-    for (const RectMm& r : kRects)
-      movedFaces.push_back(Placed(Plate(r, 1.0), moved));
-    const Body after = Sum(movedFaces);
+  // What the kept measure holds against the faces `rects` placed by `placement`.
+  auto expectKept = [&](const std::vector<RectMm>& rects, const Rigid& placement,
+                        const char* step) {
+    SCOPED_TRACE(step);
+    std::vector<Body> placedFaces;
+    for (const RectMm& r : rects)
+      placedFaces.push_back(Placed(Plate(r, 1.0), placement));
+    const Body after = Sum(placedFaces);
+    const V3 afterMoments = Eigenvalues(after.I);
     double a = 0, c[3] = {0, 0, 0}, m6[6], axes[9], boxO[3], boxL[3];
     kept[0]->GetArea(a);
     kept[0]->GetCoFG(c[0], c[1], c[2]);
@@ -332,7 +333,7 @@ TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedFo
     V3 diagonal{m6[0], m6[1], m6[2]};
     std::sort(diagonal.begin(), diagonal.end());
     for (int k = 0; k < 3; ++k)
-      EXPECT_NEAR(diagonal[k], moments[k], tol) << k;
+      EXPECT_NEAR(diagonal[k], afterMoments[k], tol) << k;
     for (int k = 3; k < 6; ++k)
       EXPECT_NEAR(m6[k], 0.0, tol) << k;
     // Each stored axis diagonalises the moved matrix; the box of the moved
@@ -357,8 +358,10 @@ TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedFo
       EXPECT_NEAR(boxO[r], corner, 1e-12) << r;
       EXPECT_NEAR(boxL[r], hi[r] - lo[r], 1e-12) << r;
     }
-  }
-  kept.clear();
+  };
+  EXPECT_GE(zhost::MoveProduct(instance_, Host(moved)), 1);
+  ASSERT_EQ(zhost::UpdateDocument(product_), S_OK);
+  expectKept(kRects, moved, "after the move");
 
   // The report of a fresh 2-D measurement: the part's row holds the total,
   // then a row per face's set, each area once, each matrix in the total's
@@ -420,6 +423,25 @@ TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedFo
     EXPECT_EQ(rows[i + 1].sub, "Geometrical Set." + std::to_string(i + 1)) << text;
     expectRow(rows[i + 1], movedFaces[i], rows[i + 1].sub.c_str());
   }
+
+  // The third face made larger in its part: the kept measure follows the
+  // edit at the update.
+  ZORModelObject* thirdSet = nullptr;
+  int sets = 0;
+  for (ZORModelObject* c : zhost::PartOf(faces_)->Children())
+    if (std::string(c->IsA()) == "HybridBody" && ++sets == 3) thirdSet = c;
+  ASSERT_TRUE(thirdSet && thirdSet->Children().size() == 1u);
+  std::vector<RectMm> edited = kRects;
+  edited[2] = {60, -5, 45, 25};
+  const RectMm& r = edited[2];
+  const zhost::geom::Vec3 corners[4] = {
+      {r.x0, r.y0, 0}, {r.x0 + r.a, r.y0, 0}, {r.x0 + r.a, r.y0 + r.b, 0}, {r.x0, r.y0 + r.b, 0}};
+  ZORPolyGeometry larger;
+  ASSERT_EQ(zhost::geom::Plate(corners, larger), S_OK);
+  zhost::Modify(dynamic_cast<ZORFeatureObject*>(thirdSet->Children()[0]), std::move(larger));
+  ASSERT_EQ(zhost::UpdateDocument(product_), S_OK);
+  expectKept(edited, moved, "after an edit of a face");
+  kept.clear();
 }
 
 // With the keep option every measurement makes a measure and OK keeps them:

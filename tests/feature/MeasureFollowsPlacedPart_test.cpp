@@ -25,6 +25,7 @@
 #include "support/PlacedBodies.h"
 #include "support/RigidPlacement.h"
 #include "support/UpdateKeys.h"
+#include "zhost/AxisSystems.h"
 #include "zhost/Frame.h"
 #include "zhost/Moves.h"
 #include "zhost/OpenDocuments.h"
@@ -405,5 +406,57 @@ TEST_F(MeasureFollowsPlacedPartTest, TwoInstancesOfOnePartKeepTheirOwnPlacements
       SCOPED_TRACE("the second instance");
       ExpectKept(Read(ofL_), b, origin, axes);
     }
+  }
+}
+
+// A measure of the aluminium block whose reference is the L's axis system:
+// the axis system turned in its part, then the L's instance moved; only the
+// matrix in the axis system and its coordinates change, and they follow.
+TEST_F(MeasureFollowsPlacedPartTest, TheMatrixInAnAxisSystemOfAnotherPartFollowsIt) {
+  editor_ = zhost::OpenInEditor(product_);
+  ofL_ = Keep3D(Keep(zhost::PathTo(zhost::PartOf(partP_), {instP_})),
+                Keep(zhost::PathTo(axisSystem_, {instL_})));
+  ASSERT_TRUE(!!ofL_);
+  ZORISpecObject_var feature(ofL_);
+  ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
+  ASSERT_EQ(Update(product_), S_OK);
+  const Body block = Placed(Block(kPlate, kAluminium), kPlatePlaced);
+  // The system's origin (mm) and axes in the L's part at each step.
+  const V3 turnedOrigin{-20, 15, 35};
+  const std::array<V3, 3> turnedDirs{{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}};
+  const struct {
+    const char* step;
+    V3 originMm;
+    std::array<V3, 3> dirs;
+    Rigid lPlacement;
+  } steps[] = {{"first update", kAxisOriginMm, kAxisDirs, kLPlaced},
+               {"axis system turned", turnedOrigin, turnedDirs, kLPlaced},
+               {"L moved", turnedOrigin, turnedDirs, kLMoved}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    if (&s == &steps[1]) {
+      zhost::MoveAxisSystem(axisSystem_,
+                            ZORMathAxis(ZORMathPoint(s.originMm[0], s.originMm[1], s.originMm[2]),
+                                        ZORMathVector(s.dirs[0][0], s.dirs[0][1], s.dirs[0][2]),
+                                        ZORMathVector(s.dirs[1][0], s.dirs[1][1], s.dirs[1][2]),
+                                        ZORMathVector(s.dirs[2][0], s.dirs[2][1], s.dirs[2][2])));
+    }
+    if (&s == &steps[2]) {
+      EXPECT_GE(zhost::MoveProduct(instL_, Host(s.lPlacement)), 1);
+    }
+    ASSERT_EQ(Update(product_), S_OK);
+    const V3 origin = Apply(
+        s.lPlacement, {s.originMm[0] * 1e-3, s.originMm[1] * 1e-3, s.originMm[2] * 1e-3}, 1e-3);
+    std::array<V3, 3> axes;
+    for (int i = 0; i < 3; ++i)
+      axes[i] = Apply(s.lPlacement, s.dirs[i], 0.0);
+    ExpectKept(Read(ofL_), block, origin, axes);
+    double coords[12];
+    ASSERT_EQ(ofL_->GetASystemCoord(coords), S_OK);
+    for (int i = 0; i < 3; ++i)
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(coords[3 * i + k], axes[i][k], 1e-12) << i << k;
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(coords[9 + k], origin[k] * 1e3, 1e-9) << k;
   }
 }

@@ -30,7 +30,9 @@ ZORProductObject* ZORProductObject::FatherProduct() const {
   return dynamic_cast<ZORProductObject*>(father_);
 }
 
-ZORIProduct* ZORProductObject::GetReferenceProduct() { return Reference(); }
+ZORIProduct* ZORProductObject::GetReferenceProduct() {
+  return referenceAbsent ? nullptr : Reference();
+}
 
 ZORListValZORBaseUnknown_var* ZORProductObject::GetChildren(const char* ifaceName) {
   auto* list = new ZORListValZORBaseUnknown_var();

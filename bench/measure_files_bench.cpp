@@ -87,7 +87,8 @@ void WriteTorus(const fs::path& file, int u, int v, double R, double r, double a
 struct ChildRun {
   int status = -1;
   double seconds = 0;
-  long peakKiB = 0; // the child's peak resident memory
+  long peakKiB = 0;      // the child's peak resident memory
+  double cpuSeconds = 0;  // the child's user and system time, on all its threads
 };
 
 // Runs zorhost with the arguments, output to /dev/null.
@@ -111,6 +112,8 @@ ChildRun RunZorhost(const std::vector<std::string>& args) {
     if (wait4(pid, &status, 0, &usage) == pid) {
       run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       run.peakKiB = usage.ru_maxrss;
+      run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     }
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -130,6 +133,7 @@ void BM_MeasureLargeBinary(benchmark::State& state) {
   WriteTorus(file, 1000, 1000, 100, 30, 0);
   const double bytes = static_cast<double>(fs::file_size(file));
   long peak = 0;
+  double cpu = 0;
   for (auto _ : state) {
     const ChildRun run = RunZorhost({"measure", file.string()});
     if (run.status != 0) {
@@ -138,8 +142,13 @@ void BM_MeasureLargeBinary(benchmark::State& state) {
     }
     state.SetIterationTime(run.seconds);
     peak = std::max(peak, run.peakKiB);
+    cpu += run.cpuSeconds;
   }
   state.SetItemsProcessed(state.iterations() * 2000000);
+  // On a loaded machine the wall time also holds the time the program waited
+  // for a core; its own processor time does not.
+  state.counters["Mtri_per_cpu_s"] =
+      2.0 * static_cast<double>(state.iterations()) / std::max(cpu, 1e-9);
   state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
   state.counters["peak_per_file_size"] = static_cast<double>(peak) * 1024.0 / bytes;
   fs::remove_all(dir);
@@ -150,6 +159,7 @@ void BM_MeasureManyFiles(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const fs::path dir = Folder("measure_many_bench");
   std::vector<std::string> args = {"measure"};
+  double cpu = 0;
   for (int k = 0; k < n; ++k) {
     const fs::path file = dir / ("part" + std::to_string(k) + ".stl");
     WriteTorus(file, 10, 10, 10 + k % 7, 3 + k % 3, 50.0 * (k % 100));
@@ -162,8 +172,11 @@ void BM_MeasureManyFiles(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(run.seconds);
+    cpu += run.cpuSeconds;
   }
   state.SetItemsProcessed(state.iterations() * n);
+  state.counters["cpu_us_per_file"] =
+      1e6 * cpu / (static_cast<double>(state.iterations()) * static_cast<double>(n));
   state.counters["us_per_file"] =
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
                                                      benchmark::Counter::kInvert);

@@ -12,8 +12,8 @@
 #include "ZORDlgMeasureInertiaDialog.h"
 #include "ZORInertiaReportWriter.h"
 #include "ZORQelMessages.h"
-#include "ZORReportFile.h"
 #include "dialog/ZORDlgNotify.h"
+#include "system/ZORAtomicFile.h"
 #include "system/ZORFileAccess.h"
 #include "system/ZORSettingRepository.h"
 

@@ -81,6 +81,7 @@ ZORString ZORDlgMeasureInertiaCustomDialog::GetResourceFilename(int level) const
 }
 
 void ZORDlgMeasureInertiaCustomDialog::Build(int itemType) {
+  SetDefaultOrientation(1);
   auto* frame = new ZORDlgFrame(this, "VolumeFrame", 0);
   frame->SetDefaultOrientation(0);
   if (mode_ == 1 && !EditableItemType(itemType)) frame->SetSensitivity(ZORDlgInsensitive);

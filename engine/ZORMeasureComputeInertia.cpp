@@ -13,6 +13,8 @@
 #include "ZORQelMessages.h"
 #include "ZORQelPathUtilsIn.h"
 #include "ZORQelRepPaths.h"
+#include "feature/ZORILinkableObject.h"
+#include "feature/ZORIMfLoadMode.h"
 #include "measure/ZORIMeasurable.h"
 #include "measure/ZORISiList.h"
 #include "measure/ZORISiMeasureOperations.h"
@@ -28,9 +30,14 @@
 
 namespace {
 
-// Load mode of the measure container of a linkable object: the stand-in's
-// containers carry none yet, so it reads 0 (loaded).
-int ZORMeasureContainerLoadMode(ZORBaseUnknown*) { return 0; }
+// Load mode of the container of a linkable object; 0 (loaded) when the
+// object is not linkable or its container tells no load mode.
+int ZORMeasureContainerLoadMode(ZORBaseUnknown* object) {
+  ZORILinkableObject_var linkable(object);
+  if (!linkable) return 0;
+  ZORIMfLoadMode_var loadMode(linkable->GetContainer());
+  return !loadMode ? 0 : loadMode->GetLoadMode();
+}
 
 constexpr unsigned long long kSwitchModeStyle = 0x10000000ULL;
 

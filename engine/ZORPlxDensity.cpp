@@ -26,12 +26,12 @@ ZORResult ReadDensityFromPlxContainer(ZORIPLXDocument* document, double* density
   ZORPLXContainer* child = container->GetChildContainer("Q7_QEL_Inertia");
   ZORStreamer* streamer = child ? child->GetStreamer() : nullptr;
   // A whole encoded double is needed (a short stream is refused), and a value
-  // that is not finite counts as not stored.
+  // that is not finite or is negative counts as not stored.
   if (streamer && streamer->GetSize() >= 8 && child->GetState() == 0) {
     double value = 0.0;
     // The one stored double, whatever was read before.
     streamer->Rewind();
-    if (ZOR_SUCCEEDED(streamer->ReadDouble(value)) && std::isfinite(value)) {
+    if (ZOR_SUCCEEDED(streamer->ReadDouble(value)) && std::isfinite(value) && value >= 0.0) {
       *density = value;
       result = S_OK;
     }

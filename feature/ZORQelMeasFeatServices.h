@@ -126,8 +126,9 @@ class ZOR_QEL_EXPORT ZORQelMeasFeatServices {
                                            ZORListValZORBaseUnknown_var** list);
   static ZORResult AddMOXInListBU(ZORIMoxParm_var& parameter, ZORListValZORBaseUnknown_var** list);
   // Values between the storage unit of a magnitude and SI.
-  static ZORResult ConvertValueInMKS(double value, const char* magnitude, double& out);
-  static ZORResult ConvertValueFromMKS(double value, const char* magnitude, double& out);
+  static ZORResult ConvertValueInMKS(double value, const ZORUnicodeString& magnitude, double& out);
+  static ZORResult ConvertValueFromMKS(double value, const ZORUnicodeString& magnitude,
+                                       double& out);
   // The SI value rounded to the precision the user sees in the current unit.
   static ZORResult ConvertMeasureParmToISO(ZORMeasParamMox kind, double value, double& out);
   // Sets row `kind` (and the next two for a kind that opens a point).

@@ -152,18 +152,26 @@ ZORResult ZORQelMeasFeatServices::SearchAndAddMOXAttribut(ZORIParmPublisher_var&
   return rc;
 }
 
-ZORResult ZORQelMeasFeatServices::ConvertValueInMKS(double value, const char* magnitude,
+namespace {
+// The magnitude of the name, or null (an empty name included).
+const ZORMoxMagnitude* MagnitudeNamed(const ZORUnicodeString& name) {
+  return name.IsEmpty() ? nullptr : ZORParmDictionary::FindMagnitude(name.ConvertToChar());
+}
+} // namespace
+
+ZORResult ZORQelMeasFeatServices::ConvertValueInMKS(double value, const ZORUnicodeString& magnitude,
                                                     double& out) {
-  const ZORMoxMagnitude* m = magnitude ? ZORParmDictionary::FindMagnitude(magnitude) : nullptr;
+  const ZORMoxMagnitude* m = MagnitudeNamed(magnitude);
   const ZORMoxUnit* unit = m ? m->GetStorageUnit() : nullptr;
   if (!unit) return E_FAIL;
   out = unit->ToSI(value);
   return S_OK;
 }
 
-ZORResult ZORQelMeasFeatServices::ConvertValueFromMKS(double value, const char* magnitude,
+ZORResult ZORQelMeasFeatServices::ConvertValueFromMKS(double value,
+                                                      const ZORUnicodeString& magnitude,
                                                       double& out) {
-  const ZORMoxMagnitude* m = magnitude ? ZORParmDictionary::FindMagnitude(magnitude) : nullptr;
+  const ZORMoxMagnitude* m = MagnitudeNamed(magnitude);
   const ZORMoxUnit* unit = m ? m->GetStorageUnit() : nullptr;
   if (!unit) return E_FAIL;
   out = unit->FromSI(value);

@@ -3,7 +3,8 @@
 #include "feature/ZORISpecObject.h"
 #include "navig/ZORINavigateObject.h"
 
-ZOR_QEL_IMPLEMENT_CLASS(ZORQelMeasureCont_ParmPublisher_Impl, ZORMoxBasicAdapter, ZORDataExtension, "contmeasure")
+ZOR_QEL_IMPLEMENT_CLASS(ZORQelMeasureCont_ParmPublisher_Impl, ZORBaseUnknown, ZORDataExtension,
+                        "contmeasure")
 ZOR_QEL_TIE(ZORIParmPublisher, ZORQelMeasureCont_ParmPublisher_Impl)
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ZORInertiaReportWriter.h"
-#include "ZORReportFile.h"
+#include "system/ZORAtomicFile.h"
 
 ZORResult ZORWriteInertiaReport(ZORMeasureInertiaAssembly* assembly, int mode, ZORMathLine* axis,
                                 ZORMathPoint* point, ZORMathAxis* axisSystem, const char* path) {

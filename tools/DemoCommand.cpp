@@ -23,6 +23,7 @@
 
 #include "DemoUpdateRoad.h"
 #include "InertiaPrinter.h"
+#include "ZorhostArguments.h"
 #include "ZorhostSubcommand.h"
 #include "math/ZORMathTransformation.h"
 #include "modeler/ZORPolyShapes.h"
@@ -108,6 +109,13 @@ int Run(const ZorhostContext&, int argc, char** argv) {
   } else if (argc != 1) {
     std::fprintf(stderr, "usage: zorhost demo [--report [FILE]]\n");
     return 2;
+  }
+  if (report) {
+    const std::string problem = ReportTargetProblem(report, {});
+    if (!problem.empty()) {
+      std::fprintf(stderr, "zorhost demo: %s\n", problem.c_str());
+      return 2;
+    }
   }
   std::setlocale(LC_NUMERIC, "C");
   ZORDocument* bracket = nullptr;

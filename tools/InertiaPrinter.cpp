@@ -54,9 +54,13 @@ std::string Utf8(const ZORUnicodeString& text) {
 
 std::string FormatValue(double value) {
   if (value == 0.0) return "0"; // -0.0 too
-  const int size = std::snprintf(nullptr, 0, "%#.10g", value);
-  std::string text(static_cast<std::size_t>(std::max(size, 0)), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%#.10g", value);
+  std::string text(24, '\0');   // room for most values; grown for the rest
+  int size = std::snprintf(text.data(), text.size() + 1, "%#.10g", value);
+  if (size > static_cast<int>(text.size())) {
+    text.resize(static_cast<std::size_t>(size));
+    size = std::snprintf(text.data(), text.size() + 1, "%#.10g", value);
+  }
+  text.resize(static_cast<std::size_t>(std::max(size, 0)));
   // "%#g" keeps the trailing zeros, and a point after a whole number.
   if (!text.empty() && text.back() == '.') text.pop_back();
   return text;

@@ -2,9 +2,12 @@
 // millimetres) becomes a part of a new product (a closed mesh a solid, an
 // open one a surface); the product is measured with
 // its sub-components through the engine's computation driver and printed as
-// zorhost demo prints. Every file is read before anything is measured: one
+// zorhost demo prints. Every file is read (several at a time) before
+// anything is measured, and the parts keep the order of the command line: one
 // bad file (or a bad argument) gives a message and a non-zero exit, and no
 // result is printed.
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -13,9 +16,11 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "InertiaPrinter.h"
+#include "ZorhostArguments.h"
 #include "ZorhostSubcommand.h"
 #include "modeler/ZORStlImport.h"
 #include "path/ZORPathElement.h"
@@ -27,13 +32,11 @@ void Usage() {
   std::fprintf(stderr, "usage: zorhost measure [--density KG_PER_M3] [--report FILE|-] FILE...\n");
 }
 
-// A density given on the command line: a finite number above 0.
+// A density given on the command line: a plain decimal number, finite and
+// above 0.
 bool ParseDensity(const char* text, double& density) {
-  if (!text || !*text) return false;
-  errno = 0;
-  char* end = nullptr;
-  const double value = std::strtod(text, &end);
-  if (errno != 0 || !end || *end != '\0' || !std::isfinite(value) || value <= 0.0) return false;
+  double value = 0.0;
+  if (!ParsePlainDecimal(text, value) || !std::isfinite(value) || value <= 0.0) return false;
   density = value;
   return true;
 }
@@ -53,14 +56,42 @@ struct MeshPart {
   std::shared_ptr<const ZORPolyGeometry> geometry;
 };
 
-// Reads the mesh `file` into a new part named after it: a mesh holding a
-// closed surface is a solid of the main body, an open mesh a surface of a
-// geometrical set. A notice of the reader (repeated triangles) goes to
-// standard error; a refusal too, naming the file and the reason (false).
-bool ImportMeshPart(const std::string& file, double density, MeshPart& part) {
+// What the reader made of one file.
+struct ReadMesh {
+  ZORResult result = E_FAIL;
   ZORPolyGeometry mesh;
   std::string message;
-  if (ZOR_FAILED(zhost::geom::ImportStl(file, mesh, message))) {
+};
+
+// Reads every file, several at a time (the reader touches no host object);
+// the answers keep the order of `files`.
+std::vector<ReadMesh> ReadMeshes(const std::vector<std::string>& files) {
+  std::vector<ReadMesh> read(files.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < files.size();)
+      read[i].result = zhost::geom::ImportStl(files[i], read[i].mesh, read[i].message);
+  };
+  const std::size_t threads =
+      std::min<std::size_t>({files.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < threads; ++t)
+    pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool)
+    t.join();
+  return read;
+}
+
+// Makes the part of `file` from what the reader made of it, named after the
+// file: a mesh holding a closed surface is a solid of the main body, an open
+// mesh a surface of a geometrical set. A notice of the reader (repeated
+// triangles) goes to standard error; a refusal too, naming the file and the
+// reason (false).
+bool ImportMeshPart(const std::string& file, ReadMesh& read, double density, MeshPart& part) {
+  ZORPolyGeometry& mesh = read.mesh;
+  const std::string& message = read.message;
+  if (ZOR_FAILED(read.result)) {
     std::fprintf(stderr, "zorhost measure: %s: %s\n", file.c_str(),
                  message.empty() ? "the file cannot be read" : message.c_str());
     return false;
@@ -128,15 +159,24 @@ int Run(const ZorhostContext&, int argc, char** argv) {
     Usage();
     return 2;
   }
+  if (report) {
+    const std::string problem = ReportTargetProblem(report, files);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "zorhost measure: %s\n", problem.c_str());
+      return 2;
+    }
+  }
 
   // Every file becomes a part first; the first refusal ends the run.
   std::vector<MeshPart> parts;
   parts.reserve(files.size());
-  for (const std::string& file : files) {
+  std::vector<ReadMesh> read = ReadMeshes(files);
+  for (std::size_t i = 0; i < files.size(); ++i) {
     MeshPart part;
-    if (!ImportMeshPart(file, density, part)) return 1;
+    if (!ImportMeshPart(files[i], read[i], density, part)) return 1;
     parts.push_back(part);
   }
+  read = {};
   ZORDocument* product = zhost::NewDocument("ZORProduct");
   ZORProductObject* root = zhost::RootProduct(product);
   zhost::SetAlias(root, "Measure");

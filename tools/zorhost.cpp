@@ -2,6 +2,7 @@
 // and runs one subcommand.
 #include <dlfcn.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,11 @@ std::vector<const ZorhostSubcommand*>& Table() {
   static std::vector<const ZorhostSubcommand*> table;
   return table;
 }
+
+// A limit on the size of files (ulimit -f) makes a write past it fail with
+// EFBIG instead of killing the program: the writers then remove their
+// temporary files and report the error.
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void Usage() {
   std::fprintf(stderr, "usage: zorhost <subcommand> [arguments]\n");
@@ -38,6 +44,7 @@ const ZorhostSubcommand* ZorhostSubcommand::Find(const char* name) {
 }
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   if (argc < 2) {
     Usage();
     return 2;

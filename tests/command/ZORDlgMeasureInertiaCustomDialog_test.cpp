@@ -142,6 +142,11 @@ TEST_F(CustomDialog, ShowsOneButtonPerQuantityGreyedByModeAndDimension) {
                  " 2-D " + std::to_string(c.twoD));
     auto* d = Open(c.mode, c.itemType, With({0, 1, 2}), c.twoD);
     EXPECT_EQ(d->GetVisibility(), ZORDlgShow);
+    // The dialog lays its children out in orientation 1, its frame in 0.
+    EXPECT_EQ(d->GetDefaultOrientation(), 1);
+    auto* frame = Ui::Find(d, "VolumeFrame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetDefaultOrientation(), 0);
     ASSERT_NE(d->GetApplyButton(), nullptr);
     EXPECT_EQ(Greyed(d), c.greyed);
     // Greyed or not, every button shows its flag.

@@ -14,16 +14,16 @@
 #include "ZORExactInertia.h"
 #include "ZORMeasureInertia.h"
 #include "ZORMeasureInertiaBuilders.h"
-#include "path/ZORPathElement.h"
 #include "ZORPlxDensity.h"
 #include "ZORQelPathUtilsIn.h"
 #include "legacy/ZORLegacyCompound.h"
 #include "modeler/ZORPolyShapes.h"
 #include "partdesign/ZORIDensity.h"
+#include "path/ZORPathElement.h"
 #include "plx/ZORIPLXContainer.h"
 #include "plx/ZORIPLXDocument.h"
-#include "support/ResultArrays.h"
 #include "product/ZORModelObjects.h"
+#include "support/ResultArrays.h"
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
 #include "zhost/Inject.h"
@@ -899,7 +899,7 @@ TEST_F(ExactInertiaTest, DensityOfADocumentIsReadUntilOneIsFound) {
   EXPECT_EQ(d, -3.0);
 
   EXPECT_EQ(read(), 0.0);  // no child container
-  zhost::SetMaterial(body, -5.0);
+  zhost::SetMaterial(body, 5.0);
   ASSERT_EQ(save->SaveDensity(container, body), S_OK);
   ZORPLXContainer* child = container->GetChildContainer("Q7_QEL_Inertia");
   ASSERT_NE(child, nullptr);
@@ -909,12 +909,12 @@ TEST_F(ExactInertiaTest, DensityOfADocumentIsReadUntilOneIsFound) {
   EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), E_FAIL);
   EXPECT_EQ(read(), 0.0);  // a child not in state 0
   child->SetState(0);
-  EXPECT_EQ(read(), -5.0);
+  EXPECT_EQ(read(), 5.0);
   zhost::SetMaterial(body, 7800.0);
   ASSERT_EQ(save->SaveDensity(container, body), S_OK);
   EXPECT_EQ(ReadDensityFromPlxContainer(document, &d), S_OK);
   EXPECT_EQ(d, 7800.0);
-  EXPECT_EQ(read(), -5.0);  // the first value found is kept
+  EXPECT_EQ(read(), 5.0);  // the first value found is kept
 }
 
 // Round trip of a density through a file, replacement on a second save, and
@@ -982,14 +982,19 @@ TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {
   std::string nan = good;
   const char nanBytes[8] = {0, 0, 0, 0, 0, 0, '\xF8', '\x7F'};
   nan.replace(dataAt, 8, nanBytes, 8);
+  std::string negative = good;
+  const char negativeBytes[8] = {0, 0, 0, 0, 0, '\x78', '\xBE', '\xC0'}; // -7800
+  negative.replace(dataAt, 8, negativeBytes, 8);
   std::string shortStream = good;  // the data length says 4, then 4 bytes
   shortStream.replace(dataAt - 4, 12, std::string("\x04\x00\x00\x00", 4) + good.substr(dataAt, 4));
-  const struct { const char* what; std::string bytes; double expected; } broken[] = {
+  const struct { const char* what; std::string bytes; double expected;
+  } broken[] = {
       {"truncated", good.substr(0, good.size() - 3), -2.0},
       {"empty", std::string(), -2.0},
       {"trailing bytes", good + "x", -2.0},
       {"length past the end", good.substr(0, 4) + std::string("\xFF\xFF\xFF\x7F", 4), -2.0},
       {"not finite", nan, 0.0},
+      {"negative", negative, 0.0},
       {"short stream", shortStream, 0.0}};
   const std::string brokenPath = TempPath("broken");
   for (const auto& b : broken) {

@@ -180,6 +180,14 @@ TEST_F(FeatureRegistrationsTest, EveryRowIsInTheDictionaryWithItsExportedFactory
   EXPECT_STREQ(fct_FindMetaObject("ZORQelMeasure_Replace_Impl")->GetBase()->GetName(), "ZORSpecReplaceExt");
   EXPECT_STREQ(fct_FindMetaObject("ZORMeasureInertia_LifeCycleObject_Impl")->GetBase()->GetName(),
                "ZORSpecLifeCycleObjectExt");
+  // Two extensions declare the plain base whatever class they derive from.
+  for (const char* cls :
+       {"ZORQelMeasureCont_ParmPublisher_Impl", "ZORQelMeasureInertia_VisProperties"}) {
+    const ZORMetaClass* meta = fct_FindMetaObject(cls);
+    ASSERT_NE(meta, nullptr) << cls;
+    ASSERT_NE(meta->GetBase(), nullptr) << cls;
+    EXPECT_STREQ(meta->GetBase()->GetName(), "ZORBaseUnknown") << cls;
+  }
   // The trace objects of the feature services and the geometry creation.
   int traces = 0;
   for (const zhost::TraceObject& t : zhost::TraceObjects()) traces += t.name == "QELNTrace";

@@ -129,7 +129,7 @@ TEST_F(KnowledgeServicesTest, UnitConversionsOfMeasuredValues) {
   EXPECT_DOUBLE_EQ(out, M_PI / 2);
   out = -1.0;
   EXPECT_EQ(Services::ConvertValueInMKS(1.0, "SCALAR", out), E_FAIL);
-  EXPECT_EQ(Services::ConvertValueFromMKS(1.0, nullptr, out), E_FAIL);
+  EXPECT_EQ(Services::ConvertValueFromMKS(1.0, ZORUnicodeString(), out), E_FAIL);
   EXPECT_EQ(out, -1.0);
 
   // Rounded to what the user sees: 12.34567 mm shows "12.346 mm".

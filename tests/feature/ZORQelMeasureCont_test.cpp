@@ -196,6 +196,25 @@ TEST_F(MeasureContainerTest, NodeOpensUnlessTheReplayDidNot) {
   }
 }
 
+// The other operations of the node's extension are the host's: the short
+// help is left as it is, and the node keeps its selection.
+TEST_F(MeasureContainerTest, TheNodeKeepsItsSelectionAndItsShortHelp) {
+  ZORNavigNode* node = Own(zhost::NodeOf(AsUnknown(Container())));
+  ZORINavigModify_var modify(static_cast<ZORBaseUnknown*>(node));
+  ASSERT_TRUE(!!modify);
+  ZORUnicodeString help("Measures of the document");
+  modify->ModifyShortHelp(help);
+  EXPECT_STREQ(help.ConvertToChar(), "Measures of the document");
+  EXPECT_EQ(modify->IsSelected(), 0);
+  for (int selected : {1, 0, 7}) {
+    modify->Select(selected);
+    EXPECT_EQ(modify->IsSelected(), selected != 0 ? 1 : 0) << selected;
+  }
+  // Another node of the same container keeps its own.
+  ZORNavigNode* other = Own(zhost::NodeOf(AsUnknown(Container())));
+  EXPECT_EQ(ZORINavigModify_var(static_cast<ZORBaseUnknown*>(other))->IsSelected(), 0);
+}
+
 // A visitor that writes down what it is handed.
 class RecordingVisitor : public ZORIParmVisitor {
  public:
@@ -283,6 +302,20 @@ TEST_F(MeasureContainerTest, PublisherOfAContainerWithoutMeasuresLeavesListsAsTh
   RecordingVisitor visitor;
   publisher->VisitParameters(&visitor, 1);
   EXPECT_TRUE(visitor.seen.empty());
+}
+
+// What the container and a measure publish is the module's: no user append.
+// New parameters of the container go into the container itself, those of a
+// measure into its measure container.
+TEST_F(MeasureContainerTest, PublishersRefuseUserAppendsAndNameTheirContainer) {
+  ZORISiMeasureInertia_var m = NewInertia();
+  ZORIParmPublisher_var ofContainer(AsUnknown(Container()));
+  ZORIParmPublisher_var ofMeasure(static_cast<ZORISiMeasureInertia*>(m));
+  ASSERT_TRUE(!!ofContainer && !!ofMeasure);
+  for (ZORIParmPublisher_var* p : {&ofContainer, &ofMeasure}) {
+    EXPECT_EQ((*p)->AllowUserAppend(), 0);
+    EXPECT_EQ(ZORIdentityOf((*p)->GetContainer()), Id(AsUnknown(Container())));
+  }
 }
 
 // The host's document update reaches every measure of the container through

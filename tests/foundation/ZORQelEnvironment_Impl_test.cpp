@@ -13,6 +13,7 @@
 #include "zhost/Inject.h"
 #include "zhost/LiveObjects.h"
 #include "zhost/Log.h"
+#include "zhost/Objects.h"
 #include "zhost/Session.h"
 #include "zhost/Visu.h"
 
@@ -77,6 +78,29 @@ TEST_F(QelEnvironmentTest, SecondBuildDropsTheFirstEnvironment) {
   EXPECT_TRUE(zhost::Attachments().empty());
   EXPECT_EQ(VisCalls(), (std::vector<std::string>{"AttachTo", "DetachFrom args=3", "AttachTo",
                                                   "DetachFrom args=3"}));
+}
+
+// What is attached: a one-element path holding the document's root product,
+// for a part document as for an assembly; a root product without a 3-D
+// visualisation gives nothing to attach.
+TEST_F(QelEnvironmentTest, TheRootProductIsAttached) {
+  ZORDocument* part = zhost::NewDocument("ZORPart");
+  for (ZORDocument* document : {Assembly(), part}) {
+    SCOPED_TRACE(document->IsA());
+    ZORIQelEnvironment_var environment(document);
+    ASSERT_TRUE(!!environment);
+    EXPECT_EQ(environment->BuildVisuEnvironment(), S_OK);
+    ASSERT_EQ(zhost::Attachments().size(), 1u);
+    EXPECT_EQ(zhost::Attachments()[0].elements,
+              std::vector<ZORBaseUnknown*>{zhost::RootProduct(document)});
+    EXPECT_EQ(environment->ReleaseVisuEnvironment(), S_OK);
+  }
+  zhost::HideInterface(zhost::RootProduct(part), "ZORI3DGeoVisu");
+  zhost::ClearLog();
+  ZORIQelEnvironment_var environment(part);
+  EXPECT_EQ(environment->BuildVisuEnvironment(), E_FAIL);
+  EXPECT_TRUE(zhost::Attachments().empty());
+  EXPECT_TRUE(VisCalls().empty());
 }
 
 TEST_F(QelEnvironmentTest, ReleaseOfAFreshEnvironmentDetachesNothing) {

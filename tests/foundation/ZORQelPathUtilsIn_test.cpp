@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "PathFixtures.h"
@@ -154,6 +156,10 @@ TEST_F(PathUtils, PartAndProductTests) {
   EXPECT_EQ(U::IsPartInPathElement(toInstance, &found), E_FAIL);
   EXPECT_EQ(found, nullptr);
   EXPECT_EQ(U::IsPartInPathElement(nullptr, &found), E_FAIL);
+  // Two parts on one path: the walk goes to the top, the part nearest it is kept.
+  ZORPathElement* twoParts = paths({root, inst1, part, instOther, otherPart, otherPad});
+  EXPECT_EQ(U::IsPartInPathElement(twoParts, &found), S_OK);
+  EXPECT_EQ(found, part);
 
   EXPECT_EQ(U::IsProductInPathElement(inAssembly), S_OK);
   EXPECT_EQ(U::IsProductInPathElement(inPart), E_FAIL);
@@ -250,6 +256,70 @@ TEST_F(PathUtils, CheckPathElementInPartWantsOneInstanceOfTheActivePart) {
   zhost::Session::UnsetEnv("QEL_MEASURE_IMPORT_GEOMETRY");
   ZORPathElement* q2 = paths(zhost::PathTo(otherFace, {instOther}));
   EXPECT_EQ(U::CheckPathElementInPart(q2), E_FAIL);
+}
+
+// The reference selections p3 and p4 must lie in the UI-active part too, in
+// the same instance as p1 (p2 likewise); a path whose part is its top has no
+// instance and is compared with none. A path without part that meets a
+// product refuses; on a path with a part, the part met last decides.
+TEST_F(PathUtils, CheckPathElementInPartWithReferenceSelections) {
+  ActivatePartOfFirstInstance();
+  enum Where { None, Active, Other, InPart, ProductBelow, ProductsOnly };
+  auto make = [&](Paths& paths, Where where) -> ZORPathElement* {
+    switch (where) {
+    case Active:
+      return paths(zhost::PathTo(pad, {inst1}));
+    case Other:
+      return paths(zhost::PathTo(pad, {inst2}));
+    case InPart:
+      return paths(zhost::PathInActivePart(pad)); // [part, body, pad]
+    case ProductBelow:
+      return paths({root, inst1, part, inst2, body, pad});
+    case ProductsOnly:
+      return paths({root, inst1});
+    default:
+      return nullptr;
+    }
+  };
+  struct Case {
+    const char* what;
+    Where p2, p3, p4;
+    ZORResult rc;
+  } cases[] = {
+      {"all in the UI-active instance", Active, Active, Active, S_OK},
+      {"p3 in the other instance", None, Other, None, E_FAIL},
+      {"p4 in the other instance", None, None, Other, E_FAIL},
+      {"p2 and p3 in different instances", Active, Other, None, E_FAIL},
+      {"p3 from inside the part: no instance to compare", Active, InPart, Active, S_OK},
+      {"p4 from inside the part", None, None, InPart, S_OK},
+      {"p3 meets products and no part", None, ProductsOnly, None, E_FAIL},
+      {"p4 meets products and no part", None, None, ProductsOnly, E_FAIL},
+      {"a product below the UI-active part in p3", None, ProductBelow, None, S_OK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Paths paths;
+    ZORPathElement* p1 = paths(zhost::PathTo(face, {inst1}));
+    ZORPathElement* p2 = make(paths, c.p2);
+    ZORPathElement* p3 = make(paths, c.p3);
+    ZORPathElement* p4 = make(paths, c.p4);
+    std::vector<std::vector<ZORBaseUnknown*>> before;
+    for (ZORPathElement* p : {p1, p2, p3, p4})
+      before.push_back(p ? Elements(p) : std::vector<ZORBaseUnknown*>{});
+    EXPECT_EQ(U::CheckPathElementInPart(p1, p2, p3, p4), c.rc);
+    int i = 0;
+    for (ZORPathElement* p : {p1, p2, p3, p4}) {
+      const std::vector<ZORBaseUnknown*>& was = before[i++];
+      if (!p) continue;
+      if (c.rc != S_OK) {
+        EXPECT_EQ(Elements(p), was) << "refused paths stay unchanged";
+      } else {
+        // Cut to start at the part.
+        const auto at = std::find(was.begin(), was.end(), static_cast<ZORBaseUnknown*>(part));
+        EXPECT_EQ(Elements(p), std::vector<ZORBaseUnknown*>(at, was.end()));
+      }
+    }
+  }
 }
 
 TEST_F(PathUtils, ModelSurfaceLeavesAreFilteredOut) {
@@ -388,6 +458,15 @@ TEST_F(PathUtils, LegacyPlacementsComposeFromTheLeafUp) {
   // A placement that cannot be read is skipped; the others still count.
   zhost::Inject("legacy.adresc", zhost::Null, {}, 0, 1);
   EXPECT_TRUE(Near(U::GetDittoPositioningMatrix(p) * ZORMathPoint(1, 0, 0), ZORMathPoint(101, 0, 0)));
+
+  // An element number that is not valid (none, negative, unknown to every
+  // model) skips the element's placement: here the rotation's, read first.
+  for (zhost::Fault number : {zhost::Fail, zhost::Code(-4), zhost::Code(1 << 30)}) {
+    zhost::Inject("legacy.jele", number, {}, 0, 1);
+    EXPECT_TRUE(
+        Near(U::GetDittoPositioningMatrix(p) * ZORMathPoint(1, 0, 0), ZORMathPoint(101, 0, 0)));
+    zhost::ClearInjections();
+  }
 
   orphan->Release();
   for (ZORLegacyCompound* c : {upper, lower, still}) c->Release();

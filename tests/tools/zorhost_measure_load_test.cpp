@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -307,6 +309,37 @@ TEST(ZorhostMeasure, RefusalsNameTheFileAndTheReason) {
   std::remove(text.c_str());
 }
 
+// The files are read several at a time; the parts, and the first refusal,
+// follow the command line. Box k is k × 10 × 10 mm: 1e-7 k m³, 1e-4 k kg.
+TEST(ZorhostMeasure, PartsFollowTheCommandLine) {
+  std::vector<std::string> files;
+  std::string args = "measure";
+  for (int k : {3, 1, 4, 2, 5, 6, 7, 8, 9}) {
+    files.push_back(WriteFile("zorhost_order_" + std::to_string(k) + ".stl", BoxStl(k, 10, 10)));
+    args += " '" + files.back() + "'";
+  }
+  Outcome run = Zorhost(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  int index = 1;
+  for (int k : {3, 1, 4, 2, 5, 6, 7, 8, 9}) {
+    const std::string block = Block(run.out, "Sub-component " + std::to_string(index++));
+    EXPECT_NE(block.find(": zorhost_order_" + std::to_string(k) + ".1\n"), std::string::npos)
+        << block;
+    EXPECT_TRUE(HasLine(block, "mass                 0.000" + std::to_string(k) + "000000000 kg"))
+        << block;
+  }
+  const std::string bad1 = WriteFile("zorhost_order_bad1.stl", "solid x\n oops\n");
+  const std::string bad2 = WriteFile("zorhost_order_bad2.stl", "solid x\n oops\n");
+  run = Zorhost("measure '" + files[0] + "' '" + bad2 + "' '" + bad1 + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(bad2 + ": "), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(bad1), std::string::npos) << run.err;
+  for (const std::string& f : files)
+    std::remove(f.c_str());
+  std::remove(bad1.c_str());
+  std::remove(bad2.c_str());
+}
+
 TEST(ZorhostMeasure, BadInputMeasuresNothing) {
   const std::string box = WriteFile("zorhost_measure_good.stl", BoxStl(10, 10, 10));
   const std::string bad = WriteFile("zorhost_measure_bad.stl", "solid x\n facet normal oops\n");
@@ -377,4 +410,90 @@ TEST(ZorhostReport, WritesTheReportOfTheMeasuredAssembly) {
       << run.err;
   EXPECT_EQ(ReadFile(file), report);
   std::remove(file.c_str());
+}
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+// The report target and the density are checked before anything is measured
+// or written: the user's meshes are never replaced by a report.
+TEST(ZorhostMeasure, ReportTargetsAndDensitiesAreCheckedFirst) {
+  const std::string tag = std::to_string(getpid());
+  const std::string a = WriteFile("zorhost_args_a_" + tag + ".stl", BoxStl(10, 20, 30));
+  const std::string b = WriteFile("zorhost_args_b_" + tag + ".stl", BoxStl(10, 10, 10));
+  const std::string meshAnyName = WriteFile("zorhost_args_mesh_" + tag + ".dat", BoxStl(1, 1, 1));
+  const std::string link = std::string(ZOR_TEST_BINARY_DIR) + "/zorhost_args_link_" + tag + ".txt";
+  std::remove(link.c_str());
+  ASSERT_EQ(::symlink(a.c_str(), link.c_str()), 0);
+  const std::string aText = Slurp(a);
+  struct Case {
+    const char* what;
+    std::string args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a report over an input mesh", "--report '" + a + "' '" + a + "' '" + b + "'",
+       "is the input file"},
+      {"a report over another mesh", "--report '" + a + "' '" + b + "'", "existing mesh file"},
+      {"a report over a mesh of another name", "--report '" + meshAnyName + "' '" + b + "'",
+       "existing mesh file"},
+      {"a report through a link to an input", "--report '" + link + "' '" + a + "'",
+       "is the input file"},
+      {"a report followed by an option", "--report --density 7800 '" + b + "'",
+       "not the option '--density'"},
+      {"a hexadecimal density", "--density 0x10 '" + b + "'", "--density"},
+      {"an infinite density", "--density inf '" + b + "'", "--density"},
+      {"a density too large to hold", "--density 1e999 '" + b + "'", "--density"},
+      {"a signed density", "--density +7800 '" + b + "'", "--density"},
+      {"a density with blanks", "--density ' 7800' '" + b + "'", "--density"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Outcome run = Zorhost("measure " + c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_EQ(Slurp(a), aText);
+  }
+  // Plain decimals, with a fraction or an exponent, are densities.
+  for (const char* density : {"7.8e3", "7800.", "7800"}) {
+    Outcome run = Zorhost(std::string("measure --density ") + density + " '" + a + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // 10 × 20 × 30 mm = 6e-6 m³ at 7800 kg/m³: 0.0468 kg.
+    EXPECT_TRUE(HasLine(Block(run.out, "Total"), "mass                 0.04680000000 kg"))
+        << density;
+  }
+  for (const std::string& f : {a, b, meshAnyName, link})
+    std::remove(f.c_str());
+}
+
+// A file-size limit makes the report write fail cleanly: no signal kills the
+// program, the old report stays and no temporary file is left.
+TEST(ZorhostMeasure, AFileSizeLimitFailsTheReportCleanly) {
+  const std::string dir =
+      std::string(ZOR_TEST_BINARY_DIR) + "/zorhost_fsize_" + std::to_string(getpid());
+  ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir '" + dir + "'").c_str()), 0);
+  const std::string box =
+      WriteFile("zorhost_fsize_" + std::to_string(getpid()) + "/box.stl", BoxStl(1, 2, 3));
+  const std::string report = dir + "/report.txt";
+  { std::ofstream(report) << "old"; }
+  // 1 block of 512 bytes: the message fits, the report does not.
+  const std::string command = "ulimit -f 1; '" + std::string(ZORHOST_PATH) +
+                              "' measure --report '" + report + "' '" + box + "' 2>'" + dir +
+                              "/err'";
+  const testsupport::CommandRun run = testsupport::RunCommand(command);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(Slurp(dir + "/err").find("File too large"), std::string::npos) << Slurp(dir + "/err");
+  EXPECT_EQ(Slurp(report), "old");
+  int entries = 0; // box.stl, report.txt, err
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    entries += e.path().empty() ? 0 : 1;
+  EXPECT_EQ(entries, 3);
+  std::system(("rm -rf '" + dir + "'").c_str());
 }

@@ -45,6 +45,10 @@ public:
   // ZORDlgSensitive (the default) or ZORDlgInsensitive; other values are ignored.
   void SetSensitivity(int sensitivity);
   int GetSensitivity() const { return sensitivity_; }
+  // The default orientation of the widget's children (dialogs and frames),
+  // recorded: 0 until set.
+  void SetDefaultOrientation(int orientation) { orientation_ = orientation; }
+  int GetDefaultOrientation() const { return orientation_; }
   void SetTitle(const ZORUnicodeString& title);
   void SetTitle(const char* title) { SetTitle(std::string(title ? title : "")); }
   // True once a title was set (an empty title included).
@@ -83,6 +87,7 @@ private:
   std::string title_;
   bool titled_ = false;
   int sensitivity_ = 8;
+  int orientation_ = 0;
   int row_ = -1;
   int rowMode_ = 0;
   std::vector<std::pair<int, int>> tabulations_;

@@ -14,5 +14,8 @@ class ZOR_HOST_EXPORT ZORILinkableObject : public virtual ZORBaseUnknown {
   // The document of the object (no reference added), null once the object has
   // left it (removed, or its document closed).
   virtual ZORDocument* GetDocument() = 0;
+  // The container the object is a member of (no reference added): a measure's
+  // measure container, a part's root container; null when it has none.
+  virtual ZORBaseUnknown* GetContainer() { return nullptr; }
 };
 using ZORILinkableObject_var = ZORVar<ZORILinkableObject>;

@@ -28,6 +28,11 @@ public:
   virtual ZORResult Append(ZORBaseUnknown* child) = 0;
   // Removes a child and gives its reference back; E_FAIL when not a child.
   virtual ZORResult RemoveChild(ZORBaseUnknown* child) = 0;
+  // 1 when the user may append parameters to this publisher, else 0.
+  virtual int AllowUserAppend() = 0;
+  // The container in which this publisher's new parameters are made (no
+  // reference added), or null.
+  virtual ZORBaseUnknown* GetContainer() = 0;
   // Passes each direct child that is a parameter to the visitor's first
   // operation; nothing without visitor. The int is not read.
   virtual void VisitParameters(ZORIParmVisitor* visitor, int unused) = 0;
@@ -45,6 +50,8 @@ public:
   }
   ZORResult Append(ZORBaseUnknown* child) override { return this->Impl()->Append(child); }
   ZORResult RemoveChild(ZORBaseUnknown* child) override { return this->Impl()->RemoveChild(child); }
+  int AllowUserAppend() override { return this->Impl()->AllowUserAppend(); }
+  ZORBaseUnknown* GetContainer() override { return this->Impl()->GetContainer(); }
   void VisitParameters(ZORIParmVisitor* visitor, int unused) override {
     this->Impl()->VisitParameters(visitor, unused);
   }

@@ -17,6 +17,12 @@ public:
   // The extended object itself is refused (E_FAIL), like null and a repeat.
   ZORResult Append(ZORBaseUnknown* child);
   ZORResult RemoveChild(ZORBaseUnknown* child);
+  // What the module publishes is its own: no user append (0).
+  int AllowUserAppend() { return 0; }
+  // The feature container of the extended object when it is a feature (a
+  // measure: its measure container), else the extended object itself (a
+  // container publishing its members).
+  ZORBaseUnknown* GetContainer();
   // Visits the direct children that are parameters.
   virtual void VisitParameters(ZORIParmVisitor* visitor, int unused);
 

@@ -94,6 +94,9 @@ public:
   ZORResult GetAllChildren(const char* typeName, ZORListValZORBaseUnknown_var*& list) override;
   ZORResult Append(ZORBaseUnknown* child) override;
   ZORResult RemoveChild(ZORBaseUnknown* child) override;
+  // A set takes the user's parameters; it has no container of its own (null).
+  int AllowUserAppend() override { return 1; }
+  ZORBaseUnknown* GetContainer() override { return nullptr; }
   void VisitParameters(ZORIParmVisitor* visitor, int unused) override;
 
 protected:

@@ -17,11 +17,13 @@ public:
   struct Node; // parsed body
 
   // Parses `body`; null (and nothing made) on a syntax error, an input
-  // number outside 1..inputs, a null output or a null input. The new
+  // number outside 1..inputs, a formula nested deeper than 256 (brackets,
+  // signs, or a chain such as "1+1+...+1" of more than 256 terms), a null
+  // output or a null input; `error`, when given, receives the reason. The new
   // relation is inactive; the caller owns its reference.
   static ZORMoxRelationObject* Make(const std::string& name, ZORMoxParmObject* output,
                                     const std::vector<ZORMoxParmObject*>& inputs,
-                                    const std::string& body);
+                                    const std::string& body, std::string* error = nullptr);
 
   ZORUnicodeString GetName() override;
   ZORMox::Boolean IsActive() override { return active_ ? ZORMox::True : ZORMox::False; }
@@ -33,7 +35,8 @@ public:
   // Host side: computes the body and valuates the output (which propagates).
   // Nothing while inactive. A non-finite result leaves the output and marks
   // the relation broken; re-entering an evaluation raises
-  // ZORError("update cycle").
+  // ZORError("update cycle"), and a chain of more than 1024 relations set off
+  // by one valuation raises ZORError("relations chained deeper than 1024").
   void Evaluate();
   ZORMoxParmObject* Output() const { return output_; }
   const std::string& Body() const { return body_; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "feature/ZORIBuild.h"
+#include "feature/ZORIMfLoadMode.h"
 #include "knowledge/ZORIParmValuator.h"
 #include "measure/ZORIMeasureMechanicalServices.h"
 #include "measure/ZORISiMeasure.h"
@@ -14,13 +15,17 @@
 
 // A measure container: late type "contmeasure", one per document, made by
 // ZORSiMuFindMeasureContainers. It does not answer ZORISpecObject; it answers
-// the host's measure factory ZORISiMeasureFactory.
+// the host's measure factory ZORISiMeasureFactory. Its load mode
+// (ZORIMfLoadMode) is a fixture fact, 0 by default.
 class ZOR_HOST_EXPORT ZORMeasureContainerObject
-    : public ZORImplements<ZORContainerObject, ZORILinkableObject, ZORISiMeasureFactory> {
+    : public ZORImplements<ZORContainerObject, ZORILinkableObject, ZORISiMeasureFactory,
+                           ZORIMfLoadMode> {
 public:
   explicit ZORMeasureContainerObject(ZORDocument* document);
   ZORUnicodeString GetAlias() override { return ZORUnicodeString("Measure"); }
   ZORDocument* GetDocument() override { return document_; }
+  int GetLoadMode() override { return loadMode; }
+  int loadMode = 0;
   // Host side: the document closes.
   void LeaveDocument() { document_ = nullptr; }
 

@@ -26,8 +26,11 @@ class ZOR_HOST_EXPORT ZORPLXContainer : public ZORNativeObject {
 
   // Host side: the children in creation order.
   const std::vector<ZORPLXContainer*>& Children() const { return children_; }
+  // Host side: appends `child` (its reference passes to this container); the
+  // caller knows that no child has its name.
+  void AdoptChild(ZORPLXContainer* child) { children_.push_back(child); }
 
- protected:
+protected:
   ~ZORPLXContainer() override;
 
  private:

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "feature/ZORIBRepAccess.h"
@@ -203,6 +204,8 @@ class ZOR_HOST_EXPORT ZORSpecModelObject
   const char* GetType() override { return IsA(); }
   ZORSpecAttrKey* AddAttribute(const char* name, int kindCode, int quality) override;
   ZORBaseUnknown* GetFeatContainer() override;
+  // The linkable object's container: its feature container.
+  ZORBaseUnknown* GetContainer() override;
   ZORResult SetDocumentRoot(ZORISpecObject* root) override;
   // Father and pre-update.
   ZORISpecObject* GetFather() override;
@@ -312,8 +315,13 @@ class ZOR_HOST_EXPORT ZORProductObject
   ZORBaseUnknown* GetLinkable(const char* name) override;
 
   // Host side.
-  ZORPartObject* ShapePart() const { return unloaded ? nullptr : part_; }
+  ZORPartObject* ShapePart() const { return unloaded || referenceAbsent ? nullptr : part_; }
   ZORProductObject* Reference() const { return reference_ ? reference_ : const_cast<ZORProductObject*>(this); }
+  // The number of children that are instances of `reference`. Children are
+  // only ever added, so the count is kept and brought up to date from the
+  // children added since the last call: numbering many instances stays
+  // linear.
+  int InstancesOf(const ZORProductObject* reference) const;
   ZORProductObject* FatherProduct() const;
   // Position relative to the father (mm); the identity for a root.
   const ZORMathTransformation& LocalPosition() const { return local_; }
@@ -322,6 +330,9 @@ class ZOR_HOST_EXPORT ZORProductObject
   ZORMathTransformation AbsolutePosition() const;
   std::string workMode = "EditMode";
   bool unloaded = false;  // fixture: an unloaded instance has no geometry object
+  // Fixture: the instance's reference is not loaded: no reference product
+  // (GetReferenceProduct null) and, like an unloaded instance, no geometry object.
+  bool referenceAbsent = false;
   // Fixture: the geometry object of a product without a part (a legacy model's
   // container or linkable, ...); a reference is held. Null clears it.
   void SetShapeObject(ZORBaseUnknown* shape);
@@ -340,6 +351,8 @@ class ZOR_HOST_EXPORT ZORProductObject
   ZORPartObject* part_;          // one reference, or null
   ZORBaseUnknown* shape_ = nullptr;  // one reference, or null; only without a part
   ZORMathTransformation local_;
+  mutable std::size_t countedChildren_ = 0;
+  mutable std::unordered_map<const ZORProductObject*, int> instancesOf_;
 };
 
 // A part ("MechanicalPart"): its children are the bodies and sets.

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -31,7 +31,9 @@
 #include "object/ZORMetaClass.h"
 #include "partdesign/ZORShapeDesignObjects.h"
 #include "product/ZORModelState.h"
+#include "system/ZORAtomicFile.h"
 #include "system/ZORCLocale.h"
+#include "system/ZORRegularFile.h"
 #include "zhost/Documents.h"
 #include "zhost/Features.h"
 #include "zhost/Log.h"
@@ -43,6 +45,7 @@ constexpr int kVersion = 2;
 constexpr std::size_t kMaxLine = 1 << 20;
 constexpr long kMaxCount = 10'000'000;
 constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30; // the largest document file read
 
 // ---------------------------------------------------------------- text tokens
 std::string Escape(const std::string& s) {
@@ -60,10 +63,14 @@ std::string Escape(const std::string& s) {
   return out;
 }
 
-bool Unescape(const std::string& token, std::string& out) {
+// A token back to its bytes. Names (types, aliases, attribute and parameter
+// names...) travel as C strings through the session and never hold NUL: only
+// string values may (`allowNul`).
+bool Unescape(const std::string& token, std::string& out, bool allowNul = false) {
   out.clear();
   if (token == "%") return true;
   for (std::size_t i = 0; i < token.size(); ++i) {
+    if (token[i] == '\0' && !allowNul) return false; // a NUL written as it is
     if (token[i] != '%') {
       out += token[i];
       continue;
@@ -77,6 +84,7 @@ bool Unescape(const std::string& token, std::string& out) {
       else if (h >= 'A' && h <= 'F') v |= h - 'A' + 10;
       else return false;
     }
+    if (v == 0 && !allowNul) return false;
     out += static_cast<char>(v);
     i += 2;
   }
@@ -961,6 +969,8 @@ class Reader {
         if (t.size() != 2 || !Unescape(t[1], cur->alias)) return Fail(n, "malformed alias", message);
       } else if (k == "material") {
         if (t.size() != 2 || !ReadReal(t[1], cur->material)) return Fail(n, "malformed material", message);
+        if (!ValidDensity(cur->material))
+          return Fail(n, "material density " + t[1] + " is not a finite number above 0", message);
         cur->hasMaterial = true;
       } else if (k == "stamp") {
         if (t.size() != 3 || !ReadInt(t[1], cur->stamp) || !ReadInt(t[2], cur->upToDate) ||
@@ -1043,6 +1053,8 @@ class Reader {
           return Fail(n, "malformed attribute", message);
         a.def.list = list == 1;
         a.def.valuated = valuated != 0;
+        if (HasAttribute(*cur, a.def.name))
+          return Fail(n, "attribute " + a.def.name + " given twice", message);
         for (long i = 0; i < count; ++i) {
           if (!std::getline(in, line)) return Fail(n, "truncated attribute", message);
           ++n;
@@ -1096,12 +1108,22 @@ class Reader {
   int version = 1;
   KnowledgeRecords knowledge;
 
- private:
+private:
+  // A density a material may hold: finite and above 0.
+  static bool ValidDensity(double density) { return std::isfinite(density) && density > 0.0; }
+  static bool HasAttribute(const ObjRecord& rec, const std::string& name) {
+    for (const AttrRecord& a : rec.attrs)
+      if (a.def.name == name) return true;
+    return false;
+   }
   bool CheckValue(ZORSpecAttrType type, const std::string& v) {
     switch (type) {
       case ZORSpecAttrType::Integer: { int x; return ReadInt(v, x); }
       case ZORSpecAttrType::Real: { double x; return ReadReal(v, x); }
-      case ZORSpecAttrType::String: { std::string s; return Unescape(v, s); }
+      case ZORSpecAttrType::String: {
+        std::string s;
+        return Unescape(v, s, true);
+      }
       default: return v == "-" || (v.size() > 1 && v[0] == '@');
     }
   }
@@ -1401,8 +1423,9 @@ class Builder {
         if (!p) output = nullptr;
       if (!output)
         return FailLine(r.line, "a relation on parameters that are not in the file", message);
-      ZORMoxRelationObject* made = ZORMoxRelationObject::Make(r.name, output, inputs, r.body);
-      if (!made) return FailLine(r.line, "malformed relation body", message);
+      std::string why;
+      ZORMoxRelationObject* made = ZORMoxRelationObject::Make(r.name, output, inputs, r.body, &why);
+      if (!made) return FailLine(r.line, "malformed relation body: " + why, message);
       ZORIMoxRelation_var relation(static_cast<ZORIMoxRelation*>(made));
       made->Release();
       if (ZORMoxParmServices::AddToCurrentRelationSet(relation, part) != S_OK)
@@ -1508,7 +1531,9 @@ class Builder {
         switch (attr.type) {
           case ZORSpecAttrType::Integer: ReadInt(v, value.i); break;
           case ZORSpecAttrType::Real: ReadReal(v, value.r); break;
-          case ZORSpecAttrType::String: Unescape(v, value.s); break;
+          case ZORSpecAttrType::String:
+            Unescape(v, value.s, true);
+            break;
           default: {
             ZORBaseUnknown_var hold;
             ZORSpecAttributes::Hold(value, Resolve(v, hold));
@@ -1551,18 +1576,10 @@ class Builder {
   std::vector<ZORBaseUnknown_var> heldParms_;
 };
 
-
-// Reads a whole file; false (message set) when it cannot be opened.
+// Reads a whole document file; false (message set) when it is no regular
+// file, is larger than a document may be, or cannot be read.
 bool ReadFile(const std::string& path, std::string& text, std::string& message) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    message = "cannot open " + path;
-    return false;
-  }
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  text = buf.str();
-  return true;
+  return zorhost::ReadRegularFile(path, kMaxFileBytes, text, message);
 }
 
 // Closes and releases the documents a failed load made, newest first.
@@ -1664,25 +1681,8 @@ ZORResult SaveDocument(ZORDocument* document, const std::string& path, std::stri
     say(why);
     return rc;
   }
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      say("cannot write " + temp);
-      return E_FAIL;
-    }
-    out << text;
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      say("cannot write " + temp);
-      return E_FAIL;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    say("cannot rename " + temp + " to " + path);
+  if (ZORWriteFileAtomically(path.c_str(), text, &why) != S_OK) {
+    say(why);
     return E_FAIL;
   }
   writer.Commit();

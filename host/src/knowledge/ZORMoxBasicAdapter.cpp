@@ -1,6 +1,7 @@
 #include "knowledge/ZORMoxBasicAdapter.h"
 
 #include "ZORParmChildren.h"
+#include "feature/ZORISpecObject.h"
 #include "knowledge/ZORMoxParmObjects.h"
 
 ZORMetaClass* ZORMoxBasicAdapter::MetaObject() {
@@ -37,6 +38,12 @@ ZORResult ZORMoxBasicAdapter::Append(ZORBaseUnknown* child) {
 
 ZORResult ZORMoxBasicAdapter::RemoveChild(ZORBaseUnknown* child) {
   return zorhost::ParmRemove(children_, child);
+}
+
+ZORBaseUnknown* ZORMoxBasicAdapter::GetContainer() {
+  ZORBaseUnknown* extended = GetImpl(0);
+  ZORISpecObject_var feature(extended);
+  return !feature ? extended : feature->GetFeatContainer();
 }
 
 void ZORMoxBasicAdapter::VisitParameters(ZORIParmVisitor* visitor, int) {

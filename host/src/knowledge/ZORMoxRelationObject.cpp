@@ -1,9 +1,12 @@
 #include "knowledge/ZORMoxRelationObject.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "knowledge/ZORMoxParmObjects.h"
 #include "object/ZORError.h"
@@ -12,12 +15,33 @@ struct ZORMoxRelationObject::Node {
   enum class Kind { Number, Input, Negate, Add, Sub, Mul, Div } kind = Kind::Number;
   double number = 0.0;
   int input = 0; // 1-based
+  int height = 1; // of the tree below and with this node
   std::unique_ptr<Node> left, right;
+  // Children are taken down without recursion (a tree is at most kMaxDepth
+  // high, but a destructor should not rely on it).
+  ~Node() {
+    std::vector<std::unique_ptr<Node>> stack;
+    if (left) stack.push_back(std::move(left));
+    if (right) stack.push_back(std::move(right));
+    while (!stack.empty()) {
+      std::unique_ptr<Node> n = std::move(stack.back());
+      stack.pop_back();
+      if (n->left) stack.push_back(std::move(n->left));
+      if (n->right) stack.push_back(std::move(n->right));
+    }
+  }
 };
 
 namespace {
 
 using Node = ZORMoxRelationObject::Node;
+
+// The deepest formula: parentheses and signs nest at most this deep, and the
+// parsed tree is at most this high, so that neither the parser nor the
+// evaluator recurses further ("1+1+...+1" of more terms is refused).
+constexpr int kMaxDepth = 256;
+// The longest chain of relations one valuation sets off.
+constexpr int kMaxChain = 1024;
 
 // Recursive descent over: expr := term {(+|-) term}; term := unary {(*|/)
 // unary}; unary := - unary | primary; primary := number | aK | ( expr ).
@@ -26,11 +50,15 @@ class Parser {
 public:
   Parser(const std::string& text, int inputCount) : s_(text), inputs_(inputCount) {}
 
-  std::unique_ptr<Node> Parse() {
+  std::unique_ptr<Node> Parse(std::string& error) {
     auto root = Expr();
     Skip();
-    if (!root || pos_ != s_.size()) return nullptr;
-    return root;
+    if (root && pos_ == s_.size()) return root;
+    if (tooDeep_)
+      error = "formula nested deeper than " + std::to_string(kMaxDepth);
+    else
+      error = "syntax error at offset " + std::to_string(pos_);
+    return nullptr;
   }
 
 private:
@@ -47,11 +75,15 @@ private:
     }
     return false;
   }
-  static std::unique_ptr<Node> Binary(Node::Kind kind, std::unique_ptr<Node> l,
-                                      std::unique_ptr<Node> r) {
+  std::unique_ptr<Node> Binary(Node::Kind kind, std::unique_ptr<Node> l, std::unique_ptr<Node> r) {
     if (!l || !r) return nullptr;
     auto n = std::make_unique<Node>();
     n->kind = kind;
+    n->height = std::max(l->height, r->height) + 1;
+    if (n->height > kMaxDepth) {
+      tooDeep_ = true;
+      return nullptr;
+    }
     n->left = std::move(l);
     n->right = std::move(r);
     return n;
@@ -75,14 +107,21 @@ private:
     return left;
   }
   std::unique_ptr<Node> Unary() {
-    if (++depth_ > 256) return nullptr; // no unbounded recursion on hostile text
+    if (++depth_ > kMaxDepth) { // no unbounded recursion on hostile text
+      tooDeep_ = true;
+      --depth_;
+      return nullptr;
+    }
     std::unique_ptr<Node> result;
     if (Eat('-')) {
       auto operand = Unary();
-      if (operand) {
+      if (operand && operand->height < kMaxDepth) {
         result = std::make_unique<Node>();
         result->kind = Node::Kind::Negate;
+        result->height = operand->height + 1;
         result->left = std::move(operand);
+      } else if (operand) {
+        tooDeep_ = true;
       }
     } else {
       result = Primary();
@@ -136,6 +175,7 @@ private:
   int inputs_;
   size_t pos_ = 0;
   int depth_ = 0;
+  bool tooDeep_ = false;
 };
 
 double Compute(const Node& n, const std::vector<ZORMoxParmObject*>& inputs) {
@@ -155,12 +195,18 @@ double Compute(const Node& n, const std::vector<ZORMoxParmObject*>& inputs) {
 
 ZORMoxRelationObject* ZORMoxRelationObject::Make(const std::string& name, ZORMoxParmObject* output,
                                                  const std::vector<ZORMoxParmObject*>& inputs,
-                                                 const std::string& body) {
-  if (!output) return nullptr;
+                                                 const std::string& body, std::string* error) {
+  std::string why;
+  auto refuse = [&](const std::string& reason) -> ZORMoxRelationObject* {
+    if (error) *error = reason;
+    return nullptr;
+  };
+  if (!output) return refuse("no output parameter");
   for (ZORMoxParmObject* input : inputs)
-    if (!input) return nullptr;
-  auto root = Parser(body, static_cast<int>(inputs.size())).Parse();
-  if (!root) return nullptr;
+    if (!input) return refuse("a null input parameter");
+  auto root = Parser(body, static_cast<int>(inputs.size())).Parse(why);
+  if (!root) return refuse(why);
+  if (error) error->clear();
   return new ZORMoxRelationObject(name, output, inputs, body, std::move(root));
 }
 
@@ -204,11 +250,23 @@ ZORResult ZORMoxRelationObject::Activate(ZORMox::Boolean active) {
 void ZORMoxRelationObject::Evaluate() {
   if (!active_) return;
   if (evaluating_) throw ZORError("update cycle");
+  // Valuating the output evaluates the relations that read it, and so on:
+  // the chain is bounded like the formula itself.
+  static thread_local int chain = 0;
+  if (chain >= kMaxChain)
+    throw ZORError("relations chained deeper than " + std::to_string(kMaxChain));
   struct Guard {
     bool& flag;
-    explicit Guard(bool& f) : flag(f) { flag = true; }
-    ~Guard() { flag = false; }
-  } guard(evaluating_);
+    int& depth;
+    Guard(bool& f, int& d) : flag(f), depth(d) {
+      flag = true;
+      ++depth;
+    }
+    ~Guard() {
+      flag = false;
+      --depth;
+    }
+  } guard(evaluating_, chain);
   const double result = Compute(*root_, inputs_);
   if (!std::isfinite(result)) {
     broken_ = true;

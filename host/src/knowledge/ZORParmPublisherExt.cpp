@@ -1,6 +1,9 @@
 // The publisher of products and parts: a data extension per object, served
 // by a default row, that holds what the object publishes.
+#include <cstring>
+
 #include "ZORParmChildren.h"
+#include "feature/ZORISpecObject.h"
 #include "object/ZORFillDictionary.h"
 #include "object/ZORMetaClass.h"
 
@@ -31,6 +34,15 @@ public:
     return zorhost::ParmAppend(children_, GetImpl(0), child);
   }
   ZORResult RemoveChild(ZORBaseUnknown* child) { return zorhost::ParmRemove(children_, child); }
+  // Products and parts take the user's parameters; the generic measure
+  // publishes its own results.
+  int AllowUserAppend() { return std::strcmp(GetImpl(0)->IsA(), "MEASURE") == 0 ? 0 : 1; }
+  // The feature container of the extended object (the part's; null for a
+  // product).
+  ZORBaseUnknown* GetContainer() {
+    ZORISpecObject_var feature(GetImpl(0));
+    return !feature ? nullptr : feature->GetFeatContainer();
+  }
   void VisitParameters(ZORIParmVisitor* visitor, int) { zorhost::ParmVisit(children_, visitor); }
 
   // Public so that the dictionary's factory can make one; the object model

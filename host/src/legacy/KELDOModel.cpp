@@ -68,7 +68,13 @@ KELDOEntity* GetKELDOEntity(ZORBaseUnknown* object) {
   return compound->GetModel()->EntityFromJele(compound->GetElement());
 }
 
-int GetJele(KELDOEntity* entity) { return entity ? entity->Element() : 0; }
+int GetJele(KELDOEntity* entity) {
+  // A model read from a damaged file may carry any element number.
+  zhost::Fault f = zhost::detail::Injected("legacy.jele");
+  if (f.kind == zhost::Fault::Kind::Code) return f.code;
+  if (f.kind != zhost::Fault::Kind::None) return 0;
+  return entity ? entity->Element() : 0;
+}
 
 int GetDensity(KELDOModel* model, double& surface, double& volume, int& error) {
   surface = volume = 0.0;

@@ -235,3 +235,5 @@ ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
 const char* ZORSpecModelObject::GetModifyEventName() { return ZORSpecNewEvents::ModifyEvent(); }
 
 ZORBaseUnknown* ZORSpecModelObject::GetFeatContainer() { return nullptr; }
+
+ZORBaseUnknown* ZORSpecModelObject::GetContainer() { return GetFeatContainer(); }

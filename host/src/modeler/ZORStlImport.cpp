@@ -155,7 +155,7 @@ public:
 
   FloatVertexMerger(ZORPolyGeometry::Builder& b, std::uint64_t triangles) : builder_(b) {
     // Closed meshes have about half as many vertices as triangles.
-    std::size_t size = 1024;
+    std::size_t size = 64;
     while (size < triangles && size < (std::size_t{1} << 31))
       size *= 2;
     table_.assign(size, Slot{{0, 0, 0}, kEmpty});

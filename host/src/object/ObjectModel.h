@@ -34,6 +34,12 @@ struct ZORObjectModel {
   static bool Dying(ZORBaseUnknown* object) { return object->dying_; }
 };
 
+// A counter that changes whenever the dictionary's answer to a query may
+// change: a row added or removed, a late type declared, an implementation
+// extending another late type. Queries keep what they resolved until then.
+unsigned long ZORDictionaryVersion();
+void ZORDictionaryChanged();
+
 // The cached tie of `identity` for `ifaceName`, or null.
 ZORTieBase* ZORCachedTie(ZORBaseUnknown* identity, const char* ifaceName);
 // Live-object accounting of ZORBaseUnknown objects (class names are taken

@@ -1,6 +1,8 @@
 // The extension dictionary: interface, conditional and command rows, and the
 // QueryInterface that serves them.
+#include <atomic>
 #include <cstring>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,11 @@ long Add(Row row) {
   static long nextId = 0;
   row.id = ++nextId;
   Rows().push_back(std::move(row));
+  ZORDictionaryChanged();
   return Rows().back().id;
 }
+
+std::atomic<unsigned long> dictionaryVersion{0};
 
 using Type = zhost::DictionaryRow::Type;
 
@@ -76,7 +81,64 @@ ZORResult Serve(ZORBaseUnknown* object, ZORTieFactory factory, const char* iface
   return S_OK;
 }
 
+// What the dictionary holds for one interface on objects of one class and
+// late type, in the order a query meets it: the gates of the conditional
+// rows met before the serving row (each must answer true), then the row.
+struct Resolution {
+  std::vector<ZORDictionaryCondition> gates;
+  bool found = false;
+  ZORDictionaryCondition condition = nullptr;
+  ZORTieFactory factory = nullptr;
+};
+
+Resolution Resolve(const ZORMetaClass* objectMeta, const char* lateType, const char* iface) {
+  Resolution r;
+  for (const ZORMetaClass* meta = objectMeta; meta; meta = meta->GetBase()) {
+    if (meta->GetKind() != ZORImplementation) continue;
+    if (const Row* row = FindClassRow(meta, iface)) {
+      r.found = true;
+      r.condition = row->condition;
+      r.factory = row->factory;
+      return r;
+    }
+  }
+  for (const std::string& type : ZORKindChain(lateType)) {
+    if (ZORDictionaryCondition gate = FindConditional(type, iface)) r.gates.push_back(gate);
+    if (const Row* row = FindInterfaceRow(type, iface)) {
+      r.found = true;
+      r.condition = row->condition;
+      r.factory = row->factory;
+      return r;
+    }
+  }
+  return r;
+}
+
+// The resolution for (class, late type, interface), kept per thread until
+// the dictionary changes: a query is then a look-up instead of scans of
+// every row for each late type of the chain.
+const Resolution& CachedResolution(const ZORMetaClass* meta, const char* lateType,
+                                   const char* iface) {
+  thread_local std::unordered_map<std::string, Resolution> cache;
+  thread_local unsigned long version = ~0ul;
+  thread_local std::string key;
+  const unsigned long now = ZORDictionaryVersion();
+  if (version != now) {
+    cache.clear();
+    version = now;
+  }
+  key.assign(reinterpret_cast<const char*>(&meta), sizeof meta);
+  key.append(lateType ? lateType : "").push_back('\0');
+  key.append(iface);
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(key, Resolve(meta, lateType, iface)).first;
+  return it->second;
+}
+
 }  // namespace
+
+unsigned long ZORDictionaryVersion() { return dictionaryVersion.load(std::memory_order_acquire); }
+void ZORDictionaryChanged() { dictionaryVersion.fetch_add(1, std::memory_order_acq_rel); }
 
 bool ZORIsHidden(ZORBaseUnknown* identity, const char* iface);
 
@@ -94,27 +156,13 @@ ZORResult ZORObjectModel::Query(ZORBaseUnknown* object, const char* iface, void*
   }
   if (Dying(object)) return E_NOINTERFACE;
 
-  for (const ZORMetaClass* meta = object->GetMetaObject(); meta; meta = meta->GetBase()) {
-    if (meta->GetKind() != ZORImplementation) continue;
-    if (const Row* row = FindClassRow(meta, iface)) {
-      ZORDictionaryCondition condition = row->condition;
-      ZORTieFactory factory = row->factory;
-      if (condition && !condition()) return E_NOINTERFACE;
-      return Serve(object, factory, iface, out);
-    }
-  }
-
-  for (const std::string& lateType : ZORKindChain(object->IsA())) {
-    if (ZORDictionaryCondition gate = FindConditional(lateType, iface))
-      if (!gate()) return E_NOINTERFACE;
-    if (const Row* row = FindInterfaceRow(lateType, iface)) {
-      ZORDictionaryCondition condition = row->condition;
-      ZORTieFactory factory = row->factory;
-      if (condition && !condition()) return E_NOINTERFACE;
-      return Serve(object, factory, iface, out);
-    }
-  }
-  return E_NOINTERFACE;
+  // Copied out: a gate or a factory may change the dictionary.
+  const Resolution r = CachedResolution(object->GetMetaObject(), object->IsA(), iface);
+  for (ZORDictionaryCondition gate : r.gates)
+    if (!gate()) return E_NOINTERFACE;
+  if (!r.found) return E_NOINTERFACE;
+  if (r.condition && !r.condition()) return E_NOINTERFACE;
+  return Serve(object, r.factory, iface, out);
 }
 
 ZORFillDictionary::ZORFillDictionary(const ZORMetaClass* impl, const ZORMetaClass* iface,
@@ -165,6 +213,7 @@ ZORFillDictionary::~ZORFillDictionary() {
   for (auto it = rows.begin(); it != rows.end(); ++it)
     if (it->id == row_) {
       rows.erase(it);
+      ZORDictionaryChanged();
       return;
     }
 }

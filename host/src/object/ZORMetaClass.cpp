@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "object/ObjectModel.h"
 #include "zhost/Log.h"
 #include "zhost/Session.h"
 
@@ -69,6 +70,7 @@ bool ZORMetaClass::Extends(const char* lateType) const {
 void ZORMetaClass::SetExtensionOf(const char* lateType) {
   if (!lateType || !*lateType || Extends(lateType)) return;
   lateTypes_.emplace_back(lateType);
+  ZORDictionaryChanged();
 }
 
 void ZORMetaClass::SetExtensionOf(const ZORMetaClass* lateTypeMeta) {
@@ -111,6 +113,7 @@ void ZORDeclareLateType(const char* lateType, const char* parentKind) {
   auto it = types.find(lateType);
   if (it == types.end()) {
     types.emplace(lateType, parentKind);
+    ZORDictionaryChanged();
     return;
   }
   if (it->second != parentKind)

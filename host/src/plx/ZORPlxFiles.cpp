@@ -2,14 +2,9 @@
 // file form: each container as u32 name length, name, i32 state, u32 data
 // length, data, u32 child count, children; all little-endian. The loader
 // checks every length against the bytes that remain and limits the depth.
-#include <cerrno>
-#include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string>
+#include <unordered_set>
 
 #include "object/ZORFillDictionary.h"
 #include "object/ZORMetaClass.h"
@@ -17,6 +12,8 @@
 #include "plx/ZORIPLXDocument.h"
 #include "plx/ZORPlxFile.h"
 #include "product/ZORDocument.h"
+#include "system/ZORAtomicFile.h"
+#include "system/ZORRegularFile.h"
 #include "zhost/Inject.h"
 
 // ------------------------------------------------------------------ streamer
@@ -102,8 +99,10 @@ class ZORPlxDocumentData : public ZORBaseUnknown {
     return containers_.back();
   }
   const std::vector<ZORPLXContainer*>& Containers() const { return containers_; }
+  // Appends `c` (its reference passes to the document); no container has its name.
+  void Adopt(ZORPLXContainer* c) { containers_.push_back(c); }
 
- private:
+private:
   std::vector<ZORPLXContainer*> containers_;  // one reference each
 };
 
@@ -125,13 +124,18 @@ ZORBaseUnknown* CreatePlxDocumentTie(ZORBaseUnknown* extended) {
 ZORFillDictionary plxDocumentRow(ZORPlxDocumentData::MetaObject(), ZORIPLXDocument::MetaObject(),
                                  CreatePlxDocumentTie, nullptr, ZORDefaultRowLevel);
 
+// Containers nest at most this deep: the document's own containers are at
+// depth 1. The writer refuses what the reader would refuse.
 constexpr int kMaxDepth = 16;
+// The largest graphical-representation file read.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
 
 void PutU32(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-void PutContainer(std::string& out, ZORPLXContainer* c) {
+bool PutContainer(std::string& out, ZORPLXContainer* c, int depth) {
+  if (depth > kMaxDepth) return false;
   PutU32(out, static_cast<std::uint32_t>(c->GetName().size()));
   out += c->GetName();
   PutU32(out, static_cast<std::uint32_t>(c->GetState()));
@@ -139,7 +143,9 @@ void PutContainer(std::string& out, ZORPLXContainer* c) {
   PutU32(out, static_cast<std::uint32_t>(bytes.size()));
   out.append(bytes.begin(), bytes.end());
   PutU32(out, static_cast<std::uint32_t>(c->Children().size()));
-  for (ZORPLXContainer* child : c->Children()) PutContainer(out, child);
+  for (ZORPLXContainer* child : c->Children())
+    if (!PutContainer(out, child, depth + 1)) return false;
+  return true;
 }
 
 struct Reader {
@@ -161,58 +167,37 @@ struct Reader {
   }
 };
 
-// Reads one container's name, state and data; its children follow.
+// Reads one container's name, state and data; its children follow. A name is
+// never empty and holds no NUL (names travel as C strings).
 bool ReadHead(Reader& r, std::string& name, std::int32_t& state, std::string& bytes,
               std::uint32_t& children) {
   std::uint32_t n = 0, s = 0, len = 0;
   if (!r.U32(n) || n == 0 || !r.Bytes(n, name)) return false;
+  if (name.find('\0') != std::string::npos) return false;
   if (!r.U32(s)) return false;
   state = static_cast<std::int32_t>(s);
   if (!r.U32(len) || !r.Bytes(len, bytes)) return false;
   return r.U32(children);
 }
 
+// Reads `count` containers at `depth` below `parent`. Sibling names are kept
+// in a set, so that a long list of siblings reads in linear time.
 bool ReadChildren(Reader& r, ZORPLXContainer* parent, std::uint32_t count, int depth) {
-  if (depth > kMaxDepth) return false;
+  if (count > 0 && depth > kMaxDepth) return false;
+  std::unordered_set<std::string> names;
   for (std::uint32_t i = 0; i < count; ++i) {
     std::string name, bytes;
     std::int32_t state = 0;
     std::uint32_t children = 0;
     if (!ReadHead(r, name, state, bytes, children)) return false;
-    if (parent->GetChildContainer(name.c_str())) return false;  // names are unique
-    ZORPLXContainer* c = parent->CreateChildContainer(name.c_str());
+    if (!names.insert(name).second) return false; // names are unique
+    auto* c = new ZORPLXContainer(name);
+    parent->AdoptChild(c);
     c->SetState(state);
     c->GetStreamer()->SetBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     if (!ReadChildren(r, c, children, depth + 1)) return false;
   }
   return true;
-}
-
-ZORResult WriteAtomically(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return E_FAIL;
-  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EEXIST) {
-    ::unlink(temporary.c_str());
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  }
-  if (fd < 0) return E_FAIL;
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return E_FAIL;
-  }
-  return S_OK;
 }
 
 ZORPlxDocumentData* DataOf(ZORDocument* document) {
@@ -232,9 +217,14 @@ ZORResult ZORWritePlxFile(ZORDocument* document, const std::string& path, std::s
   }
   std::string bytes;
   PutU32(bytes, static_cast<std::uint32_t>(data->Containers().size()));
-  for (ZORPLXContainer* c : data->Containers()) PutContainer(bytes, c);
-  if (!ZOR_SUCCEEDED(WriteAtomically(path, bytes))) {
-    if (message) *message = "cannot write " + path;
+  for (ZORPLXContainer* c : data->Containers())
+    if (!PutContainer(bytes, c, 1)) {
+      if (message) *message = "containers nested deeper than " + std::to_string(kMaxDepth);
+      return E_FAIL;
+    }
+  std::string why;
+  if (ZORWriteFileAtomically(path.c_str(), bytes, &why) != S_OK) {
+    if (message) *message = why;
     return E_FAIL;
   }
   return S_OK;
@@ -248,36 +238,19 @@ ZORResult ZORReadPlxFile(const std::string& path, ZORDocument* document, std::st
   };
   if (!data) return fail("not a graphical-representation document");
   if (!data->Containers().empty()) return fail("the document already has containers");
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return fail("not a regular file: " + path);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("cannot read " + path);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes, why;
+  if (!zorhost::ReadRegularFile(path, kMaxFileBytes, bytes, why)) return fail(why);
   Reader r{bytes};
   std::uint32_t count = 0;
   if (!r.U32(count)) return fail("truncated file");
   // Read into a scratch root, so that a broken file leaves the document empty.
   ZORPLXContainer* scratch = new ZORPLXContainer("#root");
-  bool ok = ReadChildren(r, scratch, count, 1) && r.at == bytes.size();
-  if (ok) {
+  const bool ok = ReadChildren(r, scratch, count, 1) && r.at == bytes.size();
+  if (ok)
     for (ZORPLXContainer* c : scratch->Children()) {
-      ZORPLXContainer* copy = data->AddContainer(c->GetName().c_str());
-      copy->SetState(c->GetState());
-      copy->GetStreamer()->SetBytes(c->GetStreamer()->Bytes());
-      // Children move by re-reading them from the scratch tree.
-      std::vector<std::pair<ZORPLXContainer*, ZORPLXContainer*>> todo{{c, copy}};
-      while (!todo.empty()) {
-        auto [from, to] = todo.back();
-        todo.pop_back();
-        for (ZORPLXContainer* child : from->Children()) {
-          ZORPLXContainer* made = to->CreateChildContainer(child->GetName().c_str());
-          made->SetState(child->GetState());
-          made->GetStreamer()->SetBytes(child->GetStreamer()->Bytes());
-          todo.emplace_back(child, made);
-        }
-      }
+      c->AddRef();
+      data->Adopt(c);
     }
-  }
   scratch->Release();
   return ok ? S_OK : fail("corrupt file: " + path);
 }

@@ -14,7 +14,7 @@ void Collect(ZORProductObject* product, ZORProductObject* reference,
   for (int i = 1; i <= children->Size(); ++i) {
     auto* child = dynamic_cast<ZORProductObject*>(ZORIdentityOf((*children)[i]));
     if (!child) continue;
-    if (child->Reference() == reference && !child->unloaded)
+    if (child->Reference() == reference && !child->unloaded && !child->referenceAbsent)
       out.Append(ZORBaseUnknown_var(static_cast<ZORIProduct*>(child)));
     Collect(child, reference, out);
   }

@@ -30,7 +30,9 @@ ZORProductObject* ZORProductObject::FatherProduct() const {
   return dynamic_cast<ZORProductObject*>(father_);
 }
 
-ZORIProduct* ZORProductObject::GetReferenceProduct() { return Reference(); }
+ZORIProduct* ZORProductObject::GetReferenceProduct() {
+  return referenceAbsent ? nullptr : Reference();
+}
 
 ZORListValZORBaseUnknown_var* ZORProductObject::GetChildren(const char* ifaceName) {
   auto* list = new ZORListValZORBaseUnknown_var();
@@ -45,6 +47,14 @@ ZORListValZORBaseUnknown_var* ZORProductObject::GetChildren(const char* ifaceNam
     return nullptr;
   }
   return list;
+}
+
+int ZORProductObject::InstancesOf(const ZORProductObject* reference) const {
+  for (; countedChildren_ < children_.size(); ++countedChildren_)
+    if (auto* p = dynamic_cast<ZORProductObject*>(children_[countedChildren_]))
+      ++instancesOf_[p->Reference()];
+  const auto found = instancesOf_.find(reference);
+  return found == instancesOf_.end() ? 0 : found->second;
 }
 
 int ZORProductObject::GetChildrenCount() { return static_cast<int>(children_.size()); }

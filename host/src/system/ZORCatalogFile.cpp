@@ -1,5 +1,6 @@
 #include <filesystem>
-#include <fstream>
+
+#include "system/ZORRegularFile.h"
 
 #include "system/ZORCatalogState.h"
 #include "system/ZORSettingsState.h"
@@ -8,7 +9,15 @@ namespace zorhost {
 
 namespace {
 
-constexpr std::size_t kMaxLine = 1 << 16; // longest catalog line read, in bytes
+constexpr std::size_t kMaxLine = 1 << 16;                   // longest catalog line read, in bytes
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 26; // the largest catalog file read
+
+// A key is printable: no NUL, no control byte.
+bool IsKeyText(const std::string& key) {
+  for (unsigned char c : key)
+    if (c < 0x20 || c == 0x7F) return false;
+  return !key.empty();
+}
 
 std::string Trim(const std::string& s) {
   std::size_t b = s.find_first_not_of(" \t");
@@ -42,29 +51,22 @@ CatalogState& Catalogs() { return zhost::Session::Require().State<CatalogState>(
 
 bool ReadCatalogFile(const std::string& path, CatalogEntries& entries) {
   entries.clear();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  int c = 0;
-  while (c != EOF) {
-    line.clear();
-    bool tooLong = false;
-    while ((c = in.get()) != EOF && c != '\n') {
-      if (line.size() < kMaxLine)
-        line += static_cast<char>(c);
-      else
-        tooLong = true;
-    }
-    if (tooLong) continue;
+  std::string bytes, why;
+  if (!ReadRegularFile(path, kMaxFileBytes, bytes, why)) return false;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(at, end - at);
+    at = end + 1;
+    if (line.size() > kMaxLine) continue;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     std::size_t eq = trimmed.find('=');
     if (eq == std::string::npos) continue;
     std::string key = Trim(trimmed.substr(0, eq));
-    if (key.empty()) continue;
+    if (!IsKeyText(key)) continue;
     entries[key] = ZORUnicodeString(Unescape(Trim(trimmed.substr(eq + 1))).c_str());
   }
   return true;

@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "object/ZORError.h"
+#include "system/ZORAtomicFile.h"
 #include "system/ZORCLocale.h"
+#include "system/ZORRegularFile.h"
 #include "system/ZORSettingsState.h"
 #include "system/ZORSystemHooks.h"
 
@@ -33,6 +35,8 @@ namespace {
 using zhost::detail::SystemFault;
 using zhost::detail::SystemFaultKind;
 using Type = ZORSettingRepository::Type;
+
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 26; // the largest settings file read
 
 // Applies the Throw kind of an injected fault; answers the fault otherwise.
 SystemFault Fault(const char* point, const std::string& target) {
@@ -92,10 +96,13 @@ ZORSettingRepository* ZORSettingRepository::GetRepository(const char* name, int,
   auto it = state.repositories.find(n);
   if (it != state.repositories.end()) return it->second.get();
   if (state.directory.empty() || !zorhost::IsSafeFileName(n)) return nullptr;
-  std::ifstream in(FilePath(state.directory, n), std::ios::binary);
-  std::error_code ec;
-  if (!in || !std::filesystem::is_regular_file(FilePath(state.directory, n), ec)) return nullptr;
+  // The file is checked before it is read: a pipe or a device named like a
+  // settings file is no repository (and never blocks the caller).
+  std::string bytes, why;
+  if (!zorhost::ReadRegularFile(FilePath(state.directory, n), kMaxFileBytes, bytes, why))
+    return nullptr;
   auto repository = std::make_unique<ZORSettingRepository>(n);
+  std::istringstream in(bytes);
   zorhost::ParseSettingsFile(in, *repository);
   ZORSettingRepository* p = repository.get();
   state.repositories[n] = std::move(repository);
@@ -179,23 +186,5 @@ ZORResult ZORSettingRepository::SaveRepository() {
   if (state.directory.empty()) return S_OK;
   if (!zorhost::IsSafeFileName(name_)) return E_FAIL;
   std::string path = FilePath(state.directory, name_);
-  std::string temporary = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return E_FAIL;
-    out << zorhost::FormatSettingsFile(*this);
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(temporary, ec);
-      return E_FAIL;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    return E_FAIL;
-  }
-  return S_OK;
+  return ZORWriteFileAtomically(path.c_str(), zorhost::FormatSettingsFile(*this));
 }

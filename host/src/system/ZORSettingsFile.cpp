@@ -96,6 +96,14 @@ private:
   std::size_t i_ = 0;
 };
 
+// A key is printable: no NUL, no control byte (they cannot be written back or
+// asked for).
+bool IsKeyText(const std::string& key) {
+  for (unsigned char c : key)
+    if (c < 0x20 || c == 0x7F) return false;
+  return !key.empty();
+}
+
 bool ParseType(const std::string& t, Type& type) {
   if (t == "int")
     type = Type::Int;
@@ -146,6 +154,7 @@ bool ParseLine(const std::string& line, std::string& key, ZORSettingRepository::
   LineReader r(line);
   std::string typeText, countText;
   if (!r.Token(key) || !r.Token(typeText) || !r.Token(countText)) return false;
+  if (!IsKeyText(key)) return false;
   if (!ParseType(typeText, entry.type)) return false;
   char* end = nullptr;
   long count = std::strtol(countText.c_str(), &end, 10);

@@ -21,6 +21,8 @@ public:
   // The representation the element has; made when the element is displayed
   // and has none yet (it has had one since its creation).
   ZORRep* Existing();
+  // The representation the element holds now (none made), or null.
+  ZORRep* Current() const { return rep_; }
   void SetDisplayed(bool displayed);
   void Detach(ZORRep* rep) override;
 

@@ -10,6 +10,7 @@
 //    body is drawn by its own representation;
 //  - other features (measures of the module among them): a feature that is no
 //    model feature offers an empty bag.
+#include "ZOR3DGeoVisuExt.h"
 #include "object/ZORFillDictionary.h"
 #include "product/ZORModelObjects.h"
 #include "visu/ZOR3DBagRep.h"
@@ -82,3 +83,20 @@ const bool kRegistered = [] {
 }();
 
 } // namespace
+
+namespace zhost::detail {
+
+void RefreshRep(ZORBaseUnknown* element) {
+  ZOR3DGeoVisuExt* ext = ZOR3DGeoVisuExt::Of(element);
+  ZORRep* rep = ext ? ext->Current() : nullptr;
+  if (!rep) return;
+  if (auto* product = dynamic_cast<ZORProductObject*>(element)) {
+    rep->SetLocalPlacement(product->LocalPosition());
+    return;
+  }
+  auto* mesh = dynamic_cast<ZOR3DRep*>(rep);
+  if (!mesh || dynamic_cast<ZOR3DBagRep*>(rep)) return;
+  if (auto* model = dynamic_cast<ZORModelObject*>(element)) mesh->SetGeometry(model->Geometry());
+}
+
+} // namespace zhost::detail

@@ -143,8 +143,19 @@ std::vector<Attachment> Attachments() {
   std::vector<Attachment> out;
   VisuState& state = Visu();
   if (!state.manager) return out;
-  for (const auto& a : ZORVisAccess::Attached(state.manager))
-    out.push_back({zhost::SessionId(a.path), zhost::SessionId(a.viewpoint), a.interfaces});
+  for (const auto& a : ZORVisAccess::Attached(state.manager)) {
+    std::vector<ZORBaseUnknown*> elements;
+    // Read on a copy: the attached path's cursor stays where it is.
+    auto* attached = dynamic_cast<ZORPathElement*>(a.path);
+    if (ZORPathElement* copy = attached ? attached->Clone() : nullptr) {
+      copy->InitToTopElement();
+      while (ZORBaseUnknown* e = copy->NextChildElement())
+        elements.push_back(ZORIdentityOf(e));
+      copy->Release();
+    }
+    out.push_back({zhost::SessionId(a.path), zhost::SessionId(a.viewpoint), a.interfaces,
+                   std::move(elements)});
+  }
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include "product/ZORModelPaths.h"
 #include "product/ZORModelState.h"
 #include "zhost/Objects.h"
+#include "zhost/Reps.h"
 
 namespace zhost {
 
@@ -121,6 +122,7 @@ ZORFeatureObject* Rebuild(ZORFeatureObject* feature, ZORPolyGeometry geometry) {
     if (!spec) break;
     spec->SetUpToDate(0);
     spec->IncrementStamp();
+    detail::RefreshRep(o);
     if (o == part) break;
   }
   return successor;
@@ -151,9 +153,7 @@ ZORProductObject* NewInstance(ZORProductObject* father, ZORProductObject* refere
                               ZORPartObject* part, const std::string& base,
                               const ZORMathTransformation& position) {
   auto* inst = new ZORProductObject(father->GetDocument(), reference, part);
-  int k = 1;
-  for (ZORModelObject* c : father->Children())
-    if (auto* p = dynamic_cast<ZORProductObject*>(c); p && p->Reference() == reference) ++k;
+  int k = 1 + father->InstancesOf(reference);
   if (!reference) {
     k = 1;
     for (ZORModelObject* c : father->Children())

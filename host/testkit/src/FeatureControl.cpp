@@ -17,6 +17,7 @@
 #include "zhost/Features.h"
 #include "zhost/Frame.h"
 #include "zhost/Objects.h"
+#include "zhost/Reps.h"
 #include "zhost/Session.h"
 #include "measure/ZORAnalysisResultObject.h"
 
@@ -88,6 +89,7 @@ void Modify(ZORFeatureObject* feature, ZORPolyGeometry geometry) {
     if (!spec) break;
     spec->SetUpToDate(0);
     spec->IncrementStamp();
+    detail::RefreshRep(o);
     if (o == feature) ZORDispatchCallbacks(feature, ZORSpecNewEvents::ModifyEvent());
     if (o == part) break;
   }

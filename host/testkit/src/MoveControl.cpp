@@ -13,6 +13,7 @@
 #include "zhost/Log.h"
 #include "zhost/Moves.h"
 #include "zhost/Objects.h"
+#include "zhost/Reps.h"
 #include "zhost/Session.h"
 #include "zhost/Vyx.h"
 
@@ -48,6 +49,7 @@ void SetClipSource(ZORBaseUnknown* container, bool clipSource) {
 int MoveProduct(ZORProductObject* product, const ZORMathTransformation& position) {
   if (!product) return 0;
   product->SetLocalPosition(position);
+  detail::RefreshRep(product);
   product->IncrementStamp();
   // The products whose absolute position changed: the moved one and those below it.
   auto moved = [product](ZORBaseUnknown* watched) {

@@ -1,7 +1,14 @@
 // Document files of the stand-in: what a save keeps, what a load refuses.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -247,26 +254,169 @@ TEST_F(DocumentFileTest, BrokenFilesAreRefusedWithoutADocument) {
   EXPECT_NE(message.find("cannot open"), std::string::npos);
 }
 
-TEST_F(DocumentFileTest, SavingGoesThroughATemporaryFile) {
+// The save writes a fresh temporary file beside the target: files of the
+// user's named like a temporary, and links placed there, are never touched.
+TEST_F(DocumentFileTest, SavingTouchesNoOtherFileAndKeepsTheOldOneOnFailure) {
   ZORDocument* doc = Keep(zhost::NewDocument("ZORPart"));
   std::string message;
+  namespace fs = std::filesystem;
   const std::string dir = path_ + ".dir";
-  std::filesystem::create_directory(dir);
+  fs::remove_all(dir);
+  fs::create_directory(dir);
   const std::string target = dir + "/doc.zdoc";
+  const std::string victim = dir + "/victim.txt";
   WriteAll(target, "old content\n");
-  // The temporary file cannot be made: the old file stays as it was.
-  std::filesystem::create_directory(target + ".tmp");
-  std::filesystem::create_directory(target + ".tmp/blocker");
-  EXPECT_EQ(zhost::SaveDocument(doc, target, &message), E_FAIL);
-  EXPECT_NE(message.find("cannot write"), std::string::npos) << message;
+  WriteAll(target + ".tmp", "the user's own file\n");
+  WriteAll(victim, "pointed at\n");
+  fs::create_symlink(victim, target + ".tmp" + std::to_string(::getpid()));
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  // A file-size limit makes the write fail part-way (as a full disk would).
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 8;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const ZORResult cut = zhost::SaveDocument(doc, target, &message);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(cut, E_FAIL);
+  EXPECT_EQ(message, "cannot write " + target + ": " + std::strerror(EFBIG));
   EXPECT_EQ(ReadAll(target), "old content\n");
-  std::filesystem::remove_all(target + ".tmp");
+
   EXPECT_EQ(zhost::SaveDocument(doc, target, &message), S_OK) << message;
   EXPECT_EQ(ReadAll(target).rfind("ZORHOSTDOC 2\n", 0), 0u);
-  EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(ReadAll(target + ".tmp"), "the user's own file\n");
+  EXPECT_EQ(ReadAll(victim), "pointed at\n");
+  int entries = 0; // the target, the user's file, the victim and the link: no temporary left
+  for (const auto& e : fs::directory_iterator(dir))
+    entries += e.path().empty() ? 0 : 1;
+  EXPECT_EQ(entries, 4);
+
   EXPECT_EQ(zhost::SaveDocument(doc, path_ + ".nodir/x/doc.zdoc", &message), E_FAIL);
+  EXPECT_NE(message.find(std::strerror(ENOENT)), std::string::npos) << message;
   EXPECT_EQ(zhost::SaveDocument(nullptr, target, &message), E_FAIL);
-  std::filesystem::remove_all(dir);
+  fs::remove_all(dir);
+}
+
+// Hostile records of a good file, resealed: each is refused with its line, and
+// every file that loads saves to a file that loads to the same text.
+TEST_F(DocumentFileTest, RecordsThatCannotRoundTripAreRefusedWithTheirLine) {
+  ZORDocument* doc = Keep(zhost::NewDocument("ZORPart"));
+  ZORPolyGeometry box;
+  ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 1, 2, 3, box), S_OK);
+  zhost::AddPad(zhost::MainBody(doc), box);
+  zhost::SetMaterial(zhost::PartOf(doc), 7800.0);
+  ZORSpecFeatureObject* m = zhost::NewMeasure(doc, "MEASURE_INERTIA");
+  m->SetReal(Key(m, "_Mass"), 4.0, 0);
+  std::string message;
+  ASSERT_EQ(zhost::SaveDocument(doc, path_, &message), S_OK) << message;
+  const std::string good = ReadAll(path_);
+  // The 1-based line of the first occurrence of `what` in `text`.
+  auto lineOf = [](const std::string& text, const std::string& what) {
+    const std::size_t at = text.find(what);
+    return 1 +
+           static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+  };
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string t = good;
+    t.replace(t.find(from), from.size(), to);
+    return t;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string marker; // the line refused
+    const char* reason;
+  };
+  const std::string massAttr = "attr _Mass real 0 0 0 1 1\nval 4\n";
+  const Case cases[] = {
+      {"NUL in a type token", replaced("obj 4 Pad 3", "obj 4 Pad%00x 3"), "obj 4",
+       "malformed type"},
+      {"NUL first in an alias", replaced("alias Pad.1", "alias %00Pad"), "alias %00",
+       "malformed alias"},
+      {"a single-valued attribute given twice", replaced(massAttr, massAttr + massAttr),
+       "attr _Mass", "attribute _Mass given twice"},
+      {"an infinite density", replaced("material 7800", "material inf"), "material",
+       "material density"},
+      {"a density that is not a number", replaced("material 7800", "material nan"), "material",
+       "material density"},
+      {"a density of zero", replaced("material 7800", "material 0"), "material",
+       "material density"},
+      {"a negative density", replaced("material 7800", "material -7800"), "material",
+       "material density"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = Reseal(c.text);
+    WriteAll(path_, text);
+    ZORDocument* loaded = nullptr;
+    EXPECT_EQ(zhost::LoadDocument(path_, loaded, &message), E_FAIL);
+    EXPECT_EQ(loaded, nullptr);
+    // A repeated record is refused at its second occurrence.
+    int line = lineOf(text, c.marker);
+    if (std::string(c.what).find("twice") != std::string::npos)
+      line = lineOf(text.substr(text.find(c.marker) + 1), c.marker) + line - 1;
+    EXPECT_NE(message.find("line " + std::to_string(line) + ": " + c.reason), std::string::npos)
+        << message;
+  }
+  // The good file loads and saves to the same text, twice over.
+  for (int round = 0; round < 2; ++round) {
+    WriteAll(path_, good);
+    ZORDocument* loaded = nullptr;
+    ASSERT_EQ(zhost::LoadDocument(path_, loaded, &message), S_OK) << message;
+    ASSERT_EQ(zhost::SaveDocument(loaded, path_, &message), S_OK) << message;
+    zhost::CloseDocument(loaded);
+    EXPECT_EQ(ReadAll(path_), good);
+  }
+}
+
+// What is not a regular file is refused before anything is read: a pipe does
+// not block the load, a device does not fill memory; the same holds for the
+// part files a product refers to.
+TEST_F(DocumentFileTest, OnlyRegularFilesAreRead) {
+  namespace fs = std::filesystem;
+  const std::string dir = path_ + ".dir";
+  fs::remove_all(dir);
+  fs::create_directory(dir);
+  const std::string pipe = dir + "/pipe.zdoc";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  std::string message;
+  for (const std::string& path : {pipe, std::string("/dev/zero"), dir}) {
+    SCOPED_TRACE(path);
+    ZORDocument* loaded = nullptr;
+    EXPECT_EQ(zhost::LoadDocument(path, loaded, &message), E_FAIL);
+    EXPECT_EQ(loaded, nullptr);
+    EXPECT_NE(message.find("not a regular file: " + path), std::string::npos) << message;
+  }
+  // A (sparse) file above the 1 GiB a document may hold is refused unread.
+  const std::string huge = dir + "/huge.zdoc";
+  { std::ofstream(huge) << "ZORHOSTDOC 2\n"; }
+  fs::resize_file(huge, (std::uintmax_t{1} << 30) + 1);
+  {
+    ZORDocument* loaded = nullptr;
+    EXPECT_EQ(zhost::LoadDocument(huge, loaded, &message), E_FAIL);
+    EXPECT_NE(message.find("file too large: " + huge), std::string::npos) << message;
+  }
+  // A product whose part file is replaced by a pipe.
+  ZORDocument* part = zhost::NewDocument("ZORPart");
+  const std::string partFile = dir + "/part.zdoc";
+  ASSERT_EQ(zhost::SaveDocument(part, partFile, &message), S_OK) << message;
+  ZORDocument* product = zhost::NewDocument("ZORProduct");
+  zhost::AddInstance(zhost::RootProduct(product), part);
+  const std::string productFile = dir + "/product.zdoc";
+  ASSERT_EQ(zhost::SaveDocument(product, productFile, &message), S_OK) << message;
+  zhost::CloseDocument(product);
+  zhost::CloseDocument(part);
+  fs::remove(partFile);
+  ASSERT_EQ(::mkfifo(partFile.c_str(), 0644), 0);
+  ZORDocument* loaded = nullptr;
+  EXPECT_EQ(zhost::LoadDocument(productFile, loaded, &message), E_FAIL);
+  EXPECT_NE(message.find("not a regular file: " + partFile), std::string::npos) << message;
+  fs::remove_all(dir);
 }
 
 }  // namespace

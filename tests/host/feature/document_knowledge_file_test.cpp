@@ -309,6 +309,9 @@ TEST_F(DocumentKnowledgeFileTest, BrokenKnowledgeIsRefusedWithoutADocument) {
       *it = replacement;
     return Reseal(Join(lines));
   };
+  std::string deepSum = "a1"; // 301 terms: a tree 301 high
+  for (int i = 0; i < 300; ++i)
+    deepSum += "+a1";
   struct Case {
     const char* what;
     std::string text;
@@ -322,6 +325,9 @@ TEST_F(DocumentKnowledgeFileTest, BrokenKnowledgeIsRefusedWithoutADocument) {
        "malformed relation body"},
       {"input beyond the inputs", edit("krel Formula_X", "krel Formula_X 1 @" + x + " a2 1 @" + d),
        "malformed relation body"},
+      {"body nested too deep",
+       edit("krel Formula_X", "krel Formula_X 1 @" + x + " " + deepSum + " 1 @" + d),
+       "malformed relation body: formula nested deeper than 256"},
       {"parameter with an object's id", edit("kparm " + d, "kparm 1 D LENGTH 1 0.02 0 0 1 0"),
        "duplicate object id"},
       {"unknown parameter type", edit("kparm " + d, "kparm " + d + " D FOO 1 0.02 0 0 1 0"),

@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "knowledge/ZORIMoxParmFactory.h"
 #include "knowledge/ZORIMoxRelationFactory.h"
+#include "knowledge/ZORMoxParmObjects.h"
+#include "knowledge/ZORMoxRelationObject.h"
 #include "knowledge/ZORParmDictionary.h"
 #include "measure/ZORMeasureObjects.h"
 #include "object/ZORError.h"
@@ -87,6 +90,81 @@ TEST_F(RelationTest, FormulaBodiesFollowTheGrammar) {
       ASSERT_EQ(rc, S_OK);
       EXPECT_EQ(f->IsActive(), ZORMox::True);
       EXPECT_DOUBLE_EQ(V(out), c.expected);
+    }
+  }
+}
+
+// Formulas nest at most 256 deep, however the depth comes about: a chain of
+// terms, brackets or signs. Deeper ones are refused with a reason (never a
+// stack overflow), up to texts of hundreds of thousands of terms.
+TEST_F(RelationTest, TheDepthLimitBoundsEveryFormula) {
+  ZORIMoxParm_var out = Real("out", 0.0);
+  auto repeat = [](const std::string& piece, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+      s += piece;
+    return s;
+  };
+  const struct {
+    const char* what;
+    std::string body;
+    double expected; // NAN: refused
+  } cases[] = {
+      {"256 terms", repeat("1+", 255) + "1", 256.0}, // a left-deep tree 256 high
+      {"257 terms", repeat("1+", 256) + "1", NAN},
+      {"200,000 terms", repeat("1+", 199999) + "1", NAN},
+      {"200,000 products", repeat("2*", 199999) + "2", NAN},
+      {"255 brackets", repeat("(", 255) + "7" + repeat(")", 255), 7.0},
+      {"256 brackets", repeat("(", 256) + "7" + repeat(")", 256), NAN},
+      {"200,000 brackets", repeat("(", 200000) + "7" + repeat(")", 200000), NAN},
+      {"255 signs", repeat("-", 255) + "1", -1.0}, // odd: negative
+      {"256 signs", repeat("-", 256) + "1", NAN},
+      {"200,000 signs", repeat("-", 200000) + "1", NAN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZORIMoxRelation_var f;
+    const ZORResult rc = Formula(out, {}, c.body.c_str(), f);
+    if (std::isnan(c.expected)) {
+      EXPECT_EQ(rc, E_FAIL);
+      EXPECT_TRUE(!f);
+    } else {
+      ASSERT_EQ(rc, S_OK);
+      EXPECT_DOUBLE_EQ(V(out), c.expected);
+    }
+  }
+  // The reason given to the host.
+  auto* parm = dynamic_cast<ZORMoxParmObject*>(ZORIdentityOf(static_cast<ZORIMoxParm*>(out)));
+  ASSERT_NE(parm, nullptr);
+  std::string error;
+  EXPECT_EQ(ZORMoxRelationObject::Make("F", parm, {}, repeat("1+", 300) + "1", &error), nullptr);
+  EXPECT_EQ(error, "formula nested deeper than 256");
+  EXPECT_EQ(ZORMoxRelationObject::Make("F", parm, {}, "1 +", &error), nullptr);
+  EXPECT_EQ(error, "syntax error at offset 3");
+}
+
+// One valuation sets off at most 1024 relations in a row; a longer chain
+// raises instead of exhausting the stack.
+TEST_F(RelationTest, ALongChainOfRelationsRaises) {
+  for (int length : {1024, 1025}) {
+    SCOPED_TRACE(length);
+    std::vector<ZORIMoxParm_var> p{Real("p0", 0.0)};
+    std::vector<ZORIMoxRelation_var> f(static_cast<std::size_t>(length));
+    for (int i = 1; i <= length; ++i) {
+      p.push_back(Real("p", 0.0));
+      ASSERT_EQ(Formula(p[i], {p[i - 1]}, "a1 + 1", f[i - 1]), S_OK);
+    }
+    EXPECT_DOUBLE_EQ(V(p.back()), length);
+    if (length == 1024) {
+      p[0]->Valuate(10.0);
+      EXPECT_DOUBLE_EQ(V(p.back()), 10.0 + length);
+    } else {
+      try {
+        p[0]->Valuate(10.0);
+        ADD_FAILURE() << "no error";
+      } catch (const ZORError& e) {
+        EXPECT_STREQ(e.What(), "relations chained deeper than 1024");
+      }
     }
   }
 }

@@ -12,7 +12,6 @@
 
 #include "feature/ZORILinkableObject.h"
 #include "feature/ZORISpecObject.h"
-#include "object/ZORError.h"
 #include "knowledge/ZOREditorContext.h"
 #include "knowledge/ZORIMoxParameterSet.h"
 #include "knowledge/ZORIMoxParmFactory.h"
@@ -21,7 +20,9 @@
 #include "knowledge/ZORMoxParmObjects.h"
 #include "knowledge/ZORMoxParmServices.h"
 #include "measure/ZORIMeasurable.h"
+#include "measure/ZORMeasureObjects.h"
 #include "modeler/ZORPolyShapes.h"
+#include "object/ZORError.h"
 #include "partdesign/ZORIGeometricalSets.h"
 #include "partdesign/ZORIMechanicalRootFactory.h"
 #include "partdesign/ZORIMf3DAxisSystemFactory.h"
@@ -101,6 +102,29 @@ class ShapeDesignTest : public ::testing::Test {
   ZORBodyObject* body_ = nullptr;
   ZORBaseUnknown* container_ = nullptr;
 };
+
+// Who takes the user's parameters and where new ones are made: the part
+// into its feature container, the root product (no container of its own),
+// the generic measure not at all (it publishes its results).
+TEST_F(ShapeDesignTest, PublishersSayWhetherTheUserMayAppendAndWhere) {
+  ZORBaseUnknown* generic = static_cast<ZORBaseUnknown*>(zhost::NewMeasure(doc_, "MEASURE"));
+  ZORBaseUnknown* measures = static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(doc_));
+  struct Row {
+    const char* name;
+    ZORBaseUnknown* object;
+    int allowed;
+    ZORBaseUnknown* container;
+  };
+  for (const Row& r : {Row{"part", PartBase(), 1, container_},
+                       Row{"root product", zhost::RootProduct(doc_), 1, nullptr},
+                       Row{"generic measure", generic, 0, measures}}) {
+    SCOPED_TRACE(r.name);
+    ZORIParmPublisher_var publisher(r.object);
+    ASSERT_TRUE(!!publisher);
+    EXPECT_EQ(publisher->AllowUserAppend(), r.allowed);
+    EXPECT_EQ(ZORIdentityOf(publisher->GetContainer()), ZORIdentityOf(r.container));
+  }
+}
 
 TEST_F(ShapeDesignTest, ThePartsFeatureContainerOffersTheFactories) {
   ASSERT_NE(container_, nullptr);

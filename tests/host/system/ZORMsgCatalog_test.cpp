@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,25 @@ TEST_F(CatalogTest, MissingAndBadlyNamedCatalogsGiveTheMarker) {
   }
   ZORMsgCatalog never;
   EXPECT_EQ(Text(never, "Title"), ":Title");
+}
+
+// A pipe named like a catalog is no catalog (and does not block the load);
+// keys holding NUL or control bytes are skipped, their neighbours kept.
+TEST_F(CatalogTest, PipesAndControlKeysAreRefused) {
+  ASSERT_EQ(::mkfifo((dir_ / "Pipe.zcat").c_str(), 0644), 0);
+  ZORMsgCatalog pipe;
+  EXPECT_EQ(pipe.LoadMsgCatalog("Pipe", nullptr), E_FAIL);
+  Write("Keys.zcat", std::string("Be\0fore = nul\nA\x01"
+                                 "b = control\nGood = kept\n",
+                                 40));
+  ZORMsgCatalog keys;
+  ASSERT_EQ(keys.LoadMsgCatalog("Keys", nullptr), S_OK);
+  EXPECT_EQ(Text(keys, "Good"), "kept");
+  EXPECT_EQ(Text(keys, "Be"), "Keys:Be");
+  EXPECT_EQ(Text(keys, "A\x01"
+                       "b"),
+            "Keys:A\x01"
+            "b");
 }
 
 TEST_F(CatalogTest, TestEntriesWinAndEveryLoadRereads) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,21 @@ TEST_F(SettingsTest, BadLinesAreSkippedAndMissingKeysAnswerNegative) {
   EXPECT_EQ(r->ReadSetting("Good", &f, 1), ZORSettingRepository::kOtherType);
   EXPECT_EQ(r->ReadSetting("Good", static_cast<int*>(nullptr), 1),
             ZORSettingRepository::kBadArgument);
+}
+
+// A pipe named like a settings file is no repository and does not block the
+// caller; keys holding NUL or control bytes are skipped, and what loads saves
+// back to a file that loads the same.
+TEST_F(SettingsTest, PipesAndControlKeysAreRefused) {
+  ASSERT_EQ(::mkfifo((dir_ / "Piped.zset").c_str(), 0644), 0);
+  EXPECT_EQ(ZORSettingRepository::GetRepository("Piped"), nullptr);
+  WriteFile("Keys", std::string("Nul\0Key int 1 5\nTab\x01Key int 1 6\nGood int 1 7\n", 45));
+  ZORSettingRepository* r = ZORSettingRepository::GetRepository("Keys");
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->SaveRepository(), S_OK);
+  std::ifstream in(dir_ / "Keys.zset", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(saved, "Good int 1 7\n");
 }
 
 TEST_F(SettingsTest, BadWritesFailAndAreNotStored) {

@@ -33,7 +33,8 @@ ZOR_HOST_EXPORT void SetMeasureKind(ZORBaseUnknown* measure, int kind);
 // A new tree node of the object (late type "<type>_node"), owned by the caller.
 ZOR_HOST_EXPORT ZORNavigNode* NodeOf(ZORBaseUnknown* object);
 // Geometry modification of a feature: new geometry; the stamps of the feature,
-// its body and its part grow by one and they are no longer up to date.
+// its body and its part grow by one and they are no longer up to date; the
+// representations they have take the new meshes.
 ZOR_HOST_EXPORT void Modify(ZORFeatureObject* feature, ZORPolyGeometry geometry);
 
 // Update of a document by the host: operation 1 of each ZORIUpdateProvider

@@ -9,7 +9,8 @@ class ZORProductObject;
 namespace zhost {
 
 // Moves a product instance: its local position becomes `position` (mm,
-// relative to its father) and its stamp grows by one (UpdateStampEvent).
+// relative to its father), its representation (when built) takes that
+// placement, and its stamp grows by one (UpdateStampEvent).
 // Then every measure of the open documents' measure containers that serves
 // ZORIVYXUpdateObj and watches the product, or a product above it, hears
 // ProductMoved once. Last, every open document's mock-up controller sends the

@@ -36,5 +36,12 @@ ZOR_HOST_EXPORT void RegisterRepMaker(const char* lateType, RepMaker maker);
 // added. Makers use it for the representations of their children.
 ZOR_HOST_EXPORT ZORRep* ElementRep(ZORBaseUnknown* element);
 
+// Brings the representation the element already has (none is made) up to
+// its model: a product's placement becomes its local position, the mesh of a
+// body's or a feature's representation becomes its current geometry. Bags
+// keep their children. Moves and edits of the test API call it, as the
+// host's visualisation follows the model it shows.
+ZOR_HOST_EXPORT void RefreshRep(ZORBaseUnknown* element);
+
 } // namespace detail
 } // namespace zhost

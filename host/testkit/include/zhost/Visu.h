@@ -27,6 +27,7 @@ struct Attachment {
   std::string path;      // session id of the path
   std::string viewpoint; // session id of the viewpoint
   std::vector<std::string> interfaces;
+  std::vector<ZORBaseUnknown*> elements; // the path's elements (identities), top first
 };
 ZOR_HOST_EXPORT std::vector<Attachment> Attachments();
 

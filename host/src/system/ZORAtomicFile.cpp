@@ -1,9 +1,10 @@
-#include "ZORReportFile.h"
+#include "system/ZORAtomicFile.h"
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <string>
@@ -62,9 +63,7 @@ bool ResolveLinks(const std::string& path, std::string& resolved) {
   return true;
 }
 
-} // namespace
-
-ZORResult ZORWriteFileAtomically(const char* path, const std::string& bytes) {
+ZORResult WriteAtomically(const char* path, const std::string& bytes) {
   if (!path || !*path) return Fail(EINVAL);
   if (BaseNameOf(path).empty()) return Fail(EISDIR);
   std::string target;
@@ -88,7 +87,7 @@ ZORResult ZORWriteFileAtomically(const char* path, const std::string& bytes) {
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temporary =
         DirectoryOf(target) + stem + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return Fail(errno);
   }
   if (fd < 0) return Fail(EEXIST);
@@ -109,4 +108,17 @@ ZORResult ZORWriteFileAtomically(const char* path, const std::string& bytes) {
     return Fail(error);
   }
   return S_OK;
+}
+
+} // namespace
+
+ZORResult ZORWriteFileAtomically(const char* path, const std::string& bytes, std::string* reason) {
+  const ZORResult rc = WriteAtomically(path, bytes);
+  if (rc != S_OK) {
+    const int error = errno;
+    if (reason)
+      *reason = std::string("cannot write ") + (path ? path : "") + ": " + std::strerror(error);
+    errno = error;
+  }
+  return rc;
 }

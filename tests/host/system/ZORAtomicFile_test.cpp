@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ZORReportFile.h"
+#include "system/ZORAtomicFile.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ std::string Read(const fs::path& path) {
 }
 
 // A fresh directory of its own per test, removed at the end.
-class ZORReportFileTest : public ::testing::Test {
+class ZORAtomicFileTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zor_report_XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "zor_atomic_XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
   }
@@ -47,7 +47,7 @@ protected:
   fs::path dir_;
 };
 
-TEST_F(ZORReportFileTest, WritesANewFileAndReplacesAnOldOneWhole) {
+TEST_F(ZORAtomicFileTest, WritesANewFileAndReplacesAnOldOneWhole) {
   const fs::path target = dir_ / "report.txt";
   ASSERT_EQ(ZORWriteFileAtomically(target.c_str(), "first\n"), S_OK);
   EXPECT_EQ(Read(target), "first\n");
@@ -59,7 +59,7 @@ TEST_F(ZORReportFileTest, WritesANewFileAndReplacesAnOldOneWhole) {
   EXPECT_EQ(OtherEntries("report.txt"), 0); // no temporary file left
 }
 
-TEST_F(ZORReportFileTest, BadTargetsFailAndLeaveNothingBehind) {
+TEST_F(ZORAtomicFileTest, BadTargetsFailAndLeaveNothingBehind) {
   std::ofstream(dir_ / "plain") << "old";
   fs::create_directory(dir_ / "sub");
   const std::string missingDir = (dir_ / "missing" / "r.txt").string();
@@ -81,7 +81,7 @@ TEST_F(ZORReportFileTest, BadTargetsFailAndLeaveNothingBehind) {
   EXPECT_EQ(entries, 0);
 }
 
-TEST_F(ZORReportFileTest, ALinkIsFollowedAndStays) {
+TEST_F(ZORAtomicFileTest, ALinkIsFollowedAndStays) {
   const fs::path real = dir_ / "real.txt";
   const fs::path link = dir_ / "link.txt";
   std::ofstream(real) << "old";
@@ -92,7 +92,7 @@ TEST_F(ZORReportFileTest, ALinkIsFollowedAndStays) {
   EXPECT_EQ(OtherEntries("real.txt"), 1); // the link, no temporary file
 }
 
-TEST_F(ZORReportFileTest, TargetsThatAreNoRegularFileAreRefusedAndKept) {
+TEST_F(ZORAtomicFileTest, TargetsThatAreNoRegularFileAreRefusedAndKept) {
   const fs::path pipe = dir_ / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
   const fs::path dangling = dir_ / "dangling";
@@ -117,14 +117,14 @@ TEST_F(ZORReportFileTest, TargetsThatAreNoRegularFileAreRefusedAndKept) {
   EXPECT_EQ(OtherEntries("pipe"), 3); // dangling, todir, sub: no temporary file
 }
 
-TEST_F(ZORReportFileTest, TheLongestFileNameIsWritten) {
+TEST_F(ZORAtomicFileTest, TheLongestFileNameIsWritten) {
   const fs::path target = dir_ / std::string(255, 'r'); // NAME_MAX
   ASSERT_EQ(ZORWriteFileAtomically(target.c_str(), "long"), S_OK);
   EXPECT_EQ(Read(target), "long");
   EXPECT_EQ(OtherEntries(target.filename().string()), 0);
 }
 
-TEST_F(ZORReportFileTest, AWriteCutShortKeepsTheOldFile) {
+TEST_F(ZORAtomicFileTest, AWriteCutShortKeepsTheOldFile) {
   // A file-size limit of 4 bytes makes the write of 10 fail part-way, as a
   // full disk would (EFBIG instead of the signal, which is ignored here).
   const fs::path target = dir_ / "report.txt";
@@ -146,7 +146,7 @@ TEST_F(ZORReportFileTest, AWriteCutShortKeepsTheOldFile) {
   EXPECT_EQ(OtherEntries("report.txt"), 0); // the temporary file is removed
 }
 
-TEST_F(ZORReportFileTest, ReadOnlyFileIsNotReplaced) {
+TEST_F(ZORAtomicFileTest, ReadOnlyFileIsNotReplaced) {
   if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not bind the super-user";
   const fs::path target = dir_ / "report.txt";
   std::ofstream(target) << "old";
@@ -158,7 +158,7 @@ TEST_F(ZORReportFileTest, ReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read);
 }
 
-TEST_F(ZORReportFileTest, ReadOnlyDirectoryFailsAndKeepsTheOldFile) {
+TEST_F(ZORAtomicFileTest, ReadOnlyDirectoryFailsAndKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not bind the super-user";
   const fs::path target = dir_ / "report.txt";
   std::ofstream(target) << "old";

@@ -20,6 +20,7 @@
 #include "frame/ZORFrmEditor.h"
 #include "frame/ZORIHideShow.h"
 #include "frame/ZORSO.h"
+#include "partdesign/ZORIPrtPart.h"
 #include "path/ZORPathElement.h"
 
 ZOR_QEL_TRACE(QELNTrace);
@@ -44,6 +45,49 @@ ZORBaseUnknown* FatherOfLeaf(ZORPathElement* path) {
   path->InitToLeafElement();
   return father;
 }
+
+// The paths handed to the engine for the held ones. A single pick in the part
+// being edited is held from that part on; a path that holds the part alone
+// has no product above the part, and the engine measures a part only through
+// its product, so a copy with the part's product above it is measured
+// instead. Every other path is measured as held.
+class MeasuredPaths {
+public:
+  MeasuredPaths(ZORPathElement** paths, int count) {
+    if (!paths) return;
+    for (int i = 0; i < count; ++i) {
+      ZORPathElement* copy = ThroughProduct(paths[i]);
+      if (copy) copies_.push_back(copy);
+      paths_.push_back(copy ? copy : paths[i]);
+    }
+  }
+  ~MeasuredPaths() {
+    for (ZORPathElement* copy : copies_)
+      copy->Release();
+  }
+  MeasuredPaths(const MeasuredPaths&) = delete;
+  MeasuredPaths& operator=(const MeasuredPaths&) = delete;
+  // Null when no paths were held.
+  ZORPathElement** Get() { return paths_.empty() ? nullptr : paths_.data(); }
+
+private:
+  // A new path [product of the part, part] for a path that holds a part
+  // alone, else null.
+  static ZORPathElement* ThroughProduct(ZORPathElement* path) {
+    if (!path || path->GetSize() != 1) return nullptr;
+    ZORIPrtPart_var part{LeafOf(path)};
+    ZORBaseUnknown* product = !!part ? part->GetProduct() : nullptr;
+    if (!product) return nullptr;
+    ZORPathElement* copy = path->Clone();
+    if (copy && ZOR_FAILED(copy->AddFatherElement(product))) {
+      copy->Release();
+      return nullptr;
+    }
+    return copy;
+  }
+  std::vector<ZORPathElement*> paths_;
+  std::vector<ZORPathElement*> copies_;
+};
 
 bool ImplIsA(ZORBaseUnknown* object, const char* lateType) {
   ZORBaseUnknown* impl = object ? object->GetImpl(0) : nullptr;
@@ -348,11 +392,12 @@ ZORResult ZORSiLaMeasureInertiaCmd::ComputeInertia(int area, int volume, int cen
   auto* status = &calculationStatus_;
   ZORSiMeasureItemType type = static_cast<ZORSiMeasureItemType>(itemType_);
   ZORResult rc = E_FAIL;
+  MeasuredPaths measured(selectedPaths_, selectedCount_);
   if (selectionKind_ == 3 && multiSelectionAction_ == 1) {
     if (!selectedPaths_ || selectedCount_ < 1) return E_FAIL;
-    rc = ComputeInertiaWithSubComponents(selectedPaths_[selectedCount_ - 1], selectionName_, result_,
-                                         status, &type, 1, granularity, area, volume, center,
-                                         matrix, 1, is2D_, realDensity);
+    rc = ComputeInertiaWithSubComponents(measured.Get()[selectedCount_ - 1], selectionName_,
+                                         result_, status, &type, 1, granularity, area, volume,
+                                         center, matrix, 1, is2D_, realDensity);
     itemType_ = type;
     if (rc >= 0 && selectedCount_ == 2 && !!currentMeasure_)
       currentMeasure_->SetProductName(selectionName_);
@@ -361,7 +406,7 @@ ZORResult ZORSiLaMeasureInertiaCmd::ComputeInertia(int area, int volume, int cen
   if (selectionKind_ == 3 && multiSelectionAction_ != 2) return E_FAIL;
   // A removal recomputes what remains held: a held path may give several
   // sub-results, so no index of the paths names a sub-result.
-  rc = ComputeInertiaFromPaths(selectedPaths_, selectedCount_, selectionName_, result_, status,
+  rc = ComputeInertiaFromPaths(measured.Get(), selectedCount_, selectionName_, result_, status,
                                &type, 1, granularity, area, volume, center, matrix, 1, is2D_,
                                realDensity);
   itemType_ = type;

@@ -1016,11 +1016,110 @@ TEST_F(DialogCommandTest, ANewDensityRecomputesTheMatrixInTheAxisSystemAtItsOrig
   EXPECT_TRUE(zhost::Notifications().empty());
 }
 
+TEST_F(DialogCommandTest, APartPickedAloneWhileEditedIsMeasuredAgainOnEveryRoad) {
+  // Box A alone, 10 x 20 x 30 mm at the origin, of the default density, in
+  // the part being edited: the held path of a pick of the part holds the
+  // part alone, and every later computation must still measure the box.
+  Restart(true);
+  ZORFeatureObject* axisSystem =
+      zhost::AddAxisSystem(body_, ZORMathAxis(ZORMathPoint(10, 0, 0), ZORMathVector(0, 1, 0),
+                                              ZORMathVector(-1, 0, 0), ZORMathVector(0, 0, 1)));
+  zhost::Ui::Pick({PathTo(zhost::PartOf(doc_))});
+  ASSERT_EQ(cmd->GetSelectedCount(), 1);
+  ASSERT_EQ(cmd->GetSelectedPath(0)->GetSize(), 1);
+  cmd->GetSelectedPath(0)->InitToTopElement();
+  ASSERT_TRUE(ZORIsSameObject(cmd->GetSelectedPath(0)->NextChildElement(), zhost::PartOf(doc_)));
+
+  const double a = 0.010, b = 0.020, c = 0.030, volume = a * b * c;
+  const double g[3] = {a / 2, b / 2, c / 2};
+  auto expectBox = [&](double density, const std::string& road) {
+    const ZORMeasureInertiaAssembly* r = cmd->GetResult();
+    ASSERT_NE(r, nullptr) << road;
+    const double m = volume * density;
+    const double atG[3] = {m * (b * b + c * c) / 12, m * (a * a + c * c) / 12,
+                           m * (a * a + b * b) / 12};
+    EXPECT_NEAR(r->GetVolume(), volume, 1e-15) << road;
+    EXPECT_NEAR(r->GetMass(), m, 1e-12) << road;
+    const ZORMathPoint& centre = r->GetInertiaCenter();
+    EXPECT_NEAR(centre.GetX(), g[0], 1e-12) << road;
+    EXPECT_NEAR(centre.GetY(), g[1], 1e-12) << road;
+    EXPECT_NEAR(centre.GetZ(), g[2], 1e-12) << road;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        EXPECT_NEAR(r->GetInertiaMatrix().GetCoef(i, j), i == j ? atG[i - 1] : 0.0, 1e-15)
+            << road << " " << i << j;
+    EXPECT_EQ(TextAt(std::string(kCharac) + "/VolumeFrame_E/Volume"),
+              shown::Printed("VOLUME", volume))
+        << road;
+  };
+  expectBox(1000, "first measurement");
+  EXPECT_TRUE(zhost::Notifications().empty());
+
+  // Only the main bodies and back: both measure the box again.
+  auto onlyMain = [&] {
+    return zhost::Ui::Find<ZORDlgCheckButton>(dialog_, std::string(kButtons) + "/OnlyMainBodies");
+  };
+  zhost::Ui::Toggle(onlyMain());
+  ASSERT_EQ(cmd->GetOnlyMainBodies(), 1);
+  expectBox(1000, "only main bodies");
+  zhost::Ui::Toggle(onlyMain());
+  ASSERT_EQ(cmd->GetOnlyMainBodies(), 0);
+  expectBox(1000, "every body");
+  // What the edit-mode export runs before it writes.
+  EXPECT_EQ(cmd->RecomputeIfSelected(), S_OK);
+  expectBox(1000, "recompute of the held selection");
+
+  // A vertex of box A as the reference point: the matrix there is the
+  // matrix at G moved by d = G - P.
+  zhost::Ui::Toggle(PointButton());
+  ZORBRepElement* vertex = zhost::Vertex(padA_, 1);
+  ZORPathElement* vertexPath = PathTo(vertex);
+  vertex->Release();
+  zhost::Ui::Hover(vertexPath);
+  zhost::Ui::Pick({vertexPath});
+  const ZORMathPoint* picked = dialog_->GetReferencePoint();
+  ASSERT_NE(picked, nullptr);
+  const double d[3] = {g[0] - picked->GetX() / 1000, g[1] - picked->GetY() / 1000,
+                       g[2] - picked->GetZ() / 1000};
+  // The axis system at (10, 0, 0) mm turned 90 degrees about z (U = y,
+  // V = -x, W = z): G has the coordinates u = 10, v = 5, w = 15 mm there.
+  zhost::Ui::Toggle(AxisSystemButton());
+  zhost::Ui::Hover(PathTo(axisSystem));
+  zhost::Ui::Pick({PathTo(axisSystem)});
+  ASSERT_NE(dialog_->GetReferenceAxisSystem(), nullptr);
+  const double u[3] = {0.010, 0.005, 0.015};
+  const double sides[3] = {b, a, c}; // along U, V and W
+
+  for (double density : {1000.0, 4000.0}) {
+    const std::string road = density == 1000.0 ? "references" : "a new density";
+    if (density != 1000.0) zhost::Ui::Type(DensityEditor(), "4000");
+    expectBox(density, road);
+    const double m = volume * density;
+    const double atG[3] = {m * (b * b + c * c) / 12, m * (a * a + c * c) / 12,
+                           m * (a * a + b * b) / 12};
+    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const ZORMath3x3Matrix& atP = cmd->GetResult()->GetInertiaMatrixP();
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(atP.GetCoef(i + 1, j + 1), (i == j ? atG[i] + m * dd : 0.0) - m * d[i] * d[j],
+                    1e-15)
+            << road << " " << i << j;
+    const ZORMath3x3Matrix& inSystem = cmd->GetResult()->GetInertiaMatrixAS();
+    for (int k = 0; k < 3; ++k) {
+      const double s1 = sides[(k + 1) % 3], s2 = sides[(k + 2) % 3];
+      const double r1 = u[(k + 1) % 3], r2 = u[(k + 2) % 3];
+      EXPECT_NEAR(inSystem.GetCoef(k + 1, k + 1),
+                  m * (s1 * s1 + s2 * s2) / 12 + m * (r1 * r1 + r2 * r2), 1e-15)
+          << road << " " << k;
+    }
+  }
+  EXPECT_TRUE(zhost::Notifications().empty());
+}
+
 TEST_F(DialogCommandTest, OnlyMainBodiesMeasuresAgainAndRewritesTheMeasure) {
   // The part: its main body holds boxes A and B, a second body box C. It is
-  // not being edited, so the held path keeps the product above the part.
+  // being edited, so the held path holds the part alone.
   const double mainBodies = 6000e-9 + 1000e-9, every = mainBodies + 2000e-9;
-  zhost::SetUIActive(nullptr);
   zhost::Ui::Pick({PathTo(zhost::PartOf(doc_))});
   const ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
   ASSERT_TRUE(!!measure);

@@ -9,6 +9,7 @@
 #include "dialog/ZORDlgLabel.h"
 #include "feature/ZORSpecFeatureObject.h"
 #include "knowledge/ZORParmDictionary.h"
+#include "math/ZORMathTransformation.h"
 #include "measure/ZORMeasureObjects.h"
 #include "path/ZORListPtrZORPathElement.h"
 #include "visu/ZORViewer.h"
@@ -438,6 +439,26 @@ TEST_F(SelectionTest, ASinglePickInThePartBeingEditedIsHeldFromThePart) {
     }
     ExpectResult(c.picked.size() == 1 ? Combine({A}) : Combine({A, B}), c.what);
   }
+}
+
+TEST_F(SelectionTest, APartPickedAloneWhileEditedInAnAssemblyIsMeasuredInItsOwnAxes) {
+  // The part, placed 1000 mm along x in an assembly, is edited there: a pick
+  // of the part alone is measured, and measured again, in the part's axes,
+  // as any pick inside the part being edited.
+  ZORDocument* productDoc = zhost::NewDocument("ZORProduct");
+  const double placement[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1000, 0, 0};
+  ZORProductObject* instance =
+      zhost::AddInstance(zhost::RootProduct(productDoc), doc_, ZORMathTransformation(placement));
+  zhost::OpenInEditor(productDoc);
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance})));
+  zhost::Ui::Pick({Keep(zhost::PathInActivePart(zhost::PartOf(doc_)))});
+  ASSERT_EQ(cmd->GetSelectedCount(), 1);
+  ASSERT_EQ(cmd->GetSelectedPath(0)->GetSize(), 1);
+  ExpectResult(Combine({A, B, C}), "pick");
+  cmd->SetOnlyMainBodies(1);
+  EXPECT_EQ(cmd->RecomputeIfSelected(), S_OK);
+  cmd->RefreshDialogResult();
+  ExpectResult(Combine({A, B}), "only main bodies");
 }
 
 TEST_F(SelectionTest, ASelectionInTheTreeIsMeasuredLikeAPick) {

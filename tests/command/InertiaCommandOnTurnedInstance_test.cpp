@@ -84,12 +84,7 @@ protected:
           zhost::AddPad(zhost::MainBody(partL_), Box(b.x0, b.y0, b.z0, b.dx, b.dy, b.dz));
       if (!bar_) bar_ = pad;
     }
-    axisSystem_ = zhost::AddAxisSystem(
-        zhost::MainBody(partL_),
-        ZORMathAxis(ZORMathPoint(kAxisOriginMm[0], kAxisOriginMm[1], kAxisOriginMm[2]),
-                    ZORMathVector(kAxisDirs[0][0], kAxisDirs[0][1], kAxisDirs[0][2]),
-                    ZORMathVector(kAxisDirs[1][0], kAxisDirs[1][1], kAxisDirs[1][2]),
-                    ZORMathVector(kAxisDirs[2][0], kAxisDirs[2][1], kAxisDirs[2][2])));
+    axisSystem_ = zhost::AddAxisSystem(zhost::MainBody(partL_), HostAxis(kAxisOriginMm, kAxisDirs));
     partB_ = zhost::NewDocument("ZORPart");
     zhost::AddPad(zhost::MainBody(partB_),
                   Box(kBlock.x0, kBlock.y0, kBlock.z0, kBlock.dx, kBlock.dy, kBlock.dz));

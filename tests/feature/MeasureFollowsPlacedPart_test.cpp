@@ -184,12 +184,7 @@ protected:
     zhost::SetMaterial(zhost::PartOf(partL_), kSteel);
     for (const BlockMm& b : LBlocks(60))
       zhost::AddPad(zhost::MainBody(partL_), Box(b.x0, b.y0, b.z0, b.dx, b.dy, b.dz));
-    axisSystem_ = zhost::AddAxisSystem(
-        zhost::MainBody(partL_),
-        ZORMathAxis(ZORMathPoint(kAxisOriginMm[0], kAxisOriginMm[1], kAxisOriginMm[2]),
-                    ZORMathVector(kAxisDirs[0][0], kAxisDirs[0][1], kAxisDirs[0][2]),
-                    ZORMathVector(kAxisDirs[1][0], kAxisDirs[1][1], kAxisDirs[1][2]),
-                    ZORMathVector(kAxisDirs[2][0], kAxisDirs[2][1], kAxisDirs[2][2])));
+    axisSystem_ = zhost::AddAxisSystem(zhost::MainBody(partL_), HostAxis(kAxisOriginMm, kAxisDirs));
     partP_ = Doc("ZORPart");
     zhost::SetMaterial(zhost::PartOf(partP_), kAluminium);
     zhost::AddPad(zhost::MainBody(partP_),

@@ -12,12 +12,21 @@
 #include <cmath>
 #include <vector>
 
+#include "math/ZORMathAxis.h"
+#include "math/ZORMathVector.h"
 #include "support/RigidPlacement.h"
 
 namespace testsupport {
 
 using V3 = std::array<double, 3>;
 using M3 = std::array<V3, 3>;
+
+// The host's axis system of origin `o` and directions `d`, as given.
+inline ZORMathAxis HostAxis(const V3& o, const std::array<V3, 3>& d) {
+  return ZORMathAxis(ZORMathPoint(o[0], o[1], o[2]), ZORMathVector(d[0][0], d[0][1], d[0][2]),
+                     ZORMathVector(d[1][0], d[1][1], d[1][2]),
+                     ZORMathVector(d[2][0], d[2][1], d[2][2]));
+}
 
 inline double Dot(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 

@@ -4,9 +4,13 @@
 // check that the test leaves the live-object count where it found it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZORMeasureInertiaCreation.h"
@@ -24,9 +28,11 @@
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
 #include "zhost/Features.h"
+#include "zhost/Frame.h"
 #include "zhost/LiveObjects.h"
 #include "zhost/Log.h"
 #include "zhost/Objects.h"
+#include "zhost/OpenDocuments.h"
 #include "zhost/Session.h"
 #include "support/PathAliases.h"
 #include "support/PublishedValue.h"
@@ -98,6 +104,27 @@ class FeatureTest : public ::testing::Test {
     ZORPathElement* p = Keep(new ZORPathElement());
     for (ZORBaseUnknown* e : elements) p->AddChildElement(e);
     return p;
+  }
+  // Saves each document to its file (the product last), lets go of the kept
+  // paths and of `editor`, closes the documents newest first and loads the last
+  // file back into `back`. The `reopened` documents the load opens join docs_.
+  void SaveCloseReload(std::initializer_list<std::pair<ZORDocument*, std::string>> saved,
+                       ZORFrmEditor*& editor, std::size_t reopened, ZORDocument*& back) {
+    std::string message;
+    for (const auto& [doc, file] : saved)
+      ASSERT_EQ(zhost::SaveDocument(doc, file, &message), S_OK) << message;
+    paths_.clear();
+    zhost::CloseEditor(std::exchange(editor, nullptr));
+    for (auto it = std::rbegin(saved); it != std::rend(saved); ++it) {
+      zhost::CloseDocument(it->first);
+      docs_.erase(std::find(docs_.begin(), docs_.end(), it->first));
+    }
+    const std::size_t open = zhost::OpenDocuments().size();
+    back = nullptr;
+    ASSERT_EQ(zhost::LoadDocument(std::rbegin(saved)->second, back, &message), S_OK) << message;
+    ASSERT_EQ(zhost::OpenDocuments().size(), open + reopened);
+    for (std::size_t k = open; k < open + reopened; ++k)
+      docs_.push_back(zhost::OpenDocuments()[k]);
   }
   std::string TempFile(const std::string& name) {
     std::string f = (std::filesystem::temp_directory_path() /

@@ -289,24 +289,12 @@ TEST_F(MeasureFollowsPlacedPartTest, KeptMeasuresFollowMoveEditAndReload) {
   ExpectBoth(85, kLMoved, "bar made longer");
 
   // Saved and reloaded: the values come back as they were kept.
-  std::string message;
-  ASSERT_EQ(zhost::SaveDocument(partL_, File("L.zdoc"), &message), S_OK) << message;
-  ASSERT_EQ(zhost::SaveDocument(partP_, File("P.zdoc"), &message), S_OK) << message;
-  ASSERT_EQ(zhost::SaveDocument(product_, File("Prod.zdoc"), &message), S_OK) << message;
   whole_ = nullptr;
   ofL_ = nullptr;
-  paths_.clear();
-  zhost::CloseEditor(std::exchange(editor_, nullptr));
-  for (ZORDocument* d : {product_, partP_, partL_}) {
-    zhost::CloseDocument(d);
-    docs_.erase(std::find(docs_.begin(), docs_.end(), d));
-  }
-  const std::size_t open = zhost::OpenDocuments().size();
   ZORDocument* back = nullptr;
-  ASSERT_EQ(zhost::LoadDocument(File("Prod.zdoc"), back, &message), S_OK) << message;
-  ASSERT_EQ(zhost::OpenDocuments().size(), open + 3);
-  for (std::size_t k = open; k < open + 3; ++k)
-    docs_.push_back(zhost::OpenDocuments()[k]);
+  ASSERT_NO_FATAL_FAILURE(SaveCloseReload(
+      {{partL_, File("L.zdoc")}, {partP_, File("P.zdoc")}, {product_, File("Prod.zdoc")}}, editor_,
+      3, back));
   product_ = back;
   ZORProductObject* root = zhost::RootProduct(back);
   ASSERT_EQ(root->Children().size(), 2u);

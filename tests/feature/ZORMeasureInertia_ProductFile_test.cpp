@@ -124,26 +124,13 @@ TEST_F(ProductFileMeasureTest, ReloadedMeasureKeepsItsValuesAndFollowsTheReloade
   EXPECT_EQ(before.parameters.at("Mass"), before.mass);
   ASSERT_GE(before.parameters.size(), 4u);
 
-  std::string message;
-  ASSERT_EQ(zhost::SaveDocument(partA_, File("A.zdoc"), &message), S_OK) << message;
-  ASSERT_EQ(zhost::SaveDocument(partB_, File("B.zdoc"), &message), S_OK) << message;
-  ASSERT_EQ(zhost::SaveDocument(product_, File("P.zdoc"), &message), S_OK) << message;
   // Everything goes: the measure, the paths, the editor and the three documents.
   measure_ = nullptr;
   feature = nullptr;
-  paths_.clear();
-  zhost::CloseEditor(std::exchange(editor_, nullptr));
-  for (ZORDocument* d : {product_, partB_, partA_}) {
-    zhost::CloseDocument(d);
-    docs_.erase(std::find(docs_.begin(), docs_.end(), d));
-  }
-  const std::size_t open = zhost::OpenDocuments().size();
-
-  ZORDocument* back = nullptr;
-  ASSERT_EQ(zhost::LoadDocument(File("P.zdoc"), back, &message), S_OK) << message;
-  ASSERT_EQ(zhost::OpenDocuments().size(), open + 3); // both parts, then the product
-  for (std::size_t k = open; k < open + 3; ++k)
-    docs_.push_back(zhost::OpenDocuments()[k]);
+  ZORDocument* back = nullptr; // reopens both parts, then the product
+  ASSERT_NO_FATAL_FAILURE(SaveCloseReload(
+      {{partA_, File("A.zdoc")}, {partB_, File("B.zdoc")}, {product_, File("P.zdoc")}}, editor_, 3,
+      back));
   ZORProductObject* root = zhost::RootProduct(back);
   ASSERT_EQ(root->Children().size(), 2u);
   auto* a = dynamic_cast<ZORProductObject*>(root->Children()[0]);

@@ -115,6 +115,17 @@ protected:
     zhost::Ui::Hover(path);
     zhost::Ui::Pick({path});
   }
+  // A vertex of the L picked through the instance as the reference point;
+  // `P` is the point the command holds, in metres.
+  void PickVertexOfL(V3& P) {
+    zhost::Ui::Toggle(Button("TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP"));
+    ZORBRepElement* vertex = zhost::Vertex(bar_, 1);
+    PickThroughL(vertex);
+    vertex->Release();
+    ASSERT_NE(cmd_->GetHeldReferencePoint(), nullptr);
+    const ZORMathPoint& Pmm = *cmd_->GetHeldReferencePoint();
+    P = {Pmm.GetX() * 1e-3, Pmm.GetY() * 1e-3, Pmm.GetZ() * 1e-3};
+  }
 
   ZORDocument* partL_ = nullptr;
   ZORDocument* partB_ = nullptr;
@@ -172,13 +183,8 @@ TEST_F(TurnedInstanceCommandTest, TheProductAndItsReferencesThroughTheTurnedInst
             shown::Printed("INERTIAMOMENT", inAxes[0][1]));
 
   // A vertex of the L: one of its placed corners; the matrix carried there.
-  zhost::Ui::Toggle(Button("TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP"));
-  ZORBRepElement* vertex = zhost::Vertex(bar_, 1);
-  PickThroughL(vertex);
-  vertex->Release();
-  ASSERT_NE(cmd_->GetHeldReferencePoint(), nullptr);
-  const ZORMathPoint& Pmm = *cmd_->GetHeldReferencePoint();
-  const V3 P{Pmm.GetX() * 1e-3, Pmm.GetY() * 1e-3, Pmm.GetZ() * 1e-3};
+  V3 P{};
+  ASSERT_NO_FATAL_FAILURE(PickVertexOfL(P));
   const Body l = L();
   EXPECT_TRUE(std::any_of(l.corners.begin(), l.corners.end(),
                           [&](const V3& c) {
@@ -254,13 +260,8 @@ TEST_F(TurnedInstanceCommandTest, ATypedDensityRescalesTheMatricesAtTheReference
   zhost::Ui::Pick({Keep(zhost::PathTo(zhost::PartOf(partB_), {instB_}))});
   zhost::Ui::Toggle(Button("TabPageInertiaAS/FrameInertiaAS/SelectAxisSytemAS/AxisSystem"));
   PickThroughL(axisSystem_);
-  zhost::Ui::Toggle(Button("TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP"));
-  ZORBRepElement* vertex = zhost::Vertex(bar_, 1);
-  PickThroughL(vertex);
-  vertex->Release();
-  ASSERT_NE(cmd_->GetHeldReferencePoint(), nullptr);
-  const ZORMathPoint& Pmm = *cmd_->GetHeldReferencePoint();
-  const V3 P{Pmm.GetX() * 1e-3, Pmm.GetY() * 1e-3, Pmm.GetZ() * 1e-3};
+  V3 P{};
+  ASSERT_NO_FATAL_FAILURE(PickVertexOfL(P));
   const V3 origin = Apply(
       kLPlaced, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
   std::array<V3, 3> axes;

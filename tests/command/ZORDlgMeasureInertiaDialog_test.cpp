@@ -752,6 +752,15 @@ protected:
   ZORDlgCheckButton* AxisButton() {
     return Button("TabPageInertiaA", "FrameInertiaA/SelectAxisA", "ButtonAxisA");
   }
+  // Picks a vertex of box A as the reference point, as the user does.
+  void PickVertexOfA() {
+    zhost::Ui::Toggle(PointButton());
+    ZORBRepElement* vertex = zhost::Vertex(padA_, 1);
+    ZORPathElement* vertexPath = PathTo(vertex);
+    vertex->Release();
+    zhost::Ui::Hover(vertexPath);
+    zhost::Ui::Pick({vertexPath});
+  }
   ZORDlgCheckButton* PointButton() {
     return Button("TabPageInertiaP", "FrameInertiaP/SelectPointP", "ButtonPointP");
   }
@@ -829,12 +838,7 @@ TEST_F(DialogCommandTest, TheDimensionSwitchClosesAnOpenExportSoNoFileMixesTwoSt
   fs::create_directories(dir);
   zhost::Ui::Pick({PathTo(padA_)});
   // A vertex of box A as the reference point.
-  zhost::Ui::Toggle(PointButton());
-  ZORBRepElement* vertex = zhost::Vertex(padA_, 1);
-  ZORPathElement* vertexPath = PathTo(vertex);
-  vertex->Release();
-  zhost::Ui::Hover(vertexPath);
-  zhost::Ui::Pick({vertexPath});
+  PickVertexOfA();
   ASSERT_NE(dialog_->GetReferencePoint(), nullptr);
   zhost::Ui::Click(At(std::string(kButtons) + "/ExportButton"));
   ZORDlgFileInertiaExport* exporter = dialog_->GetExportDialog();
@@ -1071,12 +1075,7 @@ TEST_F(DialogCommandTest, APartPickedAloneWhileEditedIsMeasuredAgainOnEveryRoad)
 
   // A vertex of box A as the reference point: the matrix there is the
   // matrix at G moved by d = G - P.
-  zhost::Ui::Toggle(PointButton());
-  ZORBRepElement* vertex = zhost::Vertex(padA_, 1);
-  ZORPathElement* vertexPath = PathTo(vertex);
-  vertex->Release();
-  zhost::Ui::Hover(vertexPath);
-  zhost::Ui::Pick({vertexPath});
+  PickVertexOfA();
   const ZORMathPoint* picked = dialog_->GetReferencePoint();
   ASSERT_NE(picked, nullptr);
   const double d[3] = {g[0] - picked->GetX() / 1000, g[1] - picked->GetY() / 1000,

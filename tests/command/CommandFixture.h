@@ -17,6 +17,7 @@
 #include "command/ZORCommandHeader.h"
 #include "dialog/ZORDlgEditor.h"
 #include "knowledge/ZORParmDictionary.h"
+#include "math/ZORMathTransformation.h"
 #include "frame/ZORFrmEditor.h"
 #include "frame/ZORFrmLayout.h"
 #include "frame/ZORSO.h"
@@ -106,6 +107,16 @@ protected:
     return path;
   }
   ZORPathElement* PathTo(ZORBaseUnknown* object) { return Keep(zhost::PathTo(object)); }
+  // The part placed 1000 mm along x in a new assembly, opened in an editor and
+  // edited there.
+  void EditThePartPlacedInAnAssembly() {
+    ZORDocument* productDoc = zhost::NewDocument("ZORProduct");
+    const double placement[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1000, 0, 0};
+    ZORProductObject* instance =
+        zhost::AddInstance(zhost::RootProduct(productDoc), doc_, ZORMathTransformation(placement));
+    zhost::OpenInEditor(productDoc);
+    zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance})));
+  }
   static ZORFrmEditor* Editor() { return ZORFrmEditor::GetCurrentEditor(); }
   static std::vector<std::string> LogOf(const std::string& area, const std::string& operation) {
     std::vector<std::string> out;

@@ -489,12 +489,7 @@ TEST_F(DisplayTest, APickInAPartEditedInAnAssemblyIsShownWhereThePartSits) {
   const auto inPart = shownPoints();
   const double gx = cmd->GetResult()->GetInertiaCenter().GetX();
 
-  ZORDocument* productDoc = zhost::NewDocument("ZORProduct");
-  const double placement[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1000, 0, 0};
-  ZORProductObject* instance =
-      zhost::AddInstance(zhost::RootProduct(productDoc), doc_, ZORMathTransformation(placement));
-  zhost::OpenInEditor(productDoc);
-  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance})));
+  EditThePartPlacedInAnAssembly();
   zhost::Ui::Pick({Keep(zhost::PathInActivePart(padA_))});
   ASSERT_EQ(cmd->GetSelectedCount(), 1);
   EXPECT_NEAR(cmd->GetResult()->GetInertiaCenter().GetX(), gx, 1e-12);

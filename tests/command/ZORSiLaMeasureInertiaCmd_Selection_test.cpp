@@ -445,12 +445,7 @@ TEST_F(SelectionTest, APartPickedAloneWhileEditedInAnAssemblyIsMeasuredInItsOwnA
   // The part, placed 1000 mm along x in an assembly, is edited there: a pick
   // of the part alone is measured, and measured again, in the part's axes,
   // as any pick inside the part being edited.
-  ZORDocument* productDoc = zhost::NewDocument("ZORProduct");
-  const double placement[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1000, 0, 0};
-  ZORProductObject* instance =
-      zhost::AddInstance(zhost::RootProduct(productDoc), doc_, ZORMathTransformation(placement));
-  zhost::OpenInEditor(productDoc);
-  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance})));
+  EditThePartPlacedInAnAssembly();
   zhost::Ui::Pick({Keep(zhost::PathInActivePart(zhost::PartOf(doc_)))});
   ASSERT_EQ(cmd->GetSelectedCount(), 1);
   ASSERT_EQ(cmd->GetSelectedPath(0)->GetSize(), 1);

@@ -78,15 +78,7 @@ Kept Read(ZORISiMeasureInertia* m) {
                     k.axes[7], k.axes[8]);
   m->GetBoundBoxO(k.boxO[0], k.boxO[1], k.boxO[2]);
   m->GetBoundBoxL(k.boxL[0], k.boxL[1], k.boxL[2]);
-  ZORIParmPublisher_var publisher(m);
-  ZORListValZORBaseUnknown_var* list = nullptr;
-  if (!!publisher) publisher->GetDirectChildren("ZORIMoxParm", list);
-  for (int i = 1; list && i <= list->Size(); ++i) {
-    ZORIMoxParm_var p((*list)[i]);
-    if (!!p && !!p->GetValue())
-      k.parameters[p->GetName().ConvertToChar()] = p->GetValue()->AsReal();
-  }
-  delete list;
+  k.parameters = testsupport::PublishedValues(m);
   return k;
 }
 

@@ -38,15 +38,7 @@ Values Read(ZORISiMeasureInertia_var& m) {
   m->GetMass(v.mass);
   m->GetCoFG(v.cofg[0], v.cofg[1], v.cofg[2]);
   m->GetInertiaMat(v.mat[0], v.mat[1], v.mat[2], v.mat[3], v.mat[4], v.mat[5]);
-  ZORIParmPublisher_var publisher(m);
-  ZORListValZORBaseUnknown_var* list = nullptr;
-  if (!!publisher) publisher->GetDirectChildren("ZORIMoxParm", list);
-  for (int i = 1; list && i <= list->Size(); ++i) {
-    ZORIMoxParm_var p((*list)[i]);
-    if (!!p && !!p->GetValue())
-      v.parameters[p->GetName().ConvertToChar()] = p->GetValue()->AsReal();
-  }
-  delete list;
+  v.parameters = testsupport::PublishedValues(m);
   return v;
 }
 

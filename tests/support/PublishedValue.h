@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "knowledge/ZORIMoxParm.h"
@@ -24,6 +25,20 @@ inline double PublishedValue(ZORBaseUnknown* measure, const std::string& name) {
   }
   delete list;
   return value;
+}
+
+// The SI values of all the parameters the measure publishes, by name.
+inline std::map<std::string, double> PublishedValues(ZORBaseUnknown* measure) {
+  std::map<std::string, double> values;
+  ZORIParmPublisher_var publisher(measure);
+  ZORListValZORBaseUnknown_var* list = nullptr;
+  if (!!publisher) publisher->GetDirectChildren("ZORIMoxParm", list);
+  for (int i = 1; list && i <= list->Size(); ++i) {
+    ZORIMoxParm_var p((*list)[i]);
+    if (!!p && !!p->GetValue()) values[p->GetName().ConvertToChar()] = p->GetValue()->AsReal();
+  }
+  delete list;
+  return values;
 }
 
 }  // namespace testsupport

@@ -6,8 +6,10 @@
 // principal axes are shown where the part sits in every case.
 #include "CommandFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ class UIActivePartTest : public CommandTest {
 protected:
   void SetUp() override {
     CommandTest::SetUp();
+    // A body of its own, so that its representation, and the inertial box
+    // taken from it, holds box D alone.
+    padD_ = zhost::AddPad(zhost::AddBody(zhost::PartOf(doc_)), Box(200, -30, 10, 40, 10, 25));
     product_ = zhost::NewDocument("ZORProduct");
     instance_ = zhost::AddInstance(zhost::RootProduct(product_), doc_, Host(kPlacement));
     zhost::OpenInEditor(product_);
@@ -44,10 +49,11 @@ protected:
   }
   ZORDocument* product_ = nullptr;
   ZORProductObject* instance_ = nullptr;
+  ZORFeatureObject* padD_ = nullptr;
 };
 
 TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedPart) {
-  const Body own = Block({0, 0, 0, 10, 20, 30}, kDensity); // box A in the part's axes
+  const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity); // box D in the part's axes
   const Body placed = Placed(own, kPlacement);
   const struct Case {
     const char* name;
@@ -69,8 +75,8 @@ TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedP
     ZORSiLaMeasureInertiaCmd* cmd = Start();
     ASSERT_NE(cmd, nullptr);
     ASSERT_EQ(cmd->IsActive(), 1);
-    zhost::Ui::Pick({c.fromThePart ? Keep(zhost::PathInActivePart(padA_))
-                                   : Keep(zhost::PathTo(padA_, {instance_}))});
+    zhost::Ui::Pick({c.fromThePart ? Keep(zhost::PathInActivePart(padD_))
+                                   : Keep(zhost::PathTo(padD_, {instance_}))});
     const ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
     ASSERT_TRUE(!!measure);
     EXPECT_EQ(Holds(doc_, measure), c.inThePart);
@@ -99,10 +105,21 @@ TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedP
       EXPECT_NEAR(published.at(iNames[i]), expected[i], 1e-9 * own.I[0][0]) << iNames[i];
     }
 
+    // The inertial box is box D's own, whatever the frame: 40 x 10 x 25 mm.
+    double boxL[3]{};
+    measure->GetBoundBoxL(boxL[0], boxL[1], boxL[2]);
+    std::sort(boxL, boxL + 3);
+    const double sides[3] = {0.010, 0.025, 0.040};
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(boxL[i], sides[i], 1e-9) << "box side " << i;
+
     // Each principal axis shown runs through the centre where the part
-    // sits, R·G + t (mm).
+    // sits, R·G + t (mm), along an edge direction of the placed box, R·e_k,
+    // over the box's length along it; each edge direction once.
     ASSERT_NE(cmd->GetAxesRep(), nullptr);
     const V3 centre = Apply(kPlacement, {own.g[0] * 1e3, own.g[1] * 1e3, own.g[2] * 1e3}, 1.0);
+    const double lengths[3] = {40, 10, 25};
+    std::vector<int> edges;
     for (int i = 0; i < 3; ++i) {
       auto* line = dynamic_cast<ZOR3DLineRep*>(cmd->GetAxesRep()->GetChild(i));
       ASSERT_NE(line, nullptr);
@@ -113,7 +130,16 @@ TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedP
       const V3 cross{u[1] * d[2] - u[2] * d[1], u[2] * d[0] - u[0] * d[2],
                      u[0] * d[1] - u[1] * d[0]};
       EXPECT_NEAR(std::sqrt(Dot(cross, cross) / Dot(u, u)), 0.0, 1e-3) << "axis " << i;
+      const double length = std::sqrt(Dot(u, u));
+      for (int k = 0; k < 3; ++k) {
+        const V3 edge{kPlacement.R[0][k], kPlacement.R[1][k], kPlacement.R[2][k]};
+        if (std::fabs(std::fabs(Dot(u, edge)) / length - 1) > 1e-6) continue;
+        edges.push_back(k);
+        EXPECT_NEAR(length, lengths[k], 1e-3) << "axis " << i;
+      }
     }
+    std::sort(edges.begin(), edges.end());
+    EXPECT_EQ(edges, (std::vector<int>{0, 1, 2}));
 
     // The measure is kept: OK with the keep-state option on.
     cmd->SetKeepState(1);

@@ -29,7 +29,7 @@ protected:
 TEST_F(SketchRuleTest, AWaitingSketchMakesAWaitingMeasureNotUpToDate) {
   const struct Case {
     const char* name;
-    bool inSketch;     // the selection's leaf is the sketch, else pad 1
+    bool inSketch;     // the selection's leaf is an edge of the sketch, else of pad 1
     bool featureWaits; // the measured feature is not up to date
     bool measureWaits; // the measure itself is not up to date
     ZORMeasUpdateState expected;
@@ -46,7 +46,12 @@ TEST_F(SketchRuleTest, AWaitingSketchMakesAWaitingMeasureNotUpToDate) {
     const int stamp = feature->GetUpdateStamp();
     for (const bool generic : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (generic ? ", generic measure" : ", inertia measure"));
-      ZORPathElement* path = PathTo(measured);
+      // An edge of the measured feature: the sketch's own, or the pad's.
+      ZORBaseUnknown* edge = zhost::Edge(measured, 1);
+      ASSERT_NE(edge, nullptr);
+      ZORPathElement* path = PathTo(edge);
+      edge->Release(); // the path holds it
+      ASSERT_NE(path, nullptr);
       ZORISiMeasureInertia_var inertia;
       ZORISiMeasure_var other;
       if (generic) {

@@ -122,9 +122,23 @@ int ZORVisManager::GenerateRepPathFromPathElement(ZORPathElement* path, ZORViewp
     last = rep;
     ++appended;
   }
-  if (auto* cell = dynamic_cast<ZORBRepElement*>(leaf)) {
+  auto* cell = dynamic_cast<ZORBRepElement*>(leaf);
+  if (cell) {
     repPath->SetSubElementDimension(cell->Dimension());
     repPath->AddSubElement(static_cast<int>(cell->Index()) + 1);
+  }
+  // A solid feature (or a cell of one) has no representation: its body's
+  // draws it among the body's other features. What was picked is that
+  // feature, so the leaf geometry is its own mesh and a cell's index counts
+  // the feature's cells. A feature taken in by a later one is no longer in
+  // the body's result: its cells are read on the body's mesh, as drawn.
+  auto* feature = cell ? cell->Owner() : dynamic_cast<ZORFeatureObject*>(leaf);
+  if (feature && !feature->Successor() && last && dynamic_cast<ZORBodyObject*>(feature->Father())) {
+    ZORBaseUnknown* featureObject = feature;
+    ZORBaseUnknown* bodyObject = feature->Father();
+    ZORI3DGeoVisu_var own(featureObject);
+    ZORI3DGeoVisu_var body(bodyObject);
+    if (!own && body && body->GiveRep() == last) repPath->SetPickedGeometry(feature->Geometry());
   }
   zhost::detail::AppendLog("visu", "GenerateRepPathFromPathElement", path,
                            "appended=" + std::to_string(appended));

@@ -123,8 +123,19 @@ int ZORVisManager::GenerateRepPathFromPathElement(ZORPathElement* path, ZORViewp
     ++appended;
   }
   if (auto* cell = dynamic_cast<ZORBRepElement*>(leaf)) {
+    long index = static_cast<long>(cell->Index()) + 1;
+    // A solid feature is drawn by its body's mesh, in which its faces follow
+    // those of the solid features before it. A face of a feature that the
+    // body no longer shows (taken in by a successor) designates none of its
+    // faces: index 0, which the leaf geometry ignores.
+    auto* body = last ? dynamic_cast<ZORBodyObject*>(ZORIdentityOf(last->GetElement())) : nullptr;
+    ZORFeatureObject* owner = cell->Owner();
+    if (body && owner && cell->Dimension() == 2 && owner->Father() == body) {
+      const long first = body->FirstFaceOf(owner);
+      index = first < 0 ? 0 : first + index;
+    }
     repPath->SetSubElementDimension(cell->Dimension());
-    repPath->AddSubElement(static_cast<int>(cell->Index()) + 1);
+    repPath->AddSubElement(static_cast<int>(index));
   }
   zhost::detail::AppendLog("visu", "GenerateRepPathFromPathElement", path,
                            "appended=" + std::to_string(appended));

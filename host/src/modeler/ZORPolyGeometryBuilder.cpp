@@ -31,8 +31,10 @@ ZORResult Refuse(std::string* message, const char* why) {
 
 // Union-find over faces or vertices with path halving.
 struct Forest {
-  std::vector<std::uint32_t> parent;
-  explicit Forest(std::size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0u); }
+  zhost::geom::LargeArray<std::uint32_t> parent;
+  explicit Forest(std::size_t n) : parent(n) {
+    std::iota(parent.data(), parent.data() + parent.size(), 0u);
+  }
   std::uint32_t Find(std::uint32_t x) {
     while (parent[x] != x) {
       parent[x] = parent[parent[x]];
@@ -311,10 +313,10 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   // Face edges bucketed by their lower vertex. A mesh that repeats a
   // triangle exactly is analysed again without the repeats.
   std::uint32_t nf = 0;
-  std::vector<std::uint64_t> bucket;
+  zhost::geom::LargeArray<std::uint64_t> bucket;
   zhost::geom::LargeArray<HalfEdge> halfEdges;
   std::vector<std::uint32_t> openingFaces;
-  std::vector<std::uint8_t> used; // vertices on a face
+  zhost::geom::LargeArray<std::uint8_t> used; // vertices on a face
   Forest faces(0);
   // Calls fn(face, from, to) for every edge of every face.
   auto forEachEdge = [&](auto&& fn) {
@@ -337,8 +339,8 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
     nf = static_cast<std::uint32_t>(data_->faceCount);
     // Counted two places on: after the sums bucket[v + 1] is where the edges
     // of vertex v go, and once they are placed, bucket[v] where they start.
-    bucket.assign(static_cast<std::size_t>(nv) + 2, 0);
-    used.assign(nv, 0);
+    bucket = zhost::geom::LargeArray<std::uint64_t>(static_cast<std::size_t>(nv) + 2);
+    used = zhost::geom::LargeArray<std::uint8_t>(nv);
     forEachEdge([&](std::uint32_t, std::uint32_t u, std::uint32_t w) {
       ++bucket[std::min(u, w) + 2];
       used[u] = 1;
@@ -403,7 +405,7 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   // Shell numbers in the order of their first face (the root of a shell is
   // its lowest face), written over the forest: a parent is never above its
   // child, so it is numbered first.
-  std::vector<std::uint32_t>& shellOf = faces.parent;
+  zhost::geom::LargeArray<std::uint32_t>& shellOf = faces.parent;
   std::uint32_t shellCount = 0;
   for (std::uint32_t f = 0; f < nf; ++f) {
     const std::uint32_t p = shellOf[f];

@@ -1,6 +1,7 @@
 // Kept inertia measures of a product whose turned and shifted sub-product holds an L of two
-// steel blocks turned about a skew axis and shifted, beside an aluminium block: the whole
-// product, the sub-product and the inner L, with the inner L's axis system as reference.
+// steel blocks turned about a skew axis and shifted, beside an aluminium block, with a second
+// instance of the block outside the sub-product: the whole product, the sub-product, the inner
+// L and the outer block, each with the inner L's axis system as reference.
 // The sub-product moves, the L moves inside it, the L is edited, the documents are saved and
 // reloaded, and the reloaded sub-product moves again: after every update the stored values
 // and the published parameters equal the closed forms of the blocks placed by the outer
@@ -42,6 +43,7 @@ const Rigid kModuleMoved = Turn(3, -2, 1, 160 * M_PI / 180, -120, 90, 15);
 const Rigid kInnerL = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
 const Rigid kInnerLMoved = Turn(-1, 4, 1, -35 * M_PI / 180, 5, -60, 30);
 const Rigid kInnerBlock = Turn(0, 0, 1, 30 * M_PI / 180, 100, -50, 20);
+const Rigid kOuterBlock = Turn(2, -1, 2, 80 * M_PI / 180, -150, 60, -40);
 
 // The placement of the scene at one step.
 struct Scene {
@@ -139,6 +141,7 @@ protected:
     module_ = zhost::AddSubAssembly(zhost::RootProduct(product_), "Module", Host(kModule));
     innerL_ = zhost::AddInstance(module_, partL_, Host(kInnerL));
     zhost::AddInstance(module_, partB_, Host(kInnerBlock));
+    outerB_ = zhost::AddInstance(zhost::RootProduct(product_), partB_, Host(kOuterBlock));
   }
   void TearDown() override {
     for (auto& m : kept_)
@@ -179,9 +182,11 @@ protected:
     std::array<V3, 3> axes;
     for (int i = 0; i < 3; ++i)
       axes[i] = Apply(inner, kAxisDirs[i], 0.0);
-    const Body bodies[3] = {Module(s), Module(s), L(s)};
-    const char* const what[3] = {"the product", "the sub-product", "the inner L"};
-    for (int i = 0; i < 3; ++i) {
+    const Body outer = Placed(Block(kBlock, kAluminium), kOuterBlock);
+    const Body bodies[4] = {Sum({Module(s), outer}), Module(s), L(s), outer};
+    const char* const what[4] = {"the product", "the sub-product", "the inner L",
+                                 "the block outside the sub-product"};
+    for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE(what[i]);
       ExpectKept(kept_[i], bodies[i], origin, axes);
     }
@@ -194,7 +199,8 @@ protected:
   ZORFeatureObject* axisSystem_ = nullptr;
   ZORProductObject* module_ = nullptr;
   ZORProductObject* innerL_ = nullptr;
-  ZORISiMeasureInertia_var kept_[3];
+  ZORProductObject* outerB_ = nullptr;
+  ZORISiMeasureInertia_var kept_[4];
   ZORFrmEditor* editor_ = nullptr;
 };
 
@@ -204,7 +210,8 @@ TEST_F(KeptThroughSubProductTest, KeptMeasuresFollowMovesEditsAndAReload) {
   kept_[0] = Keep3D(Keep(zhost::PathTo(zhost::RootProduct(product_))), axisPath);
   kept_[1] = Keep3D(Keep(zhost::PathTo(module_)), axisPath);
   kept_[2] = Keep3D(Keep(zhost::PathTo(zhost::PartOf(partL_), {module_, innerL_})), axisPath);
-  ASSERT_TRUE(!!kept_[0] && !!kept_[1] && !!kept_[2]);
+  kept_[3] = Keep3D(Keep(zhost::PathTo(zhost::PartOf(partB_), {outerB_})), axisPath);
+  ASSERT_TRUE(!!kept_[0] && !!kept_[1] && !!kept_[2] && !!kept_[3]);
   ASSERT_EQ(Update(), S_OK);
   ExpectAll({kModule, kInnerL, 60}, "first update");
 
@@ -231,14 +238,14 @@ TEST_F(KeptThroughSubProductTest, KeptMeasuresFollowMovesEditsAndAReload) {
       3, back));
   product_ = back;
   ZORProductObject* root = zhost::RootProduct(back);
-  ASSERT_EQ(root->Children().size(), 1u);
+  ASSERT_EQ(root->Children().size(), 2u);
   module_ = dynamic_cast<ZORProductObject*>(root->Children()[0]);
   ASSERT_TRUE(module_ && module_->Children().size() == 2u);
   innerL_ = dynamic_cast<ZORProductObject*>(module_->Children()[0]);
   ASSERT_TRUE(innerL_ && innerL_->ShapePart());
   ZORMeasureContainerObject* container = zhost::MeasureContainer(back);
-  ASSERT_EQ(container->Members().size(), 3u);
-  for (int i = 0; i < 3; ++i) {
+  ASSERT_EQ(container->Members().size(), 4u);
+  for (int i = 0; i < 4; ++i) {
     kept_[i] = ZORISiMeasureInertia_var(container->Members()[i]);
     ASSERT_TRUE(!!kept_[i]) << i;
   }

@@ -262,3 +262,65 @@ TEST_F(KeptThroughSubProductTest, KeptMeasuresFollowMovesEditsAndAReload) {
   ASSERT_EQ(Update(), S_OK);
   ExpectAll({kModule, kInnerLMoved, 45}, "reloaded, the sub-product moved back");
 }
+
+// Two levels: the product holds sub-product A, A holds sub-product B, B holds
+// the L. Kept measures of the product, of A, of B and of the L; each move and
+// an edit of the L's part, at any level, reaches all four at the update.
+TEST_F(KeptThroughSubProductTest, MeasuresTwoLevelsAboveAPartFollowIt) {
+  const Rigid a0 = Turn(1, -1, 2, 40 * M_PI / 180, -30, 70, 10);
+  const Rigid b0 = Turn(-3, 1, 1, 110 * M_PI / 180, 60, 20, -25);
+  ZORProductObject* a = zhost::AddSubAssembly(zhost::RootProduct(product_), "A", Host(a0));
+  ZORProductObject* b = zhost::AddSubAssembly(a, "B", Host(b0));
+  ZORProductObject* l = zhost::AddInstance(b, partL_, Host(kInnerL));
+  editor_ = zhost::OpenInEditor(product_);
+  ZORPathElement* axisPath = Keep(zhost::PathTo(axisSystem_, {a, b, l}));
+  kept_[0] = Keep3D(Keep(zhost::PathTo(a)), axisPath);
+  kept_[1] = Keep3D(Keep(zhost::PathTo(b)), axisPath);
+  kept_[2] = Keep3D(Keep(zhost::PathTo(zhost::PartOf(partL_), {a, b, l})), axisPath);
+  ASSERT_TRUE(!!kept_[0] && !!kept_[1] && !!kept_[2]);
+  struct Step {
+    const char* what;
+    Rigid a, b, l;
+    double barLength;
+  };
+  const Rigid moved = Turn(2, 2, -1, 75 * M_PI / 180, 15, -45, 60);
+  const Step steps[] = {{"first update", a0, b0, kInnerL, 60},
+                        {"the L moved in B", a0, b0, moved, 60},
+                        {"B moved in A", a0, moved, moved, 60},
+                        {"A moved", moved, moved, moved, 60},
+                        {"the L's bar made longer", moved, moved, moved, 85}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (&s == &steps[1]) {
+      zhost::MoveProduct(l, Host(s.l));
+    }
+    if (&s == &steps[2]) {
+      zhost::MoveProduct(b, Host(s.b));
+    }
+    if (&s == &steps[3]) {
+      zhost::MoveProduct(a, Host(s.a));
+    }
+    if (&s == &steps[4]) {
+      auto* bar = dynamic_cast<ZORFeatureObject*>(zhost::MainBody(partL_)->Children()[0]);
+      ASSERT_NE(bar, nullptr);
+      const BlockMm longer = LBlocks(s.barLength)[0];
+      zhost::Modify(bar, Box(longer.x0, longer.y0, longer.z0, longer.dx, longer.dy, longer.dz));
+    }
+    ASSERT_EQ(Update(), S_OK);
+    const Rigid placed = Then(s.a, Then(s.b, s.l));
+    std::vector<Body> blocks;
+    for (const BlockMm& block : LBlocks(s.barLength))
+      blocks.push_back(Placed(Block(block, kSteel), placed));
+    const Body body = Sum(blocks);
+    const V3 origin = Apply(
+        placed, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
+    std::array<V3, 3> axes;
+    for (int i = 0; i < 3; ++i)
+      axes[i] = Apply(placed, kAxisDirs[i], 0.0);
+    const char* const what[3] = {"A", "B", "the L"};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(what[i]);
+      ExpectKept(kept_[i], body, origin, axes);
+    }
+  }
+}

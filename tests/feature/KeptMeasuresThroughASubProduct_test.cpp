@@ -324,3 +324,97 @@ TEST_F(KeptThroughSubProductTest, MeasuresTwoLevelsAboveAPartFollowIt) {
     }
   }
 }
+
+// A kept planar measure of three rectangular faces of a part placed in the
+// sub-product, each face in a set of its own (so measured with every body):
+// planar values are geometric (unit density) and the matrix is
+// kept in the principal frame, its diagonal the principal area moments. The
+// sub-product moves, then the faces' instance moves in it: the kept values
+// and the box follow at the update.
+TEST_F(KeptThroughSubProductTest, APlanarMeasureFollowsTheSubProductAndItsInstance) {
+  const std::vector<RectMm> rects = {{0, 0, 40, 10}, {0, 10, 10, 30}, {60, -5, 30, 20}};
+  ZORDocument* faces = Doc("ZORPart");
+  zhost::SetMaterial(zhost::PartOf(faces), 5000);
+  for (const RectMm& r : rects) {
+    const zhost::geom::Vec3 corners[4] = {
+        {r.x0, r.y0, 0}, {r.x0 + r.a, r.y0, 0}, {r.x0 + r.a, r.y0 + r.b, 0}, {r.x0, r.y0 + r.b, 0}};
+    ZORPolyGeometry g;
+    ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
+    zhost::AddFeature(zhost::AddBody(zhost::PartOf(faces), "HybridBody"), "Surface", std::move(g));
+  }
+  ZORProductObject* instance = zhost::AddInstance(module_, faces, Host(kInnerBlock));
+  editor_ = zhost::OpenInEditor(product_);
+  ZORPathElement* path = Keep(zhost::PathTo(zhost::PartOf(faces), {module_, instance}));
+  const double z[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const int custom[13] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
+  ZORISiMeasureInertia_var& m = kept_[0];
+  ASSERT_EQ(CreateMeasureInertiaFeature("Inertia2DSurface", "Product1", "Part3", &path, 1, nullptr,
+                                        0, ItemPlanar, 0, 0, 0, 0, z, z, z, z, z, z, z, z, z,
+                                        custom, m, 1),
+            S_OK);
+  ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+  m->RebuildSpecObjListAndSubscribe();
+  ZORISpecObject_var f(m);
+  ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+
+  const Rigid facesMoved = Turn(1, 3, -2, 65 * M_PI / 180, -20, 35, 45);
+  const struct {
+    const char* what;
+    Rigid module, faces;
+  } steps[] = {{"first update", kModule, kInnerBlock},
+               {"sub-product moved", kModuleMoved, kInnerBlock},
+               {"faces moved in the sub-product", kModuleMoved, facesMoved}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (&s == &steps[1]) {
+      zhost::MoveProduct(module_, Host(s.module));
+    }
+    if (&s == &steps[2]) {
+      zhost::MoveProduct(instance, Host(s.faces));
+    }
+    ASSERT_EQ(Update(), S_OK);
+    std::vector<Body> placed;
+    for (const RectMm& r : rects)
+      placed.push_back(Placed(Plate(r, 1.0), Then(s.module, s.faces)));
+    const Body total = Sum(placed);
+    const V3 moments = Eigenvalues(total.I);
+    const double tol = 1e-9 * moments[2];
+    int itemType = 0;
+    double area = 0, g[3], m6[6], a9[9], boxO[3], boxL[3];
+    m->GetItemType(itemType);
+    m->GetArea(area);
+    m->GetCoFG(g[0], g[1], g[2]);
+    m->GetInertiaMat(m6[0], m6[1], m6[2], m6[3], m6[4], m6[5]);
+    m->GetInertiaAxis(a9[0], a9[1], a9[2], a9[3], a9[4], a9[5], a9[6], a9[7], a9[8]);
+    m->GetBoundBoxO(boxO[0], boxO[1], boxO[2]);
+    m->GetBoundBoxL(boxL[0], boxL[1], boxL[2]);
+    EXPECT_EQ(itemType, 8);
+    EXPECT_NEAR(area, total.area, 1e-12 * total.area);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(g[k], total.g[k], 1e-12) << k;
+    V3 diagonal{m6[0], m6[1], m6[2]};
+    std::sort(diagonal.begin(), diagonal.end());
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(diagonal[k], moments[k], tol) << k;
+      EXPECT_NEAR(m6[3 + k], 0.0, tol) << k;
+    }
+    V3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    for (int k = 0; k < 3; ++k) {
+      const V3 e{a9[3 * k], a9[3 * k + 1], a9[3 * k + 2]};
+      for (int r = 0; r < 3; ++r)
+        EXPECT_NEAR(Dot(total.I[r], e), m6[k] * e[r], tol) << "axis " << k;
+      for (const V3& c : total.corners) {
+        const double q = Dot({c[0] - total.g[0], c[1] - total.g[1], c[2] - total.g[2]}, e);
+        lo[k] = std::min(lo[k], q);
+        hi[k] = std::max(hi[k], q);
+      }
+    }
+    for (int r = 0; r < 3; ++r) {
+      double corner = total.g[r];
+      for (int k = 0; k < 3; ++k)
+        corner += lo[k] * a9[3 * k + r];
+      EXPECT_NEAR(boxO[r], corner, 1e-12) << r;
+      EXPECT_NEAR(boxL[r], hi[r] - lo[r], 1e-12) << r;
+    }
+  }
+}

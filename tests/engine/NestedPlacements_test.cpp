@@ -122,3 +122,41 @@ TEST_F(NestedPlacementsTest, AnEquivalentTwoLevelsDownIsPlacedByBothPlacements) 
   EXPECT_EQ(Assembly().GetMeasureInertiaOfList(0)->IsEquivalent(), 1);
   ExpectResult(Assembly(), placed, false);
 }
+
+// The two instances of the L picked together (one inside the sub-product,
+// one at the top), then the L's bar through the inner instance with its foot
+// through the outer one: every path keeps its own placement. (A pad has no
+// representation of its own, so its box is its body's: not compared.)
+TEST_F(NestedPlacementsTest, SeveralPathsToOnePartKeepTheirOwnPlacements) {
+  const Rigid inner = Then(kModule, kInnerL);
+  auto* bar = dynamic_cast<ZORFeatureObject*>(zhost::MainBody(partL_)->Children()[0]);
+  auto* foot = dynamic_cast<ZORFeatureObject*>(zhost::MainBody(partL_)->Children()[1]);
+  ASSERT_TRUE(bar && foot);
+  const struct {
+    const char* what;
+    ZORPathElement* paths[2];
+    Body bodies[2];
+    bool box;
+  } cases[] = {
+      {"both instances",
+       {zhost::PathTo(zhost::PartOf(partL_), {module_, innerL_}),
+        zhost::PathTo(zhost::PartOf(partL_), {outerL_})},
+       {L(inner), L(kOuterL)},
+       true},
+      {"a pad through each",
+       {zhost::PathTo(bar, {module_, innerL_}), zhost::PathTo(foot, {outerL_})},
+       {Placed(Block(kL[0], kSteel), inner), Placed(Block(kL[1], kSteel), kOuterL)},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZORPathElement* paths[2] = {Keep(c.paths[0]), Keep(c.paths[1])};
+    ASSERT_GE(ComputeInertiaFromPaths(paths, 2, "MultiSelection", &Assembly(), &status_, &type_, 1,
+                                      1, 1, 1, 1, 1, 1, 0, 1),
+              0);
+    ExpectResult(Assembly(), Sum({c.bodies[0], c.bodies[1]}), c.box);
+    ASSERT_EQ(Assembly().GetNbOfSubComponent(), 2);
+    for (int i = 0; i < 2; ++i)
+      ExpectResult(*Assembly().GetMeasureInertiaOfList(i), c.bodies[i], c.box);
+  }
+}

@@ -249,11 +249,9 @@ TEST_F(TypedDensityThenReferencesTest, ReferencesPickedAfterTheDensityUseIt) {
   ASSERT_NO_FATAL_FAILURE(TypeDensity("4000"));
   const Body whole = Whole(kTyped);
   const double tol = 1e-9 * Scale(whole);
-  const ZORMeasureInertiaAssembly* result = cmd_->GetResult();
-  ASSERT_NE(result, nullptr);
-  EXPECT_NEAR(result->GetMass(), whole.mass, 1e-12 * whole.mass);
-  ExpectMatrix(Entries(result->GetInertiaMatrix()), whole.I, tol, "at G");
-  ExpectMatrix(Entries(result->GetInertiaMatrixO()), AtPoint(whole, {0, 0, 0}), 50 * tol, "at O");
+  // The block's share changes the principal axes: the box is taken again along them.
+  ASSERT_NE(cmd_->GetResult(), nullptr);
+  ExpectResult(*cmd_->GetResult(), whole);
 
   // The references, each picked after the density was typed.
   PickAxisSystem(instL_, axisSystem_);

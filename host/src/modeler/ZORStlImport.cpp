@@ -183,10 +183,15 @@ public:
       }
       for (std::size_t m = 0; m < misses; ++m) {
         const std::size_t i = base + missed[m];
-        const std::uint32_t number = Find(keys[i], hashes_[i], fresh, message);
-        if (number == 0) return false;
-        tris[i / 3].v[i % 3] = number - 1;
-        recent_[hashes_[i] >> (64 - kRecentBits)] = Slot{keys[i], number};
+        const Key& k = keys[i];
+        Slot& r = recent_[hashes_[i] >> (64 - kRecentBits)];
+        if (r.number == 0 || r.key[0] != k[0] || r.key[1] != k[1] || r.key[2] != k[2]) {
+          // Not met earlier in this step either.
+          const std::uint32_t number = Find(k, hashes_[i], fresh, message);
+          if (number == 0) return false;
+          r = Slot{k, number};
+        }
+        tris[i / 3].v[i % 3] = r.number - 1;
       }
     }
     return true;

@@ -195,6 +195,9 @@ public:
 
 private:
   friend class Builder;
+  // VolumeMoments(...).measure, bit for bit, without the moments.
+  static double SignedVolume(std::span<const Vec3> vertices, std::span<const Triangle> triangles,
+                             const Vec3& reference);
   std::vector<std::uint32_t> VerticesButPoints() const;
   std::uint32_t FaceTriangleBegin(std::uint32_t face) const;
   std::uint32_t FaceTriangleEnd(std::uint32_t face) const;

@@ -113,6 +113,36 @@ __attribute__((target_clones("avx2", "default"))) void AddVolume(const Vec3* P, 
   }
 }
 
+// The first of AddVolume's sums alone (det), in the same order, so it has
+// the same bits: the sign of a shell's volume.
+__attribute__((target_clones("avx2", "default"))) void
+AddVolumeOnly(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref, Sums& sums) {
+  const double rx = ref.x, ry = ref.y, rz = ref.z;
+  for (std::size_t begin = 0; begin < count; begin += kBlock) {
+    const std::size_t end = begin + kBlock < count ? begin + kBlock : count;
+    Lanes v{};
+    std::size_t i = begin;
+    for (; i + 4 <= end; i += 4) {
+      const Triangle* t = tris + i;
+#define ZOR_LANES(k, c)                                                                            \
+  Lanes { P[t[0].v[k]].c, P[t[1].v[k]].c, P[t[2].v[k]].c, P[t[3].v[k]].c }
+      const Lanes ax = ZOR_LANES(0, x) - rx, ay = ZOR_LANES(0, y) - ry, az = ZOR_LANES(0, z) - rz;
+      const Lanes bx = ZOR_LANES(1, x) - rx, by = ZOR_LANES(1, y) - ry, bz = ZOR_LANES(1, z) - rz;
+      const Lanes cx = ZOR_LANES(2, x) - rx, cy = ZOR_LANES(2, y) - ry, cz = ZOR_LANES(2, z) - rz;
+#undef ZOR_LANES
+      v += ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
+    }
+    double block[10] = {Sum(v)};
+    for (; i < end; ++i) {
+      const Corners t = Relative(P, tris[i], ref);
+      const Vec3 &a = t.a, &b = t.b, &c = t.c;
+      block[0] += a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
+                  a.z * (b.x * c.y - b.y * c.x);
+    }
+    sums.Add(block);
+  }
+}
+
 // Sums over each triangle of |n| * (1, s, aa^T + bb^T + cc^T + ss^T), where
 // n = (b - a) x (c - a) is twice the triangle's vector area; only the first
 // (the area) without `moments`, in the same order, so it has the same bits.
@@ -237,6 +267,13 @@ ZORPolyGeometry::Moments ZORPolyGeometry::VolumeMoments(std::span<const Vec3> ve
   Sums s;
   AddVolume(vertices.data(), triangles.data(), triangles.size(), reference, s);
   return VolumeOf(s);
+}
+
+double ZORPolyGeometry::SignedVolume(std::span<const Vec3> vertices,
+                                     std::span<const Triangle> triangles, const Vec3& reference) {
+  Sums s;
+  AddVolumeOnly(vertices.data(), triangles.data(), triangles.size(), reference, s);
+  return VolumeOf(s).measure;
 }
 
 ZORPolyGeometry::Moments ZORPolyGeometry::AreaMoments(std::span<const Vec3> vertices,

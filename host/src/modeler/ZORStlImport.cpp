@@ -137,8 +137,10 @@ std::uint32_t ReadWord(const unsigned char* p) {
 // Merges the corners of a binary file on the bits of their single-precision
 // coordinates (equal floats are equal doubles; -0.0 is taken as 0.0). The
 // table holds the key with the vertex index, so a probe reads one slot and
-// not the vertices; corners are hashed a block at a time and their slots
-// fetched ahead, as the table is far larger than the caches.
+// not the vertices. Corners are hashed a block at a time; a small cache of
+// the recent vertices answers most of them (meshes list the triangles about a
+// vertex close together), and the slots of the others are fetched ahead, as
+// the table is far larger than the processor's caches.
 class FloatVertexMerger {
 public:
   using Key = std::array<std::uint32_t, 3>;
@@ -151,47 +153,45 @@ public:
     table_ = LargeArray<Slot>(size);
   }
 
-  // Merged corners of `n` triangles (keys in `keys`, three a triangle, into
-  // `tris`); the
-  // vertices met for the first time are appended to `fresh`, numbered on
-  // from the vertices met before. False with a message when there would be
-  // too many vertices.
+  // Merged corners of `triangles` triangles (keys in `keys`, three a
+  // triangle, into `tris`); the vertices met for the first time are appended
+  // to `fresh`, numbered on from the vertices met before. False with a
+  // message when there would be too many vertices.
   bool Merge(const Key* keys, std::size_t triangles, Triangle* tris, std::vector<Vec3>& fresh,
              std::string& message) {
     const std::size_t n = 3 * triangles;
     hashes_.resize(n);
     for (std::size_t i = 0; i < n; ++i)
       hashes_[i] = Hash(keys[i]);
-    constexpr std::size_t kAhead = 24;
-    std::size_t mask = table_.size() - 1;
-    const std::size_t lead = std::min(kAhead, n);
-    for (std::size_t i = 0; i < lead; ++i)
-      __builtin_prefetch(&table_[hashes_[i] & mask]);
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i + kAhead < n) __builtin_prefetch(&table_[hashes_[i + kAhead] & mask]);
-      const Key& k = keys[i];
-      for (std::size_t slot = hashes_[i] & mask;; slot = (slot + 1) & mask) {
-        Slot& s = table_[slot];
-        if (s.number == 0) {
-          if (count_ >= kMaxVertices) {
-            message = "too many vertices";
-            return false;
-          }
-          s.key = k;
-          s.number = static_cast<std::uint32_t>(++count_);
-          tris[i / 3].v[i % 3] = s.number - 1;
-          fresh.push_back(
-              {std::bit_cast<float>(k[0]), std::bit_cast<float>(k[1]), std::bit_cast<float>(k[2])});
-          if (2 * count_ > table_.size()) {
-            Grow();
-            mask = table_.size() - 1;
-          }
-          break;
+    // A step at a time: the corners found among the recent vertices are
+    // done, the others have their slot fetched, then looked up in the table.
+    constexpr std::size_t kStep = 192;
+    std::uint32_t missed[kStep];
+    for (std::size_t base = 0; base < n; base += kStep) {
+      const std::size_t end = std::min(n, base + kStep);
+      const std::size_t mask = table_.size() - 1;
+      std::size_t misses = 0;
+      for (std::size_t i = base; i < end; ++i) {
+        const Slot& r = recent_[hashes_[i] >> (64 - kRecentBits)];
+        const Key& k = keys[i];
+        if (r.number != 0 && r.key[0] == k[0] && r.key[1] == k[1] && r.key[2] == k[2]) {
+          tris[i / 3].v[i % 3] = r.number - 1;
+        } else {
+          missed[misses++] = static_cast<std::uint32_t>(i - base);
+          __builtin_prefetch(&table_[hashes_[i] & mask]);
         }
-        if (s.key[0] == k[0] && s.key[1] == k[1] && s.key[2] == k[2]) {
-          tris[i / 3].v[i % 3] = s.number - 1;
-          break;
+      }
+      for (std::size_t m = 0; m < misses; ++m) {
+        const std::size_t i = base + missed[m];
+        const Key& k = keys[i];
+        Slot& r = recent_[hashes_[i] >> (64 - kRecentBits)];
+        if (r.number == 0 || r.key[0] != k[0] || r.key[1] != k[1] || r.key[2] != k[2]) {
+          // Not met earlier in this step either.
+          const std::uint32_t number = Find(k, hashes_[i], fresh, message);
+          if (number == 0) return false;
+          r = Slot{k, number};
         }
+        tris[i / 3].v[i % 3] = r.number - 1;
       }
     }
     return true;
@@ -205,12 +205,37 @@ private:
     std::uint32_t number; // vertex index + 1; 0 for an empty slot
   };
 
-  static std::size_t Hash(const Key& k) {
+  // The number (index + 1) of the vertex of key `k`, added (and appended to
+  // `fresh`) when new; 0 with a message when there would be too many
+  // vertices.
+  std::uint32_t Find(const Key& k, std::uint64_t hash, std::vector<Vec3>& fresh,
+                     std::string& message) {
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      Slot& s = table_[slot];
+      if (s.number == 0) {
+        if (count_ >= kMaxVertices) {
+          message = "too many vertices";
+          return 0;
+        }
+        s.key = k;
+        s.number = static_cast<std::uint32_t>(++count_);
+        const std::uint32_t number = s.number;
+        fresh.push_back(
+            {std::bit_cast<float>(k[0]), std::bit_cast<float>(k[1]), std::bit_cast<float>(k[2])});
+        if (2 * count_ > table_.size()) Grow();
+        return number;
+      }
+      if (s.key[0] == k[0] && s.key[1] == k[1] && s.key[2] == k[2]) return s.number;
+    }
+  }
+
+  static std::uint64_t Hash(const Key& k) {
     std::uint64_t h = (k[0] | static_cast<std::uint64_t>(k[1]) << 32) * 0x9E3779B97F4A7C15ull;
     h ^= (h >> 32) ^ (static_cast<std::uint64_t>(k[2]) * 0xC2B2AE3D27D4EB4Full);
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
-    return static_cast<std::size_t>(h ^ (h >> 32));
+    return h ^ (h >> 32);
   }
   void Grow() {
     LargeArray<Slot> table(table_.size() * 2);
@@ -226,8 +251,13 @@ private:
     table_ = std::move(table);
   }
 
+  // The recent vertices: a direct-mapped cache of table slots small enough
+  // to stay near the processor; meshes list the triangles about a vertex
+  // close together.
+  static constexpr int kRecentBits = 14;
   LargeArray<Slot> table_;
-  std::vector<std::size_t> hashes_;
+  std::vector<Slot> recent_ = std::vector<Slot>(std::size_t{1} << kRecentBits, Slot{{0, 0, 0}, 0});
+  std::vector<std::uint64_t> hashes_;
   std::size_t count_ = 0;
 };
 

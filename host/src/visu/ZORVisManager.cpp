@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "object/ZORDownCast.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORModelObjects.h"
 #include "visu/ZORGetWysiwygMode.h"
@@ -122,7 +123,7 @@ int ZORVisManager::GenerateRepPathFromPathElement(ZORPathElement* path, ZORViewp
     last = rep;
     ++appended;
   }
-  if (auto* cell = dynamic_cast<ZORBRepElement*>(leaf)) {
+  if (auto* cell = ZORDownCast<ZORBRepElement>(leaf)) {
     repPath->SetSubElementDimension(cell->Dimension());
     repPath->AddSubElement(static_cast<int>(cell->Index()) + 1);
   }

@@ -105,6 +105,8 @@ ZORResult ZORMeasureInertia_Impl::RebuildSpecObjListAndSubscribe() {
       if (leaf && leaf->IsAKindOf("ASMPRODUCT")) subscribeProductTree(leaf);
       continue;
     }
+    // A sub-product measured: the parts below it too, at any depth.
+    if (leaf && leaf->IsAKindOf("ASMPRODUCT")) subscribeProductTree(leaf);
     ZORIProduct_var product(above);
     if (!product) continue;
     std::unique_ptr<ZORListValZORBaseUnknown_var> children(product->GetChildren("ZORIProduct"));

@@ -300,6 +300,24 @@ ZORResult ZORQelMeasureGeomCreation::GetMOXParamFromFeature(ZORListValZORUnicode
   return rc;
 }
 
+// The same lookup, each parameter taken as a feature. A parameter that is
+// no feature fails the lookup with the output list untouched.
+ZORResult ZORQelMeasureGeomCreation::GetMOXParamFromFeature(ZORListValZORUnicodeString& names,
+                                                            ZORListValZORISpecObject_var& found) {
+  ZORListValZORBaseUnknown_var parameters;
+  ZORResult rc = GetMOXParamFromFeature(names, parameters);
+  if (rc != S_OK) return rc;
+  ZORListValZORISpecObject_var features;
+  for (int i = 1; i <= parameters.Size(); ++i) {
+    ZORISpecObject_var feature(parameters[i]);
+    if (!feature) return E_FAIL;
+    features.Append(feature);
+  }
+  for (int i = 1; i <= features.Size(); ++i)
+    found.Append(features[i]);
+  return rc;
+}
+
 // ---------------------------------------------------------------- deletion
 ZORResult ZORQelMeasureGeomCreation::DeleteAllCreatedFeature() {
   geomCreationTrace.Trace("   In  ZORQelMeasureGeomCreation::DeleteAllCreatedFeature");

@@ -53,8 +53,12 @@ class ZOR_QEL_EXPORT ZORQelMeasureGeomCreation {
                         ZORListValZORUnicodeString& names);
   // The measure's parameters answering to `names`, in the order of the
   // names, imported into the part when the measure is in another document.
+  // Two overloads: each parameter appended as its ZORIMoxParm handle, or as
+  // a feature.
   ZORResult GetMOXParamFromFeature(ZORListValZORUnicodeString& names,
                                    ZORListValZORBaseUnknown_var& found);
+  ZORResult GetMOXParamFromFeature(ZORListValZORUnicodeString& names,
+                                   ZORListValZORISpecObject_var& found);
 
   // A new geometrical set below the part, made current and recorded.
   bool MakeGeometricalSet();

@@ -95,9 +95,9 @@ void MakeFormulas(ZORIMoxParmFactory* factory, const char* const names[3], Coord
     if (!!f) ZORMoxParmServices::AddToCurrentRelationSet(f, nullptr);
 }
 
-// X, Y, Z tied to sources first..first+2 of the list.
+// X, Y, Z tied to sources first..first+2 of the list of features.
 void TieCoordinates(ZORIMoxRelationFactory* relations, Coordinates& c,
-                    ZORListValZORBaseUnknown_var& sources, int first) {
+                    ZORListValZORISpecObject_var& sources, int first) {
   for (int i = 0; i < 3; ++i) {
     ZORIMoxParm_var source(sources[first + i]);
     relations->CreateTie(c.xyz[i], source);
@@ -144,8 +144,13 @@ ZORISpecObject_var ZORQelMeasureGeomCreation::AssociativePoint(ZORListValZORUnic
   const bool identity = _Transformation.IsIdentity() != 0;
   const bool full = !matrix.IsScaling() || rotation;
 
-  ZORListValZORBaseUnknown_var inputs;  // the sources first
-  if (GetMOXParamFromFeature(names, inputs) != S_OK || names.Size() != 3 || inputs.Size() != 3)
+  // In the part's own frame the sources are tied as features; otherwise they
+  // open the formula inputs.
+  ZORListValZORISpecObject_var sources;
+  ZORListValZORBaseUnknown_var inputs;
+  const ZORResult found =
+      identity ? GetMOXParamFromFeature(names, sources) : GetMOXParamFromFeature(names, inputs);
+  if (found != S_OK || names.Size() != 3 || (identity ? sources.Size() : inputs.Size()) != 3)
     return nullptr;
   ZORIMoxParmFactory_var factory(PartContainer());
   if (!factory) return nullptr;
@@ -168,7 +173,7 @@ ZORISpecObject_var ZORQelMeasureGeomCreation::AssociativePoint(ZORListValZORUnic
   if (!identity)
     MakeFormulas(factory, kPointFormulas, c, inputs, full ? kPointFull : kPointSimple);
   else
-    TieCoordinates(relations, c, inputs, 1);
+    TieCoordinates(relations, c, sources, 1);
   return ZORISpecObject_var(point);
 }
 
@@ -182,8 +187,11 @@ ZORISpecObject_var ZORQelMeasureGeomCreation::AssociativeLine(ZORMeasDistType ty
   const bool identity = _Transformation.IsIdentity() != 0;
   const bool full = !matrix.IsScaling();
 
+  ZORListValZORISpecObject_var sources;
   ZORListValZORBaseUnknown_var inputs;
-  if (GetMOXParamFromFeature(names, inputs) != S_OK || inputs.Size() != 6) return nullptr;
+  const ZORResult found =
+      identity ? GetMOXParamFromFeature(names, sources) : GetMOXParamFromFeature(names, inputs);
+  if (found != S_OK || (identity ? sources.Size() : inputs.Size()) != 6) return nullptr;
   ZORIMoxParmFactory_var factory(PartContainer());
   if (!factory) return nullptr;
   ZORIParmPublisher_var part(_Part);
@@ -206,7 +214,7 @@ ZORISpecObject_var ZORQelMeasureGeomCreation::AssociativeLine(ZORMeasDistType ty
       if (!identity)
         MakeFormulas(factory, kLine1Formulas, first, inputs, full ? kLine1Full : kLine1Simple);
       else
-        TieCoordinates(relations, first, inputs, 1);
+        TieCoordinates(relations, first, sources, 1);
     }
   }
   auto insertSupport = [&](ZORITOVPoint_var& p) {
@@ -229,7 +237,7 @@ ZORISpecObject_var ZORQelMeasureGeomCreation::AssociativeLine(ZORMeasDistType ty
       if (!identity)
         MakeFormulas(factory, kLine2Formulas, second, inputs, full ? kLine2Full : kLine2Simple);
       else
-        TieCoordinates(relations, second, inputs, 4);
+        TieCoordinates(relations, second, sources, 4);
       insertSupport(p2);
     }
   }
@@ -250,7 +258,7 @@ ZORResult ZORQelMeasureGeomCreation::AssociativeAxisSystem(ZORMathAxis& axis) {
   ZORListValZORUnicodeString allNames = NameList(
       {"Gx", "Gy", "Gz", "A1x", "A1y", "A1z", "A2x", "A2y", "A2z", "A3x", "A3y", "A3z"});
   ZORListValZORBaseUnknown_var inputs;  // the centre first
-  ZORListValZORBaseUnknown_var twelve;
+  ZORListValZORISpecObject_var twelve;
   const ZORResult centreFound = GetMOXParamFromFeature(centreNames, inputs);
   const ZORResult allFound = GetMOXParamFromFeature(allNames, twelve);
   const bool identity = _Transformation.IsIdentity() != 0;

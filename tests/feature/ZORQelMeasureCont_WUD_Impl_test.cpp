@@ -184,4 +184,65 @@ TEST_F(CopyDataTest, GenericMultiSelectionKeepsItsPaths) {
   EXPECT_EQ(ReRoot(g), E_FAIL);
 }
 
+// A generic measure re-rooted reads not up to date, through its own check and
+// the dispatching one; a broken one (of shown elements only, with a hidden
+// element) is refused and left as it was: no selection written, no stamp
+// marked.
+TEST_F(CopyDataTest, GenericMeasureReRootedReadsNotUpToDateAndABrokenOneIsRefused) {
+  using S = ZORQelMeasFeatServices;
+  auto overall = [](ZORISiMeasure_var& g) {
+    ZORMeasUpdateState all = ZORMeasUpToDate, selection = ZORMeasUpToDate, axis = ZORMeasUpToDate;
+    EXPECT_EQ(S::CheckMeasureUpdateState(g, all, selection, axis), S_OK);
+    return all;
+  };
+  auto stamps = [](ZORISiMeasure_var& g) {
+    ZORRawCollInt list;
+    S::GetUpdateStampList_i(1, g, list);
+    std::vector<int> out;
+    for (int i = 1; i <= list.Size(); ++i)
+      out.push_back(list[i]);
+    return out;
+  };
+
+  // Each selection with the features it measures and their stamps.
+  auto select = [](ZORISiMeasure_var& g, int index, ZORPathElement* path) {
+    ASSERT_EQ(g->SetSelection(index, path), S_OK);
+    ASSERT_EQ(S::SetSpecObjList_i(index, g, path, 0), S_OK);
+    ASSERT_EQ(S::SetUpdateStampList_i(index, g, path, 0), S_OK);
+  };
+
+  ZORISiMeasure_var g = NewGeneric(product_);
+  select(g, 1, FromCell(pad1_));
+  select(g, 2, FromCell(pad2_));
+  ASSERT_EQ(overall(g), ZORMeasUpToDate);
+  EXPECT_EQ(ReRoot(g), S_OK);
+  EXPECT_EQ(overall(g), ZORMeasNotUpToDate);
+  ZORMeasUpdateState any = ZORMeasUpToDate;
+  EXPECT_EQ(S::CheckMeasureUpdateState(static_cast<ZORBaseUnknown*>(g), any), S_OK);
+  EXPECT_EQ(any, ZORMeasNotUpToDate);
+  for (int index : {1, 2}) {
+    ZORPathElement* read = Keep(new ZORPathElement());
+    ASSERT_EQ(g->GetSelection(index, read), S_OK);
+    EXPECT_EQ(Aliases(read), Aliases(Full(index == 1 ? pad1_ : pad2_))) << index;
+  }
+
+  ZORISiMeasure_var broken = NewGeneric(product_);
+  select(broken, 1, FromCell(pad1_));
+  ASSERT_EQ(S::SetMeasShownElemsStatus(broken, 1), S_OK);
+  ASSERT_TRUE(zhost::SetStoredShow(body_, true));
+  ASSERT_EQ(overall(broken), ZORMeasBroken);
+  const std::vector<int> before = stamps(broken);
+  ASSERT_FALSE(before.empty());
+  zhost::ClearLog();
+  EXPECT_EQ(ReRoot(broken), E_FAIL);
+  for (const zhost::LogEntry& e : zhost::Log())
+    EXPECT_NE(e.operation, "SetSelection") << e.detail;
+  EXPECT_EQ(stamps(broken), before);
+  ZORPathElement* read = Keep(new ZORPathElement());
+  ASSERT_EQ(broken->GetSelection(1, read), S_OK);
+  EXPECT_EQ(Aliases(read), Aliases(FromCell(pad1_)));
+  ASSERT_TRUE(zhost::SetStoredShow(body_, false));
+  ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = 0; // the process-wide option the state read
+}
+
 }  // namespace

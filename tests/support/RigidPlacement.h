@@ -33,6 +33,22 @@ inline Rigid Turn(double ux, double uy, double uz, double angle, double tx, doub
   return p;
 }
 
+// The placement `inner` seen from the frame that `outer` places:
+// x -> Ro·(Ri·x + ti) + to, so R = Ro·Ri and t = Ro·ti + to.
+inline Rigid Then(const Rigid& outer, const Rigid& inner) {
+  Rigid p;
+  for (int i = 0; i < 3; ++i) {
+    p.t[i] = outer.t[i];
+    for (int j = 0; j < 3; ++j) {
+      p.R[i][j] = 0;
+      for (int k = 0; k < 3; ++k)
+        p.R[i][j] += outer.R[i][k] * inner.R[k][j];
+      p.t[i] += outer.R[i][j] * inner.t[j];
+    }
+  }
+  return p;
+}
+
 // The same placement as the host's transformation (rows of R, then t).
 inline ZORMathTransformation Host(const Rigid& p) {
   const double c[12] = {p.R[0][0], p.R[0][1], p.R[0][2], p.R[1][0], p.R[1][1], p.R[1][2],

@@ -12,6 +12,7 @@ struct ZORFrameAccess {
   static ZORFrmEditor* NewEditor(ZORBaseUnknown* document) { return new ZORFrmEditor(document); }
   static ZORFrmLayout* NewLayout() { return new ZORFrmLayout(); }
   static ZORPathElement*& UIActive(ZORFrmEditor* editor) { return editor->uiActive_; }
+  static ZORBaseUnknown*& Document(ZORFrmEditor* editor) { return editor->document_; }
   static ZORCommand*& Active(ZORCommandSelector* selector) { return selector->active_; }
   static std::vector<ZORFrmWindow*>& Windows(ZORFrmLayout* layout) { return layout->windows_; }
   static ZORFrmWindow*& Current(ZORFrmLayout* layout) { return layout->current_; }

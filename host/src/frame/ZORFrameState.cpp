@@ -130,6 +130,18 @@ void CloseEditor(ZORFrmEditor* editor) {
   editor->Release();
 }
 
+void DetachEditorDocument(ZORFrmEditor* editor) {
+  editor = zorhost::EditorOrCurrent(editor);
+  if (!editor) throw ZORError("DetachEditorDocument: no editor");
+  // What was UI-active lay in the document: nothing is UI-active any more.
+  ZORPathElement*& held = ZORFrameAccess::UIActive(editor);
+  if (held) held->Release();
+  held = nullptr;
+  ZORBaseUnknown*& document = ZORFrameAccess::Document(editor);
+  if (document) document->Release();
+  document = nullptr;
+}
+
 void SetUIActive(ZORPathElement* path, ZORFrmEditor* editor) {
   editor = zorhost::EditorOrCurrent(editor);
   if (!editor) throw ZORError("SetUIActive: no editor");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../product/ZORModelState.h"
+#include "ZORMoxOwners.h"
 #include "feature/ZORILinkableObject.h"
 #include "frame/ZORFrmEditor.h"
 #include "knowledge/ZOREditorContext.h"
@@ -23,8 +24,9 @@ ZORMoxParmObject* ParmOf(ZORBaseUnknown* object) {
   return dynamic_cast<ZORMoxParmObject*>(ZORIdentityOf(object));
 }
 
-// The open document whose root container is `container` (compared only), or null.
-ZORDocument* DocumentOfContainer(ZORBaseUnknown* container) {
+} // namespace
+
+ZORDocument* zorhost::DocumentOfContainer(ZORBaseUnknown* container) {
   if (!container) return nullptr;
   zhost::Session* session = zhost::Session::Current();
   ZORModelState* state = session ? session->Find<ZORModelState>() : nullptr;
@@ -33,6 +35,10 @@ ZORDocument* DocumentOfContainer(ZORBaseUnknown* container) {
     if (doc->IsOpen() && static_cast<ZORBaseUnknown*>(doc->RootContainer()) == container) return doc;
   return nullptr;
 }
+
+namespace {
+
+using zorhost::DocumentOfContainer;
 
 // The parameter set `name` published directly by `publisher`, made and
 // published when missing (borrowed: the publisher holds it), or null.
@@ -114,13 +120,14 @@ const ZORFillDictionary linkableRow(ZORMoxParmLinkable::MetaObject(),
                                     ZORILinkableObject::MetaObject(), &MakeParmLinkable, nullptr,
                                     ZORDefaultRowLevel);
 
-// The part of the open document whose root container made `parameter`.
-ZORPartObject* OwningPartOf(ZORMoxParmObject* parameter) {
+} // namespace
+
+ZORPartObject* zorhost::OwningPartOf(ZORMoxParmObject* parameter) {
   ZORDocument* doc = parameter ? DocumentOfContainer(parameter->OwnerContainer()) : nullptr;
   return doc ? doc->Part() : nullptr;
 }
 
-}  // namespace
+using zorhost::OwningPartOf;
 
 // ------------------------------------------------------------ imported parameters
 ZORMoxImportedParmObject::ZORMoxImportedParmObject(std::string name, ZORMoxParmObject* source,

@@ -25,22 +25,9 @@ using testsupport::Of;
 using testsupport::Rigid;
 using testsupport::Scaled;
 using testsupport::Tensor;
+using testsupport::Then; // (a ∘ b)(p) = a(b(p))
 using testsupport::Turn;
 using Point = testsupport::Vec;
-
-// (a ∘ b)(p) = a(b(p)): R = Ra·Rb, t = Ra·tb + ta.
-Rigid Then(const Rigid& a, const Rigid& b) {
-  Rigid p;
-  for (int i = 0; i < 3; ++i) {
-    p.t[i] = a.t[i];
-    for (int j = 0; j < 3; ++j) {
-      p.R[i][j] = 0;
-      for (int k = 0; k < 3; ++k) p.R[i][j] += a.R[i][k] * b.R[k][j];
-      p.t[i] += a.R[i][j] * b.t[j];
-    }
-  }
-  return p;
-}
 
 Point Apply(const Rigid& p, const Point& x) {
   Point y{};

@@ -21,6 +21,12 @@ namespace zhost {
 ZOR_HOST_EXPORT ZORFrmEditor* OpenInEditor(ZORBaseUnknown* document);
 ZOR_HOST_EXPORT void SetCurrentEditor(ZORFrmEditor* editor);
 ZOR_HOST_EXPORT void CloseEditor(ZORFrmEditor* editor);
+// The editor (the current one when null; ZORError without editor) lets its
+// document go, as the frame does when a document is closed under an editor
+// that is still open: from then on GetDocument() answers null and nothing is
+// UI-active; the editor itself, its selection sets and its windows stay
+// until CloseEditor.
+ZOR_HOST_EXPORT void DetachEditorDocument(ZORFrmEditor* editor = nullptr);
 // Makes a copy of `path` (null: empty) the UI-active path of `editor` (the
 // current one when null; ZORError without editor) and publishes
 // ZORFrmEditor::UIACTIVEOBJECT_CHANGED on the current layout (notification

@@ -1,0 +1,180 @@
+// A measure kept while the part is edited in a product that places it by a
+// turn about a skew axis and a shift. A selection in the edited part, picked
+// inside it or from the product's root, is held from the part on and
+// measured in the part's own axes; its measure lives in the part's document
+// and stays in those axes when it is updated. Nothing edited, the product's
+// document keeps a measure in the product's axes. The principal axes are
+// shown where the part sits in every case.
+#include "CommandFixture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "feature/ZORIBuild.h"
+#include "measure/ZORMeasureObjects.h"
+#include "product/ZORModelObjects.h"
+#include "support/PlacedBodies.h"
+#include "support/PublishedValue.h"
+#include "support/RigidPlacement.h"
+#include "visu/ZOR3DBagRep.h"
+#include "visu/ZOR3DLineRep.h"
+#include "zhost/Features.h"
+
+using namespace testsupport;
+
+namespace {
+
+// 70° about (1, -2, 2), then (250, -40, 75) mm.
+const Rigid kPlacement = Turn(1, -2, 2, 70 * M_PI / 180, 250, -40, 75);
+
+class UIActivePartTest : public CommandTest {
+protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    // A body of its own, so that its representation, and the inertial box
+    // taken from it, holds box D alone.
+    padD_ = zhost::AddPad(zhost::AddBody(zhost::PartOf(doc_)), Box(200, -30, 10, 40, 10, 25));
+    product_ = zhost::NewDocument("ZORProduct");
+    instance_ = zhost::AddInstance(zhost::RootProduct(product_), doc_, Host(kPlacement));
+    zhost::OpenInEditor(product_);
+  }
+  // True when the measure is a member of the document's measure container.
+  static bool Holds(ZORDocument* doc, const ZORISiMeasureInertia_var& measure) {
+    ZORMeasureContainerObject* container = doc->MeasureContainer();
+    if (!container) return false;
+    for (ZORBaseUnknown* m : container->Members())
+      if (ZORIdentityOf(m) == ZORIdentityOf(measure)) return true;
+    return false;
+  }
+  // The measure's stored and published values against the closed form.
+  static void ExpectValues(const ZORISiMeasureInertia_var& measure, const Body& b,
+                           const char* when) {
+    SCOPED_TRACE(when);
+    double volume = 0, mass = 0, g[3]{}, I[6]{};
+    measure->GetVolume(volume);
+    measure->GetMass(mass);
+    measure->GetCoFG(g[0], g[1], g[2]);
+    measure->GetInertiaMat(I[0], I[1], I[2], I[3], I[4], I[5]);
+    EXPECT_NEAR(volume, b.volume, 1e-9 * b.volume);
+    EXPECT_NEAR(mass, b.mass, 1e-9 * b.mass);
+    const std::map<std::string, double> published = PublishedValues(measure);
+    const char* const gNames[3] = {"Gx", "Gy", "Gz"};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(g[i], b.g[i], 1e-12) << gNames[i];
+      ASSERT_TRUE(published.count(gNames[i])) << gNames[i];
+      EXPECT_NEAR(published.at(gNames[i]), b.g[i], 1e-12) << gNames[i];
+    }
+    const std::array<double, 6> expected = Six(b.I);
+    const double tol = 1e-9 * std::max({b.I[0][0], b.I[1][1], b.I[2][2]});
+    const char* const iNames[6] = {"IoxG", "IoyG", "IozG", "IxyG", "IxzG", "IyzG"};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_NEAR(I[i], expected[i], tol) << iNames[i];
+      ASSERT_TRUE(published.count(iNames[i])) << iNames[i];
+      EXPECT_NEAR(published.at(iNames[i]), expected[i], tol) << iNames[i];
+    }
+  }
+  ZORDocument* product_ = nullptr;
+  ZORProductObject* instance_ = nullptr;
+  ZORFeatureObject* padD_ = nullptr;
+};
+
+TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedPart) {
+  const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity); // box D in the part's axes
+  const Body placed = Placed(own, kPlacement);
+  // Box D made 20 mm taller by an edit of its pad.
+  const Body taller = Block({200, -30, 10, 40, 10, 45}, kDensity);
+  const Body tallerPlaced = Placed(taller, kPlacement);
+  const struct Case {
+    const char* name;
+    bool edited;        // the part is UI-active in the product
+    bool fromThePart;   // the pick's path starts at the part
+    const Body* values; // what the measure keeps
+    const Body* update; // what it keeps once the pad is edited
+    bool inThePart;     // the part's document holds it, else the product's
+  } cases[] = {
+      // A selection in the edited part is held from the part on, and is
+      // measured in the part's axes, however it was picked.
+      {"pick inside the edited part", true, true, &own, &taller, true},
+      {"pick from the root, the part edited", true, false, &own, &taller, true},
+      {"pick from the root, nothing edited", false, false, &placed, &tallerPlaced, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.edited)
+      zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+    else
+      zhost::SetUIActive(nullptr);
+    ZORSiLaMeasureInertiaCmd* cmd = Start();
+    ASSERT_NE(cmd, nullptr);
+    ASSERT_EQ(cmd->IsActive(), 1);
+    zhost::Ui::Pick({c.fromThePart ? Keep(zhost::PathInActivePart(padD_))
+                                   : Keep(zhost::PathTo(padD_, {instance_}))});
+    const ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
+    ASSERT_TRUE(!!measure);
+    EXPECT_EQ(Holds(doc_, measure), c.inThePart);
+    EXPECT_EQ(Holds(product_, measure), !c.inThePart);
+
+    ExpectValues(measure, *c.values, "kept");
+    // The values are those of the selection held: measuring it again gives
+    // them back.
+    ASSERT_EQ(cmd->RecomputeIfSelected(), S_OK);
+    const ZORMathPoint again = cmd->GetResult()->GetInertiaCenter();
+    EXPECT_NEAR(again.GetX(), c.values->g[0], 1e-12);
+    EXPECT_NEAR(again.GetY(), c.values->g[1], 1e-12);
+    EXPECT_NEAR(again.GetZ(), c.values->g[2], 1e-12);
+
+    // The inertial box is box D's own, whatever the frame: 40 x 10 x 25 mm.
+    double boxL[3]{};
+    measure->GetBoundBoxL(boxL[0], boxL[1], boxL[2]);
+    std::sort(boxL, boxL + 3);
+    const double sides[3] = {0.010, 0.025, 0.040};
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(boxL[i], sides[i], 1e-9) << "box side " << i;
+
+    // Each principal axis shown runs through the centre where the part
+    // sits, R·G + t (mm), along an edge direction of the placed box, R·e_k,
+    // over the box's length along it; each edge direction once.
+    ASSERT_NE(cmd->GetAxesRep(), nullptr);
+    const V3 centre = Apply(kPlacement, {own.g[0] * 1e3, own.g[1] * 1e3, own.g[2] * 1e3}, 1.0);
+    const double lengths[3] = {40, 10, 25};
+    std::vector<int> edges;
+    for (int i = 0; i < 3; ++i) {
+      auto* line = dynamic_cast<ZOR3DLineRep*>(cmd->GetAxesRep()->GetChild(i));
+      ASSERT_NE(line, nullptr);
+      const float* s = line->GetStart();
+      const float* e = line->GetEnd();
+      const V3 u{e[0] - s[0], e[1] - s[1], e[2] - s[2]};
+      const V3 d{centre[0] - s[0], centre[1] - s[1], centre[2] - s[2]};
+      const V3 cross{u[1] * d[2] - u[2] * d[1], u[2] * d[0] - u[0] * d[2],
+                     u[0] * d[1] - u[1] * d[0]};
+      EXPECT_NEAR(std::sqrt(Dot(cross, cross) / Dot(u, u)), 0.0, 1e-3) << "axis " << i;
+      const double length = std::sqrt(Dot(u, u));
+      for (int k = 0; k < 3; ++k) {
+        const V3 edge{kPlacement.R[0][k], kPlacement.R[1][k], kPlacement.R[2][k]};
+        if (std::fabs(std::fabs(Dot(u, edge)) / length - 1) > 1e-6) continue;
+        edges.push_back(k);
+        EXPECT_NEAR(length, lengths[k], 1e-3) << "axis " << i;
+      }
+    }
+    std::sort(edges.begin(), edges.end());
+    EXPECT_EQ(edges, (std::vector<int>{0, 1, 2}));
+
+    // The measure is kept: OK with the keep-state option on. An edit of the
+    // pad updates it in the same axes.
+    cmd->SetKeepState(1);
+    zhost::Ui::Ok(cmd->GetDialog());
+    zhost::RunIdle();
+    zhost::Modify(padD_, Box(200, -30, 10, 40, 10, 45));
+    ASSERT_EQ(ZORIBuild_var(measure)->Build(), S_OK);
+    ExpectValues(measure, *c.update, "after the edit");
+    zhost::Modify(padD_, Box(200, -30, 10, 40, 10, 25));
+  }
+  EXPECT_EQ(doc_->MeasureContainer()->Members().size(), 2u);
+  EXPECT_EQ(product_->MeasureContainer()->Members().size(), 1u);
+}
+
+} // namespace

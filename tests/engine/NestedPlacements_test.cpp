@@ -1,0 +1,162 @@
+// The driver's results on the nested scene (NestedSceneFixture.h) for the whole, the
+// sub-product and each instance, at a point, in the placed axis system of the inner L and
+// about a skew line, before and after the sub-product moves.
+#include <array>
+#include <vector>
+
+#include "NestedSceneFixture.h"
+#include "math/ZORMathAxis.h"
+#include "math/ZORMathLine.h"
+#include "support/ExpectBody.h"
+#include "zhost/Moves.h"
+#include "zhost/Parameters.h"
+
+using namespace nestedscene;
+
+// Each selection, with the sub-product where it was placed and after it moved.
+TEST_F(NestedPlacementsTest, EachSelectionHasTheComposedPlacement) {
+  for (const Rigid& module : {kModule, kModuleMoved}) {
+    SCOPED_TRACE(&module == &kModule ? "placed" : "sub-product moved");
+    if (&module != &kModule) {
+      zhost::MoveProduct(module_, Host(module));
+    }
+    const Body innerL = L(Then(module, kInnerL));
+    const Body innerB = AluBlock(Then(module, kInnerBlock));
+    const Body outerL = L(kOuterL);
+    const struct {
+      const char* what;
+      ZORPathElement* path;
+      Body body;
+    } cases[] = {
+        {"the whole", zhost::PathTo(root_), Sum({innerL, innerB, outerL})},
+        {"the sub-product", zhost::PathTo(module_), Sum({innerL, innerB})},
+        {"the inner L", zhost::PathTo(zhost::PartOf(partL_), {module_, innerL_}), innerL},
+        {"the inner block", zhost::PathTo(zhost::PartOf(partB_), {module_, innerB_}), innerB},
+        {"the outer L", zhost::PathTo(zhost::PartOf(partL_), {outerL_}), outerL},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      ASSERT_EQ(Measure(Keep(c.path)), S_OK);
+      EXPECT_EQ(type_, ItemVolume);
+      ExpectResult(Assembly(), c.body);
+    }
+    // The whole's entries, one per placed part, each with its own box.
+    ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
+    ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
+    const Body* entries[3] = {&innerL, &innerB, &outerL};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      ExpectResult(*Assembly().GetMeasureInertiaOfList(i), *entries[i]);
+    }
+  }
+}
+
+// The whole at a point, in the inner L's axis system (placed by both turns)
+// and about a skew line that misses G; every entry holds its own share.
+TEST_F(NestedPlacementsTest, TheWholeAtReferencesOfTheInnerL) {
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
+  const Rigid inner = Then(kModule, kInnerL);
+  const Body parts[] = {L(inner), AluBlock(Then(kModule, kInnerBlock)), L(kOuterL)};
+  const Body whole = Sum({parts[0], parts[1], parts[2]});
+  const double tol = 1e-9 * Scale(whole);
+
+  const V3 P{0.03, -0.02, 0.05};
+  const ZORMathPoint hostP(P[0], P[1], P[2]);
+  ASSERT_EQ(Assembly().SetInertiaAllMatrixP(&hostP, 0, ItemVolume), 1);
+  ExpectMatrix(Entries(Assembly().GetInertiaMatrixP()), AtPoint(whole, P), 50 * tol, "at P");
+
+  const V3 origin = Apply(
+      inner, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
+  std::array<V3, 3> axes;
+  for (int i = 0; i < 3; ++i)
+    axes[i] = Apply(inner, kAxisDirs[i], 0.0);
+  const ZORMathAxis system = HostAxis(origin, axes);
+  ASSERT_EQ(Assembly().SetInertiaAllMatrixAS(&system, 0, ItemVolume), 1);
+  ExpectMatrix(Entries(Assembly().GetInertiaMatrixAS()), InAxes(whole, origin, axes), 50 * tol,
+               "in the axis system");
+
+  ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
+  M3 sum{};
+  for (int i = 0; i < 3; ++i) {
+    const M3 entry = Entries(Assembly().GetMeasureInertiaOfList(i)->GetInertiaMatrixAS());
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c)
+        sum[r][c] += entry[r][c];
+  }
+  ExpectMatrix(sum, InAxes(whole, origin, axes), 50 * tol, "entries in the axis system");
+
+  const V3 u{2.0 / 7, -3.0 / 7, 6.0 / 7};
+  const ZORMathLine line(hostP, ZORMathVector(u[0], u[1], u[2]));
+  double moment = 0;
+  ASSERT_EQ(Assembly().InertiaMomentAtAxes(&line, moment, 1), 1);
+  EXPECT_NEAR(moment, AboutLine(whole, P, u), 50 * tol);
+}
+
+// A sub-product declaring an inertia equivalent, inside a turned sub-product:
+// its declared centre and matrix (in its own axes) are placed by the outer
+// placement after its own, G' = R·G + t and I' = R·I·Rᵀ.
+TEST_F(NestedPlacementsTest, AnEquivalentTwoLevelsDownIsPlacedByBothPlacements) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  ZORProductObject* outer = zhost::AddSubAssembly(root, "Outer", Host(kModule));
+  ZORProductObject* declaring = zhost::AddSubAssembly(outer, "Declaring", Host(kInnerL));
+  zhost::AddInstance(declaring, partB_);
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 0.004;
+  declared.mass = 10.0;
+  const V3 cogMm{100, -40, 25};
+  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
+  const double matrix[6] = {1, 2, 3, 0, 0, 0};
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(declaring, declared), nullptr);
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
+  Body equivalent;
+  equivalent.volume = 0.004;
+  equivalent.mass = 10.0;
+  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
+  equivalent.I = {{{1, 0, 0}, {0, 2, 0}, {0, 0, 3}}};
+  const Body placed = Placed(equivalent, Then(kModule, kInnerL));
+  ASSERT_EQ(Assembly().GetNbOfSubComponent(), 1);
+  EXPECT_EQ(Assembly().GetMeasureInertiaOfList(0)->IsEquivalent(), 1);
+  ExpectResult(Assembly(), placed, false);
+}
+
+// The two instances of the L picked together (one inside the sub-product,
+// one at the top), then the L's bar through the inner instance with its foot
+// through the outer one: every path keeps its own placement. (A pad has no
+// representation of its own, so its box is its body's: not compared.)
+TEST_F(NestedPlacementsTest, SeveralPathsToOnePartKeepTheirOwnPlacements) {
+  const Rigid inner = Then(kModule, kInnerL);
+  auto* bar = dynamic_cast<ZORFeatureObject*>(zhost::MainBody(partL_)->Children()[0]);
+  auto* foot = dynamic_cast<ZORFeatureObject*>(zhost::MainBody(partL_)->Children()[1]);
+  ASSERT_TRUE(bar && foot);
+  const struct {
+    const char* what;
+    ZORPathElement* paths[2];
+    Body bodies[2];
+    bool box;
+  } cases[] = {
+      {"both instances",
+       {zhost::PathTo(zhost::PartOf(partL_), {module_, innerL_}),
+        zhost::PathTo(zhost::PartOf(partL_), {outerL_})},
+       {L(inner), L(kOuterL)},
+       true},
+      {"a pad through each",
+       {zhost::PathTo(bar, {module_, innerL_}), zhost::PathTo(foot, {outerL_})},
+       {Placed(Block(kL[0], kSteel), inner), Placed(Block(kL[1], kSteel), kOuterL)},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZORPathElement* paths[2] = {Keep(c.paths[0]), Keep(c.paths[1])};
+    ASSERT_GE(ComputeInertiaFromPaths(paths, 2, "MultiSelection", &Assembly(), &status_, &type_, 1,
+                                      1, 1, 1, 1, 1, 1, 0, 1),
+              0);
+    ExpectResult(Assembly(), Sum({c.bodies[0], c.bodies[1]}), c.box);
+    ASSERT_EQ(Assembly().GetNbOfSubComponent(), 2);
+    for (int i = 0; i < 2; ++i)
+      ExpectResult(*Assembly().GetMeasureInertiaOfList(i), c.bodies[i], c.box);
+  }
+}

@@ -1,0 +1,134 @@
+// The text report of the nested scene (engine/NestedSceneFixture.h): one row per placed
+// part and the total, each holding its mass, centre, matrices at G, at the origin, at a
+// point and in the inner L's placed axis system, its principal moments, and the moment and
+// radius of gyration about a skew line that misses every centre; every cell against the
+// closed forms of the blocks placed by the composed placements.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ZORInertiaReportWriter.h"
+#include "engine/NestedSceneFixture.h"
+#include "math/ZORMathAxis.h"
+#include "math/ZORMathLine.h"
+#include "support/ExpectBody.h"
+#include "zhost/Knowledge.h"
+
+using namespace nestedscene;
+
+namespace {
+
+struct Table {
+  std::vector<std::string> header;
+  std::vector<std::map<std::string, double>> rows; // by header title
+  std::vector<std::string> names;                  // the component cell of each row
+};
+
+std::string Trim(std::string t) {
+  t.erase(0, t.find_first_not_of(' '));
+  return t.erase(t.find_last_not_of(' ') + 1);
+}
+
+Table Parse(const std::string& text) {
+  Table table;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = text.substr(start, end - start);
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    for (std::size_t bar; (bar = line.find('|', from)) != std::string::npos; from = bar + 1)
+      cells.push_back(Trim(line.substr(from, bar - from)));
+    if (cells.size() < 3) continue;
+    if (cells[0] == "Component") {
+      table.header = cells;
+      continue;
+    }
+    std::map<std::string, double> row;
+    for (std::size_t k = 2; k < cells.size() && k < table.header.size(); ++k)
+      row[table.header[k]] = std::strtod(cells[k].c_str(), nullptr);
+    table.rows.push_back(row);
+    table.names.push_back(cells[0]);
+  }
+  return table;
+}
+
+} // namespace
+
+TEST_F(NestedPlacementsTest, TheReportRowsHoldTheClosedFormsOfThePlacedParts) {
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
+  zhost::SetCurrentUnit("MASS", "kg");
+  zhost::SetCurrentUnit("LENGTH", "mm");
+  zhost::SetUnitsSheetDecimals("MASS", 12);
+  zhost::SetUnitsSheetDecimals("LENGTH", 9);
+  zhost::SetUnitsSheetDecimals("INERTIAMOMENT", 15);
+
+  const Rigid inner = Then(kModule, kInnerL);
+  const std::vector<Body> parts = {L(inner), AluBlock(Then(kModule, kInnerBlock)), L(kOuterL)};
+  const Body whole = Sum(parts);
+  // The point and the line (mm for the report, m for the closed forms); the
+  // axis system is the inner L's, placed by both turns.
+  const V3 P{0.03, -0.02, 0.05};
+  const V3 u{2.0 / 7, -3.0 / 7, 6.0 / 7};
+  const V3 origin = Apply(
+      inner, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
+  std::array<V3, 3> axes;
+  for (int i = 0; i < 3; ++i)
+    axes[i] = Apply(inner, kAxisDirs[i], 0.0);
+  const ZORMathPoint Pm(P[0], P[1], P[2]);
+  ZORMathPoint Pmm(P[0] * 1e3, P[1] * 1e3, P[2] * 1e3);
+  ASSERT_EQ(Assembly().SetInertiaAllMatrixP(&Pm, 0, ItemVolume), 1);
+  const ZORMathAxis systemM = HostAxis(origin, axes);
+  ZORMathAxis systemMm = HostAxis({origin[0] * 1e3, origin[1] * 1e3, origin[2] * 1e3}, axes);
+  ASSERT_EQ(Assembly().SetInertiaAllMatrixAS(&systemM, 0, ItemVolume), 1);
+  ZORMathLine line(Pmm, ZORMathVector(2, -3, 6));
+
+  int flags[40] = {};
+  for (int i : {0, 3, 5, 6, 8, 9, 10, 11, 12})
+    flags[i] = 1;
+  ZORInertiaReportWriter writer(&Assembly(), flags, &line, &Pmm, &systemMm, 0);
+  ZORUnicodeString report("");
+  ASSERT_GE(writer.GenerateReport(report, nullptr), 0);
+  const std::string text = report.ConvertToChar();
+  const Table table = Parse(text);
+  ASSERT_EQ(table.rows.size(), 4u) << text;
+  EXPECT_EQ(table.names[3], "Product1");
+
+  const Body* expected[4] = {&parts[0], &parts[1], &parts[2], &whole};
+  const char* const xyz = "xyz";
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(table.names[r] + " row " + std::to_string(r));
+    const std::map<std::string, double>& row = table.rows[r];
+    const Body& b = *expected[r];
+    const double tol = 1e-9 * Scale(b) + 1e-15;
+    EXPECT_NEAR(row.at("Mass[kg]"), b.mass, 1e-9 * b.mass);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(row.at(std::string("G") + xyz[k] + "[mm]"), b.g[k] * 1e3, 1e-8) << k;
+    const struct {
+      const char* suffix;
+      M3 matrix;
+    } matrices[] = {{"", b.I},
+                    {" origin", AtPoint(b, {0, 0, 0})},
+                    {" point", AtPoint(b, P)},
+                    {" frame", InAxes(b, origin, axes)}};
+    for (const auto& m : matrices)
+      for (int i = 0; i < 3; ++i)
+        for (int j = i; j < 3; ++j) {
+          const std::string title = std::string("I") + xyz[i] + xyz[j] + m.suffix + "[kgxm2]";
+          EXPECT_NEAR(row.at(title), m.matrix[i][j], 50 * tol) << title;
+        }
+    const V3 moments = Eigenvalues(b.I);
+    V3 shown{row.at("M1[kgxm2]"), row.at("M2[kgxm2]"), row.at("M3[kgxm2]")};
+    std::sort(shown.begin(), shown.end());
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(shown[k], moments[k], tol) << "moment " << k;
+    const double about = AboutLine(b, P, u);
+    EXPECT_NEAR(row.at("Moment about axis[kgxm2]"), about, 50 * tol);
+    EXPECT_NEAR(row.at("Radius of gyration[mm]"), std::sqrt(about / b.mass) * 1e3, 1e-6);
+  }
+}

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "object/ZORDownCast.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORModelObjects.h"
 #include "visu/ZORGetWysiwygMode.h"
@@ -122,7 +123,7 @@ int ZORVisManager::GenerateRepPathFromPathElement(ZORPathElement* path, ZORViewp
     last = rep;
     ++appended;
   }
-  if (auto* cell = dynamic_cast<ZORBRepElement*>(leaf)) {
+  if (auto* cell = ZORDownCast<ZORBRepElement>(leaf)) {
     long index = static_cast<long>(cell->Index()) + 1;
     // A solid feature is drawn by its body's mesh, in which its faces follow
     // those of the solid features before it. A face of a feature that the

@@ -4,8 +4,9 @@
 
 #include "legacy/ZORLegacyCompound.h"
 #include "modeler/ZORStlImport.h"
-#include "object/ZORMetaClass.h"
+#include "object/ZORDownCast.h"
 #include "object/ZORError.h"
+#include "object/ZORMetaClass.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORModelPaths.h"
 #include "product/ZORModelState.h"
@@ -24,7 +25,7 @@ const char* BaseName(const std::string& type) {
   return "Document";
 }
 
-ZORModelObject* Model(ZORBaseUnknown* o) { return dynamic_cast<ZORModelObject*>(ZORIdentityOf(o)); }
+ZORModelObject* Model(ZORBaseUnknown* o) { return ZORDownCast<ZORModelObject>(ZORIdentityOf(o)); }
 
 void AddToRootContainer(ZORModelObject* object) {
   if (ZORDocument* doc = object->GetDocument())

@@ -134,10 +134,10 @@ TEST_F(NestedPlacementsTest, TheReportRowsHoldTheClosedFormsOfThePlacedParts) {
 }
 
 // A part of two bodies placed by a turn and a shift, measured with every
-// body: the part's row holds its total and a row per body follows under it. Each row,
-// the bodies' ones included, has its own matrix at the point and in the axis
-// system.
-TEST_F(NestedPlacementsTest, EveryBodyRowHasItsMatricesAtThePointAndInTheAxisSystem) {
+// body: the part's row holds its total and a row per body follows under it.
+// Each row, the bodies' ones included, has its own matrix at the point and in
+// the axis system, and its own moment about a skew line.
+TEST_F(NestedPlacementsTest, EveryBodyRowHasItsOwnValuesAtTheReferences) {
   const std::vector<BlockMm> blocks = {{0, 0, 0, 50, 20, 10}, {-30, 25, 5, 15, 15, 40}};
   ZORDocument* part = Doc("ZORPart");
   zhost::SetMaterial(zhost::PartOf(part), kSteel);
@@ -169,9 +169,11 @@ TEST_F(NestedPlacementsTest, EveryBodyRowHasItsMatricesAtThePointAndInTheAxisSys
   ASSERT_EQ(Assembly().SetInertiaAllMatrixAS(&systemM, 0, ItemNone), 1);
 
   int flags[40] = {};
-  for (int i : {0, 5, 8, 11, 12})
+  for (int i : {0, 5, 8, 9, 11, 12})
     flags[i] = 1;
-  ZORInertiaReportWriter writer(&Assembly(), flags, nullptr, &Pmm, &systemMm, 0);
+  const V3 u{2.0 / 7, -3.0 / 7, 6.0 / 7};
+  ZORMathLine line(Pmm, ZORMathVector(2, -3, 6));
+  ZORInertiaReportWriter writer(&Assembly(), flags, &line, &Pmm, &systemMm, 0);
   ZORUnicodeString report("");
   ASSERT_GE(writer.GenerateReport(report, nullptr), 0);
   const std::string text = report.ConvertToChar();
@@ -195,5 +197,6 @@ TEST_F(NestedPlacementsTest, EveryBodyRowHasItsMatricesAtThePointAndInTheAxisSys
           const std::string title = std::string("I") + xyz[i] + xyz[j] + m.suffix + "[kgxm2]";
           EXPECT_NEAR(table.rows[r].at(title), m.matrix[i][j], 50 * tol) << title;
         }
+    EXPECT_NEAR(table.rows[r].at("Moment about axis[kgxm2]"), AboutLine(b, P, u), 50 * tol);
   }
 }

@@ -136,7 +136,7 @@ TEST_F(NestedPlacementsTest, TheReportRowsHoldTheClosedFormsOfThePlacedParts) {
 // A part of two bodies placed by a turn and a shift, measured with every
 // body: the part's row holds its total and a row per body follows under it.
 // Each row, the bodies' ones included, has its own matrix at the point and in
-// the axis system, and its own moment about a skew line.
+// the axis system and its own moment about a skew line.
 TEST_F(NestedPlacementsTest, EveryBodyRowHasItsOwnValuesAtTheReferences) {
   const std::vector<BlockMm> blocks = {{0, 0, 0, 50, 20, 10}, {-30, 25, 5, 15, 15, 40}};
   ZORDocument* part = Doc("ZORPart");
@@ -169,8 +169,10 @@ TEST_F(NestedPlacementsTest, EveryBodyRowHasItsOwnValuesAtTheReferences) {
   ASSERT_EQ(Assembly().SetInertiaAllMatrixAS(&systemM, 0, ItemNone), 1);
 
   int flags[40] = {};
-  for (int i : {0, 5, 8, 9, 11, 12})
+  for (int i : {0, 3, 5, 7, 8, 9, 11, 12})
     flags[i] = 1;
+  zhost::SetUnitsSheetDecimals("LENGTH", 9);
+  zhost::SetUnitsSheetDecimals("SCALAR", 12);
   const V3 u{2.0 / 7, -3.0 / 7, 6.0 / 7};
   ZORMathLine line(Pmm, ZORMathVector(2, -3, 6));
   ZORInertiaReportWriter writer(&Assembly(), flags, &line, &Pmm, &systemMm, 0);
@@ -198,5 +200,28 @@ TEST_F(NestedPlacementsTest, EveryBodyRowHasItsOwnValuesAtTheReferences) {
           EXPECT_NEAR(table.rows[r].at(title), m.matrix[i][j], 50 * tol) << title;
         }
     EXPECT_NEAR(table.rows[r].at("Moment about axis[kgxm2]"), AboutLine(b, P, u), 50 * tol);
+    // The part's box: its corners along its printed principal axes from G.
+    // (A body measured through its part's operations has no box of its own.)
+    if (r != 0) continue;
+    std::array<V3, 3> a;
+    V3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    const char* const axisTitles[3][3] = {
+        {"A1x", "A1y", "A1z"}, {"A2x", "A2y", "A2z"}, {"A3x", "A3y", "A3z"}};
+    const char* const boxTitles[2][3] = {{"Box Ox[mm]", "Box Oy[mm]", "Box Oz[mm]"},
+                                         {"Box Lx[mm]", "Box Ly[mm]", "Box Lz[mm]"}};
+    for (int k = 0; k < 3; ++k) {
+      a[k] = {table.rows[r].at(axisTitles[k][0]), table.rows[r].at(axisTitles[k][1]),
+              table.rows[r].at(axisTitles[k][2])};
+      for (const V3& c : b.corners) {
+        const double q = Dot({c[0] - b.g[0], c[1] - b.g[1], c[2] - b.g[2]}, a[k]);
+        lo[k] = std::min(lo[k], q);
+        hi[k] = std::max(hi[k], q);
+      }
+    }
+    for (int k = 0; k < 3; ++k) {
+      const double corner = b.g[k] + lo[0] * a[0][k] + lo[1] * a[1][k] + lo[2] * a[2][k];
+      EXPECT_NEAR(table.rows[r].at(boxTitles[0][k]), corner * 1e3, 1e-6) << k << text;
+      EXPECT_NEAR(table.rows[r].at(boxTitles[1][k]), (hi[k] - lo[k]) * 1e3, 1e-6) << k;
+    }
   }
 }

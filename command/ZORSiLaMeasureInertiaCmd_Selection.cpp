@@ -305,8 +305,6 @@ bool ZORSiLaMeasureInertiaCmd::OnInertiaSelection(void*) {
 
   inertia_->SetBehavior(0x20);
   inertia_->InitializeAcquisition();
-  if (selectionKind_ == 1 && selectedCount_ == 1)
-    ZORQelPathUtilsIn::CheckPathElementInPart(selectedPaths_[0], nullptr, nullptr, nullptr);
   if (writeFeature) {
     if (selectedCount_ > 0) CreateOrUpdateInertiaFeature(selectedPaths_, selectedCount_, 0);
     if (dialog_) dialog_->SetEditedMeasure(currentMeasure_);
@@ -350,6 +348,12 @@ ZORResult ZORSiLaMeasureInertiaCmd::PerformMeasure(ZORPathElement** paths, int c
   selectedCount_ = 0;
   if (ZOR_SUCCEEDED(ZORQelPathUtilsIn::CopyTabPathElem(paths, count, selectedPaths_)))
     selectedCount_ = count;
+  // A single selection in the part being edited is held from the part on;
+  // it is shortened before it is measured, so that the result, what is shown
+  // and the measure kept of it are the values of the path held, in the
+  // part's axes, and a later recompute of that path finds them again.
+  if (selectionKind_ == 1 && selectedCount_ == 1)
+    ZORQelPathUtilsIn::CheckPathElementInPart(selectedPaths_[0], nullptr, nullptr, nullptr);
 
   const ZORResult rc = ComputeInertia();
 

@@ -63,25 +63,52 @@ struct ReadMesh {
   std::string message;
 };
 
-// Reads every file, several at a time (the reader touches no host object);
-// the answers keep the order of `files`.
-std::vector<ReadMesh> ReadMeshes(const std::vector<std::string>& files) {
-  std::vector<ReadMesh> read(files.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < files.size();)
-      read[i].result = zhost::geom::ImportStl(files[i], read[i].mesh, read[i].message);
-  };
-  const std::size_t threads =
-      std::min<std::size_t>({files.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
-  std::vector<std::thread> pool;
-  for (std::size_t t = 1; t < threads; ++t)
-    pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool)
-    t.join();
-  return read;
-}
+// Reads the files on threads of their own (the reader touches no host
+// object), in the order of `files`, while the caller takes the answers one by
+// one in that order: Take(i) waits until file i is read. Reading stops at
+// Stop() or when the reader is destroyed.
+class MeshReader {
+public:
+  explicit MeshReader(const std::vector<std::string>& files)
+      : files_(files), read_(files.size()), done_(files.size()) {
+    const std::size_t threads =
+        std::min<std::size_t>({files.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    for (std::size_t t = 0; t < threads; ++t)
+      pool_.emplace_back([this] { Work(); });
+  }
+  ~MeshReader() { Stop(); }
+  MeshReader(const MeshReader&) = delete;
+  MeshReader& operator=(const MeshReader&) = delete;
+
+  ReadMesh& Take(std::size_t i) {
+    done_[i].wait(false, std::memory_order_acquire);
+    return read_[i];
+  }
+
+  void Stop() {
+    stop_.store(true);
+    for (std::thread& t : pool_)
+      t.join();
+    pool_.clear();
+  }
+
+private:
+  void Work() {
+    for (std::size_t i;
+         !stop_.load(std::memory_order_relaxed) && (i = next_.fetch_add(1)) < files_.size();) {
+      read_[i].result = zhost::geom::ImportStl(files_[i], read_[i].mesh, read_[i].message);
+      done_[i].store(true, std::memory_order_release);
+      done_[i].notify_all();
+    }
+  }
+
+  const std::vector<std::string>& files_;
+  std::vector<ReadMesh> read_;
+  std::vector<std::atomic<bool>> done_;
+  std::atomic<std::size_t> next_{0};
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> pool_;
+};
 
 // Makes the part of `file` from what the reader made of it, named after the
 // file: a mesh holding a closed surface is a solid of the main body, an open
@@ -167,16 +194,21 @@ int Run(const ZorhostContext&, int argc, char** argv) {
     }
   }
 
-  // Every file becomes a part first; the first refusal ends the run.
+  // Every file becomes a part first, as soon as it is read; the first
+  // refusal ends the run.
   std::vector<MeshPart> parts;
   parts.reserve(files.size());
-  std::vector<ReadMesh> read = ReadMeshes(files);
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    MeshPart part;
-    if (!ImportMeshPart(files[i], read[i], density, part)) return 1;
-    parts.push_back(part);
+  {
+    MeshReader reader(files);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      MeshPart part;
+      ReadMesh& read = reader.Take(i);
+      const bool made = ImportMeshPart(files[i], read, density, part);
+      read = {};
+      if (!made) return 1;
+      parts.push_back(part);
+    }
   }
-  read = {};
   ZORDocument* product = zhost::NewDocument("ZORProduct");
   ZORProductObject* root = zhost::RootProduct(product);
   zhost::SetAlias(root, "Measure");

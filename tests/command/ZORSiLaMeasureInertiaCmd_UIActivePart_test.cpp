@@ -1,9 +1,10 @@
 // A measure kept while the part is edited in a product that places it by a
-// turn about a skew axis and a shift: a pick inside the edited part is
-// measured in the part's own axes, a pick from the product's root in the
-// product's; either measure lives in the part's document, since the edited
-// part is on its path. Nothing edited, the product's document keeps it. The
-// principal axes are shown where the part sits in every case.
+// turn about a skew axis and a shift. A selection in the edited part, picked
+// inside it or from the product's root, is held from the part on and
+// measured in the part's own axes; its measure lives in the part's document
+// and stays in those axes when it is updated. Nothing edited, the product's
+// document keeps a measure in the product's axes. The principal axes are
+// shown where the part sits in every case.
 #include "CommandFixture.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "feature/ZORIBuild.h"
 #include "measure/ZORMeasureObjects.h"
 #include "product/ZORModelObjects.h"
 #include "support/PlacedBodies.h"
@@ -20,6 +22,7 @@
 #include "support/RigidPlacement.h"
 #include "visu/ZOR3DBagRep.h"
 #include "visu/ZOR3DLineRep.h"
+#include "zhost/Features.h"
 
 using namespace testsupport;
 
@@ -47,6 +50,33 @@ protected:
       if (ZORIdentityOf(m) == ZORIdentityOf(measure)) return true;
     return false;
   }
+  // The measure's stored and published values against the closed form.
+  static void ExpectValues(const ZORISiMeasureInertia_var& measure, const Body& b,
+                           const char* when) {
+    SCOPED_TRACE(when);
+    double volume = 0, mass = 0, g[3]{}, I[6]{};
+    measure->GetVolume(volume);
+    measure->GetMass(mass);
+    measure->GetCoFG(g[0], g[1], g[2]);
+    measure->GetInertiaMat(I[0], I[1], I[2], I[3], I[4], I[5]);
+    EXPECT_NEAR(volume, b.volume, 1e-9 * b.volume);
+    EXPECT_NEAR(mass, b.mass, 1e-9 * b.mass);
+    const std::map<std::string, double> published = PublishedValues(measure);
+    const char* const gNames[3] = {"Gx", "Gy", "Gz"};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(g[i], b.g[i], 1e-12) << gNames[i];
+      ASSERT_TRUE(published.count(gNames[i])) << gNames[i];
+      EXPECT_NEAR(published.at(gNames[i]), b.g[i], 1e-12) << gNames[i];
+    }
+    const std::array<double, 6> expected = Six(b.I);
+    const double tol = 1e-9 * std::max({b.I[0][0], b.I[1][1], b.I[2][2]});
+    const char* const iNames[6] = {"IoxG", "IoyG", "IozG", "IxyG", "IxzG", "IyzG"};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_NEAR(I[i], expected[i], tol) << iNames[i];
+      ASSERT_TRUE(published.count(iNames[i])) << iNames[i];
+      EXPECT_NEAR(published.at(iNames[i]), expected[i], tol) << iNames[i];
+    }
+  }
   ZORDocument* product_ = nullptr;
   ZORProductObject* instance_ = nullptr;
   ZORFeatureObject* padD_ = nullptr;
@@ -55,16 +85,22 @@ protected:
 TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedPart) {
   const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity); // box D in the part's axes
   const Body placed = Placed(own, kPlacement);
+  // Box D made 20 mm taller by an edit of its pad.
+  const Body taller = Block({200, -30, 10, 40, 10, 45}, kDensity);
+  const Body tallerPlaced = Placed(taller, kPlacement);
   const struct Case {
     const char* name;
     bool edited;        // the part is UI-active in the product
     bool fromThePart;   // the pick's path starts at the part
     const Body* values; // what the measure keeps
+    const Body* update; // what it keeps once the pad is edited
     bool inThePart;     // the part's document holds it, else the product's
   } cases[] = {
-      {"pick inside the edited part", true, true, &own, true},
-      {"pick from the root, the part edited", true, false, &placed, true},
-      {"pick from the root, nothing edited", false, false, &placed, false},
+      // A selection in the edited part is held from the part on, and is
+      // measured in the part's axes, however it was picked.
+      {"pick inside the edited part", true, true, &own, &taller, true},
+      {"pick from the root, the part edited", true, false, &own, &taller, true},
+      {"pick from the root, nothing edited", false, false, &placed, &tallerPlaced, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,28 +118,14 @@ TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedP
     EXPECT_EQ(Holds(doc_, measure), c.inThePart);
     EXPECT_EQ(Holds(product_, measure), !c.inThePart);
 
-    const Body& b = *c.values;
-    double volume = 0, mass = 0, g[3]{}, I[6]{};
-    measure->GetVolume(volume);
-    measure->GetMass(mass);
-    measure->GetCoFG(g[0], g[1], g[2]);
-    measure->GetInertiaMat(I[0], I[1], I[2], I[3], I[4], I[5]);
-    EXPECT_NEAR(volume, b.volume, 1e-9 * b.volume);
-    EXPECT_NEAR(mass, b.mass, 1e-9 * b.mass);
-    const std::map<std::string, double> published = PublishedValues(measure);
-    const char* const gNames[3] = {"Gx", "Gy", "Gz"};
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_NEAR(g[i], b.g[i], 1e-12) << gNames[i];
-      ASSERT_TRUE(published.count(gNames[i])) << gNames[i];
-      EXPECT_NEAR(published.at(gNames[i]), b.g[i], 1e-12) << gNames[i];
-    }
-    const std::array<double, 6> expected = Six(b.I);
-    const char* const iNames[6] = {"IoxG", "IoyG", "IozG", "IxyG", "IxzG", "IyzG"};
-    for (int i = 0; i < 6; ++i) {
-      EXPECT_NEAR(I[i], expected[i], 1e-9 * own.I[0][0]) << iNames[i];
-      ASSERT_TRUE(published.count(iNames[i])) << iNames[i];
-      EXPECT_NEAR(published.at(iNames[i]), expected[i], 1e-9 * own.I[0][0]) << iNames[i];
-    }
+    ExpectValues(measure, *c.values, "kept");
+    // The values are those of the selection held: measuring it again gives
+    // them back.
+    ASSERT_EQ(cmd->RecomputeIfSelected(), S_OK);
+    const ZORMathPoint again = cmd->GetResult()->GetInertiaCenter();
+    EXPECT_NEAR(again.GetX(), c.values->g[0], 1e-12);
+    EXPECT_NEAR(again.GetY(), c.values->g[1], 1e-12);
+    EXPECT_NEAR(again.GetZ(), c.values->g[2], 1e-12);
 
     // The inertial box is box D's own, whatever the frame: 40 x 10 x 25 mm.
     double boxL[3]{};
@@ -141,10 +163,15 @@ TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedP
     std::sort(edges.begin(), edges.end());
     EXPECT_EQ(edges, (std::vector<int>{0, 1, 2}));
 
-    // The measure is kept: OK with the keep-state option on.
+    // The measure is kept: OK with the keep-state option on. An edit of the
+    // pad updates it in the same axes.
     cmd->SetKeepState(1);
     zhost::Ui::Ok(cmd->GetDialog());
     zhost::RunIdle();
+    zhost::Modify(padD_, Box(200, -30, 10, 40, 10, 45));
+    ASSERT_EQ(ZORIBuild_var(measure)->Build(), S_OK);
+    ExpectValues(measure, *c.update, "after the edit");
+    zhost::Modify(padD_, Box(200, -30, 10, 40, 10, 25));
   }
   EXPECT_EQ(doc_->MeasureContainer()->Members().size(), 2u);
   EXPECT_EQ(product_->MeasureContainer()->Members().size(), 1u);

@@ -9,6 +9,7 @@
 #include "math/ZORMathLine.h"
 #include "support/ExpectBody.h"
 #include "zhost/Moves.h"
+#include "zhost/Parameters.h"
 
 using namespace nestedscene;
 
@@ -38,6 +39,14 @@ TEST_F(NestedPlacementsTest, EachSelectionHasTheComposedPlacement) {
       ASSERT_EQ(Measure(Keep(c.path)), S_OK);
       EXPECT_EQ(type_, ItemVolume);
       ExpectResult(Assembly(), c.body);
+    }
+    // The whole's entries, one per placed part, each with its own box.
+    ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
+    ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
+    const Body* entries[3] = {&innerL, &innerB, &outerL};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      ExpectResult(*Assembly().GetMeasureInertiaOfList(i), *entries[i]);
     }
   }
 }
@@ -81,4 +90,73 @@ TEST_F(NestedPlacementsTest, TheWholeAtReferencesOfTheInnerL) {
   double moment = 0;
   ASSERT_EQ(Assembly().InertiaMomentAtAxes(&line, moment, 1), 1);
   EXPECT_NEAR(moment, AboutLine(whole, P, u), 50 * tol);
+}
+
+// A sub-product declaring an inertia equivalent, inside a turned sub-product:
+// its declared centre and matrix (in its own axes) are placed by the outer
+// placement after its own, G' = R·G + t and I' = R·I·Rᵀ.
+TEST_F(NestedPlacementsTest, AnEquivalentTwoLevelsDownIsPlacedByBothPlacements) {
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  ZORProductObject* outer = zhost::AddSubAssembly(root, "Outer", Host(kModule));
+  ZORProductObject* declaring = zhost::AddSubAssembly(outer, "Declaring", Host(kInnerL));
+  zhost::AddInstance(declaring, partB_);
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 0.004;
+  declared.mass = 10.0;
+  const V3 cogMm{100, -40, 25};
+  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
+  const double matrix[6] = {1, 2, 3, 0, 0, 0};
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(declaring, declared), nullptr);
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
+  Body equivalent;
+  equivalent.volume = 0.004;
+  equivalent.mass = 10.0;
+  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
+  equivalent.I = {{{1, 0, 0}, {0, 2, 0}, {0, 0, 3}}};
+  const Body placed = Placed(equivalent, Then(kModule, kInnerL));
+  ASSERT_EQ(Assembly().GetNbOfSubComponent(), 1);
+  EXPECT_EQ(Assembly().GetMeasureInertiaOfList(0)->IsEquivalent(), 1);
+  ExpectResult(Assembly(), placed, false);
+}
+
+// The two instances of the L picked together (one inside the sub-product,
+// one at the top), then the L's bar through the inner instance with its foot
+// through the outer one: every path keeps its own placement. (A pad has no
+// representation of its own, so its box is its body's: not compared.)
+TEST_F(NestedPlacementsTest, SeveralPathsToOnePartKeepTheirOwnPlacements) {
+  const Rigid inner = Then(kModule, kInnerL);
+  auto* bar = dynamic_cast<ZORFeatureObject*>(zhost::MainBody(partL_)->Children()[0]);
+  auto* foot = dynamic_cast<ZORFeatureObject*>(zhost::MainBody(partL_)->Children()[1]);
+  ASSERT_TRUE(bar && foot);
+  const struct {
+    const char* what;
+    ZORPathElement* paths[2];
+    Body bodies[2];
+    bool box;
+  } cases[] = {
+      {"both instances",
+       {zhost::PathTo(zhost::PartOf(partL_), {module_, innerL_}),
+        zhost::PathTo(zhost::PartOf(partL_), {outerL_})},
+       {L(inner), L(kOuterL)},
+       true},
+      {"a pad through each",
+       {zhost::PathTo(bar, {module_, innerL_}), zhost::PathTo(foot, {outerL_})},
+       {Placed(Block(kL[0], kSteel), inner), Placed(Block(kL[1], kSteel), kOuterL)},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZORPathElement* paths[2] = {Keep(c.paths[0]), Keep(c.paths[1])};
+    ASSERT_GE(ComputeInertiaFromPaths(paths, 2, "MultiSelection", &Assembly(), &status_, &type_, 1,
+                                      1, 1, 1, 1, 1, 1, 0, 1),
+              0);
+    ExpectResult(Assembly(), Sum({c.bodies[0], c.bodies[1]}), c.box);
+    ASSERT_EQ(Assembly().GetNbOfSubComponent(), 2);
+    for (int i = 0; i < 2; ++i)
+      ExpectResult(*Assembly().GetMeasureInertiaOfList(i), c.bodies[i], c.box);
+  }
 }

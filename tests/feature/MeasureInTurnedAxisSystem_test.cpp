@@ -159,7 +159,7 @@ protected:
   }
   // A measure of `path` referred to the axis system, as the interactive
   // command keeps it (zero values), then built once.
-  void Keep(ZORPathElement* path, int itemType, const char* key) {
+  void KeepMeasure(ZORPathElement* path, int itemType, const char* key) {
     const double z[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     const int custom[13] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     ASSERT_EQ(CreateMeasureInertiaFeature(key, "Part1", "Leaf", &path, 1, PathTo(axis_), 0,
@@ -187,7 +187,7 @@ struct Step {
 };
 
 TEST_F(TurnedAxisSystemTest, AVolumeMeasureKeepsItsMatrixInTheTurnedAxisSystem) {
-  Keep(PathTo(pad1_), ItemVolume, "InertiaVolume");
+  KeepMeasure(PathTo(pad1_), ItemVolume, "InertiaVolume");
   {
     SCOPED_TRACE("first update");
     ExpectInFrame(measure_, L(20), kA1);
@@ -235,7 +235,7 @@ TEST_F(TurnedAxisSystemTest, APlanarMeasureKeepsItsMatrixInTheTurnedAxisSystem) 
   ZORBodyObject* set = zhost::AddBody(zhost::PartOf(doc_), "HybridBody");
   const RectMm first{0, 0, 100, 200}, second{-20, 10, 60, 150};
   ZORFeatureObject* plate = zhost::AddFeature(set, "Extrude", TurnedPlate(first, kPlateTurn));
-  Keep(PathTo(plate), ItemPlanar, "Inertia2DSurface");
+  KeepMeasure(PathTo(plate), ItemPlanar, "Inertia2DSurface");
   {
     SCOPED_TRACE("first update");
     ExpectInFrame(measure_, Placed(Plate(first, 1.0), kPlateTurn), kA1, false);
@@ -283,7 +283,7 @@ TEST_F(TurnedAxisSystemTest, APlanarMeasureKeepsItsMatrixInTheTurnedAxisSystem) 
 // stores the frame 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0 and the matrix at the
 // origin, and no axis-system stamp from then on (state 3).
 TEST_F(TurnedAxisSystemTest, AnAxisSystemWhoseFeatureIsGoneGivesTheCanonicalFrame) {
-  Keep(PathTo(pad1_), ItemVolume, "InertiaVolume");
+  KeepMeasure(PathTo(pad1_), ItemVolume, "InertiaVolume");
   ExpectInFrame(measure_, L(20), kA1);
   ASSERT_EQ(ZORRemoveModelChild(body_, axis_), S_OK);
   axis_ = nullptr;
@@ -335,7 +335,7 @@ TEST_F(TurnedAxisSystemTest, AFailedMeasurementPublishesZerosAndReadsNotUpToDate
   const auto part = [](double bar) {
     return Sum({L(bar), Block({100, 0, 0, 10, 10, 10}, kDensity)});
   };
-  Keep(PathTo(zhost::PartOf(doc_)), ItemVolume, "InertiaVolume");
+  KeepMeasure(PathTo(zhost::PartOf(doc_)), ItemVolume, "InertiaVolume");
   ExpectInFrame(measure_, part(20), kA1);
   const std::map<std::string, double> kept = PublishedValues(measure_);
   ASSERT_FALSE(kept.empty());

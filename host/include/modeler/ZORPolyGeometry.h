@@ -77,6 +77,15 @@ public:
     // (answers S_FALSE).
     ZORResult AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c,
                           std::string* message = nullptr);
+    // Adds the points as vertices, in order (the first gets index
+    // VertexCount()): all of them, or none with E_FAIL when one is not finite
+    // or there would be too many.
+    ZORResult AddVertices(std::span<const Vec3> points, std::string* message = nullptr);
+    // Adds the triangles in order, each as AddTriangle does; stops at the
+    // first refused one (E_FAIL), and `*taken` (when given) counts the
+    // triangles before it, added or skipped.
+    ZORResult AddTriangles(std::span<const Triangle> triangles, std::size_t* taken = nullptr,
+                           std::string* message = nullptr);
     // Adds a free edge between two distinct vertices. An edge that is also an
     // edge of a face, or repeats an earlier free edge, is dropped at Finish.
     ZORResult AddEdge(std::uint32_t a, std::uint32_t b, std::string* message = nullptr);
@@ -186,6 +195,9 @@ public:
 
 private:
   friend class Builder;
+  // VolumeMoments(...).measure, bit for bit, without the moments.
+  static double SignedVolume(std::span<const Vec3> vertices, std::span<const Triangle> triangles,
+                             const Vec3& reference);
   std::vector<std::uint32_t> VerticesButPoints() const;
   std::uint32_t FaceTriangleBegin(std::uint32_t face) const;
   std::uint32_t FaceTriangleEnd(std::uint32_t face) const;

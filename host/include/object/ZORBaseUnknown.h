@@ -80,7 +80,11 @@ class ZOR_HOST_EXPORT ZORBaseUnknown {
   long refs_ = 1;
   ZORBaseUnknown* extended_ = nullptr;  // set on ties and extension implementations
   ZORExtensionSet* ext_ = nullptr;      // extension instances and per-object host data
+  // The chain of live objects the host counts (see zhost::LiveObjects).
+  ZORBaseUnknown* livePrev_ = nullptr;
+  ZORBaseUnknown* liveNext_ = nullptr;
   bool dying_ = false;
+  bool counted_ = false;
 };
 
 // Identity of an object: GetImpl(0) followed until it answers itself. The

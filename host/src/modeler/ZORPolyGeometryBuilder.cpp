@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "ZORGeomMath.h"
+#include "ZORLargeArray.h"
 #include "ZORPolyTriangulation.h"
 #include "modeler/ZORPolyGeometry.h"
 
@@ -30,8 +31,10 @@ ZORResult Refuse(std::string* message, const char* why) {
 
 // Union-find over faces or vertices with path halving.
 struct Forest {
-  std::vector<std::uint32_t> parent;
-  explicit Forest(std::size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0u); }
+  zhost::geom::LargeArray<std::uint32_t> parent;
+  explicit Forest(std::size_t n) : parent(n) {
+    std::iota(parent.data(), parent.data() + parent.size(), 0u);
+  }
   std::uint32_t Find(std::uint32_t x) {
     while (parent[x] != x) {
       parent[x] = parent[parent[x]];
@@ -63,8 +66,17 @@ ZORPolyGeometry::Builder::Builder(Builder&&) noexcept = default;
 ZORPolyGeometry::Builder& ZORPolyGeometry::Builder::operator=(Builder&&) noexcept = default;
 
 void ZORPolyGeometry::Builder::Reserve(std::size_t vertices, std::size_t triangles) {
-  data_->g.vertices_.reserve(vertices);
-  data_->g.triangles_.reserve(triangles);
+  auto& v = data_->g.vertices_;
+  auto& t = data_->g.triangles_;
+  const bool freshV = v.capacity() < vertices, freshT = t.capacity() < triangles;
+  v.reserve(vertices);
+  t.reserve(triangles);
+  // Large meshes are written once and read out of order.
+  if (freshV)
+    zhost::geom::AdviseLargePages(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(Vec3));
+  if (freshT)
+    zhost::geom::AdviseLargePages(t.data() + t.size(),
+                                  (t.capacity() - t.size()) * sizeof(Triangle));
 }
 
 std::size_t ZORPolyGeometry::Builder::VertexCount() const { return data_->g.vertices_.size(); }
@@ -80,6 +92,52 @@ ZORResult ZORPolyGeometry::Builder::AddVertex(const Vec3& p, std::uint32_t& inde
   index = static_cast<std::uint32_t>(v.size());
   v.push_back(p);
   return S_OK;
+}
+
+ZORResult ZORPolyGeometry::Builder::AddVertices(std::span<const Vec3> points,
+                                                std::string* message) {
+  auto& v = data_->g.vertices_;
+  for (const Vec3& p : points)
+    if (!zhost::geom::IsFinite(p)) return Refuse(message, "a vertex coordinate is not finite");
+  if (points.size() > std::numeric_limits<std::uint32_t>::max() - v.size())
+    return Refuse(message, "too many vertices");
+  v.insert(v.end(), points.begin(), points.end());
+  return S_OK;
+}
+
+ZORResult ZORPolyGeometry::Builder::AddTriangles(std::span<const Triangle> triangles,
+                                                 std::size_t* taken, std::string* message) {
+  ZORPolyGeometry& g = data_->g;
+  const std::size_t nv = g.vertices_.size();
+  std::size_t i = 0;
+  ZORResult rc = S_OK;
+  if (data_->trianglesOnly) {
+    // Meshes: no loop arrays to keep.
+    constexpr std::uint64_t kMaxFaces = std::numeric_limits<std::int32_t>::max();
+    for (; i < triangles.size(); ++i) {
+      const std::uint32_t a = triangles[i].v[0], b = triangles[i].v[1], c = triangles[i].v[2];
+      if (a >= nv || b >= nv || c >= nv) {
+        rc = Refuse(message, "a face refers to a vertex that does not exist");
+        break;
+      }
+      if (a == b || b == c || a == c) continue;
+      if (data_->faceCount >= kMaxFaces) {
+        rc = Refuse(message, "too many faces");
+        break;
+      }
+      g.triangles_.push_back(triangles[i]);
+      ++data_->faceCount;
+    }
+  } else {
+    for (; i < triangles.size(); ++i) {
+      const Triangle& t = triangles[i];
+      rc = AddTriangle(t.v[0], t.v[1], t.v[2], message);
+      if (ZOR_FAILED(rc)) break;
+      rc = S_OK;
+    }
+  }
+  if (taken) *taken = i;
+  return rc;
 }
 
 ZORResult ZORPolyGeometry::Builder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c,
@@ -218,6 +276,26 @@ bool BalancedByEachShell(std::span<const HalfEdge> run, Forest& faces) {
   return true;
 }
 
+// Sorts the face edges of one vertex by their other vertex, then by face
+// and direction (by insertion: a vertex has a handful).
+void SortHalfEdges(HalfEdge* first, HalfEdge* last) {
+  auto key = [](const HalfEdge& h) {
+    return static_cast<std::uint64_t>(h.other) << 32 | h.faceDir;
+  };
+  if (last - first > 32) {
+    std::sort(first, last, [&](const HalfEdge& a, const HalfEdge& b) { return key(a) < key(b); });
+    return;
+  }
+  for (HalfEdge* i = first + 1; i < last; ++i) {
+    const HalfEdge h = *i;
+    const std::uint64_t k = key(h);
+    HalfEdge* j = i;
+    for (; j != first && key(j[-1]) > k; --j)
+      *j = j[-1];
+    *j = h;
+  }
+}
+
 } // namespace
 
 std::size_t ZORPolyGeometry::Builder::RepeatedTriangles() const { return data_->repeated; }
@@ -235,48 +313,59 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   // Face edges bucketed by their lower vertex. A mesh that repeats a
   // triangle exactly is analysed again without the repeats.
   std::uint32_t nf = 0;
-  std::vector<std::uint64_t> bucket;
-  std::vector<HalfEdge> halfEdges;
+  zhost::geom::LargeArray<std::uint64_t> bucket;
+  zhost::geom::LargeArray<HalfEdge> halfEdges;
   std::vector<std::uint32_t> openingFaces;
-  std::vector<std::uint32_t> parent;
-  for (;;) {
-    nf = static_cast<std::uint32_t>(data_->faceCount);
-    bucket.assign(static_cast<std::size_t>(nv) + 1, 0);
+  zhost::geom::LargeArray<std::uint8_t> used; // vertices on a face
+  Forest faces(0);
+  // Calls fn(face, from, to) for every edge of every face.
+  auto forEachEdge = [&](auto&& fn) {
+    if (triOnly) {
+      for (std::uint32_t f = 0; f < nf; ++f) {
+        const std::uint32_t* v = g.triangles_[f].v;
+        fn(f, v[0], v[1]);
+        fn(f, v[1], v[2]);
+        fn(f, v[2], v[0]);
+      }
+      return;
+    }
     for (std::uint32_t f = 0; f < nf; ++f) {
       auto loop = loopOf(f);
       for (std::size_t i = 0; i < loop.size(); ++i)
-        ++bucket[std::min(loop[i], loop[(i + 1) % loop.size()]) + 1];
+        fn(f, loop[i], loop[(i + 1) % loop.size()]);
     }
-    for (std::uint32_t v = 0; v < nv; ++v)
-      bucket[v + 1] += bucket[v];
-    halfEdges.assign(bucket[nv], HalfEdge{});
-    {
-      std::vector<std::uint64_t> cursor(bucket.begin(), bucket.end() - 1);
-      for (std::uint32_t f = 0; f < nf; ++f) {
-        auto loop = loopOf(f);
-        for (std::size_t i = 0; i < loop.size(); ++i) {
-          std::uint32_t u = loop[i], w = loop[(i + 1) % loop.size()];
-          std::uint32_t lo = std::min(u, w), hi = std::max(u, w);
-          halfEdges[cursor[lo]++] = {hi, (f << 1) | (u < w ? 1u : 0u)};
-        }
-      }
-    }
+  };
+  for (;;) {
+    nf = static_cast<std::uint32_t>(data_->faceCount);
+    // Counted two places on: after the sums bucket[v + 1] is where the edges
+    // of vertex v go, and once they are placed, bucket[v] where they start.
+    bucket = zhost::geom::LargeArray<std::uint64_t>(static_cast<std::size_t>(nv) + 2);
+    used = zhost::geom::LargeArray<std::uint8_t>(nv);
+    forEachEdge([&](std::uint32_t, std::uint32_t u, std::uint32_t w) {
+      ++bucket[std::min(u, w) + 2];
+      used[u] = 1;
+    });
+    for (std::size_t v = 2; v < bucket.size(); ++v)
+      bucket[v] += bucket[v - 1];
+    halfEdges = zhost::geom::LargeArray<HalfEdge>(bucket[nv + 1]);
+    forEachEdge([&](std::uint32_t f, std::uint32_t u, std::uint32_t w) {
+      const std::uint32_t lo = std::min(u, w), hi = std::max(u, w);
+      halfEdges[bucket[lo + 1]++] = {hi, (f << 1) | (u < w ? 1u : 0u)};
+    });
 
     // Shells: faces joined through the edges that two faces run in opposite
     // directions. An edge with more faces (a non-manifold edge, or a repeat)
     // joins them only when one of the shells met there does not balance it
     // alone; a shell is closed when each of its edges is run as often in one
     // direction as in the other.
-    Forest faces(nf);
+    faces = Forest(nf);
     openingFaces.clear();
     std::vector<std::pair<std::uint64_t, std::uint64_t>> crowded; // runs of 3 or more, or 2 alike
     std::vector<bool> repeat;
     for (std::uint32_t v = 0; v < nv; ++v) {
       HalfEdge* first = halfEdges.data() + bucket[v];
       HalfEdge* last = halfEdges.data() + bucket[v + 1];
-      std::sort(first, last, [](const HalfEdge& a, const HalfEdge& b) {
-        return a.other != b.other ? a.other < b.other : a.faceDir < b.faceDir;
-      });
+      SortHalfEdges(first, last);
       for (HalfEdge* run = first; run != last;) {
         HalfEdge* end = run + 1;
         while (end != last && end->other == run->other)
@@ -310,20 +399,17 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
         balance += (h.faceDir & 1u) ? 1 : -1;
       if (balance != 0) openingFaces.push_back(run[0].faceDir >> 1);
     }
-    parent = std::move(faces.parent);
     break;
   }
-  Forest faces(0);
-  faces.parent = std::move(parent);
 
-  // Shell numbers in the order of their first face.
-  std::vector<std::uint32_t> shellOf(nf);
-  std::vector<std::uint32_t> shellOfRoot(nf, std::numeric_limits<std::uint32_t>::max());
+  // Shell numbers in the order of their first face (the root of a shell is
+  // its lowest face), written over the forest: a parent is never above its
+  // child, so it is numbered first.
+  zhost::geom::LargeArray<std::uint32_t>& shellOf = faces.parent;
   std::uint32_t shellCount = 0;
   for (std::uint32_t f = 0; f < nf; ++f) {
-    std::uint32_t r = faces.Find(f);
-    if (shellOfRoot[r] == std::numeric_limits<std::uint32_t>::max()) shellOfRoot[r] = shellCount++;
-    shellOf[f] = shellOfRoot[r];
+    const std::uint32_t p = shellOf[f];
+    shellOf[f] = p == f ? shellCount++ : shellOf[p];
   }
   std::vector<bool> closed(shellCount, true);
   for (std::uint32_t f : openingFaces)
@@ -383,8 +469,7 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
       g.faceTriangleStart_ = std::move(triStart);
     }
   }
-  shellOf = {};
-  shellOfRoot = {};
+  faces = Forest(0);
 
   g.shells_.assign(shellCount, {});
   for (std::uint32_t s = 0; s < shellCount; ++s) {
@@ -401,7 +486,7 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
     if (!info.closed || info.triangleCount == 0) continue;
     std::span<Triangle> tris(g.triangles_.data() + info.firstTriangle, info.triangleCount);
     const Vec3 ref = g.vertices_[tris[0].v[0]];
-    if (VolumeMoments(g.vertices_, tris, ref).measure >= 0.0) continue;
+    if (SignedVolume(g.vertices_, tris, ref) >= 0.0) continue;
     for (Triangle& t : tris)
       std::swap(t.v[1], t.v[2]);
     if (!triOnly) {
@@ -413,7 +498,10 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
 
   // Wires: free edges joined through shared vertices, in the order of their
   // lowest edge.
-  {
+  if (freeEdges.empty()) {
+    g.freeEdges_.clear();
+    g.wireStart_.clear();
+  } else {
     Forest joined(nv);
     for (const Edge& e : freeEdges)
       joined.Join(e[0], e[1]);
@@ -439,19 +527,11 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   }
 
   // Points: vertices on no face and no edge.
-  {
-    std::vector<bool> used(nv, false);
-    for (const Triangle& t : g.triangles_)
-      for (std::uint32_t v : t.v)
-        used[v] = true;
-    for (std::uint32_t v : g.loops_)
-      used[v] = true;
-    for (const Edge& e : g.freeEdges_)
-      used[e[0]] = used[e[1]] = true;
-    g.points_.clear();
-    for (std::uint32_t v = 0; v < nv; ++v)
-      if (!used[v]) g.points_.push_back(v);
-  }
+  for (const Edge& e : g.freeEdges_)
+    used[e[0]] = used[e[1]] = 1;
+  g.points_.clear();
+  for (std::uint32_t v = 0; v < nv; ++v)
+    if (!used[v]) g.points_.push_back(v);
 
   if (message) message->clear();
   out = std::move(g);

@@ -113,22 +113,101 @@ __attribute__((target_clones("avx2", "default"))) void AddVolume(const Vec3* P, 
   }
 }
 
-// Sums over each triangle of |n| * (1, s, aa^T + bb^T + cc^T + ss^T), where
-// n = (b - a) x (c - a) is twice the triangle's vector area.
-void AddArea(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref, Sums& sums) {
+// The first of AddVolume's sums alone (det), in the same order, so it has
+// the same bits: the sign of a shell's volume.
+__attribute__((target_clones("avx2", "default"))) void
+AddVolumeOnly(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref, Sums& sums) {
+  const double rx = ref.x, ry = ref.y, rz = ref.z;
   for (std::size_t begin = 0; begin < count; begin += kBlock) {
     const std::size_t end = begin + kBlock < count ? begin + kBlock : count;
-    double block[10] = {};
-    for (std::size_t i = begin; i < end; ++i) {
+    Lanes v{};
+    std::size_t i = begin;
+    for (; i + 4 <= end; i += 4) {
+      const Triangle* t = tris + i;
+#define ZOR_LANES(k, c)                                                                            \
+  Lanes { P[t[0].v[k]].c, P[t[1].v[k]].c, P[t[2].v[k]].c, P[t[3].v[k]].c }
+      const Lanes ax = ZOR_LANES(0, x) - rx, ay = ZOR_LANES(0, y) - ry, az = ZOR_LANES(0, z) - rz;
+      const Lanes bx = ZOR_LANES(1, x) - rx, by = ZOR_LANES(1, y) - ry, bz = ZOR_LANES(1, z) - rz;
+      const Lanes cx = ZOR_LANES(2, x) - rx, cy = ZOR_LANES(2, y) - ry, cz = ZOR_LANES(2, z) - rz;
+#undef ZOR_LANES
+      v += ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
+    }
+    double block[10] = {Sum(v)};
+    for (; i < end; ++i) {
+      const Corners t = Relative(P, tris[i], ref);
+      const Vec3 &a = t.a, &b = t.b, &c = t.c;
+      block[0] += a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
+                  a.z * (b.x * c.y - b.y * c.x);
+    }
+    sums.Add(block);
+  }
+}
+
+// Sums over each triangle of |n| * (1, s, aa^T + bb^T + cc^T + ss^T), where
+// n = (b - a) x (c - a) is twice the triangle's vector area; only the first
+// (the area) without `moments`, in the same order, so it has the same bits.
+// Four triangles per step, built for AVX2 and the baseline as AddVolume.
+template <bool moments>
+void AddAreaSums(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref,
+                 Sums& sums) {
+  const double rx = ref.x, ry = ref.y, rz = ref.z;
+  for (std::size_t begin = 0; begin < count; begin += kBlock) {
+    const std::size_t end = begin + kBlock < count ? begin + kBlock : count;
+    Lanes m{}, fx{}, fy{}, fz{}, xx{}, yy{}, zz{}, xy{}, xz{}, yz{};
+    std::size_t i = begin;
+    for (; i + 4 <= end; i += 4) {
+      const Triangle* t = tris + i;
+#define ZOR_LANES(k, c)                                                                            \
+  Lanes { P[t[0].v[k]].c, P[t[1].v[k]].c, P[t[2].v[k]].c, P[t[3].v[k]].c }
+      const Lanes ax = ZOR_LANES(0, x) - rx, ay = ZOR_LANES(0, y) - ry, az = ZOR_LANES(0, z) - rz;
+      const Lanes bx = ZOR_LANES(1, x) - rx, by = ZOR_LANES(1, y) - ry, bz = ZOR_LANES(1, z) - rz;
+      const Lanes cx = ZOR_LANES(2, x) - rx, cy = ZOR_LANES(2, y) - ry, cz = ZOR_LANES(2, z) - rz;
+#undef ZOR_LANES
+      const Lanes ux = bx - ax, uy = by - ay, uz = bz - az;
+      const Lanes wx = cx - ax, wy = cy - ay, wz = cz - az;
+      const Lanes nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+      const Lanes n2 = nx * nx + ny * ny + nz * nz;
+      const Lanes w{std::sqrt(n2[0]), std::sqrt(n2[1]), std::sqrt(n2[2]), std::sqrt(n2[3])};
+      m += w;
+      if constexpr (moments) {
+        const Lanes sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;
+        fx += w * sx;
+        fy += w * sy;
+        fz += w * sz;
+        xx += w * (ax * ax + bx * bx + cx * cx + sx * sx);
+        yy += w * (ay * ay + by * by + cy * cy + sy * sy);
+        zz += w * (az * az + bz * bz + cz * cz + sz * sz);
+        xy += w * (ax * ay + bx * by + cx * cy + sx * sy);
+        xz += w * (ax * az + bx * bz + cx * cz + sx * sz);
+        yz += w * (ay * az + by * bz + cy * cz + sy * sz);
+      }
+    }
+    double block[10] = {Sum(m),  Sum(fx), Sum(fy), Sum(fz), Sum(xx),
+                        Sum(yy), Sum(zz), Sum(xy), Sum(xz), Sum(yz)};
+    for (; i < end; ++i) {
       const Corners t = Relative(P, tris[i], ref);
       const Vec3 &a = t.a, &b = t.b, &c = t.c;
       const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
       const double wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
       const double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
-      AddWeighted(block, std::sqrt(nx * nx + ny * ny + nz * nz), t);
+      const double w = std::sqrt(nx * nx + ny * ny + nz * nz);
+      if constexpr (moments)
+        AddWeighted(block, w, t);
+      else
+        block[0] += w;
     }
     sums.Add(block);
   }
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+AddArea(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref, Sums& sums) {
+  AddAreaSums<true>(P, tris, count, ref, sums);
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+AddAreaOnly(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref, Sums& sums) {
+  AddAreaSums<false>(P, tris, count, ref, sums);
 }
 
 // Volume: V = sum det/6, first moment = sum det s/24, P0 = sum det (...)/120.
@@ -188,6 +267,13 @@ ZORPolyGeometry::Moments ZORPolyGeometry::VolumeMoments(std::span<const Vec3> ve
   Sums s;
   AddVolume(vertices.data(), triangles.data(), triangles.size(), reference, s);
   return VolumeOf(s);
+}
+
+double ZORPolyGeometry::SignedVolume(std::span<const Vec3> vertices,
+                                     std::span<const Triangle> triangles, const Vec3& reference) {
+  Sums s;
+  AddVolumeOnly(vertices.data(), triangles.data(), triangles.size(), reference, s);
+  return VolumeOf(s).measure;
 }
 
 ZORPolyGeometry::Moments ZORPolyGeometry::AreaMoments(std::span<const Vec3> vertices,
@@ -251,5 +337,8 @@ ZORResult ZORPolyGeometry::FacesArea(std::span<const std::uint32_t> faces,
 
 double ZORPolyGeometry::TotalArea() const {
   if (triangles_.empty()) return 0.0;
-  return AreaMoments(vertices_, triangles_, vertices_[triangles_[0].v[0]]).measure;
+  Sums s;
+  AddAreaOnly(vertices_.data(), triangles_.data(), triangles_.size(), vertices_[triangles_[0].v[0]],
+              s);
+  return AreaOf(s).measure;
 }

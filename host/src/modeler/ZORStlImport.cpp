@@ -1,5 +1,6 @@
 #include "modeler/ZORStlImport.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cctype>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "ZORLargeArray.h"
 
 namespace zhost::geom {
 namespace {
@@ -93,15 +96,6 @@ public:
 
   ZORPolyGeometry::Builder& Builder() { return builder_; }
 
-  // Adds one triangle given by merged vertex indices; false with a message
-  // on error.
-  bool Indexed(const std::uint32_t (&idx)[3], std::string& message) {
-    const ZORResult rc = builder_.AddTriangle(idx[0], idx[1], idx[2], &message);
-    if (ZOR_FAILED(rc)) return false;
-    if (rc == S_OK) ++kept_;
-    return true;
-  }
-
   // Adds one triangle given by its corners; false with a message on error.
   bool Triangle(const Vec3 (&p)[3], std::string& message) {
     std::uint32_t idx[3];
@@ -112,14 +106,11 @@ public:
       }
       if (!merger_.Index(p[k], idx[k], message)) return false;
     }
-    const ZORResult rc = builder_.AddTriangle(idx[0], idx[1], idx[2], &message);
-    if (ZOR_FAILED(rc)) return false;
-    if (rc == S_OK) ++kept_;
-    return true;
+    return ZOR_SUCCEEDED(builder_.AddTriangle(idx[0], idx[1], idx[2], &message));
   }
 
   ZORResult Finish(ZORPolyGeometry& out, std::string& message) {
-    if (kept_ == 0) {
+    if (builder_.FaceCount() == 0) {
       message = "the file holds no triangle of positive extent";
       return E_FAIL;
     }
@@ -135,7 +126,6 @@ public:
 private:
   ZORPolyGeometry::Builder builder_;
   VertexMerger merger_;
-  std::size_t kept_ = 0;
 };
 
 // A little-endian 32-bit word, as the binary format stores it.
@@ -147,86 +137,132 @@ std::uint32_t ReadWord(const unsigned char* p) {
 // Merges the corners of a binary file on the bits of their single-precision
 // coordinates (equal floats are equal doubles; -0.0 is taken as 0.0). The
 // table holds the key with the vertex index, so a probe reads one slot and
-// not the vertices; corners are hashed a block at a time and their slots
-// fetched ahead, as the table is far larger than the caches.
+// not the vertices. Corners are hashed a block at a time; a small cache of
+// the recent vertices answers most of them (meshes list the triangles about a
+// vertex close together), and the slots of the others are fetched ahead, as
+// the table is far larger than the processor's caches.
 class FloatVertexMerger {
 public:
   using Key = std::array<std::uint32_t, 3>;
 
-  FloatVertexMerger(ZORPolyGeometry::Builder& b, std::uint64_t triangles) : builder_(b) {
+  explicit FloatVertexMerger(std::uint64_t triangles) {
     // Closed meshes have about half as many vertices as triangles.
     std::size_t size = 64;
     while (size < triangles && size < (std::size_t{1} << 31))
       size *= 2;
-    table_.assign(size, Slot{{0, 0, 0}, kEmpty});
+    table_ = LargeArray<Slot>(size);
   }
 
-  // Merged indices of `n` corners (keys in `keys`, into `index`); false with
-  // a message when a vertex cannot be added.
-  bool Merge(const Key* keys, std::size_t n, std::uint32_t* index, std::string& message) {
+  // Merged corners of `triangles` triangles (keys in `keys`, three a
+  // triangle, into `tris`); the vertices met for the first time are appended
+  // to `fresh`, numbered on from the vertices met before. False with a
+  // message when there would be too many vertices.
+  bool Merge(const Key* keys, std::size_t triangles, Triangle* tris, std::vector<Vec3>& fresh,
+             std::string& message) {
+    const std::size_t n = 3 * triangles;
     hashes_.resize(n);
     for (std::size_t i = 0; i < n; ++i)
       hashes_[i] = Hash(keys[i]);
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (2 * (count_ + 1) > table_.size()) Grow();
+    // A step at a time: the corners found among the recent vertices are
+    // done, the others have their slot fetched, then looked up in the table.
+    constexpr std::size_t kStep = 192;
+    std::uint32_t missed[kStep];
+    for (std::size_t base = 0; base < n; base += kStep) {
+      const std::size_t end = std::min(n, base + kStep);
       const std::size_t mask = table_.size() - 1;
-      if (i + kAhead < n) __builtin_prefetch(&table_[hashes_[i + kAhead] & mask]);
-      const Key& k = keys[i];
-      for (std::size_t slot = hashes_[i] & mask;; slot = (slot + 1) & mask) {
-        Slot& s = table_[slot];
-        if (s.index == kEmpty) {
-          const Vec3 p{std::bit_cast<float>(k[0]), std::bit_cast<float>(k[1]),
-                       std::bit_cast<float>(k[2])};
-          if (ZOR_FAILED(builder_.AddVertex(p, s.index, &message))) return false;
-          s.key = k;
-          ++count_;
-          index[i] = s.index;
-          break;
+      std::size_t misses = 0;
+      for (std::size_t i = base; i < end; ++i) {
+        const Slot& r = recent_[hashes_[i] >> (64 - kRecentBits)];
+        const Key& k = keys[i];
+        if (r.number != 0 && r.key[0] == k[0] && r.key[1] == k[1] && r.key[2] == k[2]) {
+          tris[i / 3].v[i % 3] = r.number - 1;
+        } else {
+          missed[misses++] = static_cast<std::uint32_t>(i - base);
+          __builtin_prefetch(&table_[hashes_[i] & mask]);
         }
-        if (s.key[0] == k[0] && s.key[1] == k[1] && s.key[2] == k[2]) {
-          index[i] = s.index;
-          break;
+      }
+      for (std::size_t m = 0; m < misses; ++m) {
+        const std::size_t i = base + missed[m];
+        const Key& k = keys[i];
+        Slot& r = recent_[hashes_[i] >> (64 - kRecentBits)];
+        if (r.number == 0 || r.key[0] != k[0] || r.key[1] != k[1] || r.key[2] != k[2]) {
+          // Not met earlier in this step either.
+          const std::uint32_t number = Find(k, hashes_[i], fresh, message);
+          if (number == 0) return false;
+          r = Slot{k, number};
         }
+        tris[i / 3].v[i % 3] = r.number - 1;
       }
     }
     return true;
   }
 
 private:
-  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+  // Vertex indices run below 2^32 - 1, as the builder takes them.
+  static constexpr std::size_t kMaxVertices = 0xFFFFFFFFu;
   struct Slot {
     Key key;
-    std::uint32_t index;
+    std::uint32_t number; // vertex index + 1; 0 for an empty slot
   };
 
-  static std::size_t Hash(const Key& k) {
+  // The number (index + 1) of the vertex of key `k`, added (and appended to
+  // `fresh`) when new; 0 with a message when there would be too many
+  // vertices.
+  std::uint32_t Find(const Key& k, std::uint64_t hash, std::vector<Vec3>& fresh,
+                     std::string& message) {
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      Slot& s = table_[slot];
+      if (s.number == 0) {
+        if (count_ >= kMaxVertices) {
+          message = "too many vertices";
+          return 0;
+        }
+        s.key = k;
+        s.number = static_cast<std::uint32_t>(++count_);
+        const std::uint32_t number = s.number;
+        fresh.push_back(
+            {std::bit_cast<float>(k[0]), std::bit_cast<float>(k[1]), std::bit_cast<float>(k[2])});
+        if (2 * count_ > table_.size()) Grow();
+        return number;
+      }
+      if (s.key[0] == k[0] && s.key[1] == k[1] && s.key[2] == k[2]) return s.number;
+    }
+  }
+
+  static std::uint64_t Hash(const Key& k) {
     std::uint64_t h = (k[0] | static_cast<std::uint64_t>(k[1]) << 32) * 0x9E3779B97F4A7C15ull;
     h ^= (h >> 32) ^ (static_cast<std::uint64_t>(k[2]) * 0xC2B2AE3D27D4EB4Full);
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
-    return static_cast<std::size_t>(h ^ (h >> 32));
+    return h ^ (h >> 32);
   }
   void Grow() {
-    std::vector<Slot> table(table_.size() * 2, Slot{{0, 0, 0}, kEmpty});
+    LargeArray<Slot> table(table_.size() * 2);
     const std::size_t mask = table.size() - 1;
-    for (const Slot& s : table_) {
-      if (s.index == kEmpty) continue;
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+      const Slot& s = table_[i];
+      if (s.number == 0) continue;
       std::size_t slot = Hash(s.key) & mask;
-      while (table[slot].index != kEmpty)
+      while (table[slot].number != 0)
         slot = (slot + 1) & mask;
       table[slot] = s;
     }
     table_ = std::move(table);
   }
 
-  ZORPolyGeometry::Builder& builder_;
-  std::vector<Slot> table_;
-  std::vector<std::size_t> hashes_;
+  // The recent vertices: a direct-mapped cache of table slots small enough
+  // to stay near the processor; meshes list the triangles about a vertex
+  // close together.
+  static constexpr int kRecentBits = 14;
+  LargeArray<Slot> table_;
+  std::vector<Slot> recent_ = std::vector<Slot>(std::size_t{1} << kRecentBits, Slot{{0, 0, 0}, 0});
+  std::vector<std::uint64_t> hashes_;
   std::size_t count_ = 0;
 };
 
-bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, MeshSink& sink, std::string& message);
+bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, ZORPolyGeometry::Builder& builder,
+                         std::string& message);
 
 // The triangles are read and merged (the merge table freed) before the
 // geometry is made, so the two never hold memory together.
@@ -238,44 +274,49 @@ ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out,
   }
   MeshSink sink;
   sink.Builder().Reserve(count / 2 + 16, count);
-  if (!ReadBinaryTriangles(f, count, sink, message)) return E_FAIL;
+  if (!ReadBinaryTriangles(f, count, sink.Builder(), message)) return E_FAIL;
   return sink.Finish(out, message);
 }
 
-// Reads the `count` records into the sink, merging their corners.
-bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, MeshSink& sink, std::string& message) {
+// Reads the `count` records into the builder, merging their corners.
+bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, ZORPolyGeometry::Builder& builder,
+                         std::string& message) {
   constexpr std::size_t kChunk = 1u << 14; // triangles per read
   const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, count));
   std::vector<unsigned char> buffer(chunk * kRecord);
   std::vector<FloatVertexMerger::Key> keys(3 * chunk);
-  std::vector<std::uint32_t> index(3 * chunk);
-  FloatVertexMerger merger(sink.Builder(), count);
+  std::vector<Triangle> tris(chunk);
+  std::vector<Vec3> fresh;
+  fresh.reserve(3 * chunk);
+  FloatVertexMerger merger(count);
   for (std::uint64_t done = 0; done < count;) {
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, count - done));
     if (std::fread(buffer.data(), kRecord, n, f) != n) {
       message = "the file is truncated";
-      return E_FAIL;
+      return false;
     }
     for (std::size_t t = 0; t < n; ++t) {
       const unsigned char* r = buffer.data() + t * kRecord + 12; // skip the normal
+      std::uint32_t bad = 0;
       for (int k = 0; k < 9; ++k) {
         std::uint32_t bits = ReadWord(r + 4 * k);
-        if ((bits & 0x7F800000u) == 0x7F800000u) {
-          message =
-              "triangle " + std::to_string(done + t + 1) + ": a vertex coordinate is not finite";
-          return false;
-        }
-        if (bits == 0x80000000u) bits = 0; // -0.0
+        bad |= (bits & 0x7F800000u) == 0x7F800000u;
+        bits = bits == 0x80000000u ? 0 : bits; // -0.0
         keys[3 * t + k / 3][k % 3] = bits;
       }
-    }
-    if (!merger.Merge(keys.data(), 3 * n, index.data(), message)) return false;
-    for (std::size_t t = 0; t < n; ++t) {
-      const std::uint32_t tri[3] = {index[3 * t], index[3 * t + 1], index[3 * t + 2]};
-      if (!sink.Indexed(tri, message)) {
-        message = "triangle " + std::to_string(done + t + 1) + ": " + message;
+      if (bad) {
+        message =
+            "triangle " + std::to_string(done + t + 1) + ": a vertex coordinate is not finite";
         return false;
       }
+    }
+    fresh.clear();
+    if (!merger.Merge(keys.data(), n, tris.data(), fresh, message)) return false;
+    if (ZOR_FAILED(builder.AddVertices(fresh, &message))) return false;
+    std::size_t taken = 0;
+    if (ZOR_FAILED(builder.AddTriangles({tris.data(), n}, &taken, &message))) {
+      message = "triangle " + std::to_string(done + taken + 1) + ": " + message;
+      return false;
     }
     done += n;
   }

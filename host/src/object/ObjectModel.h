@@ -32,6 +32,9 @@ struct ZORObjectModel {
     return object->BuiltInInterface(name);
   }
   static bool Dying(ZORBaseUnknown* object) { return object->dying_; }
+  static ZORBaseUnknown*& LivePrev(ZORBaseUnknown* object) { return object->livePrev_; }
+  static ZORBaseUnknown*& LiveNext(ZORBaseUnknown* object) { return object->liveNext_; }
+  static bool& Counted(ZORBaseUnknown* object) { return object->counted_; }
 };
 
 // A counter that changes whenever the dictionary's answer to a query may

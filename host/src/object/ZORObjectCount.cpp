@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 #include <typeinfo>
-#include <unordered_set>
 
 #include "object/ObjectModel.h"
 #include "zhost/LiveObjects.h"
@@ -15,7 +14,9 @@ namespace {
 struct Counts {
   long total = 0;
   std::map<std::string, long> byClass;
-  std::unordered_set<const ZORBaseUnknown*> unknowns;
+  // Reference-counted objects: a chain through the objects themselves.
+  ZORBaseUnknown* firstUnknown = nullptr;
+  long unknowns = 0;
 };
 Counts& TheCounts() {
   static Counts* counts = new Counts;  // process lifetime, never destroyed
@@ -39,24 +40,45 @@ void ZORCountObject(const char* className, int delta) {
   if (n == 0) c.byClass.erase(className ? className : "?");
 }
 
-void ZORCountUnknown(const ZORBaseUnknown* object, int delta) {
-  auto& unknowns = TheCounts().unknowns;
-  if (delta > 0)
-    unknowns.insert(object);
-  else
-    unknowns.erase(object);
+void ZORCountUnknown(const ZORBaseUnknown* constObject, int delta) {
+  Counts& c = TheCounts();
+  auto* object = const_cast<ZORBaseUnknown*>(constObject);
+  bool& counted = ZORObjectModel::Counted(object);
+  ZORBaseUnknown*& prev = ZORObjectModel::LivePrev(object);
+  ZORBaseUnknown*& next = ZORObjectModel::LiveNext(object);
+  if (delta > 0) {
+    if (counted) return;
+    counted = true;
+    prev = nullptr;
+    next = c.firstUnknown;
+    if (next) ZORObjectModel::LivePrev(next) = object;
+    c.firstUnknown = object;
+    ++c.unknowns;
+  } else {
+    if (!counted) return;
+    counted = false;
+    if (prev)
+      ZORObjectModel::LiveNext(prev) = next;
+    else
+      c.firstUnknown = next;
+    if (next) ZORObjectModel::LivePrev(next) = prev;
+    prev = next = nullptr;
+    --c.unknowns;
+  }
 }
 
 namespace zhost {
 long LiveObjects() {
   const Counts& c = TheCounts();
-  return c.total + static_cast<long>(c.unknowns.size());
+  return c.total + c.unknowns;
 }
 std::map<std::string, long> LiveObjectsByClass() {
   std::map<std::string, long> out = TheCounts().byClass;
   // Reference-counted objects are named after their dynamic type, read now
   // that they are fully built.
-  for (const ZORBaseUnknown* object : TheCounts().unknowns) ++out[Demangle(typeid(*object).name())];
+  for (ZORBaseUnknown* object = TheCounts().firstUnknown; object;
+       object = ZORObjectModel::LiveNext(object))
+    ++out[Demangle(typeid(*object).name())];
   return out;
 }
 }  // namespace zhost

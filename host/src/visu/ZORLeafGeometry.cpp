@@ -269,11 +269,36 @@ ZORResult LeafGeometry::Volume(geom::VolumeProperties& out) const {
   return S_OK;
 }
 
-std::vector<ZORMathPoint> LeafGeometry::Points(int dim) const {
-  std::vector<ZORMathPoint> points;
-  if (dim != 2 && dim != 3) return points;
+void LeafGeometry::VisitPoints(
+    int dim, const std::function<void(std::span<const ZORMathPoint>)>& visit) const {
+  if (dim != 2 && dim != 3) return;
+  constexpr std::size_t kBlock = 4096;
+  std::vector<ZORMathPoint> block;
+  block.reserve(kBlock);
+  auto put = [&](const Placement& world, const Vec3& local) {
+    const Vec3 p = Apply(world, local);
+    block.emplace_back(p.x, p.y, p.z);
+    if (block.size() == kBlock) {
+      visit(block);
+      block.clear();
+    }
+  };
   for (const Part& part : parts_) {
     const ZORPolyGeometry& mesh = *part.mesh;
+    if (part.whole && mesh.FreeEdges().empty() &&
+        (dim == 2 || mesh.ClosedShellCount() == mesh.ShellCount())) {
+      // Every vertex but the free points (ascending), without listing them.
+      const auto free = mesh.Points();
+      std::size_t next = 0;
+      for (std::uint32_t v = 0; v < mesh.VertexCount(); ++v) {
+        if (next < free.size() && free[next] == v) {
+          ++next;
+          continue;
+        }
+        put(part.world, mesh.Vertex(v));
+      }
+      continue;
+    }
     std::vector<std::uint32_t> vertices;
     if (part.whole) {
       vertices = dim == 3 ? mesh.ClosedShellVertices() : mesh.FaceVertices();
@@ -294,13 +319,10 @@ std::vector<ZORMathPoint> LeafGeometry::Points(int dim) const {
           unique.insert(v);
       vertices.assign(unique.begin(), unique.end());
     }
-    points.reserve(points.size() + vertices.size());
-    for (std::uint32_t v : vertices) {
-      const Vec3 p = Apply(part.world, mesh.Vertex(v));
-      points.emplace_back(p.x, p.y, p.z);
-    }
+    for (std::uint32_t v : vertices)
+      put(part.world, mesh.Vertex(v));
   }
-  return points;
+  if (!block.empty()) visit(block);
 }
 
 bool LeafGeometry::FacesCoplanar() const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "math/ZORMathPoint.h"
@@ -42,10 +44,10 @@ public:
   // Volume, centroid and J_V of the closed shells. E_FAIL without closed
   // shells or with a zero or non-finite volume.
   ZORResult Volume(zhost::geom::VolumeProperties& out) const;
-  // The vertices (absolute, mm) of the closed shells (dim 3) or of the faces
-  // (dim 2); empty for other dimensions. A vertex shared by several meshes
-  // comes once per mesh.
-  std::vector<ZORMathPoint> Points(int dim) const;
+  // Hands to `visit`, a block at a time, the vertices (absolute, mm) of the
+  // closed shells (dim 3) or of the faces (dim 2); none for other dimensions.
+  // A vertex shared by several meshes comes once per mesh.
+  void VisitPoints(int dim, const std::function<void(std::span<const ZORMathPoint>)>& visit) const;
   // True when there are faces and every face vertex lies within 1e-9 of the
   // points' extent of the plane of the first face.
   bool FacesCoplanar() const;

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "ZORLeafGeometry.h"
-#include "inertia/ZORInertialBoxOfPoints.h"
+#include "inertia/ZORInertialBoxScan.h"
 #include "inertia/ZORSiInertiaServices.h"
 #include "visu/ZORRepPath.h"
 
@@ -12,9 +12,10 @@ int ZORSiFindInertialBoundingBox(const ZORRepPath* repPath, const ZORMathPoint& 
                                  int includeHidden) {
   if (!repPath || (dim != 2 && dim != 3)) return 0;
   const zhost::detail::LeafGeometry leaf(repPath, includeHidden != 0);
-  const std::vector<ZORMathPoint> points = leaf.Points(dim);
-  if (points.empty()) return 0;
-  if (ZORInertialBoxOfPoints(points, Gmm, e1, e2, e3, corner, lengths) != 1) return 0;
+  // The points are scanned a block at a time: a large mesh is not copied.
+  ZORInertialBoxScan scan(Gmm, e1, e2, e3);
+  leaf.VisitPoints(dim, [&](std::span<const ZORMathPoint> block) { scan.Add(block); });
+  if (scan.Result(corner, lengths) != 1) return 0;
   for (double* w : {w1, w2, w3})
     if (w) w[0] = w[1] = w[2] = 0.0;
   return 1;

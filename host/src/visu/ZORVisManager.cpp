@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "object/ZORDownCast.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORModelObjects.h"
 #include "visu/ZORGetWysiwygMode.h"
@@ -122,17 +123,26 @@ int ZORVisManager::GenerateRepPathFromPathElement(ZORPathElement* path, ZORViewp
     last = rep;
     ++appended;
   }
-  auto* cell = dynamic_cast<ZORBRepElement*>(leaf);
-  if (cell) {
+  if (auto* cell = ZORDownCast<ZORBRepElement>(leaf)) {
+    long index = static_cast<long>(cell->Index()) + 1;
+    // A solid feature is drawn by its body's mesh, in which its faces follow
+    // those of the solid features before it. A face of a feature that the
+    // body no longer shows (taken in by a successor) designates none of its
+    // faces: index 0, which the leaf geometry ignores.
+    auto* body = last ? dynamic_cast<ZORBodyObject*>(ZORIdentityOf(last->GetElement())) : nullptr;
+    ZORFeatureObject* owner = cell->Owner();
+    if (body && owner && cell->Dimension() == 2 && owner->Father() == body) {
+      const long first = body->FirstFaceOf(owner);
+      index = first < 0 ? 0 : first + index;
+    }
     repPath->SetSubElementDimension(cell->Dimension());
-    repPath->AddSubElement(static_cast<int>(cell->Index()) + 1);
+    repPath->AddSubElement(static_cast<int>(index));
   }
-  // A solid feature (or a cell of one) has no representation: its body's
-  // draws it among the body's other features. What was picked is that
-  // feature, so the leaf geometry is its own mesh and a cell's index counts
-  // the feature's cells. A feature taken in by a later one is no longer in
-  // the body's result: its cells are read on the body's mesh, as drawn.
-  auto* feature = cell ? cell->Owner() : dynamic_cast<ZORFeatureObject*>(leaf);
+  // A solid feature has no representation: its body's draws it among the
+  // body's other features. What was picked is that feature, so the leaf
+  // geometry is its own mesh. A feature taken in by a later one is no longer
+  // in the body's result: it is read on the body's mesh, as drawn.
+  auto* feature = dynamic_cast<ZORFeatureObject*>(leaf);
   if (feature && !feature->Successor() && last && dynamic_cast<ZORBodyObject*>(feature->Father())) {
     ZORBaseUnknown* featureObject = feature;
     ZORBaseUnknown* bodyObject = feature->Father();

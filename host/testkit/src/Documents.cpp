@@ -4,6 +4,7 @@
 
 #include "legacy/ZORLegacyCompound.h"
 #include "modeler/ZORStlImport.h"
+#include "object/ZORDownCast.h"
 #include "object/ZORError.h"
 #include "object/ZORMetaClass.h"
 #include "path/ZORPathElement.h"
@@ -25,7 +26,7 @@ const char* BaseName(const std::string& type) {
   return "Document";
 }
 
-ZORModelObject* Model(ZORBaseUnknown* o) { return dynamic_cast<ZORModelObject*>(ZORIdentityOf(o)); }
+ZORModelObject* Model(ZORBaseUnknown* o) { return ZORDownCast<ZORModelObject>(ZORIdentityOf(o)); }
 
 void AddToRootContainer(ZORModelObject* object) {
   if (ZORDocument* doc = object->GetDocument())

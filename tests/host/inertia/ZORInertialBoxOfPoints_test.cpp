@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "inertia/ZORInertialBoxOfPoints.h"
+#include "inertia/ZORInertialBoxScan.h"
 
 namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -127,4 +128,39 @@ TEST(ZORInertialBoxOfPoints, RefusalLeavesTheOutputs) {
   double lengths[3] = {8, 8, 8};
   EXPECT_EQ(ZORInertialBoxOfPoints(box, {5, 10, 15}, x, y, z, nullptr, lengths), 0);
   EXPECT_EQ(lengths[0], 8.0);
+}
+
+// Points given a block at a time (as the leaf geometry hands them): the box of
+// all the blocks, the extremes in any block; a bad point in a later block, or
+// no point in any block, refuses.
+TEST(ZORInertialBoxOfPoints, AScanOfBlocksMeasuresThemAll) {
+  const ZORMathVector x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  // The box 0..10 x 0..20 x 0..30: its x extremes in the first block, y in
+  // the second, z in the third; blocks of every size, an empty one included.
+  const std::vector<std::vector<ZORMathPoint>> blocks = {
+      {{0, 5, 5}, {10, 5, 5}}, {}, {{5, 0, 5}, {5, 20, 5}, {5, 5, 5}}, {{5, 5, 0}, {5, 5, 30}}};
+  ZORInertialBoxScan scan({5, 10, 15}, x, y, z);
+  for (const auto& b : blocks)
+    scan.Add(b);
+  double corner[3], lengths[3];
+  ASSERT_EQ(scan.Result(corner, lengths), 1);
+  const double expectCorner[3] = {0, 0, 0}, expectLengths[3] = {10, 20, 30};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(corner[k], expectCorner[k], 1e-12);
+    EXPECT_NEAR(lengths[k], expectLengths[k], 1e-12);
+  }
+
+  ZORInertialBoxScan bad({5, 10, 15}, x, y, z);
+  bad.Add(blocks[0]);
+  bad.Add(std::vector<ZORMathPoint>{{1, 1, 1}, {kNaN, 1, 1}});
+  bad.Add(blocks[3]);
+  double c2[3] = {7, 7, 7}, l2[3] = {8, 8, 8};
+  EXPECT_EQ(bad.Result(c2, l2), 0);
+  EXPECT_EQ(c2[0], 7.0);
+  EXPECT_EQ(l2[0], 8.0);
+
+  ZORInertialBoxScan none({5, 10, 15}, x, y, z);
+  none.Add({});
+  EXPECT_EQ(none.Result(c2, l2), 0);
+  EXPECT_EQ(c2[0], 7.0);
 }

@@ -318,3 +318,83 @@ TEST_F(StlImport, ClosedSurfacesAreSolidsManifoldOrNot) {
     }
   }
 }
+
+namespace {
+
+// The surface of the cube 0..10 with every face cut into n x n squares of two
+// triangles, outward, face after face: the vertices on an edge of the cube
+// come back a whole face later in the file. 12 n^2 triangles, 6 n^2 + 2
+// vertices.
+std::vector<Tri> FinelyCutCube(int n) {
+  auto coord = [&](int k) { return 10.0 * k / n; };
+  std::vector<Tri> out;
+  for (int a = 0; a < 3; ++a)
+    for (int side : {0, n}) {
+      const int b = (a + 1) % 3, c = (a + 2) % 3;
+      auto at = [&](int i, int j) {
+        double p[3];
+        p[a] = coord(side), p[b] = coord(i), p[c] = coord(j);
+        return Vec3{p[0], p[1], p[2]};
+      };
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+          // Seen from +a, b then c turn counter-clockwise.
+          Tri t1{at(i, j), at(i + 1, j), at(i + 1, j + 1)};
+          Tri t2{at(i, j), at(i + 1, j + 1), at(i, j + 1)};
+          if (side == 0) std::swap(t1[1], t1[2]), std::swap(t2[1], t2[2]);
+          out.push_back(t1);
+          out.push_back(t2);
+        }
+    }
+  return out;
+}
+
+// Triangles apart from each other: triangle t is (t, 0, 0), (t + 0.5, 0, 0),
+// (t, 1, 0), so no two share a vertex (each of area 1/4).
+std::vector<Tri> ScatteredTriangles(int count) {
+  std::vector<Tri> out;
+  for (int t = 0; t < count; ++t)
+    out.push_back({Vec3{1.0 * t, 0, 0}, Vec3{t + 0.5, 0, 0}, Vec3{1.0 * t, 1, 0}});
+  return out;
+}
+
+} // namespace
+
+// Meshes larger than the reader's blocks, whose vertices come back far apart
+// in the file or never: the binary merge (its cache of recent vertices, its
+// growing table) and the text merge agree with the closed forms.
+TEST_F(StlImport, LargeMeshesMergeEveryRepeatedVertexAndNoOther) {
+  struct Case {
+    const char* name;
+    std::vector<Tri> triangles;
+    std::size_t vertices;
+    std::size_t closedShells, shells;
+    double volume, area;
+  } cases[] = {
+      {"a cube cut into 19,200 triangles", FinelyCutCube(40), 6 * 40 * 40 + 2, 1, 1, 1000, 600},
+      {"20,000 separate triangles", ScatteredTriangles(20000), 60000, 0, 20000, 0, 5000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& bytes : {Binary(c.triangles), Ascii(c.triangles)}) {
+      ZORPolyGeometry g;
+      std::string message;
+      ASSERT_EQ(zhost::geom::ImportStl(Write("mesh.stl", bytes), g, message), S_OK) << message;
+      EXPECT_EQ(message, "");
+      EXPECT_EQ(g.VertexCount(), c.vertices);
+      EXPECT_EQ(g.TriangleCount(), c.triangles.size());
+      EXPECT_EQ(g.ClosedShellCount(), c.closedShells);
+      EXPECT_EQ(g.ShellCount(), c.shells);
+      EXPECT_TRUE(g.Points().empty());
+      EXPECT_NEAR(g.TotalArea(), c.area, 1e-9 * c.area);
+      if (c.closedShells == 0) continue;
+      VolumeProperties p;
+      ASSERT_EQ(g.SolidVolume(p), S_OK);
+      EXPECT_NEAR(p.volume, c.volume, 1e-9);
+      EXPECT_NEAR(p.centroid.x, 5, 1e-12);
+      EXPECT_NEAR(p.centroid.y, 5, 1e-12);
+      EXPECT_NEAR(p.centroid.z, 5, 1e-12);
+      EXPECT_NEAR(p.inertia.m[0][0], 1000 * 200 / 12.0, 1e-6);
+    }
+  }
+}

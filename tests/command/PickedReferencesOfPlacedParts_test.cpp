@@ -1,9 +1,9 @@
-// The inertia command on a product of a steel L placed by a turn about a skew axis and a
-// shift and a block of default density turned about z: another density typed first, then the
-// L's axis system, a vertex of the L and an edge of the L picked through the instance. What
-// the command holds and shows, the measure OK keeps and the report the export writes are the
-// closed forms of the blocks with the typed density on the block only (the L keeps its
-// material). Closed forms: tests/support/PlacedBodies.h.
+// The inertia command's references picked through placed instances: a vertex, an edge and an
+// axis system of a part. A product of a steel L placed by a turn about a skew axis and a
+// shift and a block of default density, with another density typed before the picks; the
+// same on placed surfaces; and an L inside a turned sub-product. What the command holds and
+// shows, the report the export writes and the measure OK keeps are the closed forms of the
+// placed blocks and plates (tests/support/PlacedBodies.h).
 #include "CommandFixture.h"
 
 #include <unistd.h>
@@ -249,11 +249,9 @@ TEST_F(TypedDensityThenReferencesTest, ReferencesPickedAfterTheDensityUseIt) {
   ASSERT_NO_FATAL_FAILURE(TypeDensity("4000"));
   const Body whole = Whole(kTyped);
   const double tol = 1e-9 * Scale(whole);
-  const ZORMeasureInertiaAssembly* result = cmd_->GetResult();
-  ASSERT_NE(result, nullptr);
-  EXPECT_NEAR(result->GetMass(), whole.mass, 1e-12 * whole.mass);
-  ExpectMatrix(Entries(result->GetInertiaMatrix()), whole.I, tol, "at G");
-  ExpectMatrix(Entries(result->GetInertiaMatrixO()), AtPoint(whole, {0, 0, 0}), 50 * tol, "at O");
+  // The block's share changes the principal axes: the box is taken again along them.
+  ASSERT_NE(cmd_->GetResult(), nullptr);
+  ExpectResult(*cmd_->GetResult(), whole);
 
   // The references, each picked after the density was typed.
   PickAxisSystem(instL_, axisSystem_);
@@ -414,6 +412,119 @@ TEST_F(TypedSurfaceDensityThenReferencesTest, SurfacesAtPickedReferences) {
   m->GetInertiaMatAS(matA[0], matA[1], matA[2], matA[3], matA[4], matA[5]);
   EXPECT_NEAR(area, faces.area, 1e-12 * faces.area);
   EXPECT_NEAR(mass, faces.mass, 1e-12 * faces.mass);
+  const std::array<double, 6> wantA = Six(inAxes);
+  for (int k = 0; k < 6; ++k)
+    EXPECT_NEAR(matA[k], wantA[k], 50 * tol) << k;
+}
+
+// The L inside a sub-product: the product holds the sub-product turned about
+// one axis and shifted, the sub-product holds the L turned about another and
+// shifted; references picked through both instances are placed by the outer
+// placement after the inner one.
+class ReferencesThroughASubProductTest : public ReferencesTest {
+protected:
+  void SetUp() override {
+    ReferencesTest::SetUp();
+    partL_ = zhost::NewDocument("ZORPart");
+    zhost::SetMaterial(zhost::PartOf(partL_), kSteel);
+    for (const BlockMm& b : kL) {
+      ZORFeatureObject* pad =
+          zhost::AddPad(zhost::MainBody(partL_), Box(b.x0, b.y0, b.z0, b.dx, b.dy, b.dz));
+      if (!bar_) bar_ = pad;
+    }
+    axisSystem_ = zhost::AddAxisSystem(zhost::MainBody(partL_), HostAxis(kAxisOriginMm, kAxisDirs));
+    product_ = zhost::NewDocument("ZORProduct");
+    module_ = zhost::AddSubAssembly(zhost::RootProduct(product_), "Module", Host(kModule));
+    instL_ = zhost::AddInstance(module_, partL_, Host(kLPlaced));
+    editor_ = zhost::OpenInEditor(product_);
+    zhost::ClearNotifications();
+  }
+  // A pick through the sub-product and the L's instance.
+  void PickInL(ZORBaseUnknown* element) {
+    ZORPathElement* path = Keep(zhost::PathTo(element, {module_, instL_}));
+    zhost::Ui::Hover(path);
+    zhost::Ui::Pick({path});
+  }
+
+  static inline const Rigid kModule = Turn(0, 1, 1, 70 * M_PI / 180, 200, -30, 40);
+  ZORDocument* partL_ = nullptr;
+  ZORDocument* product_ = nullptr;
+  ZORFeatureObject* bar_ = nullptr;
+  ZORFeatureObject* axisSystem_ = nullptr;
+  ZORProductObject* module_ = nullptr;
+  ZORProductObject* instL_ = nullptr;
+};
+
+TEST_F(ReferencesThroughASubProductTest, PicksThroughBothInstancesTakeTheComposedPlacement) {
+  ASSERT_NO_FATAL_FAILURE(Measure(PathTo(zhost::RootProduct(product_))));
+  const Rigid placed = Then(kModule, kLPlaced);
+  std::vector<Body> blocks;
+  for (const BlockMm& b : kL)
+    blocks.push_back(Placed(Block(b, kSteel), placed));
+  const Body l = Sum(blocks);
+  const double tol = 1e-9 * Scale(l);
+  ASSERT_NE(cmd_->GetResult(), nullptr);
+  ExpectResult(*cmd_->GetResult(), l);
+
+  zhost::Ui::Toggle(Button("TabPageInertiaAS/FrameInertiaAS/SelectAxisSytemAS/AxisSystem"));
+  PickInL(axisSystem_);
+  const V3 origin = Apply(
+      placed, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
+  std::array<V3, 3> axes;
+  for (int i = 0; i < 3; ++i)
+    axes[i] = Apply(placed, kAxisDirs[i], 0.0);
+  const M3 inAxes = InAxes(l, origin, axes);
+  ExpectMatrix(Entries(cmd_->GetResult()->GetInertiaMatrixAS()), inAxes, 50 * tol,
+               "in the axis system");
+
+  // A vertex: one of the L's corners placed by both placements.
+  zhost::Ui::Toggle(Button("TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP"));
+  ZORBRepElement* vertex = zhost::Vertex(bar_, 4);
+  PickInL(vertex);
+  vertex->Release();
+  ASSERT_NE(cmd_->GetHeldReferencePoint(), nullptr);
+  const ZORMathPoint& Pmm = *cmd_->GetHeldReferencePoint();
+  const V3 P{Pmm.GetX() * 1e-3, Pmm.GetY() * 1e-3, Pmm.GetZ() * 1e-3};
+  EXPECT_TRUE(std::any_of(l.corners.begin(), l.corners.end(),
+                          [&](const V3& c) {
+                            return std::fabs(c[0] - P[0]) + std::fabs(c[1] - P[1]) +
+                                       std::fabs(c[2] - P[2]) <
+                                   1e-12;
+                          }))
+      << P[0] << " " << P[1] << " " << P[2];
+  ExpectMatrix(Entries(cmd_->GetResult()->GetInertiaMatrixP()), AtPoint(l, P), 50 * tol, "at P");
+
+  // An edge: along one of the L's placed edges.
+  zhost::Ui::Toggle(Button("TabPageInertiaA/FrameInertiaA/SelectAxisA/ButtonAxisA"));
+  ZORBRepElement* edge = zhost::Edge(bar_, 3);
+  PickInL(edge);
+  edge->Release();
+  const ZORMathLine* line = dialog_->GetReferenceAxis();
+  ASSERT_NE(line, nullptr);
+  const double n = line->GetDirection().Norm();
+  const V3 u{line->GetDirection().GetX() / n, line->GetDirection().GetY() / n,
+             line->GetDirection().GetZ() / n};
+  const V3 Q{line->GetOrigin().GetX() * 1e-3, line->GetOrigin().GetY() * 1e-3,
+             line->GetOrigin().GetZ() * 1e-3};
+  bool alongAnEdge = false;
+  for (int k = 0; k < 3; ++k) {
+    const V3 e = Apply(placed, {k == 0 ? 1.0 : 0.0, k == 1 ? 1.0 : 0.0, k == 2 ? 1.0 : 0.0}, 0);
+    alongAnEdge = alongAnEdge || std::fabs(std::fabs(Dot(e, u)) - 1) < 1e-12;
+  }
+  EXPECT_TRUE(alongAnEdge);
+  ExpectMomentShown(AboutLine(l, Q, u), l.mass);
+
+  // OK keeps the axis system where it was shown.
+  const ZORISiMeasureInertia_var m = OkAndKept(product_);
+  ASSERT_TRUE(!!m);
+  double coords[12], matA[6];
+  ASSERT_EQ(m->GetASystemCoord(coords), S_OK);
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(coords[3 * i + k], axes[i][k], 1e-12) << i << k;
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(coords[9 + k], origin[k] * 1e3, 1e-9) << k;
+  m->GetInertiaMatAS(matA[0], matA[1], matA[2], matA[3], matA[4], matA[5]);
   const std::array<double, 6> wantA = Six(inAxes);
   for (int k = 0; k < 6; ++k)
     EXPECT_NEAR(matA[k], wantA[k], 50 * tol) << k;

@@ -60,8 +60,8 @@ public:
 
   // Stand-in: the own mesh (part axes) of a picked solid feature drawn by its
   // body's representation, the leaf. When set, the leaf geometry is this mesh
-  // alone, placed as the leaf. Null: the meshes of the leaf and its
-  // descendants.
+  // alone, placed as the leaf, and the sub-elements count its cells. Null:
+  // the meshes of the leaf and its descendants.
   const std::shared_ptr<const ZORPolyGeometry>& GetPickedGeometry() const { return picked_; }
   void SetPickedGeometry(std::shared_ptr<const ZORPolyGeometry> mesh) { picked_ = std::move(mesh); }
 

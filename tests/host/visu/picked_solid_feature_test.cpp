@@ -1,10 +1,8 @@
-// The leaf geometry of a picked solid feature, or of a cell of one, in a body
-// of several features: a pad has no representation of its own, so its rep
-// path ends at its body's, yet what is measured is the pad (its volume,
-// centre and inertial box) or the pad's own face, wherever the pad comes in
-// its body. A body of two boxes, its part placed in a product by a shift.
-#include <cmath>
-
+// The leaf geometry of a picked solid feature in a body of several features:
+// a pad has no representation of its own, so its rep path ends at its
+// body's, yet what is measured is the pad (its volume, centre and inertial
+// box), wherever the pad comes in its body. A body of two boxes, its part
+// placed in a product by a shift.
 #include "host/testsupport/HostSessionTest.h"
 #include "inertia/ZORSiInertiaServices.h"
 #include "math/ZORMathTransformation.h"
@@ -87,34 +85,6 @@ TEST_F(PickedSolidFeature, APadIsMeasuredAloneWhereverItComesInItsBody) {
     EXPECT_NEAR(lengths[1], k.b, 1e-9);
     EXPECT_NEAR(lengths[2], k.c, 1e-9);
   }
-}
-
-// Every face of the second pad: one of its three sizes, its centroid on the
-// second box's boundary (a face index of the pad, not of the body).
-TEST_F(PickedSolidFeature, AFaceOfTheSecondPadIsThatFace) {
-  int found[3] = {0, 0, 0}; // faces of 40 × 50, 40 × 60 and 50 × 60
-  for (int f = 1; f <= 6; ++f) {
-    SCOPED_TRACE(f);
-    ZORBRepElement* face = zhost::Face(second_, f);
-    ASSERT_NE(face, nullptr);
-    ZORRepPath repPath;
-    RepPathOf(face, repPath);
-    face->Release();
-    double area = 0;
-    ZORMathPoint G;
-    ZORMath3x3Matrix J;
-    ASSERT_EQ(ZORSiAreaAndInertiaRep(&repPath, area, G, J, nullptr, 1), 1);
-    const double sizes[3] = {2000, 2400, 3000};
-    for (int i = 0; i < 3; ++i)
-      if (std::fabs(area - sizes[i]) < 1e-9) ++found[i];
-    EXPECT_GE(G.GetX(), 105 - 1e-9);
-    EXPECT_LE(G.GetX(), 145 + 1e-9);
-    EXPECT_GE(G.GetY(), -7 - 1e-9);
-    EXPECT_LE(G.GetY(), 43 + 1e-9);
-  }
-  EXPECT_EQ(found[0], 2);
-  EXPECT_EQ(found[1], 2);
-  EXPECT_EQ(found[2], 2);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // same on placed surfaces; and an L inside a turned sub-product. What the command holds and
 // shows, the report the export writes and the measure OK keeps are the closed forms of the
 // placed blocks and plates (tests/support/PlacedBodies.h).
-#include "CommandFixture.h"
+#include "PlacedReferencesFixture.h"
 
 #include <unistd.h>
 
@@ -20,8 +20,6 @@
 #include <vector>
 
 #include "ZORDlgFileInertiaExport.h"
-#include "dialog/ZORDlgCheckButton.h"
-#include "frame/ZORApplicationFrame.h"
 #include "math/ZORMathLine.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "measure/ZORMeasureObjects.h"
@@ -30,27 +28,16 @@
 #include "support/PlacedBodies.h"
 #include "support/PublishedValue.h"
 #include "support/RigidPlacement.h"
-#include "system/ZORSettingRepository.h"
 #include "zhost/Features.h"
 #include "zhost/Knowledge.h"
-#include "zhost/Settings.h"
 #include "zhost/Ui.h"
 
 using namespace testsupport;
+using namespace placedrefs; // the placed L and block
 
 namespace {
 
-constexpr const char* kCharac = "MainFrame/ResultFrame/CharacAndCoFGFrame/CharacFrame";
-constexpr const char* kButtons = "MainFrame/ButtonFrame";
-constexpr const char* kTabs = "MainFrame/TabResultFrame/TabResultCont/";
-
-constexpr double kSteel = 7800, kTyped = 4000;
-const std::vector<BlockMm> kL = {{0, 0, 0, 60, 10, 20}, {0, 10, 0, 10, 40, 20}};
-const BlockMm kBlock{0, 0, 0, 30, 20, 10};
-const Rigid kLPlaced = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
-const Rigid kBlockPlaced = Turn(0, 0, 1, 30 * M_PI / 180, 100, -50, 20);
-const V3 kAxisOriginMm{5, 5, 0};
-const std::array<V3, 3> kAxisDirs{{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}};
+constexpr double kTyped = 4000;
 
 Body Whole(double blockDensity) {
   std::vector<Body> parts;
@@ -97,85 +84,22 @@ std::map<std::string, double> ReportRow(const std::string& text, const std::stri
 
 // The command's dialog with every page, its export directory, and picks of
 // references through an instance.
-class ReferencesTest : public CommandTest {
+class ReferencesTest : public PlacedReferencesTest {
 protected:
   void SetUp() override {
-    CommandTest::SetUp();
-    ZORApplicationFrame::GetFrame()->GetMainWindow();
-    int flags[40] = {};
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
-      flags[i] = 1;
-    zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+    PlacedReferencesTest::SetUp();
     dir_ = std::filesystem::temp_directory_path() /
            ("zor_typed_density_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override {
-    if (cmd_) {
-      zhost::Ui::Cancel(dialog_);
-      zhost::RunIdle();
-    }
-    if (editor_) zhost::CloseEditor(editor_);
-    zhost::RunIdle();
-    CommandTest::TearDown();
+    PlacedReferencesTest::TearDown();
     std::filesystem::remove_all(dir_);
-  }
-  // The command started with the keep option on, `path` picked.
-  void Measure(ZORPathElement* path) {
-    cmd_ = Start();
-    ASSERT_NE(cmd_, nullptr);
-    dialog_ = cmd_->GetDialog();
-    zhost::Ui::Toggle(
-        zhost::Ui::Find<ZORDlgCheckButton>(dialog_, std::string(kButtons) + "/KeepState"));
-    zhost::Ui::Pick({path});
-  }
-  void TypeDensity(const char* text) {
-    auto* density =
-        zhost::Ui::Find<ZORDlgEditor>(dialog_, std::string(kCharac) + "/DensityFrame_E/Density");
-    ASSERT_NE(density, nullptr);
-    zhost::Ui::Type(density, text);
-  }
-  ZORDlgCheckButton* Button(const std::string& path) {
-    return zhost::Ui::Find<ZORDlgCheckButton>(dialog_, kTabs + path);
-  }
-  std::string Row(const std::string& parent, const std::string& frame) const {
-    return shown::RowText(zhost::Ui::Find(dialog_, kTabs + parent), frame);
-  }
-  void PickThrough(ZORProductObject* instance, ZORBaseUnknown* element) {
-    ZORPathElement* path = Keep(zhost::PathTo(element, {instance}));
-    zhost::Ui::Hover(path);
-    zhost::Ui::Pick({path});
   }
   // The axis system picked as reference: its page shows the matrix there.
   void PickAxisSystem(ZORProductObject* instance, ZORFeatureObject* system) {
-    zhost::Ui::Toggle(Button("TabPageInertiaAS/FrameInertiaAS/SelectAxisSytemAS/AxisSystem"));
-    PickThrough(instance, system);
-  }
-  // A vertex picked as reference point; the point the command holds (m).
-  V3 PickPoint(ZORProductObject* instance, ZORFeatureObject* feature, int k) {
-    zhost::Ui::Toggle(Button("TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP"));
-    ZORBRepElement* vertex = zhost::Vertex(feature, k);
-    PickThrough(instance, vertex);
-    vertex->Release();
-    EXPECT_NE(cmd_->GetHeldReferencePoint(), nullptr);
-    if (!cmd_->GetHeldReferencePoint()) return {0, 0, 0};
-    const ZORMathPoint& P = *cmd_->GetHeldReferencePoint();
-    return {P.GetX() * 1e-3, P.GetY() * 1e-3, P.GetZ() * 1e-3};
-  }
-  // An edge picked as reference line: a point of it (m) and its unit direction.
-  std::pair<V3, V3> PickLine(ZORProductObject* instance, ZORFeatureObject* feature, int k) {
-    zhost::Ui::Toggle(Button("TabPageInertiaA/FrameInertiaA/SelectAxisA/ButtonAxisA"));
-    ZORBRepElement* edge = zhost::Edge(feature, k);
-    PickThrough(instance, edge);
-    edge->Release();
-    const ZORMathLine* line = dialog_->GetReferenceAxis();
-    EXPECT_NE(line, nullptr);
-    if (!line) return {};
-    const double n = line->GetDirection().Norm();
-    return {{line->GetOrigin().GetX() * 1e-3, line->GetOrigin().GetY() * 1e-3,
-             line->GetOrigin().GetZ() * 1e-3},
-            {line->GetDirection().GetX() / n, line->GetDirection().GetY() / n,
-             line->GetDirection().GetZ() / n}};
+    zhost::Ui::Toggle(Button(kAxisSystemButton));
+    PickThrough({instance}, system);
   }
   // The moment about the line and the radius of gyration as the page shows them.
   void ExpectMomentShown(double moment, double mass) {
@@ -198,38 +122,16 @@ protected:
     zhost::Ui::Ok(exporter);
     return ReadFile(dir_ / name);
   }
-  // OK, then the last measure kept in `doc`.
-  ZORISiMeasureInertia_var OkAndKept(ZORDocument* doc) {
-    zhost::Ui::Ok(dialog_);
-    zhost::RunIdle();
-    cmd_ = nullptr;
-    ZORISiMeasureInertia_var last;
-    for (ZORBaseUnknown* m : zhost::MeasureContainer(doc)->Members())
-      if (ZORISiMeasureInertia_var measure(m); !!measure) last = measure;
-    return last;
-  }
 
   std::filesystem::path dir_;
-  ZORFrmEditor* editor_ = nullptr;
-  ZORSiLaMeasureInertiaCmd* cmd_ = nullptr;
-  ZORDlgMeasureInertiaDialog* dialog_ = nullptr;
 };
 
 class TypedDensityThenReferencesTest : public ReferencesTest {
 protected:
   void SetUp() override {
     ReferencesTest::SetUp();
-    partL_ = zhost::NewDocument("ZORPart");
-    zhost::SetMaterial(zhost::PartOf(partL_), kSteel);
-    for (const BlockMm& b : kL) {
-      ZORFeatureObject* pad =
-          zhost::AddPad(zhost::MainBody(partL_), Box(b.x0, b.y0, b.z0, b.dx, b.dy, b.dz));
-      if (!bar_) bar_ = pad;
-    }
-    axisSystem_ = zhost::AddAxisSystem(zhost::MainBody(partL_), HostAxis(kAxisOriginMm, kAxisDirs));
-    ZORDocument* partB = zhost::NewDocument("ZORPart");
-    zhost::AddPad(zhost::MainBody(partB),
-                  Box(kBlock.x0, kBlock.y0, kBlock.z0, kBlock.dx, kBlock.dy, kBlock.dz));
+    MakeL();
+    ZORDocument* partB = MakeBlock();
     product_ = zhost::NewDocument("ZORProduct");
     instL_ = zhost::AddInstance(zhost::RootProduct(product_), partL_, Host(kLPlaced));
     zhost::AddInstance(zhost::RootProduct(product_), partB, Host(kBlockPlaced));
@@ -237,10 +139,7 @@ protected:
     zhost::ClearNotifications();
   }
 
-  ZORDocument* partL_ = nullptr;
   ZORDocument* product_ = nullptr;
-  ZORFeatureObject* bar_ = nullptr;
-  ZORFeatureObject* axisSystem_ = nullptr;
   ZORProductObject* instL_ = nullptr;
 };
 
@@ -255,11 +154,7 @@ TEST_F(TypedDensityThenReferencesTest, ReferencesPickedAfterTheDensityUseIt) {
 
   // The references, each picked after the density was typed.
   PickAxisSystem(instL_, axisSystem_);
-  const V3 origin = Apply(
-      kLPlaced, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
-  std::array<V3, 3> axes;
-  for (int i = 0; i < 3; ++i)
-    axes[i] = Apply(kLPlaced, kAxisDirs[i], 0.0);
+  const auto [origin, axes] = AxesPlaced(kLPlaced);
   const M3 inAxes = InAxes(whole, origin, axes);
   ExpectMatrix(Entries(cmd_->GetResult()->GetInertiaMatrixAS()), inAxes, 50 * tol,
                "in the axis system");
@@ -349,7 +244,6 @@ protected:
   ZORDocument* part_ = nullptr;
   ZORDocument* product_ = nullptr;
   std::vector<ZORFeatureObject*> faces_;
-  ZORFeatureObject* axisSystem_ = nullptr;
   ZORProductObject* instance_ = nullptr;
 };
 
@@ -369,12 +263,7 @@ TEST_F(TypedSurfaceDensityThenReferencesTest, SurfacesAtPickedReferences) {
   ExpectMatrix(Entries(result->GetInertiaMatrix()), faces.I, tol, "at G");
 
   PickAxisSystem(instance_, axisSystem_);
-  const V3 origin =
-      Apply(kPlacement, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3},
-            1e-3);
-  std::array<V3, 3> axes;
-  for (int i = 0; i < 3; ++i)
-    axes[i] = Apply(kPlacement, kAxisDirs[i], 0.0);
+  const auto [origin, axes] = AxesPlaced(kPlacement);
   const M3 inAxes = InAxes(faces, origin, axes);
   ExpectMatrix(Entries(cmd_->GetResult()->GetInertiaMatrixAS()), inAxes, 50 * tol,
                "in the axis system");
@@ -425,14 +314,7 @@ class ReferencesThroughASubProductTest : public ReferencesTest {
 protected:
   void SetUp() override {
     ReferencesTest::SetUp();
-    partL_ = zhost::NewDocument("ZORPart");
-    zhost::SetMaterial(zhost::PartOf(partL_), kSteel);
-    for (const BlockMm& b : kL) {
-      ZORFeatureObject* pad =
-          zhost::AddPad(zhost::MainBody(partL_), Box(b.x0, b.y0, b.z0, b.dx, b.dy, b.dz));
-      if (!bar_) bar_ = pad;
-    }
-    axisSystem_ = zhost::AddAxisSystem(zhost::MainBody(partL_), HostAxis(kAxisOriginMm, kAxisDirs));
+    MakeL();
     product_ = zhost::NewDocument("ZORProduct");
     module_ = zhost::AddSubAssembly(zhost::RootProduct(product_), "Module", Host(kModule));
     instL_ = zhost::AddInstance(module_, partL_, Host(kLPlaced));
@@ -440,17 +322,10 @@ protected:
     zhost::ClearNotifications();
   }
   // A pick through the sub-product and the L's instance.
-  void PickInL(ZORBaseUnknown* element) {
-    ZORPathElement* path = Keep(zhost::PathTo(element, {module_, instL_}));
-    zhost::Ui::Hover(path);
-    zhost::Ui::Pick({path});
-  }
+  void PickInL(ZORBaseUnknown* element) { PickThrough({module_, instL_}, element); }
 
   static inline const Rigid kModule = Turn(0, 1, 1, 70 * M_PI / 180, 200, -30, 40);
-  ZORDocument* partL_ = nullptr;
   ZORDocument* product_ = nullptr;
-  ZORFeatureObject* bar_ = nullptr;
-  ZORFeatureObject* axisSystem_ = nullptr;
   ZORProductObject* module_ = nullptr;
   ZORProductObject* instL_ = nullptr;
 };
@@ -466,52 +341,33 @@ TEST_F(ReferencesThroughASubProductTest, PicksThroughBothInstancesTakeTheCompose
   ASSERT_NE(cmd_->GetResult(), nullptr);
   ExpectResult(*cmd_->GetResult(), l);
 
-  zhost::Ui::Toggle(Button("TabPageInertiaAS/FrameInertiaAS/SelectAxisSytemAS/AxisSystem"));
+  zhost::Ui::Toggle(Button(kAxisSystemButton));
   PickInL(axisSystem_);
-  const V3 origin = Apply(
-      placed, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
-  std::array<V3, 3> axes;
-  for (int i = 0; i < 3; ++i)
-    axes[i] = Apply(placed, kAxisDirs[i], 0.0);
+  const auto [origin, axes] = AxesPlaced(placed);
   const M3 inAxes = InAxes(l, origin, axes);
   ExpectMatrix(Entries(cmd_->GetResult()->GetInertiaMatrixAS()), inAxes, 50 * tol,
                "in the axis system");
 
   // A vertex: one of the L's corners placed by both placements.
-  zhost::Ui::Toggle(Button("TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP"));
+  zhost::Ui::Toggle(Button(kPointButton));
   ZORBRepElement* vertex = zhost::Vertex(bar_, 4);
   PickInL(vertex);
   vertex->Release();
   ASSERT_NE(cmd_->GetHeldReferencePoint(), nullptr);
   const ZORMathPoint& Pmm = *cmd_->GetHeldReferencePoint();
   const V3 P{Pmm.GetX() * 1e-3, Pmm.GetY() * 1e-3, Pmm.GetZ() * 1e-3};
-  EXPECT_TRUE(std::any_of(l.corners.begin(), l.corners.end(),
-                          [&](const V3& c) {
-                            return std::fabs(c[0] - P[0]) + std::fabs(c[1] - P[1]) +
-                                       std::fabs(c[2] - P[2]) <
-                                   1e-12;
-                          }))
-      << P[0] << " " << P[1] << " " << P[2];
+  EXPECT_TRUE(IsACorner(l, P)) << P[0] << " " << P[1] << " " << P[2];
   ExpectMatrix(Entries(cmd_->GetResult()->GetInertiaMatrixP()), AtPoint(l, P), 50 * tol, "at P");
 
   // An edge: along one of the L's placed edges.
-  zhost::Ui::Toggle(Button("TabPageInertiaA/FrameInertiaA/SelectAxisA/ButtonAxisA"));
+  zhost::Ui::Toggle(Button(kLineButton));
   ZORBRepElement* edge = zhost::Edge(bar_, 3);
   PickInL(edge);
   edge->Release();
   const ZORMathLine* line = dialog_->GetReferenceAxis();
   ASSERT_NE(line, nullptr);
-  const double n = line->GetDirection().Norm();
-  const V3 u{line->GetDirection().GetX() / n, line->GetDirection().GetY() / n,
-             line->GetDirection().GetZ() / n};
-  const V3 Q{line->GetOrigin().GetX() * 1e-3, line->GetOrigin().GetY() * 1e-3,
-             line->GetOrigin().GetZ() * 1e-3};
-  bool alongAnEdge = false;
-  for (int k = 0; k < 3; ++k) {
-    const V3 e = Apply(placed, {k == 0 ? 1.0 : 0.0, k == 1 ? 1.0 : 0.0, k == 2 ? 1.0 : 0.0}, 0);
-    alongAnEdge = alongAnEdge || std::fabs(std::fabs(Dot(e, u)) - 1) < 1e-12;
-  }
-  EXPECT_TRUE(alongAnEdge);
+  const auto [Q, u] = PointAndDirection(*line);
+  EXPECT_TRUE(AlongAPlacedEdge(placed, u));
   ExpectMomentShown(AboutLine(l, Q, u), l.mass);
 
   // OK keeps the axis system where it was shown.

@@ -62,21 +62,13 @@ inline void ExpectResult(const ZORMeasureInertia& r, const Body& b, bool box = t
       EXPECT_NEAR(Dot(b.I[k], a[i]), moments[i] * a[i][k], tol) << "axis " << i;
   }
   if (!box) return;
-  V3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-  for (const V3& c : b.corners) {
-    const V3 d{c[0] - b.g[0], c[1] - b.g[1], c[2] - b.g[2]};
-    for (int i = 0; i < 3; ++i) {
-      lo[i] = std::min(lo[i], Dot(d, a[i]));
-      hi[i] = std::max(hi[i], Dot(d, a[i]));
-    }
-  }
+  const InertialBox wantBox = BoxAlong(b, a);
   double origin[3], length[3];
   r.GetBoundingBoxOrigin(origin);
   r.GetBoundingBoxLength(length);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_NEAR(origin[k], b.g[k] + lo[0] * a[0][k] + lo[1] * a[1][k] + lo[2] * a[2][k], 1e-9)
-        << "box origin " << k;
-    EXPECT_NEAR(length[k], hi[k] - lo[k], 1e-9) << "box length " << k;
+    EXPECT_NEAR(origin[k], wantBox.origin[k], 1e-9) << "box origin " << k;
+    EXPECT_NEAR(length[k], wantBox.length[k], 1e-9) << "box length " << k;
   }
 }
 

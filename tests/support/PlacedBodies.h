@@ -186,4 +186,41 @@ inline std::array<double, 6> Six(const M3& I) {
   return {I[0][0], I[1][1], I[2][2], I[0][1], I[0][2], I[1][2]};
 }
 
+// An axis system of origin `originMm` (mm) and directions `dirs` in a part
+// placed by `p`: its origin (m) and its directions.
+struct PlacedAxes {
+  V3 origin;
+  std::array<V3, 3> axes;
+};
+inline PlacedAxes AxesPlaced(const Rigid& p, const V3& originMm, const std::array<V3, 3>& dirs) {
+  PlacedAxes out;
+  out.origin = Apply(p, {originMm[0] * 1e-3, originMm[1] * 1e-3, originMm[2] * 1e-3}, 1e-3);
+  for (int i = 0; i < 3; ++i)
+    out.axes[i] = Apply(p, dirs[i], 0.0);
+  return out;
+}
+
+// The inertial box of a body along the unit axes `a`: the extents of its
+// corners along them from G, its origin the corner of smallest coordinates
+// along the axes (absolute), its lengths along each axis.
+struct InertialBox {
+  V3 origin, length;
+};
+inline InertialBox BoxAlong(const Body& b, const std::array<V3, 3>& a) {
+  V3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+  for (const V3& c : b.corners) {
+    const V3 d{c[0] - b.g[0], c[1] - b.g[1], c[2] - b.g[2]};
+    for (int i = 0; i < 3; ++i) {
+      lo[i] = std::min(lo[i], Dot(d, a[i]));
+      hi[i] = std::max(hi[i], Dot(d, a[i]));
+    }
+  }
+  InertialBox out;
+  for (int k = 0; k < 3; ++k) {
+    out.origin[k] = b.g[k] + lo[0] * a[0][k] + lo[1] * a[1][k] + lo[2] * a[2][k];
+    out.length[k] = hi[k] - lo[k];
+  }
+  return out;
+}
+
 } // namespace testsupport

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "ZORMeasureInertiaCreation.h"
+#include "ZORQelMeasFeatServices.h"
+#include "feature/ZORISpecObject.h"
 #include "feature/ZORSpecFeatureObject.h"
 #include "frame/ZORFrmLayout.h"
 #include "knowledge/ZORIMoxParm.h"
@@ -24,7 +26,9 @@
 #include "measure/ZORMeasureObjects.h"
 #include "measure/ZORSiMeasureItemType.h"
 #include "modeler/ZORPolyShapes.h"
+#include "partdesign/ZORIPrtPart.h"
 #include "path/ZORPathElement.h"
+#include "product/ZORIContainer.h"
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
 #include "zhost/Features.h"
@@ -91,6 +95,37 @@ class FeatureTest : public ::testing::Test {
       return nullptr;
     measure->RebuildSpecObjListAndSubscribe();
     return measure;
+  }
+  // An inertia volume measure of `path` with every value chosen and the axis
+  // system at `axisPath` as reference, as the interactive command keeps it
+  // before its first update. Null when the creation is refused.
+  static ZORISiMeasureInertia_var NewKeptMeasureOfEveryValue(ZORPathElement* path,
+                                                             ZORPathElement* axisPath) {
+    const double z[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    int custom[13];
+    std::fill(custom, custom + 13, 1);
+    custom[0] = 0;
+    ZORISiMeasureInertia_var measure;
+    EXPECT_EQ(CreateMeasureInertiaFeature("InertiaVolume", "Product1", "Part1", &path, 1, axisPath,
+                                          0, ItemVolume, 0, 0, 0, 0, z, z, z, z, z, z, z, z, z,
+                                          custom, measure, 0),
+              S_OK);
+    if (!measure) return nullptr;
+    EXPECT_EQ(measure->SetSelection(&path, 1), S_OK);
+    measure->RebuildSpecObjListAndSubscribe();
+    return measure;
+  }
+  // The measure told it is stale: the next update measures it again.
+  static void SetStale(ZORISiMeasureInertia* measure) {
+    ZORISpecObject_var f(measure);
+    ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+  }
+  // The update of the measures kept in `doc`; a part document's for its part `part`.
+  static ZORResult UpdateMeasuresOf(ZORDocument* doc, ZORPartObject* part = nullptr) {
+    ZORIContainer_var c(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(doc)));
+    ZORBaseUnknown* updated = nullptr;
+    if (part) updated = &static_cast<ZORBaseUnknown&>(static_cast<ZORIPrtPart&>(*part));
+    return ZORQelMeasFeatServices::UpdateMeasures(c, updated);
   }
   // A path kept for the test (released at its end).
   ZORPathElement* Keep(ZORPathElement* path) {

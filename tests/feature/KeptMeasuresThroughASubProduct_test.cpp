@@ -97,23 +97,15 @@ void ExpectKept(ZORISiMeasureInertia* m, const Body& b, const V3& origin,
   m->GetBoundBoxO(boxO[0], boxO[1], boxO[2]);
   m->GetBoundBoxL(boxL[0], boxL[1], boxL[2]);
   std::array<V3, 3> a;
-  V3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
   for (int i = 0; i < 3; ++i) {
     a[i] = {a9[3 * i], a9[3 * i + 1], a9[3 * i + 2]};
     for (int k = 0; k < 3; ++k)
       EXPECT_NEAR(Dot(b.I[k], a[i]), moments[i] * a[i][k], tol) << "axis " << i;
   }
-  for (const V3& c : b.corners) {
-    const V3 d{c[0] - b.g[0], c[1] - b.g[1], c[2] - b.g[2]};
-    for (int i = 0; i < 3; ++i) {
-      lo[i] = std::min(lo[i], Dot(d, a[i]));
-      hi[i] = std::max(hi[i], Dot(d, a[i]));
-    }
-  }
+  const InertialBox box = BoxAlong(b, a);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_NEAR(boxO[k], b.g[k] + lo[0] * a[0][k] + lo[1] * a[1][k] + lo[2] * a[2][k], 1e-9)
-        << "box origin " << k;
-    EXPECT_NEAR(boxL[k], hi[k] - lo[k], 1e-9) << "box length " << k;
+    EXPECT_NEAR(boxO[k], box.origin[k], 1e-9) << "box origin " << k;
+    EXPECT_NEAR(boxL[k], box.length[k], 1e-9) << "box length " << k;
   }
 }
 
@@ -153,35 +145,15 @@ protected:
   std::string File(const char* name) const { return (dir_ / name).string(); }
 
   ZORISiMeasureInertia_var Keep3D(ZORPathElement* path, ZORPathElement* axisPath) {
-    const double z[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    int custom[13];
-    std::fill(custom, custom + 13, 1);
-    custom[0] = 0;
-    ZORISiMeasureInertia_var measure;
-    EXPECT_EQ(CreateMeasureInertiaFeature("InertiaVolume", "Product1", "Part1", &path, 1, axisPath,
-                                          0, ItemVolume, 0, 0, 0, 0, z, z, z, z, z, z, z, z, z,
-                                          custom, measure, 0),
-              S_OK);
-    if (!measure) return nullptr;
-    EXPECT_EQ(measure->SetSelection(&path, 1), S_OK);
-    measure->RebuildSpecObjListAndSubscribe();
-    ZORISpecObject_var f(measure);
-    ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
+    ZORISiMeasureInertia_var measure = NewKeptMeasureOfEveryValue(path, axisPath);
+    if (!!measure) SetStale(measure);
     return measure;
   }
-  ZORResult Update() {
-    ZORIContainer_var c(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(product_)));
-    return ZORQelMeasFeatServices::UpdateMeasures(c, nullptr);
-  }
+  ZORResult Update() { return UpdateMeasuresOf(product_); }
   // The three kept measures against the closed forms of the scene.
   void ExpectAll(const Scene& s, const char* step) {
     SCOPED_TRACE(step);
-    const Rigid inner = Then(s.module, s.innerL);
-    const V3 origin = Apply(
-        inner, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
-    std::array<V3, 3> axes;
-    for (int i = 0; i < 3; ++i)
-      axes[i] = Apply(inner, kAxisDirs[i], 0.0);
+    const auto [origin, axes] = AxesPlaced(Then(s.module, s.innerL), kAxisOriginMm, kAxisDirs);
     const Body outer = Placed(Block(kBlock, kAluminium), kOuterBlock);
     const Body bodies[4] = {Sum({Module(s), outer}), Module(s), L(s), outer};
     const char* const what[4] = {"the product", "the sub-product", "the inner L",

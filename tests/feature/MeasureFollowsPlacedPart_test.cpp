@@ -142,22 +142,14 @@ void ExpectKept(const Kept& k, const Body& body, const V3& origin, const std::ar
 
   // The inertial box: the corners' extents along those axes from G; its
   // origin the corner of smallest coordinates (absolute).
-  V3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-  for (const V3& c : body.corners) {
-    const V3 d{c[0] - body.g[0], c[1] - body.g[1], c[2] - body.g[2]};
-    for (int i = 0; i < 3; ++i) {
-      lo[i] = std::min(lo[i], Dot(d, a[i]));
-      hi[i] = std::max(hi[i], Dot(d, a[i]));
-    }
-  }
+  const InertialBox box = BoxAlong(body, a);
   const char* const oNames[3] = {"BBOx", "BBOy", "BBOz"};
   const char* const lNames[3] = {"BBLx", "BBLy", "BBLz"};
   for (int r = 0; r < 3; ++r) {
-    const double corner = body.g[r] + lo[0] * a[0][r] + lo[1] * a[1][r] + lo[2] * a[2][r];
-    EXPECT_NEAR(k.boxO[r], corner, 1e-9) << oNames[r];
-    EXPECT_NEAR(k.parameters.at(oNames[r]), corner, 1e-9) << oNames[r];
-    EXPECT_NEAR(k.boxL[r], hi[r] - lo[r], 1e-9) << lNames[r];
-    EXPECT_NEAR(k.parameters.at(lNames[r]), hi[r] - lo[r], 1e-9) << lNames[r];
+    EXPECT_NEAR(k.boxO[r], box.origin[r], 1e-9) << oNames[r];
+    EXPECT_NEAR(k.parameters.at(oNames[r]), box.origin[r], 1e-9) << oNames[r];
+    EXPECT_NEAR(k.boxL[r], box.length[r], 1e-9) << lNames[r];
+    EXPECT_NEAR(k.parameters.at(lNames[r]), box.length[r], 1e-9) << lNames[r];
   }
 }
 
@@ -198,24 +190,9 @@ protected:
   // A volume measure of `path` with every value chosen and the L's axis
   // system as reference, as the interactive command keeps it.
   ZORISiMeasureInertia_var Keep3D(ZORPathElement* path, ZORPathElement* axisPath) {
-    const double z[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    int custom[13];
-    std::fill(custom, custom + 13, 1);
-    custom[0] = 0;
-    ZORISiMeasureInertia_var measure;
-    EXPECT_EQ(CreateMeasureInertiaFeature("InertiaVolume", "Product1", "Part1", &path, 1, axisPath,
-                                          0, ItemVolume, 0, 0, 0, 0, z, z, z, z, z, z, z, z, z,
-                                          custom, measure, 0),
-              S_OK);
-    if (!measure) return nullptr;
-    EXPECT_EQ(measure->SetSelection(&path, 1), S_OK);
-    measure->RebuildSpecObjListAndSubscribe();
-    return measure;
+    return NewKeptMeasureOfEveryValue(path, axisPath);
   }
-  ZORResult Update(ZORDocument* doc) {
-    ZORIContainer_var c(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(doc)));
-    return ZORQelMeasFeatServices::UpdateMeasures(c, nullptr);
-  }
+  ZORResult Update(ZORDocument* doc) { return UpdateMeasuresOf(doc); }
 
   // Both measures against the closed forms of the L (bar length, placement).
   void ExpectBoth(double barLength, const Rigid& lPlacement, const char* step) {
@@ -224,12 +201,7 @@ protected:
     const Body plate = Placed(Block(kPlate, kAluminium), kPlatePlaced);
     const Body whole = Sum({l, plate});
     // The reference axis system moves with the L.
-    const V3 origin =
-        Apply(lPlacement,
-              {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
-    std::array<V3, 3> axes;
-    for (int i = 0; i < 3; ++i)
-      axes[i] = Apply(lPlacement, kAxisDirs[i], 0.0);
+    const auto [origin, axes] = AxesPlaced(lPlacement, kAxisOriginMm, kAxisDirs);
     {
       SCOPED_TRACE("the product");
       const Kept k = Read(whole_);

@@ -130,14 +130,9 @@ class GeomCreationTest : public FeatureTest {
   }
   // The measure is told it is stale and the container update measures it again.
   void Rebuild() {
-    ZORISpecObject_var f(measure_);
-    ZORQelMeasFeatServices::SetMeasureNotUptodate(f);
-    ZORIContainer_var c(&static_cast<ZORBaseUnknown&>(*zhost::MeasureContainer(measureDoc_)));
+    SetStale(measure_);
     // A part document is updated for its part.
-    ZORBaseUnknown* updated = nullptr;
-    if (measureDoc_ == partDoc_)
-      updated = &static_cast<ZORBaseUnknown&>(static_cast<ZORIPrtPart&>(*part_));
-    ASSERT_EQ(ZORQelMeasFeatServices::UpdateMeasures(c, updated), S_OK);
+    ASSERT_EQ(UpdateMeasuresOf(measureDoc_, measureDoc_ == partDoc_ ? part_ : nullptr), S_OK);
   }
   void Grow() {
     zhost::Modify(pad_, Box(0, 0, 0, 40, 20, 30));

@@ -16,6 +16,7 @@
 #include "ZORSiLaMeasureInertiaCmd.h"
 #include "command/ZORCommandHeader.h"
 #include "dialog/ZORDlgEditor.h"
+#include "frame/ZORApplicationFrame.h"
 #include "knowledge/ZORParmDictionary.h"
 #include "math/ZORMathTransformation.h"
 #include "frame/ZORFrmEditor.h"
@@ -61,6 +62,28 @@ inline std::string Printed(const char* magnitude, double value) {
 }
 
 } // namespace shown
+
+// The windows of class T under the main window (not pending destruction).
+template <class T> std::vector<T*> WindowsOf() {
+  std::vector<T*> out;
+  for (ZORDialog* child : ZORApplicationFrame::GetFrame()->GetMainWindow()->GetChildren())
+    if (auto* w = dynamic_cast<T*>(child); w && !w->IsDestructionPending()) out.push_back(w);
+  return out;
+}
+// The newest of them, or null.
+template <class T> T* NewestWindow() {
+  const std::vector<T*> all = WindowsOf<T>();
+  return all.empty() ? nullptr : all.back();
+}
+
+// The first widget named `name` below `root`, at any depth.
+inline ZORDialog* Named(ZORDialog* root, const std::string& name) {
+  for (ZORDialog* child : root->GetChildren()) {
+    if (child->GetName() == name && !child->IsDestructionPending()) return child;
+    if (ZORDialog* found = Named(child, name)) return found;
+  }
+  return nullptr;
+}
 
 class CommandTest : public ::testing::Test {
 protected:

@@ -475,29 +475,14 @@ TEST_F(InteractiveMeasurementTest, TheCreatedPointSitsAtTheShownCentre) {
   // The measure lives in the product: the part that takes the geometry is
   // picked in the mock-up's panel.
   zhost::Ui::Click(zhost::Ui::Find(dialog_, std::string(kButtons) + "/CreateGeometry"));
-  ZORVYXGeoCreationPanel* panel = nullptr;
-  for (ZORDialog* child : ZORApplicationFrame::GetFrame()->GetMainWindow()->GetChildren())
-    if (auto* p = dynamic_cast<ZORVYXGeoCreationPanel*>(child); p && !p->IsDestructionPending())
-      panel = p;
+  auto* panel = NewestWindow<ZORVYXGeoCreationPanel>();
   ASSERT_NE(panel, nullptr);
   panel->SetPartPath(Keep(zhost::PathTo(zhost::PartOf(partX_), {instX_})));
   ASSERT_EQ(panel->RaiseCreateGeom(), 1);
-  ZORDlgMeasureInertiaGeometryCreation* geometry = nullptr;
-  for (ZORDialog* child : ZORApplicationFrame::GetFrame()->GetMainWindow()->GetChildren())
-    if (auto* g = dynamic_cast<ZORDlgMeasureInertiaGeometryCreation*>(child);
-        g && !g->IsDestructionPending())
-      geometry = g;
+  auto* geometry = NewestWindow<ZORDlgMeasureInertiaGeometryCreation>();
   ASSERT_NE(geometry, nullptr);
-  std::function<ZORDialog*(ZORDialog*, const std::string&)> named = [&](ZORDialog* root,
-                                                                        const std::string& name) {
-    for (ZORDialog* child : root->GetChildren()) {
-      if (child->GetName() == name && !child->IsDestructionPending()) return child;
-      if (ZORDialog* found = named(child, name)) return found;
-    }
-    return static_cast<ZORDialog*>(nullptr);
-  };
-  zhost::Ui::Click(named(geometry, "NoAssocGeomRadioButton"));
-  zhost::Ui::Click(named(geometry, "GeomCreationCOG"));
+  zhost::Ui::Click(Named(geometry, "NoAssocGeomRadioButton"));
+  zhost::Ui::Click(Named(geometry, "GeomCreationCOG"));
   zhost::Ui::Ok(geometry);
   zhost::RunIdle();
   EXPECT_TRUE(zhost::Notifications().empty());

@@ -63,23 +63,6 @@ Flags Only(std::initializer_list<int> set) {
   return f;
 }
 
-// The windows of class T under the main window (not pending destruction).
-template <class T> std::vector<T*> WindowsOf() {
-  std::vector<T*> out;
-  for (ZORDialog* child : ZORApplicationFrame::GetFrame()->GetMainWindow()->GetChildren())
-    if (auto* w = dynamic_cast<T*>(child); w && !w->IsDestructionPending()) out.push_back(w);
-  return out;
-}
-
-// The first widget named `name` below `root`, at any depth.
-ZORDialog* Named(ZORDialog* root, const std::string& name) {
-  for (ZORDialog* child : root->GetChildren()) {
-    if (child->GetName() == name && !child->IsDestructionPending()) return child;
-    if (ZORDialog* found = Named(child, name)) return found;
-  }
-  return nullptr;
-}
-
 class DialogTest : public CommandTest {
 protected:
   void SetUp() override {

@@ -22,24 +22,13 @@ protected:
   void CreateAssociativeCentre(ZORDlgMeasureInertiaDialog* dialog) {
     zhost::SetUIActive(PathTo(zhost::PartOf(doc_)));
     zhost::Ui::Click(zhost::Ui::Find(dialog, "MainFrame/ButtonFrame/CreateGeometry"));
-    ZORDlgMeasureInertiaGeometryCreation* geometry = nullptr;
-    for (ZORDialog* child : ZORApplicationFrame::GetFrame()->GetMainWindow()->GetChildren())
-      if (auto* g = dynamic_cast<ZORDlgMeasureInertiaGeometryCreation*>(child);
-          g && !g->IsDestructionPending())
-        geometry = g;
+    auto* geometry = NewestWindow<ZORDlgMeasureInertiaGeometryCreation>();
     ASSERT_NE(geometry, nullptr);
     ASSERT_EQ(geometry->GetOption(), 1);
     ZORDialog* cog = Named(geometry, "GeomCreationCOG");
     ASSERT_NE(cog, nullptr);
     zhost::Ui::Click(cog);
     zhost::Ui::Ok(geometry);
-  }
-  static ZORDialog* Named(ZORDialog* root, const std::string& name) {
-    for (ZORDialog* child : root->GetChildren()) {
-      if (name == child->GetName()) return child;
-      if (ZORDialog* found = Named(child, name)) return found;
-    }
-    return nullptr;
   }
   // Positions in the log of `operation` of area `area` on `target`.
   static std::vector<std::size_t> Calls(const char* area, const char* operation,

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "MeasureCommandArgument.h"
 #include "ZORDlgFileInertiaExport.h"
@@ -231,21 +230,10 @@ TEST_F(FeaturesTest, AnAssociativeGeometryOkKeepsItsMeasureThroughTheMainDialogs
   // once for it, offering associative geometry.
   zhost::SetUIActive(PathTo(zhost::PartOf(doc_)));
   zhost::Ui::Click(zhost::Ui::Find(dialog, "MainFrame/ButtonFrame/CreateGeometry"));
-  ZORDlgMeasureInertiaGeometryCreation* geometry = nullptr;
-  for (ZORDialog* child : ZORApplicationFrame::GetFrame()->GetMainWindow()->GetChildren())
-    if (auto* g = dynamic_cast<ZORDlgMeasureInertiaGeometryCreation*>(child);
-        g && !g->IsDestructionPending())
-      geometry = g;
+  auto* geometry = NewestWindow<ZORDlgMeasureInertiaGeometryCreation>();
   ASSERT_NE(geometry, nullptr);
   ASSERT_EQ(geometry->GetOption(), 1);
-  std::function<ZORDialog*(ZORDialog*)> cog = [&](ZORDialog* root) -> ZORDialog* {
-    for (ZORDialog* child : root->GetChildren()) {
-      if (std::string(child->GetName()) == "GeomCreationCOG") return child;
-      if (ZORDialog* found = cog(child)) return found;
-    }
-    return nullptr;
-  };
-  zhost::Ui::Click(cog(geometry));
+  zhost::Ui::Click(Named(geometry, "GeomCreationCOG"));
   zhost::Ui::Ok(geometry);
   EXPECT_EQ(cmd->GetKeepState(), 1);
   EXPECT_EQ(cmd->GetTemporaryMeasureCount(), 0);

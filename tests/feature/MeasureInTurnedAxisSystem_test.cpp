@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -139,6 +140,15 @@ States StatesOf(ZORISiMeasureInertia* measure) {
   return s;
 }
 
+// The steps of both tests: a geometry edit is measured again (selection
+// state 1), a move of the axis system alone recomputes only what depends on
+// it (selection state 0, axis-system state 1) and keeps the stored results.
+struct Step {
+  const char* what;
+  bool edit;          // the geometry changes to the step's
+  const Frame* frame; // the axis system moves there
+};
+
 } // namespace
 
 class TurnedAxisSystemTest : public FeatureTest {
@@ -172,18 +182,35 @@ protected:
     ASSERT_EQ(Build(), S_OK);
   }
   ZORResult Build() { return ZORIBuild_var(measure_)->Build(); }
+  // Step `s`: `edit` run when it edits, the axis system moved to its frame;
+  // the states before the build, the build, `expect`, the stored results of
+  // the selection when only the axis system moved, and the measure up to date.
+  void RunStep(const Step& s, const std::function<void()>& edit,
+               const std::function<void()>& expect) {
+    const Kept before = Read(measure_);
+    if (s.edit) edit();
+    if (s.frame != current_) zhost::MoveAxisSystem(axis_, s.frame->Host());
+    current_ = s.frame;
+    const States st = StatesOf(measure_);
+    EXPECT_EQ(st.selection, s.edit ? ZORMeasNotUpToDate : ZORMeasUpToDate);
+    if (!s.edit) {
+      EXPECT_EQ(st.axis, ZORMeasNotUpToDate);
+    }
+    ASSERT_EQ(Build(), S_OK);
+    expect();
+    if (!s.edit) {
+      // Only the axis system moved: the results of the selection are kept as stored.
+      const Kept after = Read(measure_);
+      EXPECT_EQ(after.mass, before.mass);
+      for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(after.matG[i], before.matG[i]) << i;
+    }
+    EXPECT_EQ(StatesOf(measure_).overall, ZORMeasUpToDate);
+  }
 
+  const Frame* current_ = &kA1; // where the axis system stands
   ZORISiMeasureInertia_var measure_;
   ZORFrmEditor* editor_ = nullptr;
-};
-
-// The steps of both tests: a geometry edit is measured again (selection
-// state 1), a move of the axis system alone recomputes only what depends on
-// it (selection state 0, axis-system state 1) and keeps the stored results.
-struct Step {
-  const char* what;
-  bool edit;          // the geometry changes to the step's
-  const Frame* frame; // the axis system moves there
 };
 
 TEST_F(TurnedAxisSystemTest, AVolumeMeasureKeepsItsMatrixInTheTurnedAxisSystem) {
@@ -201,30 +228,12 @@ TEST_F(TurnedAxisSystemTest, AVolumeMeasureKeepsItsMatrixInTheTurnedAxisSystem) 
       {{"the L made shorter and the axis system moved", true, &kA3}, 15},
       {{"the axis system moved back", false, &kA1}, 15},
   };
-  const Frame* current = &kA1;
   for (const VolumeStep& s : steps) {
     SCOPED_TRACE(s.what);
-    const Kept before = Read(measure_);
-    if (s.edit) zhost::Modify(pad1_, LPrism(s.bar));
-    if (s.frame != current) zhost::MoveAxisSystem(axis_, s.frame->Host());
-    current = s.frame;
-    const States st = StatesOf(measure_);
-    EXPECT_EQ(st.selection, s.edit ? ZORMeasNotUpToDate : ZORMeasUpToDate);
-    if (!s.edit) {
-      EXPECT_EQ(st.axis, ZORMeasNotUpToDate);
-    }
-    ASSERT_EQ(Build(), S_OK);
-    ExpectInFrame(measure_, L(s.bar), *s.frame);
-    if (!s.edit) {
-      // Only the axis system moved: the results of the selection are kept as stored.
-      const Kept after = Read(measure_);
-      EXPECT_EQ(after.mass, before.mass);
-      for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(after.matG[i], before.matG[i]) << i;
-    }
-    const States done = StatesOf(measure_);
-    EXPECT_EQ(done.overall, ZORMeasUpToDate);
-    EXPECT_EQ(done.axis, ZORMeasUpToDate);
+    ASSERT_NO_FATAL_FAILURE(RunStep(
+        s, [&] { zhost::Modify(pad1_, LPrism(s.bar)); },
+        [&] { ExpectInFrame(measure_, L(s.bar), *s.frame); }));
+    EXPECT_EQ(StatesOf(measure_).axis, ZORMeasUpToDate);
   }
 }
 
@@ -252,27 +261,13 @@ TEST_F(TurnedAxisSystemTest, APlanarMeasureKeepsItsMatrixInTheTurnedAxisSystem) 
       {{"the plate made larger and the axis system moved", true, &kA3}, &first},
       {{"the axis system moved back", false, &kA1}, &first},
   };
-  const Frame* current = &kA1;
   for (const PlanarStep& s : steps) {
     SCOPED_TRACE(s.what);
-    const Kept before = Read(measure_);
-    if (s.edit) zhost::Modify(plate, TurnedPlate(*s.rect, kPlateTurn));
-    if (s.frame != current) zhost::MoveAxisSystem(axis_, s.frame->Host());
-    current = s.frame;
-    const States st = StatesOf(measure_);
-    EXPECT_EQ(st.selection, s.edit ? ZORMeasNotUpToDate : ZORMeasUpToDate);
-    if (!s.edit) {
-      EXPECT_EQ(st.axis, ZORMeasNotUpToDate);
-    }
-    ASSERT_EQ(Build(), S_OK);
-    ExpectInFrame(measure_, Placed(Plate(*s.rect, 1.0), kPlateTurn), *s.frame, false);
-    if (!s.edit) {
-      const Kept after = Read(measure_);
-      EXPECT_EQ(after.mass, before.mass);
-      for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(after.matG[i], before.matG[i]) << i;
-    }
-    EXPECT_EQ(StatesOf(measure_).overall, ZORMeasUpToDate);
+    ASSERT_NO_FATAL_FAILURE(RunStep(
+        s, [&] { zhost::Modify(plate, TurnedPlate(*s.rect, kPlateTurn)); },
+        [&] {
+          ExpectInFrame(measure_, Placed(Plate(*s.rect, 1.0), kPlateTurn), *s.frame, false);
+        }));
   }
 }
 

@@ -21,6 +21,7 @@
 #include "measure/ZORIMeasurable.h"
 #include "partdesign/ZORIMf3DAxisSystem.h"
 #include "product/ZORIContainer.h"
+#include "support/ParameterSets.h"
 #include "support/UpdateKeys.h"
 #include "zhost/Dialog.h"
 #include "zhost/Idle.h"
@@ -121,21 +122,7 @@ protected:
   }
   // The entries of the part's parameter set `name` ("Relations", "External Parameters").
   std::vector<ZORBaseUnknown_var> SetEntries(const char* name) {
-    std::vector<ZORBaseUnknown_var> out;
-    ZORIParmPublisher_var publisher(&static_cast<ZORIPrtPart&>(*part_));
-    ZORListValZORBaseUnknown_var* sets = nullptr;
-    publisher->GetDirectChildren("ZORIMoxParameterSet", sets);
-    for (int i = 1; sets && i <= sets->Size(); ++i) {
-      ZORIMoxParameterSet_var set((*sets)[i]);
-      if (set->GetName() != ZORUnicodeString(name)) continue;
-      ZORListValZORBaseUnknown_var* entries = nullptr;
-      ZORIParmPublisher_var(set)->GetDirectChildren("ZORBaseUnknown", entries);
-      for (int k = 1; entries && k <= entries->Size(); ++k)
-        out.push_back((*entries)[k]);
-      delete entries;
-    }
-    delete sets;
-    return out;
+    return testsupport::ParameterSetEntries(&static_cast<ZORIPrtPart&>(*part_), name);
   }
   // The parameters of the measure that the ties made from `first` on read,
   // by name, through the imports when the measure is in the product.

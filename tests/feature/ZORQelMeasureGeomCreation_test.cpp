@@ -27,6 +27,7 @@
 #include "partdesign/ZORIMf3DAxisSystem.h"
 #include "product/ZORIContainer.h"
 #include "system/ZORSettingRepository.h"
+#include "support/ParameterSets.h"
 #include "zhost/Dialog.h"
 #include "zhost/Frame.h"
 #include "zhost/Idle.h"
@@ -178,21 +179,7 @@ class GeomCreationTest : public FeatureTest {
   }
   // The entries of the part's parameter set `name` ("Relations", "External Parameters").
   std::vector<ZORBaseUnknown_var> SetEntries(const char* name) {
-    std::vector<ZORBaseUnknown_var> out;
-    ZORIParmPublisher_var publisher(&static_cast<ZORIPrtPart&>(*part_));
-    ZORListValZORBaseUnknown_var* sets = nullptr;
-    publisher->GetDirectChildren("ZORIMoxParameterSet", sets);
-    for (int i = 1; sets && i <= sets->Size(); ++i) {
-      ZORIMoxParameterSet_var set((*sets)[i]);
-      if (set->GetName() != ZORUnicodeString(name)) continue;
-      ZORIParmPublisher_var inner(set);
-      ZORListValZORBaseUnknown_var* entries = nullptr;
-      inner->GetDirectChildren("ZORBaseUnknown", entries);
-      for (int k = 1; entries && k <= entries->Size(); ++k) out.push_back((*entries)[k]);
-      delete entries;
-    }
-    delete sets;
-    return out;
+    return testsupport::ParameterSetEntries(&static_cast<ZORIPrtPart&>(*part_), name);
   }
   std::vector<std::string> SetNames(const char* name) {
     std::vector<std::string> out;

@@ -29,6 +29,7 @@
 #include "partdesign/ZORITOVFactory.h"
 #include "partdesign/ZORITOVProceduralView.h"
 #include "path/ZORPathElement.h"
+#include "support/ParameterSets.h"
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
 #include "zhost/Features.h"
@@ -74,22 +75,11 @@ class ShapeDesignTest : public ::testing::Test {
   // The names of the entries of the part's parameter set `name`.
   std::vector<std::string> SetEntries(const char* name) {
     std::vector<std::string> out;
-    ZORIParmPublisher_var publisher(PartBase());
-    ZORListValZORBaseUnknown_var* sets = nullptr;
-    publisher->GetDirectChildren("ZORIMoxParameterSet", sets);
-    for (int i = 1; sets && i <= sets->Size(); ++i) {
-      ZORIMoxParameterSet_var set((*sets)[i]);
-      if (set->GetName() != ZORUnicodeString(name)) continue;
-      ZORListValZORBaseUnknown_var* entries = nullptr;
-      ZORIParmPublisher_var(set)->GetDirectChildren("ZORBaseUnknown", entries);
-      for (int k = 1; entries && k <= entries->Size(); ++k) {
-        ZORIMoxParm_var p((*entries)[k]);
-        ZORIMoxRelation_var r((*entries)[k]);
-        out.push_back(!!p ? p->GetName().ConvertToChar() : r->GetName().ConvertToChar());
-      }
-      delete entries;
+    for (const ZORBaseUnknown_var& entry : testsupport::ParameterSetEntries(PartBase(), name)) {
+      ZORIMoxParm_var p(entry);
+      ZORIMoxRelation_var r(entry);
+      out.push_back(!!p ? p->GetName().ConvertToChar() : r->GetName().ConvertToChar());
     }
-    delete sets;
     return out;
   }
 

@@ -120,6 +120,14 @@ protected:
     EXPECT_EQ(zhost::geom::Box({x0, y0, z0}, dx, dy, dz, g), S_OK);
     return g;
   }
+  // The rectangle [x0, x0 + a] × [y0, y0 + b] in the plane z = 0 (mm).
+  static ZORPolyGeometry Rectangle(double x0, double y0, double a, double b) {
+    const zhost::geom::Vec3 corners[4] = {
+        {x0, y0, 0}, {x0 + a, y0, 0}, {x0 + a, y0 + b, 0}, {x0, y0 + b, 0}};
+    ZORPolyGeometry g;
+    EXPECT_EQ(zhost::geom::Plate(corners, g), S_OK);
+    return g;
+  }
   ZORSiLaMeasureInertiaCmd* Start() {
     return dynamic_cast<ZORSiLaMeasureInertiaCmd*>(header_->StartCommand());
   }

@@ -215,16 +215,9 @@ protected:
   void SetUp() override {
     ReferencesTest::SetUp();
     part_ = zhost::NewDocument("ZORPart");
-    for (const RectMm& r : kRects) {
-      const zhost::geom::Vec3 corners[4] = {{r.x0, r.y0, 0},
-                                            {r.x0 + r.a, r.y0, 0},
-                                            {r.x0 + r.a, r.y0 + r.b, 0},
-                                            {r.x0, r.y0 + r.b, 0}};
-      ZORPolyGeometry g;
-      EXPECT_EQ(zhost::geom::Plate(corners, g), S_OK);
+    for (const RectMm& r : kRects)
       faces_.push_back(zhost::AddFeature(zhost::AddBody(zhost::PartOf(part_), "HybridBody"),
-                                         "Surface", std::move(g)));
-    }
+                                         "Surface", Rectangle(r.x0, r.y0, r.a, r.b)));
     axisSystem_ = zhost::AddAxisSystem(zhost::MainBody(part_), HostAxis(kAxisOriginMm, kAxisDirs));
     product_ = zhost::NewDocument("ZORProduct");
     instance_ = zhost::AddInstance(zhost::RootProduct(product_), part_, Host(kPlacement));

@@ -106,15 +106,9 @@ protected:
     faces_ = zhost::NewDocument("ZORPart");
     ZORPartObject* part = zhost::PartOf(faces_);
     zhost::SetMaterial(part, kMaterial);
-    for (const RectMm& r : kRects) {
-      const zhost::geom::Vec3 corners[4] = {{r.x0, r.y0, 0},
-                                            {r.x0 + r.a, r.y0, 0},
-                                            {r.x0 + r.a, r.y0 + r.b, 0},
-                                            {r.x0, r.y0 + r.b, 0}};
-      ZORPolyGeometry g;
-      EXPECT_EQ(zhost::geom::Plate(corners, g), S_OK);
-      zhost::AddFeature(zhost::AddBody(part, "HybridBody"), "Surface", std::move(g));
-    }
+    for (const RectMm& r : kRects)
+      zhost::AddFeature(zhost::AddBody(part, "HybridBody"), "Surface",
+                        Rectangle(r.x0, r.y0, r.a, r.b));
     product_ = zhost::NewDocument("ZORProduct");
     instance_ = zhost::AddInstance(zhost::RootProduct(product_), faces_, Host(kPlacement));
     editor_ = zhost::OpenInEditor(product_);

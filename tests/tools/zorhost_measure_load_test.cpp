@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BoxFacets.h"
 #include "support/RunCommand.h"
 
 namespace {
@@ -49,19 +50,7 @@ using Facet = std::array<Corner, 3>;
 // The twelve outward triangles of the box [x0, x0 + a] × [y0, y0 + b] ×
 // [z0, z0 + c] (mm).
 std::vector<Facet> BoxFacets(double a, double b, double c, Corner at = {0, 0, 0}) {
-  const Corner v[8] = {{0, 0, 0}, {a, 0, 0}, {a, b, 0}, {0, b, 0},
-                       {0, 0, c}, {a, 0, c}, {a, b, c}, {0, b, c}};
-  const int tri[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-  std::vector<Facet> out;
-  for (const auto& t : tri) {
-    Facet f;
-    for (int k = 0; k < 3; ++k)
-      for (int i = 0; i < 3; ++i)
-        f[k][i] = at[i] + v[t[k]][i];
-    out.push_back(f);
-  }
-  return out;
+  return testsupport::BoxFacets(at[0], at[1], at[2], a, b, c);
 }
 
 // An ASCII mesh of the triangles.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BoxFacets.h"
 #include "support/PlacedBodies.h"
 #include "support/RunCommand.h"
 
@@ -80,19 +81,7 @@ struct Moments {
 
 // The twelve outward triangles of a box.
 std::vector<Facet> BoxFacets(const BlockMm& b) {
-  const double a = b.dx, w = b.dy, c = b.dz;
-  const V3 corner[8] = {{0, 0, 0}, {a, 0, 0}, {a, w, 0}, {0, w, 0},
-                        {0, 0, c}, {a, 0, c}, {a, w, c}, {0, w, c}};
-  const int tri[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-  std::vector<Facet> out;
-  for (const auto& t : tri) {
-    Facet f;
-    for (int k = 0; k < 3; ++k)
-      f[k] = {b.x0 + corner[t[k]][0], b.y0 + corner[t[k]][1], b.z0 + corner[t[k]][2]};
-    out.push_back(f);
-  }
-  return out;
+  return testsupport::BoxFacets(b.x0, b.y0, b.z0, b.dx, b.dy, b.dz);
 }
 
 // A tetrahedron of corners a, b, c, d with d above the plane of a, b, c

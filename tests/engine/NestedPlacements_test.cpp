@@ -65,11 +65,7 @@ TEST_F(NestedPlacementsTest, TheWholeAtReferencesOfTheInnerL) {
   ASSERT_EQ(Assembly().SetInertiaAllMatrixP(&hostP, 0, ItemVolume), 1);
   ExpectMatrix(Entries(Assembly().GetInertiaMatrixP()), AtPoint(whole, P), 50 * tol, "at P");
 
-  const V3 origin = Apply(
-      inner, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
-  std::array<V3, 3> axes;
-  for (int i = 0; i < 3; ++i)
-    axes[i] = Apply(inner, kAxisDirs[i], 0.0);
+  const auto [origin, axes] = AxesPlaced(inner, kAxisOriginMm, kAxisDirs);
   const ZORMathAxis system = HostAxis(origin, axes);
   ASSERT_EQ(Assembly().SetInertiaAllMatrixAS(&system, 0, ItemVolume), 1);
   ExpectMatrix(Entries(Assembly().GetInertiaMatrixAS()), InAxes(whole, origin, axes), 50 * tol,

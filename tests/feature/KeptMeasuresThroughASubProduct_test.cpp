@@ -284,11 +284,7 @@ TEST_F(KeptThroughSubProductTest, MeasuresTwoLevelsAboveAPartFollowIt) {
     for (const BlockMm& block : LBlocks(s.barLength))
       blocks.push_back(Placed(Block(block, kSteel), placed));
     const Body body = Sum(blocks);
-    const V3 origin = Apply(
-        placed, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
-    std::array<V3, 3> axes;
-    for (int i = 0; i < 3; ++i)
-      axes[i] = Apply(placed, kAxisDirs[i], 0.0);
+    const auto [origin, axes] = AxesPlaced(placed, kAxisOriginMm, kAxisDirs);
     const char* const what[3] = {"A", "B", "the L"};
     for (int i = 0; i < 3; ++i) {
       SCOPED_TRACE(what[i]);

@@ -75,11 +75,7 @@ TEST_F(NestedPlacementsTest, TheReportRowsHoldTheClosedFormsOfThePlacedParts) {
   // axis system is the inner L's, placed by both turns.
   const V3 P{0.03, -0.02, 0.05};
   const V3 u{2.0 / 7, -3.0 / 7, 6.0 / 7};
-  const V3 origin = Apply(
-      inner, {kAxisOriginMm[0] * 1e-3, kAxisOriginMm[1] * 1e-3, kAxisOriginMm[2] * 1e-3}, 1e-3);
-  std::array<V3, 3> axes;
-  for (int i = 0; i < 3; ++i)
-    axes[i] = Apply(inner, kAxisDirs[i], 0.0);
+  const auto [origin, axes] = AxesPlaced(inner, kAxisOriginMm, kAxisDirs);
   const ZORMathPoint Pm(P[0], P[1], P[2]);
   ZORMathPoint Pmm(P[0] * 1e3, P[1] * 1e3, P[2] * 1e3);
   ASSERT_EQ(Assembly().SetInertiaAllMatrixP(&Pm, 0, ItemVolume), 1);

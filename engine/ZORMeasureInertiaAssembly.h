@@ -208,6 +208,8 @@ private:
   ZORMeasureInertia* Entry(int index) const;
   // The entry at index when it counts for a sum of type t, or null.
   ZORMeasureInertia* CountedEntry(int index, ZORSiMeasureItemType t) const;
+  // The counted entry at index when it is a total of sub-results, or null.
+  ZORMeasureInertiaAssembly* CountedTotal(int index, ZORSiMeasureItemType t) const;
   // Σ of value over the counted entries, cleaned.
   double SumOfCounted(double (ZORMeasureInertia::*value)() const, ZORSiMeasureItemType t) const;
   // Σ of the counted entries' matrices moved to P (m); with store, each

@@ -25,6 +25,12 @@ ZORMeasureInertia* ZORMeasureInertiaAssembly::CountedEntry(int index,
   return item;
 }
 
+ZORMeasureInertiaAssembly* ZORMeasureInertiaAssembly::CountedTotal(int index,
+                                                                   ZORSiMeasureItemType t) const {
+  ZORMeasureInertia* item = CountedEntry(index, t);
+  return item && item->IsAAssembly() ? static_cast<ZORMeasureInertiaAssembly*>(item) : nullptr;
+}
+
 double ZORMeasureInertiaAssembly::SumOfCounted(double (ZORMeasureInertia::*value)() const,
                                                ZORSiMeasureItemType t) const {
   double sum = 0.0;
@@ -124,6 +130,11 @@ int ZORMeasureInertiaAssembly::SetInertiaAllMatrixO(ZORSiMeasureItemType t) {
 int ZORMeasureInertiaAssembly::SetInertiaAllMatrixP(const ZORMathPoint* P, double,
                                                     ZORSiMeasureItemType t) {
   if (!P) return 0;
+  // The sub-results of an entry that is a total of its own get theirs too,
+  // as every row of the report shows them; the entry's own is set below.
+  for (int i = 0; i < nbOfSubComponent_; ++i)
+    if (ZORMeasureInertiaAssembly* nested = CountedTotal(i, t))
+      nested->SetInertiaAllMatrixP(P, 0.0, t);
   ZORMath3x3Matrix sum = SumOfMatricesAt(*P, t, &ZORMeasureInertia::SetInertiaMatrixP);
   ValidInertiaMatrix(sum);
   ZORMeasureInertia::SetInertiaMatrixP(sum);
@@ -133,6 +144,9 @@ int ZORMeasureInertiaAssembly::SetInertiaAllMatrixP(const ZORMathPoint* P, doubl
 int ZORMeasureInertiaAssembly::SetInertiaAllMatrixAS(const ZORMathAxis* axisSystem, double,
                                                      ZORSiMeasureItemType t) {
   if (!axisSystem) return 0;
+  for (int i = 0; i < nbOfSubComponent_; ++i)
+    if (ZORMeasureInertiaAssembly* nested = CountedTotal(i, t))
+      nested->SetInertiaAllMatrixAS(axisSystem, 0.0, t);
   const ZORMath3x3Matrix R(axisSystem->GetFirstDirection(), axisSystem->GetSecondDirection(),
                            axisSystem->GetThirdDirection());
   const ZORMathPoint& origin = axisSystem->GetOrigin();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -54,16 +55,26 @@ std::string Utf8(const ZORUnicodeString& text) {
 
 std::string FormatValue(double value) {
   if (value == 0.0) return "0"; // -0.0 too
-  std::string text(24, '\0');   // room for most values; grown for the rest
-  int size = std::snprintf(text.data(), text.size() + 1, "%#.10g", value);
-  if (size > static_cast<int>(text.size())) {
-    text.resize(static_cast<std::size_t>(size));
-    size = std::snprintf(text.data(), text.size() + 1, "%#.10g", value);
+  if (!std::isfinite(value)) {
+    char word[16];
+    std::snprintf(word, sizeof word, "%g", value);
+    return word;
   }
-  text.resize(static_cast<std::size_t>(std::max(size, 0)));
-  // "%#g" keeps the trailing zeros, and a point after a whole number.
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
+  // Ten significant digits, trailing zeros kept: the exponent form below
+  // 1e-4 and from 1e10 on (the exponent of the rounded value), the decimal
+  // form between. Both forms round the exact value once.
+  char text[400]; // a fixed form of a value near 1e-4 holds at most 13 decimals
+  const auto scientific =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 9);
+  const char* e = std::find(text, scientific.ptr, 'e');
+  int exponent = 0;
+  if (e != scientific.ptr) std::from_chars(e + (e[1] == '+' ? 2 : 1), scientific.ptr, exponent);
+  if (exponent < -4 || exponent >= 10) return std::string(text, scientific.ptr);
+  const auto fixed =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 9 - exponent);
+  std::size_t size = static_cast<std::size_t>(fixed.ptr - text);
+  if (size > 0 && text[size - 1] == '.') --size;
+  return std::string(text, size);
 }
 
 std::string FormatTriple(double a, double b, double c, double scale) {

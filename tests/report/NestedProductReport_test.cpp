@@ -132,3 +132,96 @@ TEST_F(NestedPlacementsTest, TheReportRowsHoldTheClosedFormsOfThePlacedParts) {
     EXPECT_NEAR(row.at("Radius of gyration[mm]"), std::sqrt(about / b.mass) * 1e3, 1e-6);
   }
 }
+
+// A part of two bodies placed by a turn and a shift, measured with every
+// body: the part's row holds its total and a row per body follows under it.
+// Each row, the bodies' ones included, has its own matrix at the point and in
+// the axis system and its own moment about a skew line.
+TEST_F(NestedPlacementsTest, EveryBodyRowHasItsOwnValuesAtTheReferences) {
+  const std::vector<BlockMm> blocks = {{0, 0, 0, 50, 20, 10}, {-30, 25, 5, 15, 15, 40}};
+  ZORDocument* part = Doc("ZORPart");
+  zhost::SetMaterial(zhost::PartOf(part), kSteel);
+  ZORBodyObject* bodies[2] = {zhost::MainBody(part), zhost::AddBody(zhost::PartOf(part))};
+  for (int i = 0; i < 2; ++i) {
+    ZORPolyGeometry g;
+    ASSERT_EQ(zhost::geom::Box({blocks[i].x0, blocks[i].y0, blocks[i].z0}, blocks[i].dx,
+                               blocks[i].dy, blocks[i].dz, g),
+              S_OK);
+    zhost::AddPad(bodies[i], std::move(g));
+  }
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* instance = zhost::AddInstance(zhost::RootProduct(product), part, Host(kOuterL));
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(zhost::PartOf(part), {instance}))), S_OK);
+  zhost::SetCurrentUnit("MASS", "kg");
+  zhost::SetUnitsSheetDecimals("INERTIAMOMENT", 15);
+
+  const Body placed[2] = {Placed(Block(blocks[0], kSteel), kOuterL),
+                          Placed(Block(blocks[1], kSteel), kOuterL)};
+  const Body whole = Sum({placed[0], placed[1]});
+  const V3 P{0.03, -0.02, 0.05};
+  const V3 origin{-0.01, 0.04, 0.02};
+  const std::array<V3, 3> axes{{{0, 0.6, 0.8}, {0, -0.8, 0.6}, {1, 0, 0}}};
+  const ZORMathPoint Pm(P[0], P[1], P[2]);
+  ZORMathPoint Pmm(P[0] * 1e3, P[1] * 1e3, P[2] * 1e3);
+  ASSERT_EQ(Assembly().SetInertiaAllMatrixP(&Pm, 0, ItemNone), 1);
+  const ZORMathAxis systemM = HostAxis(origin, axes);
+  ZORMathAxis systemMm = HostAxis({origin[0] * 1e3, origin[1] * 1e3, origin[2] * 1e3}, axes);
+  ASSERT_EQ(Assembly().SetInertiaAllMatrixAS(&systemM, 0, ItemNone), 1);
+
+  int flags[40] = {};
+  for (int i : {0, 3, 5, 7, 8, 9, 11, 12})
+    flags[i] = 1;
+  zhost::SetUnitsSheetDecimals("LENGTH", 9);
+  zhost::SetUnitsSheetDecimals("SCALAR", 12);
+  const V3 u{2.0 / 7, -3.0 / 7, 6.0 / 7};
+  ZORMathLine line(Pmm, ZORMathVector(2, -3, 6));
+  ZORInertiaReportWriter writer(&Assembly(), flags, &line, &Pmm, &systemMm, 0);
+  ZORUnicodeString report("");
+  ASSERT_GE(writer.GenerateReport(report, nullptr), 0);
+  const std::string text = report.ConvertToChar();
+  const Table table = Parse(text);
+  // The part's row (its total), then a row per body.
+  ASSERT_EQ(table.rows.size(), 3u) << text;
+  const Body* expected[3] = {&whole, &placed[0], &placed[1]};
+  const char* const xyz = "xyz";
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE("row " + std::to_string(r));
+    const Body& b = *expected[r];
+    const double tol = 1e-9 * Scale(b);
+    EXPECT_NEAR(table.rows[r].at("Mass[kg]"), b.mass, 1e-3) << text;
+    const struct {
+      const char* suffix;
+      M3 matrix;
+    } matrices[] = {{"", b.I}, {" point", AtPoint(b, P)}, {" frame", InAxes(b, origin, axes)}};
+    for (const auto& m : matrices)
+      for (int i = 0; i < 3; ++i)
+        for (int j = i; j < 3; ++j) {
+          const std::string title = std::string("I") + xyz[i] + xyz[j] + m.suffix + "[kgxm2]";
+          EXPECT_NEAR(table.rows[r].at(title), m.matrix[i][j], 50 * tol) << title;
+        }
+    EXPECT_NEAR(table.rows[r].at("Moment about axis[kgxm2]"), AboutLine(b, P, u), 50 * tol);
+    // The part's box: its corners along its printed principal axes from G.
+    // (A body measured through its part's operations has no box of its own.)
+    if (r != 0) continue;
+    std::array<V3, 3> a;
+    V3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    const char* const axisTitles[3][3] = {
+        {"A1x", "A1y", "A1z"}, {"A2x", "A2y", "A2z"}, {"A3x", "A3y", "A3z"}};
+    const char* const boxTitles[2][3] = {{"Box Ox[mm]", "Box Oy[mm]", "Box Oz[mm]"},
+                                         {"Box Lx[mm]", "Box Ly[mm]", "Box Lz[mm]"}};
+    for (int k = 0; k < 3; ++k) {
+      a[k] = {table.rows[r].at(axisTitles[k][0]), table.rows[r].at(axisTitles[k][1]),
+              table.rows[r].at(axisTitles[k][2])};
+      for (const V3& c : b.corners) {
+        const double q = Dot({c[0] - b.g[0], c[1] - b.g[1], c[2] - b.g[2]}, a[k]);
+        lo[k] = std::min(lo[k], q);
+        hi[k] = std::max(hi[k], q);
+      }
+    }
+    for (int k = 0; k < 3; ++k) {
+      const double corner = b.g[k] + lo[0] * a[0][k] + lo[1] * a[1][k] + lo[2] * a[2][k];
+      EXPECT_NEAR(table.rows[r].at(boxTitles[0][k]), corner * 1e3, 1e-6) << k << text;
+      EXPECT_NEAR(table.rows[r].at(boxTitles[1][k]), (hi[k] - lo[k]) * 1e3, 1e-6) << k;
+    }
+  }
+}

@@ -10,8 +10,10 @@ public:
   // the two reserved arguments are not read, pass null).
   // mode 0:
   //   0 no path or an empty path;
-  //   1 the path carries sub-elements, or the geometry has no face (points,
-  //     wires, axes, sketches, an empty bag);
+  //   2 the path carries picked faces (sub-elements of dimension 2) and
+  //     some of them exist;
+  //   1 the path carries other sub-elements, or the geometry has no face
+  //     (points, wires, axes, sketches, an empty bag);
   //   4 the leaf represents a legacy compound;
   //   5 the geometry holds a closed shell;
   //   3 faces without a closed shell.

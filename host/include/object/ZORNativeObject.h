@@ -1,6 +1,7 @@
 #pragma once
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "object/ZORBaseUnknown.h"
@@ -47,7 +48,8 @@ class ZORImplements : public Base, public Interfaces... {
   using Base::Base;
   void* BuiltInInterface(const char* ifaceName) override {
     void* found = nullptr;
-    ((found == nullptr && std::strcmp(ifaceName, Interfaces::ClassName()) == 0
+    const std::string_view name(ifaceName); // names of other lengths are passed at once
+    ((found == nullptr && name == std::string_view(Interfaces::ClassName())
           ? (found = static_cast<Interfaces*>(this), 0)
           : 0),
      ...);

@@ -408,6 +408,10 @@ class ZOR_HOST_EXPORT ZORBodyObject : public ZORImplements<ZORMaterialBearer, ZO
 
   // The union of the solid features (bodies) or of all features (sets).
   std::shared_ptr<const ZORPolyGeometry> Geometry() override;
+  // The index in Geometry() of the first face of `child` (0-based): the faces
+  // of the merged features follow one another in tree order. -1 when `child`
+  // is not merged (not a child, taken in by a successor, or without geometry).
+  long FirstFaceOf(ZORModelObject* child);
   double EffectiveDensity() override;
   ZORMeasurableData Measurable() override;
 

@@ -77,6 +77,9 @@ private:
 
 // True when the placement is rigid and finite (see SetLocalPlacement).
 ZOR_HOST_EXPORT bool ZORIsRigidPlacement(const zhost::geom::Placement& placement);
+// The same test of a transformation (product positions are rigid: a mirror
+// or a scale is no position).
+ZOR_HOST_EXPORT bool ZORIsRigidPlacement(const ZORMathTransformation& placement);
 // a ∘ b: the placement b followed by a.
 ZOR_HOST_EXPORT zhost::geom::Placement ZORComposePlacements(const zhost::geom::Placement& a,
                                                             const zhost::geom::Placement& b);

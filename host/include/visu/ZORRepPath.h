@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "object/ZORHostExport.h"
 #include "object/ZORObjectCount.h"
 
+class ZORPolyGeometry;
 class ZORRep;
 
 // A chain of 3-D representations from the top (the root's representation)
@@ -18,8 +20,8 @@ class ZORRep;
 class ZOR_HOST_EXPORT ZORRepPath {
 public:
   ZORRepPath();
-  // A path with the same entries (one more reference each), the same cursor
-  // and the same sub-elements.
+  // A path with the same entries (one more reference each), the same cursor,
+  // the same sub-elements and picked geometry.
   ZORRepPath(const ZORRepPath& other);
   ZORRepPath& operator=(const ZORRepPath&) = delete;
   ~ZORRepPath();
@@ -56,10 +58,18 @@ public:
   void SetSubElementDimension(int dimension) { subElementDimension_ = dimension; }
   void ClearSubElements() { subElements_.clear(); }
 
+  // Stand-in: the own mesh (part axes) of a picked solid feature drawn by its
+  // body's representation, the leaf. When set, the leaf geometry is this mesh
+  // alone, placed as the leaf, and the sub-elements count its cells. Null:
+  // the meshes of the leaf and its descendants.
+  const std::shared_ptr<const ZORPolyGeometry>& GetPickedGeometry() const { return picked_; }
+  void SetPickedGeometry(std::shared_ptr<const ZORPolyGeometry> mesh) { picked_ = std::move(mesh); }
+
 private:
   ZORCountedObject counted_{"ZORRepPath"};
   std::vector<ZORRep*> reps_;
   int cursor_ = -1;
   std::vector<int> subElements_;
   int subElementDimension_ = 0;
+  std::shared_ptr<const ZORPolyGeometry> picked_;
 };

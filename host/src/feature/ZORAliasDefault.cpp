@@ -2,6 +2,7 @@
 // objects answer their alias, other objects the empty text. A module row on a
 // more specific late type overrides it.
 #include "feature/ZORIAlias.h"
+#include "object/ZORDownCast.h"
 #include "object/ZORFillDictionary.h"
 #include "object/ZORMetaClass.h"
 #include "object/ZORTie.h"
@@ -20,7 +21,7 @@ class ZORAliasDefault : public ZORBaseUnknown {
   }
   const ZORMetaClass* GetMetaObject() const override { return MetaObject(); }
   ZORUnicodeString GetAlias() {
-    auto* model = dynamic_cast<ZORModelObject*>(ZORIdentityOf(this));
+    auto* model = ZORDownCast<ZORModelObject>(ZORIdentityOf(this));
     return model ? model->GetAlias() : ZORUnicodeString();
   }
 };

@@ -34,6 +34,7 @@
 #include "system/ZORAtomicFile.h"
 #include "system/ZORCLocale.h"
 #include "system/ZORRegularFile.h"
+#include "visu/ZORRep.h"
 #include "zhost/Documents.h"
 #include "zhost/Features.h"
 #include "zhost/Log.h"
@@ -1003,6 +1004,8 @@ class Reader {
         for (int i = 0; i < 12; ++i)
           if (!ReadReal(t[i + 1], cur->position[i]) || !std::isfinite(cur->position[i]))
             return Fail(n, "malformed position", message);
+        if (!ZORIsRigidPlacement(ZORMathTransformation(cur->position)))
+          return Fail(n, "a position that is not rigid", message);
         cur->hasPosition = true;
       } else if (k == "geometry") {
         long nv = 0, nf = 0, ne = 0;

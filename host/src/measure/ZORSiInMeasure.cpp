@@ -15,7 +15,11 @@ int ZORSiInMeasure::DetermineCategory(const ZORRepPath* repPath, int mode, void*
   if (!leafRep) return 0;
   const zhost::detail::LeafGeometry leaf(repPath, true);
   if (mode == 0) {
-    if (leaf.HasSubElements()) return 1;
+    // Picked faces are a surface that only a planar measurement takes: not
+    // 1, which every measurement skips, nor 3, which would measure them as a
+    // surface in 3-D instead of climbing to their body.
+    if (leaf.HasSubElements())
+      return repPath->GetSubElementDimension() == 2 && leaf.HasFaces() ? 2 : 1;
     if (leafRep->GetElement() && leafRep->GetElement()->IsAKindOf("ZOR_28_1")) return 4;
     if (leaf.HasClosedShells()) return 5;
     if (leaf.HasFaces()) return 3;

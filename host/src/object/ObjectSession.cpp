@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "object/ObjectModel.h"
@@ -14,7 +15,7 @@ namespace {
 struct ObjectState : zhost::SessionState {
   static constexpr const char* kName = "object";
   std::set<std::pair<const ZORBaseUnknown*, std::string>> hidden;
-  std::map<const ZORBaseUnknown*, std::string> ids;
+  std::unordered_map<const ZORBaseUnknown*, std::string> ids;
   long nextSerial = 0;
 };
 

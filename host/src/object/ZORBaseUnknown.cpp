@@ -68,8 +68,11 @@ const char* ZORBaseUnknown::IsA() const {
 bool ZORBaseUnknown::IsAKindOf(const char* name) const {
   if (!name) return false;
   if (extended_) return extended_->IsAKindOf(name);
-  for (const std::string& kind : ZORKindChain(IsA()))
-    if (kind == name) return true;
+  // The kind chain of the late type (see ZORKindChain), walked in place.
+  if (std::strcmp(name, "ZORBaseUnknown") == 0) return true;
+  const char* type = IsA();
+  for (int step = 0; type && *type && step < 64; ++step, type = ZORParentKind(type))
+    if (std::strcmp(type, name) == 0) return true;
   if (IsClassKind(name)) return true;
   for (const ZORMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase())
     if (std::strcmp(meta->GetName(), name) == 0) return true;

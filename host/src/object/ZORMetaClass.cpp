@@ -18,16 +18,12 @@ std::map<std::string, ZORMetaClass*>& Metas() {
   return *metas;
 }
 
-std::map<std::string, std::string>& Types() {
-  static auto* types = new std::map<std::string, std::string>{
-      {"ZORShapeFeature", "ZORFeature"},
-      {"Pad", "ZORShapeFeature"},
-      {"MEASURE_INERTIA", "ZORFeature"},
-      {"CLASH_RESULT", "ZORFeature"},
-      {"ITFCLASH_RESULT", "CLASH_RESULT"},
-      {"ZORPart", "ZORDocument"},
-      {"ZORProduct", "ZORDocument"},
-      {"ZORProcess", "ZORDocument"},
+std::map<std::string, std::string, std::less<>>& Types() {
+  static auto* types = new std::map<std::string, std::string, std::less<>>{
+      {"ZORShapeFeature", "ZORFeature"},   {"Pad", "ZORShapeFeature"},
+      {"MEASURE_INERTIA", "ZORFeature"},   {"CLASH_RESULT", "ZORFeature"},
+      {"ITFCLASH_RESULT", "CLASH_RESULT"}, {"ZORPart", "ZORDocument"},
+      {"ZORProduct", "ZORDocument"},       {"ZORProcess", "ZORDocument"},
       {"ZORAnalysis", "ZORDocument"},
   };
   return *types;

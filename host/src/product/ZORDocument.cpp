@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "feature/LifeCycleObject.h"
+#include "measure/ZORAnalysisResultObject.h"
 #include "measure/ZORMeasureObjects.h"
+#include "object/ZORDownCast.h"
 #include "object/ZORMetaClass.h"
-#include "zhost/Log.h"
 #include "product/ZORModelObjects.h"
 #include "product/ZORModelState.h"
+#include "zhost/Log.h"
 #include "zhost/Objects.h"
-#include "measure/ZORAnalysisResultObject.h"
 
 namespace {
 bool HasProducts(const std::string& type) {
@@ -90,7 +91,7 @@ namespace {
 // links between the document's objects do not keep them alive after close.
 void DropAttributeObjects(ZORModelObject* object) {
   if (!object) return;
-  if (auto* spec = dynamic_cast<ZORSpecModelObject*>(object)) spec->Attributes().DropObjects();
+  if (auto* spec = ZORDownCast<ZORSpecModelObject>(object)) spec->Attributes().DropObjects();
   for (ZORModelObject* child : object->Children()) DropAttributeObjects(child);
 }
 }  // namespace
@@ -131,7 +132,7 @@ void ZORDocument::Close() {
     for (auto it = members.rbegin(); it != members.rend(); ++it) {
       ZORBaseUnknown* m = *it;
       m->AddRef();
-      if (auto* spec = dynamic_cast<ZORSpecModelObject*>(m)) spec->Attributes().DropObjects();
+      if (auto* spec = ZORDownCast<ZORSpecModelObject>(m)) spec->Attributes().DropObjects();
       LifeCycleObject_var life(m);
       if (!!life) life->remove(1);
       m->Release();
@@ -146,10 +147,10 @@ void ZORDocument::Close() {
     for (auto it = members.rbegin(); it != members.rend(); ++it) {
       ZORBaseUnknown* m = *it;
       m->AddRef();
-      if (auto* result = dynamic_cast<ZORAnalysisResultObject*>(m)) {
+      if (auto* result = ZORDownCast<ZORAnalysisResultObject>(m)) {
         result->ReleaseReceived();
         result->Attributes().DropObjects();
-      } else if (auto* feature = dynamic_cast<ZORSpecFeatureObject*>(m)) {
+      } else if (auto* feature = ZORDownCast<ZORSpecFeatureObject>(m)) {
         feature->Attributes().DropObjects();
         LifeCycleObject_var life(m);
         if (!!life) life->remove(1);

@@ -96,6 +96,9 @@ void ZORModelObject::MeasureItems(int, std::vector<ZORMeasureItem>& out) {
 }
 
 void* ZORModelObject::BuiltInInterface(const char* ifaceName) {
+  // The measurable interfaces are offered by what the object is.
+  if (std::strncmp(ifaceName, "ZORIMeasurable", 14) != 0)
+    return ZORImplements::BuiltInInterface(ifaceName);
   const bool measurable = std::strcmp(ifaceName, "ZORIMeasurable") == 0;
   const bool point = std::strcmp(ifaceName, "ZORIMeasurablePoint") == 0;
   const bool line = std::strcmp(ifaceName, "ZORIMeasurableLine") == 0;

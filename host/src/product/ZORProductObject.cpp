@@ -240,6 +240,21 @@ std::shared_ptr<const ZORPolyGeometry> ZORBodyObject::Geometry() {
   return ZORMergeGeometries(parts);
 }
 
+long ZORBodyObject::FirstFaceOf(ZORModelObject* child) {
+  long first = 0;
+  for (ZORModelObject* c : children_) {
+    if (TakenIn(c)) {
+      if (c == child) return -1;
+      continue;
+    }
+    auto g = c->Geometry();
+    const bool merged = g && !g->IsEmpty() && (!IsSolidBody() || g->ClosedShellCount() > 0);
+    if (c == child) return merged ? first : -1;
+    if (merged) first += static_cast<long>(g->FaceCount());
+  }
+  return -1;
+}
+
 double ZORBodyObject::EffectiveDensity() {
   if (material_) return material_->Density();
   ZORPartObject* part = OwningPart();

@@ -109,7 +109,14 @@ LeafGeometry::LeafGeometry(const ZORRepPath* path, bool includeHidden) {
     hidden = hidden || rep->IsHidden();
   }
   leaf_ = path->GetRep(path->Size() - 1);
-  Collect(leaf_, world, hidden, 0);
+  if (const auto& picked = path->GetPickedGeometry()) {
+    if (!picked->IsEmpty()) {
+      parts_.push_back(Part{picked, world, true, {}, {}});
+      partHidden_.push_back(hidden);
+    }
+  } else {
+    Collect(leaf_, world, hidden, 0);
+  }
   hasSubElements_ = !path->GetSubElementList().empty();
   if (hasSubElements_) Restrict(*path);
   if (!includeHidden) {

@@ -22,7 +22,8 @@ namespace zhost::detail {
 // With includeHidden false, the meshes under a hidden representation (an
 // entry of the path or a descendant of the leaf) are left out. Sub-element
 // indices count the cells of their dimension over all the meshes of the leaf,
-// hidden or not, in that order (1-based).
+// hidden or not, in that order (1-based). A path with a picked geometry (a
+// solid feature drawn by its body) has that mesh alone, placed as the leaf.
 class LeafGeometry {
 public:
   LeafGeometry(const ZORRepPath* path, bool includeHidden);

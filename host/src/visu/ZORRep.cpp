@@ -57,7 +57,8 @@ ZORResult ZORRep::SetLocalPlacement(const Placement& placement) {
   return S_OK;
 }
 
-ZORResult ZORRep::SetLocalPlacement(const ZORMathTransformation& placement) {
+namespace {
+Placement PlacementOf(const ZORMathTransformation& placement) {
   const ZORMath3x3Matrix R = placement.GetMatrix();
   const ZORMathVector t = placement.GetVector();
   Placement p;
@@ -65,7 +66,16 @@ ZORResult ZORRep::SetLocalPlacement(const ZORMathTransformation& placement) {
     for (int j = 0; j < 3; ++j)
       p.rotation.m[i][j] = R.GetCoef(i + 1, j + 1);
   p.translation = {t.GetX(), t.GetY(), t.GetZ()};
-  return SetLocalPlacement(p);
+  return p;
+}
+} // namespace
+
+bool ZORIsRigidPlacement(const ZORMathTransformation& placement) {
+  return ZORIsRigidPlacement(PlacementOf(placement));
+}
+
+ZORResult ZORRep::SetLocalPlacement(const ZORMathTransformation& placement) {
+  return SetLocalPlacement(PlacementOf(placement));
 }
 
 void ZORRep::SetElement(ZORBaseUnknown* element) { element_ = ZORIdentityOf(element); }

@@ -8,7 +8,7 @@ ZORRepPath::ZORRepPath() = default;
 
 ZORRepPath::ZORRepPath(const ZORRepPath& other)
     : reps_(other.reps_), cursor_(other.cursor_), subElements_(other.subElements_),
-      subElementDimension_(other.subElementDimension_) {
+      subElementDimension_(other.subElementDimension_), picked_(other.picked_) {
   for (ZORRep* rep : reps_)
     rep->AddRef();
 }

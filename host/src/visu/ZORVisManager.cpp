@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "object/ZORDownCast.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORModelObjects.h"
 #include "visu/ZORGetWysiwygMode.h"
@@ -122,9 +123,37 @@ int ZORVisManager::GenerateRepPathFromPathElement(ZORPathElement* path, ZORViewp
     last = rep;
     ++appended;
   }
-  if (auto* cell = dynamic_cast<ZORBRepElement*>(leaf)) {
+  // A solid feature has no representation: its body's draws it among the
+  // body's other features. What was picked is that feature, so the leaf
+  // geometry is its own mesh, and an edge's or a vertex's index counts the
+  // feature's own cells (the body's mesh merges them with its neighbours').
+  // A feature taken in by a later one is no longer in the body's result.
+  auto* cell = ZORDownCast<ZORBRepElement>(leaf);
+  auto* feature = cell ? (cell->Dimension() == 2 ? nullptr : cell->Owner())
+                       : dynamic_cast<ZORFeatureObject*>(leaf);
+  if (feature && !feature->Successor() && last && dynamic_cast<ZORBodyObject*>(feature->Father())) {
+    ZORBaseUnknown* featureObject = feature;
+    ZORBaseUnknown* bodyObject = feature->Father();
+    ZORI3DGeoVisu_var own(featureObject);
+    ZORI3DGeoVisu_var body(bodyObject);
+    if (!own && body && body->GiveRep() == last) {
+      repPath->SetPickedGeometry(feature->Geometry());
+    }
+  }
+  if (cell) {
+    long index = static_cast<long>(cell->Index()) + 1;
+    // Read on the body's mesh, a face of a solid feature follows those of
+    // the solid features before it. A face of a feature that the body no
+    // longer shows (taken in by a successor) designates none of its faces:
+    // index 0, which the leaf geometry ignores.
+    auto* body = last ? dynamic_cast<ZORBodyObject*>(ZORIdentityOf(last->GetElement())) : nullptr;
+    ZORFeatureObject* owner = cell->Owner();
+    if (body && owner && cell->Dimension() == 2 && owner->Father() == body) {
+      const long first = body->FirstFaceOf(owner);
+      index = first < 0 ? 0 : first + index;
+    }
     repPath->SetSubElementDimension(cell->Dimension());
-    repPath->AddSubElement(static_cast<int>(cell->Index()) + 1);
+    repPath->AddSubElement(static_cast<int>(index));
   }
   zhost::detail::AppendLog("visu", "GenerateRepPathFromPathElement", path,
                            "appended=" + std::to_string(appended));

@@ -4,11 +4,13 @@
 
 #include "legacy/ZORLegacyCompound.h"
 #include "modeler/ZORStlImport.h"
-#include "object/ZORMetaClass.h"
+#include "object/ZORDownCast.h"
 #include "object/ZORError.h"
+#include "object/ZORMetaClass.h"
 #include "path/ZORPathElement.h"
 #include "product/ZORModelPaths.h"
 #include "product/ZORModelState.h"
+#include "visu/ZORRep.h"
 #include "zhost/Objects.h"
 #include "zhost/Reps.h"
 
@@ -24,7 +26,7 @@ const char* BaseName(const std::string& type) {
   return "Document";
 }
 
-ZORModelObject* Model(ZORBaseUnknown* o) { return dynamic_cast<ZORModelObject*>(ZORIdentityOf(o)); }
+ZORModelObject* Model(ZORBaseUnknown* o) { return ZORDownCast<ZORModelObject>(ZORIdentityOf(o)); }
 
 void AddToRootContainer(ZORModelObject* object) {
   if (ZORDocument* doc = object->GetDocument())
@@ -152,6 +154,7 @@ namespace {
 ZORProductObject* NewInstance(ZORProductObject* father, ZORProductObject* reference,
                               ZORPartObject* part, const std::string& base,
                               const ZORMathTransformation& position) {
+  if (!ZORIsRigidPlacement(position)) return nullptr;
   auto* inst = new ZORProductObject(father->GetDocument(), reference, part);
   int k = 1 + father->InstancesOf(reference);
   if (!reference) {

@@ -20,8 +20,8 @@ struct Injection {
 
 struct InjectState : SessionState {
   static constexpr const char* kName = "inject";
-  std::map<std::string, std::vector<Injection>> injections;
-  std::map<std::string, int> calls;
+  std::map<std::string, std::vector<Injection>, std::less<>> injections;
+  std::map<std::string, int, std::less<>> calls;
 };
 
 }  // namespace
@@ -61,7 +61,9 @@ Fault Injected(const char* point, const Target& call) {
   Session* session = Session::Current();
   if (!session || !point) return {};
   InjectState& state = session->State<InjectState>();
-  ++state.calls[point];
+  auto count = state.calls.find(point);
+  if (count == state.calls.end()) count = state.calls.emplace(point, 0).first;
+  ++count->second;
   auto it = state.injections.find(point);
   if (it == state.injections.end()) return {};
   for (Injection& injection : it->second) {

@@ -9,6 +9,7 @@
 #include "product/ZORDocument.h"
 #include "product/ZORModelObjects.h"
 #include "product/ZORModelState.h"
+#include "visu/ZORRep.h"
 #include "vyx/ZORIVYXUpdateObj.h"
 #include "zhost/Log.h"
 #include "zhost/Moves.h"
@@ -47,7 +48,7 @@ void SetClipSource(ZORBaseUnknown* container, bool clipSource) {
 }
 
 int MoveProduct(ZORProductObject* product, const ZORMathTransformation& position) {
-  if (!product) return 0;
+  if (!product || !ZORIsRigidPlacement(position)) return 0;
   product->SetLocalPosition(position);
   detail::RefreshRep(product);
   product->IncrementStamp();

@@ -6,11 +6,12 @@ namespace zhost {
 
 namespace {
 Session* g_current = nullptr;
+unsigned long g_lastSerial = 0;
 }
 
 SessionState::~SessionState() = default;
 
-Session::Session() {
+Session::Session() : serial_(++g_lastSerial) {
   if (g_current) throw ZORError("a host session is already open");
   g_current = this;
 }
@@ -30,6 +31,7 @@ Session::~Session() {
     states_[*it] = nullptr;
     delete s;
   }
+  serial_ = ++g_lastSerial;
   states_.clear();
   g_current = nullptr;
 }
@@ -47,7 +49,11 @@ void Session::AddCloseHook(const std::string& name, std::function<void()> hook) 
   closeHooks_.emplace_back(name, std::move(hook));
 }
 
-SessionState*& Session::Slot(const char* name) { return states_[name]; }
+SessionState*& Session::Slot(const char* name) {
+  auto it = states_.find(name);
+  if (it == states_.end()) it = states_.emplace(name, nullptr).first;
+  return it->second;
+}
 
 void Session::Adopt(const char* name) { stateOrder_.emplace_back(name); }
 

@@ -414,6 +414,8 @@ TEST_F(ProductFileTest, BrokenReferencesAreRefusedWithNothingLeftOpen) {
        "not a part document"},
       {"instance of no reference", productWith("instanceof 2", "instanceof 3"),
        "malformed instance reference"},
+      {"mirrored position (r11 negated)", productWith("\nposition ", "\nposition -"),
+       "a position that is not rigid"},
       {"second part broken after the first loaded",
        [&] { WriteAll(dir_ / "B.zdoc", "ZORHOSTDOC 1\n"); }, "B.zdoc"},
   };

@@ -348,12 +348,12 @@ TEST_F(RepServicesTest, SubElementsRestrictTheLeafGeometry) {
   };
   const Case cases[] = {
       // Bottom 10·20 at z = 0, centroid (5, 10, 0).
-      {"one face", false, 2, {1}, 200.0, -9, 0, {}, 1, 6},
+      {"one face", false, 2, {1}, 200.0, -9, 0, {}, 2, 6},
       // Bottom and the side y = 0 (10·30).
-      {"two faces across an edge", false, 2, {1, 3}, 500.0, -9, 0, {}, 1, 0},
-      {"bottom and top", false, 2, {1, 2}, 400.0, -9, 0, {}, 1, 0},
+      {"two faces across an edge", false, 2, {1, 3}, 500.0, -9, 0, {}, 2, 0},
+      {"bottom and top", false, 2, {1, 2}, 400.0, -9, 0, {}, 2, 0},
       // The coplanar bottoms of both boxes.
-      {"bottoms of both boxes", true, 2, {1, 7}, 400.0, -9, 0, {}, 1, 6},
+      {"bottoms of both boxes", true, 2, {1, 7}, 400.0, -9, 0, {}, 2, 6},
       // Closed shell 2 is box B: V 6000 at (25, 10, 15).
       {"second closed shell", true, 3, {2}, 2200.0, 1, 6000.0, {25, 10, 15}, 1, 0},
       {"an edge", false, 1, {1}, 0.0, -9, 0, {}, 1, 0},

@@ -57,6 +57,8 @@ ZOR_HOST_EXPORT ZORFeatureObject* AddAxisSystem(ZORBodyObject* body, const ZORMa
 // A new instance of the part document's root product below `father` (a root
 // product or a sub-assembly instance), at `position` (mm, relative to the
 // father), alias "<part>.<k>" counted per father and reference (borrowed).
+// Null for a position that is not rigid (a mirror, a scale), as for the
+// sub-assembly below.
 ZOR_HOST_EXPORT ZORProductObject* AddInstance(ZORProductObject* father, ZORDocument* partDocument,
                                               const ZORMathTransformation& position = {});
 // A new sub-assembly instance (its own product, no geometry object).

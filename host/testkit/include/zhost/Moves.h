@@ -15,7 +15,8 @@ namespace zhost {
 // ZORIVYXUpdateObj and watches the product, or a product above it, hears
 // ProductMoved once. Last, every open document's mock-up controller sends the
 // event 0x80 (no record) to the listeners declared on the moved product.
-// Answers the number of measures told ProductMoved.
+// Answers the number of measures told ProductMoved; 0, with nothing changed,
+// for a position that is not rigid (a mirror, a scale).
 ZOR_HOST_EXPORT int MoveProduct(ZORProductObject* product, const ZORMathTransformation& position);
 // Fixture flag read by ZORSpecIsClipSource.
 ZOR_HOST_EXPORT void SetClipSource(ZORBaseUnknown* container, bool clipSource = true);

@@ -37,7 +37,8 @@ class ZOR_HOST_EXPORT Session {
 
   template <class T>
   T& State() {
-    SessionState*& slot = Slot(T::kName);
+    SessionState** found = FindSlot<T>();
+    SessionState*& slot = found ? *found : Slot(T::kName);
     if (!slot) {
       slot = new T();
       Adopt(T::kName);
@@ -49,8 +50,8 @@ class ZOR_HOST_EXPORT Session {
   // close); never makes one. Code that runs while the session closes uses it.
   template <class T>
   T* Find() {
-    auto it = states_.find(T::kName);
-    return it == states_.end() ? nullptr : static_cast<T*>(it->second);
+    SessionState** slot = FindSlot<T>();
+    return slot ? static_cast<T*>(*slot) : nullptr;
   }
 
   // Hooks run when the session closes, newest first, before the states go.
@@ -69,7 +70,26 @@ class ZOR_HOST_EXPORT Session {
   SessionState*& Slot(const char* name);
   void Adopt(const char* name);
 
-  std::map<std::string, SessionState*> states_;
+  // The slot of T's state, or null when there is none yet. The slot found
+  // is kept per T (slots stay where they are until the session closes): the
+  // areas ask for their state on every call.
+  template <class T> SessionState** FindSlot() {
+    struct Kept {
+      unsigned long serial = 0;
+      SessionState** slot = nullptr;
+    };
+    static Kept kept;
+    if (kept.serial == serial_ && kept.slot) return kept.slot;
+    auto it = states_.find(T::kName);
+    if (it == states_.end()) return nullptr;
+    kept = {serial_, &it->second};
+    return kept.slot;
+  }
+
+  // Unique to this session among all sessions of the process, renewed when
+  // its slots go.
+  unsigned long serial_;
+  std::map<std::string, SessionState*, std::less<>> states_;
   std::vector<std::string> stateOrder_;
   std::vector<std::pair<std::string, std::function<void()>>> closeHooks_;
   ErrorCounts errors_;

@@ -50,7 +50,7 @@ public:
       if (m == MAP_FAILED) throw std::bad_alloc();
       const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(m);
       const std::uintptr_t aligned = (base + kLarge - 1) & ~(std::uintptr_t{kLarge} - 1);
-      const std::uintptr_t end = (base + span) & ~(std::uintptr_t{4095});
+      const std::uintptr_t end = (base + span + 4095) & ~(std::uintptr_t{4095});
       mapped_ = (aligned + bytes_ + 4095) & ~(std::uintptr_t{4095});
       if (aligned > base) ::munmap(m, aligned - base);
       if (end > mapped_) ::munmap(reinterpret_cast<void*>(mapped_), end - mapped_);

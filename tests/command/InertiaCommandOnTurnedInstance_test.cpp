@@ -92,6 +92,7 @@ TEST_F(TurnedInstanceCommandTest, TheProductAndItsReferencesThroughTheTurnedInst
 
   // A vertex of the L: one of its placed corners; the matrix carried there.
   const V3 P = PickPoint(instL_, bar_, 1);
+  ASSERT_NE(cmd_->GetHeldReferencePoint(), nullptr);
   const Body l = L();
   EXPECT_TRUE(IsACorner(l, P)) << P[0] << " " << P[1] << " " << P[2];
   ExpectMatrix(Entries(cmd_->GetResult()->GetInertiaMatrixP()), AtPoint(whole, P), 50 * tol,
@@ -99,6 +100,7 @@ TEST_F(TurnedInstanceCommandTest, TheProductAndItsReferencesThroughTheTurnedInst
 
   // An edge of the L: along one of its turned edges; the moment about it.
   const auto [Q, u] = PickLine(instL_, bar_, 1);
+  ASSERT_NE(dialog_->GetReferenceAxis(), nullptr);
   EXPECT_TRUE(AlongAPlacedEdge(kLPlaced, u));
   const double moment = AboutLine(whole, Q, u);
   EXPECT_EQ(
@@ -141,6 +143,7 @@ TEST_F(TurnedInstanceCommandTest, ATypedDensityRescalesTheMatricesAtTheReference
   zhost::Ui::Toggle(Button(kAxisSystemButton));
   PickThrough({instL_}, axisSystem_);
   const V3 P = PickPoint(instL_, bar_, 1);
+  ASSERT_NE(cmd_->GetHeldReferencePoint(), nullptr);
   const auto [origin, axes] = AxesPlaced(kLPlaced);
 
   for (double rho : {kDefault, 4000.0}) {

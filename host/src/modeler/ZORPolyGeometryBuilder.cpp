@@ -282,6 +282,7 @@ void SortHalfEdges(HalfEdge* first, HalfEdge* last) {
   auto key = [](const HalfEdge& h) {
     return static_cast<std::uint64_t>(h.other) << 32 | h.faceDir;
   };
+  if (last - first < 2) return; // also an empty range given as two null pointers
   if (last - first > 32) {
     std::sort(first, last, [&](const HalfEdge& a, const HalfEdge& b) { return key(a) < key(b); });
     return;

@@ -32,7 +32,7 @@ ZORResult Refuse(std::string* message, const char* why) {
 // Union-find over faces or vertices with path halving.
 struct Forest {
   zhost::geom::LargeArray<std::uint32_t> parent;
-  explicit Forest(std::size_t n) : parent(n) {
+  explicit Forest(std::size_t n) : parent(n, zhost::geom::LargeFill::Any) {
     std::iota(parent.data(), parent.data() + parent.size(), 0u);
   }
   std::uint32_t Find(std::uint32_t x) {
@@ -340,7 +340,9 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
     nf = static_cast<std::uint32_t>(data_->faceCount);
     // Counted two places on: after the sums bucket[v + 1] is where the edges
     // of vertex v go, and once they are placed, bucket[v] where they start.
+    bucket = {};
     bucket = zhost::geom::LargeArray<std::uint64_t>(static_cast<std::size_t>(nv) + 2);
+    used = {};
     used = zhost::geom::LargeArray<std::uint8_t>(nv);
     forEachEdge([&](std::uint32_t, std::uint32_t u, std::uint32_t w) {
       ++bucket[std::min(u, w) + 2];
@@ -348,7 +350,9 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
     });
     for (std::size_t v = 2; v < bucket.size(); ++v)
       bucket[v] += bucket[v - 1];
-    halfEdges = zhost::geom::LargeArray<HalfEdge>(bucket[nv + 1]);
+    // Every half-edge is written before it is read.
+    halfEdges = {};
+    halfEdges = zhost::geom::LargeArray<HalfEdge>(bucket[nv + 1], zhost::geom::LargeFill::Any);
     forEachEdge([&](std::uint32_t f, std::uint32_t u, std::uint32_t w) {
       const std::uint32_t lo = std::min(u, w), hi = std::max(u, w);
       halfEdges[bucket[lo + 1]++] = {hi, (f << 1) | (u < w ? 1u : 0u)};

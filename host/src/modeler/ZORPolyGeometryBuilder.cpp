@@ -115,6 +115,20 @@ ZORResult ZORPolyGeometry::Builder::AddTriangles(std::span<const Triangle> trian
   if (data_->trianglesOnly) {
     // Meshes: no loop arrays to keep.
     constexpr std::uint64_t kMaxFaces = std::numeric_limits<std::int32_t>::max();
+    if (data_->faceCount + triangles.size() <= kMaxFaces) {
+      // A block of valid triangles (the usual one) goes in at once.
+      bool valid = true;
+      for (const Triangle& t : triangles) {
+        const std::uint32_t a = t.v[0], b = t.v[1], c = t.v[2];
+        valid &= (a < nv) & (b < nv) & (c < nv) & (a != b) & (b != c) & (a != c);
+      }
+      if (valid) {
+        g.triangles_.insert(g.triangles_.end(), triangles.begin(), triangles.end());
+        data_->faceCount += triangles.size();
+        if (taken) *taken = triangles.size();
+        return S_OK;
+      }
+    }
     for (; i < triangles.size(); ++i) {
       const std::uint32_t a = triangles[i].v[0], b = triangles[i].v[1], c = triangles[i].v[2];
       if (a >= nv || b >= nv || c >= nv) {

@@ -71,7 +71,26 @@ public:
       kept_[pick] = kept_[--count_];
     }
     if (e.bytes < bytes) {
-      void* grown = ::mremap(e.p, e.bytes, bytes, MREMAP_MAYMOVE);
+      // Moved to a place aligned on a large page (reserved first), so that
+      // its large pages move whole and the added part can have them too.
+      constexpr std::size_t kLarge = std::size_t{2} << 20;
+      void* room = ::mmap(nullptr, bytes + kLarge, PROT_NONE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      void* grown = MAP_FAILED;
+      if (room != MAP_FAILED) {
+        const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(room);
+        const std::uintptr_t aligned = (base + kLarge - 1) & ~(std::uintptr_t{kLarge} - 1);
+        grown = ::mremap(e.p, e.bytes, bytes, MREMAP_MAYMOVE | MREMAP_FIXED,
+                         reinterpret_cast<void*>(aligned));
+        // The reserved room around the moved mapping (all of it on failure).
+        if (grown == MAP_FAILED) {
+          ::munmap(room, bytes + kLarge);
+        } else {
+          if (aligned > base) ::munmap(room, aligned - base);
+          const std::uintptr_t end = base + bytes + kLarge, used = aligned + bytes;
+          if (end > used) ::munmap(reinterpret_cast<void*>(used), end - used);
+        }
+      }
       if (grown == MAP_FAILED) {
         ::munmap(e.p, e.bytes);
         return nullptr;

@@ -390,6 +390,18 @@ ZORResult ZORSiLaMeasureInertiaCmd::RecomputeIfSelected() {
   return selectedCount_ >= 1 ? ComputeInertia() : S_OK;
 }
 
+bool ZORSiLaMeasureInertiaCmd::IsSelectionHeldFromPart(ZORBaseUnknown* part) const {
+  if (!part || !selectedPaths_ || selectedCount_ < 1) return false;
+  for (int i = 0; i < selectedCount_; ++i) {
+    ZORPathElement* path = selectedPaths_[i];
+    if (!path) return false;
+    path->InitToTopElement();
+    ZORBaseUnknown* top = path->NextChildElement();
+    if (!top || !ZORIsSameObject(top, part)) return false;
+  }
+  return true;
+}
+
 void ZORSiLaMeasureInertiaCmd::MeasureChosenReferencesAgain() {
   if (axisSelected_ == 1) MeasureRelativeToAxis(nullptr);
   if (pointSelected_ == 1) MeasureRelativeToPoint(nullptr);

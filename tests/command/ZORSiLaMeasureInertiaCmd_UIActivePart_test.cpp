@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "ZORDlgMeasureInertiaGeometryCreation.h"
 #include "feature/ZORIBuild.h"
+#include "math/ZORMathAxis.h"
+#include "measure/ZORIMeasurable.h"
 #include "measure/ZORMeasureObjects.h"
 #include "product/ZORModelObjects.h"
 #include "support/PlacedBodies.h"
@@ -175,6 +178,68 @@ TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedP
   }
   EXPECT_EQ(doc_->MeasureContainer()->Members().size(), 2u);
   EXPECT_EQ(product_->MeasureContainer()->Members().size(), 1u);
+}
+
+TEST_F(UIActivePartTest, GeometryMadeAtOnceInTheEditedPartSitsAtItsOwnCentreAndAxes) {
+  // Box D in the part's axes: its centre and its edges are its principal
+  // frame there.
+  const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity);
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+  const struct {
+    const char* name;
+    bool fromThePart; // the pick's path starts at the part
+  } cases[] = {{"pick inside the edited part", true}, {"pick from the root", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZORSiLaMeasureInertiaCmd* cmd = Start();
+    ASSERT_NE(cmd, nullptr);
+    zhost::Ui::Pick({c.fromThePart ? Keep(zhost::PathInActivePart(padD_))
+                                   : Keep(zhost::PathTo(padD_, {instance_}))});
+    ASSERT_TRUE(!!cmd->GetCurrentMeasure());
+    // The measure lives in the edited part: the geometry dialog opens for it at once.
+    ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+    zhost::Ui::Click(zhost::Ui::Find(dialog, "MainFrame/ButtonFrame/CreateGeometry"));
+    auto* geometry = NewestWindow<ZORDlgMeasureInertiaGeometryCreation>();
+    ASSERT_NE(geometry, nullptr);
+    zhost::Ui::Click(Named(geometry, "NoAssocGeomRadioButton"));
+    zhost::Ui::Click(Named(geometry, "GeomCreationCOG"));
+    zhost::Ui::Click(Named(geometry, "GeomCreationMatrix"));
+    zhost::Ui::Ok(geometry);
+    zhost::RunIdle();
+    EXPECT_TRUE(zhost::Notifications().empty());
+
+    // The newest point and axis system of the part.
+    ZORIMeasurablePoint_var point;
+    ZORIMeasurableAxisSystem_var system;
+    for (ZORModelObject* child : zhost::PartOf(doc_)->Children())
+      if (auto* set = dynamic_cast<ZORBodyObject*>(child))
+        for (ZORModelObject* g : set->Children()) {
+          if (std::string(g->IsA()) == "Point") point = ZORIMeasurablePoint_var(g);
+          if (std::string(g->IsA()) == "AxisSystem") system = ZORIMeasurableAxisSystem_var(g);
+        }
+    ASSERT_TRUE(!!point);
+    ASSERT_TRUE(!!system);
+    ZORMathPoint p;
+    ASSERT_EQ(point->GetPoint(p), S_OK);
+    const V3 got{p.GetX(), p.GetY(), p.GetZ()};
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(got[k], own.g[k] * 1e3, 1e-9) << k;
+    // The axis system sits there, each direction along an edge of box D in the part.
+    ZORMathAxis axis;
+    ASSERT_EQ(system->GetAxis(axis), S_OK);
+    EXPECT_NEAR(axis.GetOrigin().GetX(), own.g[0] * 1e3, 1e-9);
+    EXPECT_NEAR(axis.GetOrigin().GetY(), own.g[1] * 1e3, 1e-9);
+    EXPECT_NEAR(axis.GetOrigin().GetZ(), own.g[2] * 1e3, 1e-9);
+    const ZORMathVector* d[3] = {&axis.GetFirstDirection(), &axis.GetSecondDirection(),
+                                 &axis.GetThirdDirection()};
+    for (int i = 0; i < 3; ++i) {
+      const double largest =
+          std::max({std::fabs(d[i]->GetX()), std::fabs(d[i]->GetY()), std::fabs(d[i]->GetZ())});
+      EXPECT_NEAR(largest, 1.0, 1e-9) << "direction " << i;
+    }
+    zhost::Ui::Cancel(dialog);
+    zhost::RunIdle();
+  }
 }
 
 } // namespace

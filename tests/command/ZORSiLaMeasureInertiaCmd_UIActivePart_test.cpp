@@ -4,7 +4,8 @@
 // measured in the part's own axes; its measure lives in the part's document
 // and stays in those axes when it is updated. Nothing edited, the product's
 // document keeps a measure in the product's axes. The principal axes are
-// shown where the part sits in every case.
+// shown where the part sits in every case, and geometry made from the measure
+// of the edited part sits in the part where the measured body is.
 #include "CommandFixture.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "support/PlacedBodies.h"
 #include "support/PublishedValue.h"
 #include "support/RigidPlacement.h"
+#include "support/UpdateKeys.h"
 #include "visu/ZOR3DBagRep.h"
 #include "visu/ZOR3DLineRep.h"
 #include "zhost/Features.h"
@@ -184,11 +186,15 @@ TEST_F(UIActivePartTest, GeometryMadeAtOnceInTheEditedPartSitsAtItsOwnCentreAndA
   // Box D in the part's axes: its centre and its edges are its principal
   // frame there.
   const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity);
+  testsupport::EnableEveryUpdateKey();
   zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
   const struct {
     const char* name;
     bool fromThePart; // the pick's path starts at the part
-  } cases[] = {{"pick inside the edited part", true}, {"pick from the root", false}};
+    bool associative; // the geometry follows the measure's parameters
+  } cases[] = {{"pick inside the edited part", true, false},
+               {"pick from the root", false, false},
+               {"associative, pick inside the edited part", true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ZORSiLaMeasureInertiaCmd* cmd = Start();
@@ -201,12 +207,14 @@ TEST_F(UIActivePartTest, GeometryMadeAtOnceInTheEditedPartSitsAtItsOwnCentreAndA
     zhost::Ui::Click(zhost::Ui::Find(dialog, "MainFrame/ButtonFrame/CreateGeometry"));
     auto* geometry = NewestWindow<ZORDlgMeasureInertiaGeometryCreation>();
     ASSERT_NE(geometry, nullptr);
-    zhost::Ui::Click(Named(geometry, "NoAssocGeomRadioButton"));
+    if (!c.associative) zhost::Ui::Click(Named(geometry, "NoAssocGeomRadioButton"));
     zhost::Ui::Click(Named(geometry, "GeomCreationCOG"));
     zhost::Ui::Click(Named(geometry, "GeomCreationMatrix"));
     zhost::Ui::Ok(geometry);
     zhost::RunIdle();
     EXPECT_TRUE(zhost::Notifications().empty());
+    // Associative geometry keeps the measure that drives it.
+    EXPECT_EQ(cmd->GetKeepState(), c.associative ? 1 : 0);
 
     // The newest point and axis system of the part.
     ZORIMeasurablePoint_var point;
@@ -239,6 +247,16 @@ TEST_F(UIActivePartTest, GeometryMadeAtOnceInTheEditedPartSitsAtItsOwnCentreAndA
     }
     zhost::Ui::Cancel(dialog);
     zhost::RunIdle();
+    if (!c.associative) continue;
+
+    // Box D made 20 mm taller: the associative point follows its centre in the part.
+    const Body taller = Block({200, -30, 10, 40, 10, 45}, kDensity);
+    zhost::Modify(padD_, Box(200, -30, 10, 40, 10, 45));
+    ASSERT_EQ(zhost::UpdateDocument(doc_), S_OK);
+    ASSERT_EQ(point->GetPoint(p), S_OK);
+    EXPECT_NEAR(p.GetX(), taller.g[0] * 1e3, 1e-9);
+    EXPECT_NEAR(p.GetY(), taller.g[1] * 1e3, 1e-9);
+    EXPECT_NEAR(p.GetZ(), taller.g[2] * 1e3, 1e-9);
   }
 }
 

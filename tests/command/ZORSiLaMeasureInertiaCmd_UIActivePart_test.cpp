@@ -182,25 +182,38 @@ TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedP
   EXPECT_EQ(product_->MeasureContainer()->Members().size(), 1u);
 }
 
-TEST_F(UIActivePartTest, GeometryMadeAtOnceInTheEditedPartSitsAtItsOwnCentreAndAxes) {
-  // Box D in the part's axes: its centre and its edges are its principal
-  // frame there.
-  const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity);
+TEST_F(UIActivePartTest, GeometryMadeAtOnceInTheEditedPartSitsWhereTheMeasuredBoxesAre) {
+  // Boxes D and A in the part's axes.
+  const Body d = Block({200, -30, 10, 40, 10, 25}, kDensity);
+  const Body a = Block({0, 0, 0, 10, 20, 30}, kDensity);
+  const Body both = Sum({d, a});
   testsupport::EnableEveryUpdateKey();
   zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+  enum Picks { InsideThePart, FromTheRoot, TwoFromTheRoot };
   const struct {
     const char* name;
-    bool fromThePart; // the pick's path starts at the part
+    Picks picks;
     bool associative; // the geometry follows the measure's parameters
-  } cases[] = {{"pick inside the edited part", true, false},
-               {"pick from the root", false, false},
-               {"associative, pick inside the edited part", true, true}};
+    const Body* values;
+  } cases[] = {
+      // Held from the part on: measured in the part's axes.
+      {"box D picked inside the edited part", InsideThePart, false, &d},
+      {"box D picked from the root", FromTheRoot, false, &d},
+      // Two paths from the root are measured where the part sits.
+      {"boxes D and A picked from the root", TwoFromTheRoot, false, &both},
+      {"associative, box D picked inside the edited part", InsideThePart, true, &d},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ZORSiLaMeasureInertiaCmd* cmd = Start();
     ASSERT_NE(cmd, nullptr);
-    zhost::Ui::Pick({c.fromThePart ? Keep(zhost::PathInActivePart(padD_))
-                                   : Keep(zhost::PathTo(padD_, {instance_}))});
+    if (c.picks == InsideThePart)
+      zhost::Ui::Pick({Keep(zhost::PathInActivePart(padD_))});
+    else if (c.picks == FromTheRoot)
+      zhost::Ui::Pick({Keep(zhost::PathTo(padD_, {instance_}))});
+    else
+      zhost::Ui::Pick(
+          {Keep(zhost::PathTo(padD_, {instance_})), Keep(zhost::PathTo(padA_, {instance_}))});
     ASSERT_TRUE(!!cmd->GetCurrentMeasure());
     // The measure lives in the edited part: the geometry dialog opens for it at once.
     ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
@@ -229,21 +242,27 @@ TEST_F(UIActivePartTest, GeometryMadeAtOnceInTheEditedPartSitsAtItsOwnCentreAndA
     ASSERT_TRUE(!!system);
     ZORMathPoint p;
     ASSERT_EQ(point->GetPoint(p), S_OK);
-    const V3 got{p.GetX(), p.GetY(), p.GetZ()};
-    for (int k = 0; k < 3; ++k)
-      EXPECT_NEAR(got[k], own.g[k] * 1e3, 1e-9) << k;
-    // The axis system sits there, each direction along an edge of box D in the part.
+    EXPECT_NEAR(p.GetX(), c.values->g[0] * 1e3, 1e-9);
+    EXPECT_NEAR(p.GetY(), c.values->g[1] * 1e3, 1e-9);
+    EXPECT_NEAR(p.GetZ(), c.values->g[2] * 1e3, 1e-9);
+    // The axis system sits there along the principal axes in the part: each
+    // direction a unit eigenvector of the closed-form matrix.
     ZORMathAxis axis;
     ASSERT_EQ(system->GetAxis(axis), S_OK);
-    EXPECT_NEAR(axis.GetOrigin().GetX(), own.g[0] * 1e3, 1e-9);
-    EXPECT_NEAR(axis.GetOrigin().GetY(), own.g[1] * 1e3, 1e-9);
-    EXPECT_NEAR(axis.GetOrigin().GetZ(), own.g[2] * 1e3, 1e-9);
-    const ZORMathVector* d[3] = {&axis.GetFirstDirection(), &axis.GetSecondDirection(),
-                                 &axis.GetThirdDirection()};
-    for (int i = 0; i < 3; ++i) {
-      const double largest =
-          std::max({std::fabs(d[i]->GetX()), std::fabs(d[i]->GetY()), std::fabs(d[i]->GetZ())});
-      EXPECT_NEAR(largest, 1.0, 1e-9) << "direction " << i;
+    EXPECT_NEAR(axis.GetOrigin().GetX(), c.values->g[0] * 1e3, 1e-9);
+    EXPECT_NEAR(axis.GetOrigin().GetY(), c.values->g[1] * 1e3, 1e-9);
+    EXPECT_NEAR(axis.GetOrigin().GetZ(), c.values->g[2] * 1e3, 1e-9);
+    const ZORMathVector* dirs[3] = {&axis.GetFirstDirection(), &axis.GetSecondDirection(),
+                                    &axis.GetThirdDirection()};
+    const M3& I = c.values->I;
+    const double tol = 1e-9 * (I[0][0] + I[1][1] + I[2][2]);
+    for (int k = 0; k < 3; ++k) {
+      const V3 u{dirs[k]->GetX(), dirs[k]->GetY(), dirs[k]->GetZ()};
+      EXPECT_NEAR(Dot(u, u), 1.0, 1e-12) << "direction " << k;
+      const V3 Iu{Dot(I[0], u), Dot(I[1], u), Dot(I[2], u)};
+      const double lambda = Dot(u, Iu);
+      for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(Iu[i], lambda * u[i], tol) << "direction " << k << " component " << i;
     }
     zhost::Ui::Cancel(dialog);
     zhost::RunIdle();

@@ -2,7 +2,8 @@
 // turned about one axis and shifted, the sub-product holds the L turned about a skew axis and
 // shifted. Geometry made from a measurement of the L lands in the L's own frame; a kept
 // measure in the axis system, after the L moved in the sub-product and the update command ran,
-// and the edit mode that opens it, hold the closed forms of the moved blocks.
+// and the edit mode that opens it, hold the closed forms of the moved blocks; so does a
+// measure whose axis system, in another placed part, moved alone.
 #include "PlacedReferencesFixture.h"
 
 #include <algorithm>
@@ -235,4 +236,69 @@ TEST_F(NestedPartGeometryAndUpdateTest, AKeptMeasureFollowsAMoveThroughTheUpdate
   double after = 0;
   m->GetMass(after);
   EXPECT_EQ(after, mass);
+}
+
+TEST_F(NestedPartGeometryAndUpdateTest,
+       AKeptMeasureFollowsItsAxisSystemMovedAloneThroughBothUpdates) {
+  // A block beside the sub-product holds the axis system; only the L is measured.
+  ZORDocument* partB = MakeBlock();
+  const std::array<V3, 3> dirs{{{0, 0, 1}, {0.6, 0.8, 0}, {-0.8, 0.6, 0}}};
+  ZORFeatureObject* system =
+      zhost::AddAxisSystem(zhost::MainBody(partB), HostAxis({15, 10, 5}, dirs));
+  const Rigid blockPlaced = Turn(3, 1, -2, 25 * M_PI / 180, -120, 35, 60);
+  ZORProductObject* instB =
+      zhost::AddInstance(zhost::RootProduct(product_), partB, Host(blockPlaced));
+  ASSERT_NO_FATAL_FAILURE(Measure(PartPath()));
+  zhost::Ui::Toggle(Button(kAxisSystemButton));
+  PickThrough({instB}, system);
+  ZORISiMeasureInertia_var m = OkAndKept(product_);
+  ASSERT_TRUE(!!m);
+  const Body l = LPlaced(Then(kModule, kLPlaced));
+  double mass = 0;
+  m->GetMass(mass);
+  ASSERT_NEAR(mass, l.mass, 1e-12 * l.mass);
+
+  // The block, and its axis system with it, moves; the L stays. The update
+  // rebuilds the matrix in the axis system alone, the force update everything.
+  const struct {
+    const char* header;
+    const char* command;
+    Rigid placement;
+  } steps[] = {
+      {"MeasureUpdate", "ZORQelUpdateCmd", Turn(-1, 2, 1, 60 * M_PI / 180, 40, -90, 10)},
+      {"MeasureForceUpdate", "ZORQelForceUpdateCmd", Turn(1, 1, 4, -80 * M_PI / 180, 5, 70, -30)},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.header);
+    ASSERT_GE(zhost::MoveProduct(instB, Host(step.placement)), 1);
+    new ZORCommandHeader(step.header, "ZORQelInertia", step.command);
+    ZORCSO* cso = editor_->GetCSO();
+    cso->Empty(0);
+    ZORPathElement* path = Keep(new ZORPathElement());
+    path->AddChildElement(zhost::RootProduct(product_));
+    path->AddChildElement(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(product_)));
+    path->AddChildElement(m);
+    cso->AddElement(path);
+    ZORCommandHeader* update = ZORCommandHeader::GetHeaderFromList(ZORString(step.header), 1);
+    ASSERT_NE(update, nullptr);
+    ASSERT_NE(update->StartCommand(), nullptr);
+    zhost::RunIdle();
+    cso->Empty(0);
+    EXPECT_TRUE(zhost::Notifications().empty());
+
+    const auto [origin, axes] = AxesPlaced(step.placement, {15, 10, 5}, dirs);
+    const std::array<double, 6> want = Six(InAxes(l, origin, axes));
+    double matA[6], coords[12];
+    m->GetInertiaMatAS(matA[0], matA[1], matA[2], matA[3], matA[4], matA[5]);
+    ASSERT_EQ(m->GetASystemCoord(coords), S_OK);
+    for (int k = 0; k < 6; ++k)
+      EXPECT_NEAR(matA[k], want[k], 50e-9 * Scale(l)) << k;
+    for (int i = 0; i < 3; ++i)
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(coords[3 * i + k], axes[i][k], 1e-12) << i << k;
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(coords[9 + k], origin[k] * 1e3, 1e-9) << k;
+    m->GetMass(mass);
+    EXPECT_NEAR(mass, l.mass, 1e-12 * l.mass);
+  }
 }

@@ -214,7 +214,7 @@ double LeafGeometry::TotalArea() const {
   double total = 0.0;
   for (const Part& part : parts_) {
     if (part.whole) {
-      total += part.mesh->TotalArea();
+      total += part.mesh->CachedTotalArea();
       continue;
     }
     for (std::uint32_t f : PartFaces(part)) {
@@ -232,7 +232,7 @@ ZORResult LeafGeometry::Area(geom::AreaProperties& out) const {
     ZORResult rc = E_FAIL;
     if (part.whole) {
       if (part.mesh->FaceCount() == 0) continue;
-      rc = part.mesh->SkinArea(a);
+      rc = part.mesh->CachedSkinArea(a);
     } else {
       const std::vector<std::uint32_t> faces = PartFaces(part);
       if (faces.empty()) continue;
@@ -253,7 +253,7 @@ ZORResult LeafGeometry::Volume(geom::VolumeProperties& out) const {
     if (part.whole) {
       if (part.mesh->ClosedShellCount() == 0) continue;
       geom::VolumeProperties v;
-      if (part.mesh->SolidVolume(v) != S_OK) return E_FAIL;
+      if (part.mesh->CachedSolidVolume(v) != S_OK) return E_FAIL;
       pieces.push_back(Placed({v.volume, v.centroid, v.inertia}, part.world));
       continue;
     }

@@ -101,12 +101,14 @@ ZORResult Combine(const std::vector<Piece>& pieces, Piece& out) {
 
 LeafGeometry::LeafGeometry(const ZORRepPath* path, bool includeHidden) {
   if (!path || path->Size() == 0) return;
+  // Whether a mesh is hidden is asked only when hidden meshes are left out.
+  askHidden_ = !includeHidden;
   Placement world;
   bool hidden = false;
   for (int i = 0; i < path->Size(); ++i) {
     ZORRep* rep = path->GetRep(i);
     world = ZORComposePlacements(world, rep->GetLocalPlacement());
-    hidden = hidden || rep->IsHidden();
+    hidden = hidden || (askHidden_ && rep->IsHidden());
   }
   leaf_ = path->GetRep(path->Size() - 1);
   if (const auto& picked = path->GetPickedGeometry()) {
@@ -140,7 +142,7 @@ void LeafGeometry::Collect(ZORRep* rep, const Placement& world, bool hidden, int
   if (auto* bag = dynamic_cast<ZOR3DBagRep*>(rep))
     for (ZORRep* child : bag->GetChildren())
       Collect(child, ZORComposePlacements(world, child->GetLocalPlacement()),
-              hidden || child->IsHidden(), depth + 1);
+              hidden || (askHidden_ && child->IsHidden()), depth + 1);
 }
 
 void LeafGeometry::Restrict(const ZORRepPath& path) {

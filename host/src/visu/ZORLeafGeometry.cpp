@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "object/ZORDownCast.h"
 #include "visu/ZOR3DBagRep.h"
 #include "visu/ZOR3DRep.h"
 #include "visu/ZORRep.h"
@@ -132,14 +133,16 @@ LeafGeometry::LeafGeometry(const ZORRepPath* path, bool includeHidden) {
 
 void LeafGeometry::Collect(ZORRep* rep, const Placement& world, bool hidden, int depth) {
   if (!rep || depth > kMaxDepth) return;
-  if (auto* rep3d = dynamic_cast<ZOR3DRep*>(rep)) {
+  // Representations are host objects of few types: the casts are kept per type.
+  ZORBaseUnknown* object = rep;
+  if (auto* rep3d = ZORDownCast<ZOR3DRep>(object)) {
     const auto& mesh = rep3d->GetGeometry();
     if (mesh && !mesh->IsEmpty()) {
       parts_.push_back(Part{mesh, world, true, {}, {}});
       partHidden_.push_back(hidden);
     }
   }
-  if (auto* bag = dynamic_cast<ZOR3DBagRep*>(rep))
+  if (auto* bag = ZORDownCast<ZOR3DBagRep>(object))
     for (ZORRep* child : bag->GetChildren())
       Collect(child, ZORComposePlacements(world, child->GetLocalPlacement()),
               hidden || (askHidden_ && child->IsHidden()), depth + 1);

@@ -182,7 +182,9 @@ private:
   void DetachSecondaryDialogs();
   // The open export dialog lets go of what it was lent and closes.
   void CloseExportDialog();
-  void OpenGeometryCreation(ZORPathElement* partPath);
+  // The geometry dialog for the part at `partPath`; the shown result is
+  // carried into the part's frame, unless it is given in the part's own axes.
+  void OpenGeometryCreation(ZORPathElement* partPath, bool inPartAxes = false);
   void RemovePanelSubscription();
   // A blocking notification over the dialog; answers the user's choice.
   int Notify(const char* titleKey, const ZORUnicodeString& text, ZORDlgStyle style);

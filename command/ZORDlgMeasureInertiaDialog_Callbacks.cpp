@@ -325,6 +325,9 @@ void ZORDlgMeasureInertiaDialog::OnOnlyMainBodies(const char*, ZORBaseUnknown*, 
 
   if (ZORApplicationFrame* frame = ZORApplicationFrame::GetFrame()) frame->SetBusyCursor();
   const ZORResult computed = command_->ComputeInertiaWithOptions(1, 1, 1, 1);
+  // The new result is measured at the chosen references too: the pages and
+  // the measure then hold the moment and the matrices of what is measured.
+  if (ZOR_SUCCEEDED(computed)) command_->MeasureChosenReferencesAgain();
   if (command_->DisplayAxesAndBoundingBox() == 0) command_->RemoveDisplayedReps();
   BuildResultArea();
   if (!!currentMeasure_ && shownElemsFrame_) shownElemsFrame_->SetSensitivity(ZORDlgInsensitive);

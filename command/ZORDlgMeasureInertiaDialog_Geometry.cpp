@@ -5,6 +5,7 @@
 #include "ZORDlgMeasureInertiaGeometryCreation.h"
 #include "ZORMeasureInertiaAssembly.h"
 #include "ZORQelPathUtilsIn.h"
+#include "ZORSiLaMeasureInertiaCmd.h"
 #include "feature/ZORILinkableObject.h"
 #include "frame/ZORFrmEditor.h"
 #include "math/ZORMathTransformation.h"
@@ -35,7 +36,8 @@ void ZORDlgMeasureInertiaDialog::OnCreateGeometry(const char*, ZORBaseUnknown*, 
     if (measureDocument && partDocument && ZORIsSameObject(measureDocument, partDocument) &&
         editor) {
       if (ZORPathElement* path = editor->GetUIActivePath()) {
-        OpenGeometryCreation(path);
+        // A selection held from the edited part is measured in its own axes.
+        OpenGeometryCreation(path, command_ && command_->IsSelectionHeldFromPart(part));
         path->Release();
         return;
       }
@@ -66,11 +68,13 @@ void ZORDlgMeasureInertiaDialog::RemovePanelSubscription() {
   panelCallback_ = 0;
 }
 
-void ZORDlgMeasureInertiaDialog::OpenGeometryCreation(ZORPathElement* partPath) {
+void ZORDlgMeasureInertiaDialog::OpenGeometryCreation(ZORPathElement* partPath, bool inPartAxes) {
   if (!shownResult_) return;
-  const ZORMathTransformation toLeaf = ZORQelPathUtilsIn::GetTransformationToLeaf(partPath);
   ZORMathTransformation toPart;
-  if (ZOR_FAILED(toLeaf.Inverse(toPart))) return;
+  if (!inPartAxes) {
+    const ZORMathTransformation toLeaf = ZORQelPathUtilsIn::GetTransformationToLeaf(partPath);
+    if (ZOR_FAILED(toLeaf.Inverse(toPart))) return;
+  }
   const ZORMathPoint& g = shownResult_->GetInertiaCenter();
   const ZORMathPoint centre =
       toPart * ZORMathPoint(g.GetX() * kMetresToMillimetres, g.GetY() * kMetresToMillimetres,

@@ -78,6 +78,13 @@ public:
   ZORResult ComputeInertiaWithOptions(int area, int volume, int center, int matrix);
   // Recomputes when a selection is held: the engine's result code, else S_OK.
   ZORResult RecomputeIfSelected();
+  // Measures the chosen references again on the current result (line, point,
+  // axis system, each when chosen) and shows them: a result computed again
+  // without a new pick keeps its reference values in step with it.
+  void MeasureChosenReferencesAgain();
+  // Whether at least one path is held and every held path starts at `part`:
+  // such a selection is measured in the part's own axes.
+  bool IsSelectionHeldFromPart(ZORBaseUnknown* part) const;
   // --- Display of the result and reference measurements ---------------------
   // Shows the principal axes and the inertia bounding box of the result in
   // the active document window's viewer (mm): 1 when shown, 0 (nothing

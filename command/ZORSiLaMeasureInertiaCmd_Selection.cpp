@@ -292,6 +292,7 @@ bool ZORSiLaMeasureInertiaCmd::OnInertiaSelection(void*) {
           // result and the measure that were made of it.
           WarnNotValidSelection();
         } else if (PerformMeasure(built, builtCount) == S_OK) {
+          MeasureChosenReferencesAgain();
           WriteResultIntoFeature();
         }
         if (dialog_) dialog_->SetEditedMeasure(currentMeasure_);
@@ -387,6 +388,24 @@ ZORResult ZORSiLaMeasureInertiaCmd::ComputeInertiaWithOptions(int area, int volu
 
 ZORResult ZORSiLaMeasureInertiaCmd::RecomputeIfSelected() {
   return selectedCount_ >= 1 ? ComputeInertia() : S_OK;
+}
+
+bool ZORSiLaMeasureInertiaCmd::IsSelectionHeldFromPart(ZORBaseUnknown* part) const {
+  if (!part || !selectedPaths_ || selectedCount_ < 1) return false;
+  for (int i = 0; i < selectedCount_; ++i) {
+    ZORPathElement* path = selectedPaths_[i];
+    if (!path) return false;
+    path->InitToTopElement();
+    ZORBaseUnknown* top = path->NextChildElement();
+    if (!top || !ZORIsSameObject(top, part)) return false;
+  }
+  return true;
+}
+
+void ZORSiLaMeasureInertiaCmd::MeasureChosenReferencesAgain() {
+  if (axisSelected_ == 1) MeasureRelativeToAxis(nullptr);
+  if (pointSelected_ == 1) MeasureRelativeToPoint(nullptr);
+  if (axisSystemSelected_ == 1) MeasureRelativeToAxisSystem(nullptr);
 }
 
 ZORResult ZORSiLaMeasureInertiaCmd::ComputeInertia(int area, int volume, int center, int matrix) {

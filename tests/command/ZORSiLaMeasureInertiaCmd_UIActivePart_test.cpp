@@ -4,7 +4,8 @@
 // measured in the part's own axes; its measure lives in the part's document
 // and stays in those axes when it is updated. Nothing edited, the product's
 // document keeps a measure in the product's axes. The principal axes are
-// shown where the part sits in every case.
+// shown where the part sits in every case, and geometry made from the measure
+// of the edited part sits in the part where the measured body is.
 #include "CommandFixture.h"
 
 #include <algorithm>
@@ -14,12 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "ZORDlgMeasureInertiaGeometryCreation.h"
 #include "feature/ZORIBuild.h"
+#include "math/ZORMathAxis.h"
+#include "measure/ZORIMeasurable.h"
 #include "measure/ZORMeasureObjects.h"
 #include "product/ZORModelObjects.h"
 #include "support/PlacedBodies.h"
 #include "support/PublishedValue.h"
 #include "support/RigidPlacement.h"
+#include "support/UpdateKeys.h"
 #include "visu/ZOR3DBagRep.h"
 #include "visu/ZOR3DLineRep.h"
 #include "zhost/Features.h"
@@ -175,6 +180,103 @@ TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedP
   }
   EXPECT_EQ(doc_->MeasureContainer()->Members().size(), 2u);
   EXPECT_EQ(product_->MeasureContainer()->Members().size(), 1u);
+}
+
+TEST_F(UIActivePartTest, GeometryMadeAtOnceInTheEditedPartSitsWhereTheMeasuredBoxesAre) {
+  // Boxes D and A in the part's axes.
+  const Body d = Block({200, -30, 10, 40, 10, 25}, kDensity);
+  const Body a = Block({0, 0, 0, 10, 20, 30}, kDensity);
+  const Body both = Sum({d, a});
+  testsupport::EnableEveryUpdateKey();
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+  enum Picks { InsideThePart, FromTheRoot, TwoFromTheRoot };
+  const struct {
+    const char* name;
+    Picks picks;
+    bool associative; // the geometry follows the measure's parameters
+    const Body* values;
+  } cases[] = {
+      // Held from the part on: measured in the part's axes.
+      {"box D picked inside the edited part", InsideThePart, false, &d},
+      {"box D picked from the root", FromTheRoot, false, &d},
+      // Two paths from the root are measured where the part sits.
+      {"boxes D and A picked from the root", TwoFromTheRoot, false, &both},
+      {"associative, box D picked inside the edited part", InsideThePart, true, &d},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZORSiLaMeasureInertiaCmd* cmd = Start();
+    ASSERT_NE(cmd, nullptr);
+    if (c.picks == InsideThePart)
+      zhost::Ui::Pick({Keep(zhost::PathInActivePart(padD_))});
+    else if (c.picks == FromTheRoot)
+      zhost::Ui::Pick({Keep(zhost::PathTo(padD_, {instance_}))});
+    else
+      zhost::Ui::Pick(
+          {Keep(zhost::PathTo(padD_, {instance_})), Keep(zhost::PathTo(padA_, {instance_}))});
+    ASSERT_TRUE(!!cmd->GetCurrentMeasure());
+    // The measure lives in the edited part: the geometry dialog opens for it at once.
+    ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+    zhost::Ui::Click(zhost::Ui::Find(dialog, "MainFrame/ButtonFrame/CreateGeometry"));
+    auto* geometry = NewestWindow<ZORDlgMeasureInertiaGeometryCreation>();
+    ASSERT_NE(geometry, nullptr);
+    if (!c.associative) zhost::Ui::Click(Named(geometry, "NoAssocGeomRadioButton"));
+    zhost::Ui::Click(Named(geometry, "GeomCreationCOG"));
+    zhost::Ui::Click(Named(geometry, "GeomCreationMatrix"));
+    zhost::Ui::Ok(geometry);
+    zhost::RunIdle();
+    EXPECT_TRUE(zhost::Notifications().empty());
+    // Associative geometry keeps the measure that drives it.
+    EXPECT_EQ(cmd->GetKeepState(), c.associative ? 1 : 0);
+
+    // The newest point and axis system of the part.
+    ZORIMeasurablePoint_var point;
+    ZORIMeasurableAxisSystem_var system;
+    for (ZORModelObject* child : zhost::PartOf(doc_)->Children())
+      if (auto* set = dynamic_cast<ZORBodyObject*>(child))
+        for (ZORModelObject* g : set->Children()) {
+          if (std::string(g->IsA()) == "Point") point = ZORIMeasurablePoint_var(g);
+          if (std::string(g->IsA()) == "AxisSystem") system = ZORIMeasurableAxisSystem_var(g);
+        }
+    ASSERT_TRUE(!!point);
+    ASSERT_TRUE(!!system);
+    ZORMathPoint p;
+    ASSERT_EQ(point->GetPoint(p), S_OK);
+    EXPECT_NEAR(p.GetX(), c.values->g[0] * 1e3, 1e-9);
+    EXPECT_NEAR(p.GetY(), c.values->g[1] * 1e3, 1e-9);
+    EXPECT_NEAR(p.GetZ(), c.values->g[2] * 1e3, 1e-9);
+    // The axis system sits there along the principal axes in the part: each
+    // direction a unit eigenvector of the closed-form matrix.
+    ZORMathAxis axis;
+    ASSERT_EQ(system->GetAxis(axis), S_OK);
+    EXPECT_NEAR(axis.GetOrigin().GetX(), c.values->g[0] * 1e3, 1e-9);
+    EXPECT_NEAR(axis.GetOrigin().GetY(), c.values->g[1] * 1e3, 1e-9);
+    EXPECT_NEAR(axis.GetOrigin().GetZ(), c.values->g[2] * 1e3, 1e-9);
+    const ZORMathVector* dirs[3] = {&axis.GetFirstDirection(), &axis.GetSecondDirection(),
+                                    &axis.GetThirdDirection()};
+    const M3& I = c.values->I;
+    const double tol = 1e-9 * (I[0][0] + I[1][1] + I[2][2]);
+    for (int k = 0; k < 3; ++k) {
+      const V3 u{dirs[k]->GetX(), dirs[k]->GetY(), dirs[k]->GetZ()};
+      EXPECT_NEAR(Dot(u, u), 1.0, 1e-12) << "direction " << k;
+      const V3 Iu{Dot(I[0], u), Dot(I[1], u), Dot(I[2], u)};
+      const double lambda = Dot(u, Iu);
+      for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(Iu[i], lambda * u[i], tol) << "direction " << k << " component " << i;
+    }
+    zhost::Ui::Cancel(dialog);
+    zhost::RunIdle();
+    if (!c.associative) continue;
+
+    // Box D made 20 mm taller: the associative point follows its centre in the part.
+    const Body taller = Block({200, -30, 10, 40, 10, 45}, kDensity);
+    zhost::Modify(padD_, Box(200, -30, 10, 40, 10, 45));
+    ASSERT_EQ(zhost::UpdateDocument(doc_), S_OK);
+    ASSERT_EQ(point->GetPoint(p), S_OK);
+    EXPECT_NEAR(p.GetX(), taller.g[0] * 1e3, 1e-9);
+    EXPECT_NEAR(p.GetY(), taller.g[1] * 1e3, 1e-9);
+    EXPECT_NEAR(p.GetZ(), taller.g[2] * 1e3, 1e-9);
+  }
 }
 
 } // namespace

@@ -410,3 +410,55 @@ TEST_F(GeomPlacementsTest, AProductIsNotSavedWithImportsThatItsPartsFileLacks) {
   ASSERT_EQ(zhost::SaveDocument(partDoc_, partFile, &message), S_OK) << message;
   EXPECT_EQ(zhost::SaveDocument(productDoc_, productFile, &message), S_OK) << message;
 }
+
+// The centre of the measured L made in another part of the product, as the
+// geometry creation does for the part being edited in context: the point
+// sits where the L's centre is, seen from that part, and stays there when
+// that part's instance moves, when the L's instance moves, and after an edit.
+TEST_F(GeomPlacementsTest, TheCentreMadeInAnotherPartStaysOnTheMeasuredCentre) {
+  const ZORMathTransformation lPlaced = Placement(ZORMathVector(1, 2, 2), 50, 120, -40, 75);
+  const ZORMathTransformation lMoved = Placement(ZORMathVector(1, 2, 2), 80, 150, -40, 75);
+  const ZORMathTransformation refPlaced = Placement(ZORMathVector(-2, 1, 3), 125, -70, 10, 55);
+  const ZORMathTransformation refMoved = Placement(ZORMathVector(3, -2, 1), 160, -120, 90, 15);
+  Start(&lPlaced);
+  ZORDocument* refDoc = Doc("ZORPart");
+  zhost::AddPad(zhost::MainBody(refDoc), Box(0, 0, 0, 5, 5, 5));
+  ZORProductObject* ref = zhost::AddInstance(zhost::RootProduct(productDoc_), refDoc, refPlaced);
+  ZORPartObject* refPart = zhost::PartOf(refDoc);
+  {
+    ZORISpecObject_var measure(measure_);
+    ZORIPrtPart_var part(static_cast<ZORIPrtPart*>(refPart));
+    creator_ = std::make_unique<ZORQelMeasureGeomCreation>(measure, part);
+    ZORMathTransformation toRef;
+    ASSERT_EQ(ref->AbsolutePosition().Inverse(toRef), S_OK);
+    creator_->StoreTransformation(toRef);
+    ZORMathPoint ignored;
+    ASSERT_EQ(creator_->CreateCOG(1, ignored), S_OK);
+  }
+  auto expect = [&](const ZORMathTransformation& l, const ZORMathTransformation& r,
+                    double barLength, const char* step) {
+    SCOPED_TRACE(step);
+    ZORMathTransformation toRef;
+    ASSERT_EQ(r.Inverse(toRef), S_OK);
+    const ZORMathPoint want = toRef * (l * PrincipalFrame(LBody(barLength)).centre);
+    ZORModelObject* set = nullptr;
+    for (ZORModelObject* c : refPart->Children())
+      if (std::string(c->IsA()) == "HybridBody") set = c;
+    ASSERT_TRUE(set && set->Children().size() == 1u);
+    ZORIMeasurablePoint_var point(static_cast<ZORBaseUnknown*>(set->Children()[0]));
+    ASSERT_TRUE(!!point);
+    ZORMathPoint p;
+    point->GetPoint(p);
+    EXPECT_NEAR(p.DistanceTo(want), 0.0, 1e-9);
+  };
+  expect(lPlaced, refPlaced, 60, "created");
+  zhost::MoveProduct(ref, refMoved); // no measure watches that part
+  Rebuild();
+  expect(lPlaced, refMoved, 60, "the receiving part moved");
+  EXPECT_GE(zhost::MoveProduct(instance_, lMoved), 1);
+  Rebuild();
+  expect(lMoved, refMoved, 60, "the measured part moved");
+  zhost::Modify(Bar(), Box(0, 0, 0, 90, 10, 20));
+  Rebuild();
+  expect(lMoved, refMoved, 90, "the measured part edited");
+}

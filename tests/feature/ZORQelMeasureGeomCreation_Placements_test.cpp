@@ -411,11 +411,12 @@ TEST_F(GeomPlacementsTest, AProductIsNotSavedWithImportsThatItsPartsFileLacks) {
   EXPECT_EQ(zhost::SaveDocument(productDoc_, productFile, &message), S_OK) << message;
 }
 
-// The centre of the measured L made in another part of the product, as the
-// geometry creation does for the part being edited in context: the point
-// sits where the L's centre is, seen from that part, and stays there when
-// that part's instance moves, when the L's instance moves, and after an edit.
-TEST_F(GeomPlacementsTest, TheCentreMadeInAnotherPartStaysOnTheMeasuredCentre) {
+// The centre and the principal axis system of the measured L made in another
+// part of the product, as the geometry creation does for the part being
+// edited in context: they sit on the L's centre and axes, seen from that
+// part, and stay there when that part's instance moves, when the L's
+// instance moves, and after an edit.
+TEST_F(GeomPlacementsTest, GeometryMadeInAnotherPartStaysOnTheMeasuredCentreAndAxes) {
   const ZORMathTransformation lPlaced = Placement(ZORMathVector(1, 2, 2), 50, 120, -40, 75);
   const ZORMathTransformation lMoved = Placement(ZORMathVector(1, 2, 2), 80, 150, -40, 75);
   const ZORMathTransformation refPlaced = Placement(ZORMathVector(-2, 1, 3), 125, -70, 10, 55);
@@ -433,23 +434,39 @@ TEST_F(GeomPlacementsTest, TheCentreMadeInAnotherPartStaysOnTheMeasuredCentre) {
     ASSERT_EQ(ref->AbsolutePosition().Inverse(toRef), S_OK);
     creator_->StoreTransformation(toRef);
     ZORMathPoint ignored;
+    ZORMathAxis axis;
     ASSERT_EQ(creator_->CreateCOG(1, ignored), S_OK);
+    ASSERT_EQ(creator_->CreateAxisSystem(1, axis), S_OK);
   }
   auto expect = [&](const ZORMathTransformation& l, const ZORMathTransformation& r,
                     double barLength, const char* step) {
     SCOPED_TRACE(step);
     ZORMathTransformation toRef;
     ASSERT_EQ(r.Inverse(toRef), S_OK);
-    const ZORMathPoint want = toRef * (l * PrincipalFrame(LBody(barLength)).centre);
+    const Frame inL = PrincipalFrame(LBody(barLength));
+    const ZORMathTransformation lToRef = toRef * l;
+    const ZORMathPoint want = lToRef * inL.centre;
     ZORModelObject* set = nullptr;
     for (ZORModelObject* c : refPart->Children())
       if (std::string(c->IsA()) == "HybridBody") set = c;
-    ASSERT_TRUE(set && set->Children().size() == 1u);
+    ASSERT_TRUE(set && set->Children().size() == 2u);
     ZORIMeasurablePoint_var point(static_cast<ZORBaseUnknown*>(set->Children()[0]));
     ASSERT_TRUE(!!point);
     ZORMathPoint p;
     point->GetPoint(p);
     EXPECT_NEAR(p.DistanceTo(want), 0.0, 1e-9);
+    ZORIMf3DAxisSystem_var axisSystem(static_cast<ZORBaseUnknown*>(set->Children()[1]));
+    ASSERT_TRUE(!!axisSystem);
+    ZORMathAxis made;
+    axisSystem->GetMathAxis(made);
+    EXPECT_NEAR(made.GetOrigin().DistanceTo(want), 0.0, 1e-9);
+    const ZORMathVector dirs[3] = {made.GetFirstDirection(), made.GetSecondDirection(),
+                                   made.GetThirdDirection()};
+    Frame seen = inL;
+    seen.centre = want;
+    for (ZORMathVector& a : seen.axes)
+      a = lToRef * a;
+    ExpectAxes(dirs, seen);
   };
   expect(lPlaced, refPlaced, 60, "created");
   zhost::MoveProduct(ref, refMoved); // no measure watches that part

@@ -19,6 +19,7 @@
 #include "math/ZORMathLine.h"
 #include "support/ExpectBody.h"
 #include "zhost/Knowledge.h"
+#include "zhost/Parameters.h"
 
 using namespace nestedscene;
 
@@ -315,5 +316,63 @@ TEST_F(NestedPlacementsTest, EveryColumnIsInTheUsersUnits) {
       EXPECT_NEAR(row.at("Box O" + c + "[in]"), box.origin[k] * 1e3 / in, 1e-7) << k;
       EXPECT_NEAR(row.at("Box L" + c + "[in]"), box.length[k] * 1e3 / in, 1e-7) << k;
     }
+  }
+}
+
+// The aluminium block's part declaring an inertia equivalent, inside the
+// turned sub-product: its row prints the declared values placed by both
+// placements and is flagged as an equivalent; the total sums it with the two
+// Ls and counts one equivalent.
+TEST_F(NestedPlacementsTest, AnEquivalentRowPrintsThePlacedDeclaredValues) {
+  zhost::EquivalentValues declared;
+  declared.volume = 0.004;
+  declared.mass = 10.0;
+  const V3 cogMm{100, -40, 25};
+  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
+  const double matrix[6] = {1, 2, 3, 0.5, 0, -0.25};
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(zhost::PartOf(partB_), declared), nullptr);
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
+  zhost::SetCurrentUnit("MASS", "kg");
+  zhost::SetCurrentUnit("LENGTH", "mm");
+  zhost::SetUnitsSheetDecimals("MASS", 12);
+  zhost::SetUnitsSheetDecimals("LENGTH", 9);
+  zhost::SetUnitsSheetDecimals("INERTIAMOMENT", 15);
+
+  // The declared coefficients are the matrix's own: rows (xx, xy, xz), (xy, yy, yz), (xz, yz, zz).
+  Body equivalent;
+  equivalent.volume = declared.volume;
+  equivalent.mass = declared.mass;
+  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
+  equivalent.I = {{{1, 0.5, 0}, {0.5, 2, -0.25}, {0, -0.25, 3}}};
+  const std::vector<Body> parts = {L(Then(kModule, kInnerL)),
+                                   Placed(equivalent, Then(kModule, kInnerBlock)), L(kOuterL)};
+  const Body whole = Sum(parts);
+
+  int flags[40] = {};
+  for (int i : {0, 3, 5, 8, 13})
+    flags[i] = 1;
+  ZORInertiaReportWriter writer(&Assembly(), flags, nullptr, nullptr, nullptr, 0);
+  ZORUnicodeString report("");
+  ASSERT_GE(writer.GenerateReport(report, nullptr), 0);
+  const std::string text = report.ConvertToChar();
+  const Table table = Parse(text);
+  ASSERT_EQ(table.rows.size(), 4u) << text;
+  const Body* expected[4] = {&parts[0], &parts[1], &parts[2], &whole};
+  const double equivalents[4] = {0, 1, 0, 1};
+  const char* const xyz = "xyz";
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(table.names[r] + " row " + std::to_string(r) + "\n" + text);
+    const std::map<std::string, double>& row = table.rows[r];
+    const Body& b = *expected[r];
+    EXPECT_EQ(row.at("Equivalent"), equivalents[r]);
+    EXPECT_NEAR(row.at("Mass[kg]"), b.mass, 1e-9 * b.mass);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(row.at(std::string("G") + xyz[k] + "[mm]"), b.g[k] * 1e3, 1e-8) << k;
+    for (int i = 0; i < 3; ++i)
+      for (int j = i; j < 3; ++j) {
+        const std::string title = std::string("I") + xyz[i] + xyz[j] + "[kgxm2]";
+        EXPECT_NEAR(row.at(title), b.I[i][j], 1e-9 * Scale(b)) << title;
+      }
   }
 }

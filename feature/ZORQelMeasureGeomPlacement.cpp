@@ -91,7 +91,19 @@ struct Placement {
 // measure's parameters (`published`) to `toPart`; answers their count.
 int RefreshPart(ZORBaseUnknown* part, const ZORMathTransformation& toPart,
                 const std::vector<ZORBaseUnknown_var>& published) {
-  const Placement placement(toPart);
+  // The formulas of the geometry creation in the part, looked for first: a
+  // part without any is left at once.
+  std::vector<ZORIMoxRelation_var> formulas;
+  for (const ZORBaseUnknown_var& set : Children(part, "ZORIMoxParameterSet")) {
+    ZORIMoxParameterSet_var named(set);
+    if (!named || named->GetName() != ZORUnicodeString("Relations")) continue;
+    for (const ZORBaseUnknown_var& entry : Children(set, "ZORBaseUnknown")) {
+      ZORIMoxRelation_var relation(entry);
+      if (!!relation && MadeByGeometryCreation(relation->GetName().ConvertToChar()))
+        formulas.push_back(relation);
+    }
+  }
+  if (formulas.empty()) return 0;
 
   // The measure's parameters as the part imported them.
   std::set<ZORBaseUnknown*> imported;
@@ -105,24 +117,19 @@ int RefreshPart(ZORBaseUnknown* part, const ZORMathTransformation& toPart,
   partPath->Release();
   if (imported.empty()) return 0;
 
+  const Placement placement(toPart);
   int refreshed = 0;
-  for (const ZORBaseUnknown_var& set : Children(part, "ZORIMoxParameterSet")) {
-    ZORIMoxParameterSet_var named(set);
-    if (!named || named->GetName() != ZORUnicodeString("Relations")) continue;
-    for (const ZORBaseUnknown_var& entry : Children(set, "ZORBaseUnknown")) {
-      ZORIMoxRelation_var relation(entry);
-      if (!relation || !MadeByGeometryCreation(relation->GetName().ConvertToChar())) continue;
-      ZORListValZORBaseUnknown_var* inputs = relation->GetInputs();
-      bool fromMeasure = false;
-      for (int i = 1; inputs && i <= inputs->Size() && !fromMeasure; ++i)
-        fromMeasure = imported.count(ZORIdentityOf((*inputs)[i])) > 0;
-      for (int i = 1; fromMeasure && i <= inputs->Size(); ++i) {
-        ZORIMoxParm_var input((*inputs)[i]);
-        if (!!input) placement.Apply(input);
-      }
-      delete inputs;
-      refreshed += fromMeasure ? 1 : 0;
+  for (ZORIMoxRelation_var& relation : formulas) {
+    ZORListValZORBaseUnknown_var* inputs = relation->GetInputs();
+    bool fromMeasure = false;
+    for (int i = 1; inputs && i <= inputs->Size() && !fromMeasure; ++i)
+      fromMeasure = imported.count(ZORIdentityOf((*inputs)[i])) > 0;
+    for (int i = 1; fromMeasure && i <= inputs->Size(); ++i) {
+      ZORIMoxParm_var input((*inputs)[i]);
+      if (!!input) placement.Apply(input);
     }
+    delete inputs;
+    refreshed += fromMeasure ? 1 : 0;
   }
   return refreshed;
 }

@@ -478,4 +478,30 @@ TEST_F(GeomPlacementsTest, GeometryMadeInAnotherPartStaysOnTheMeasuredCentreAndA
   zhost::Modify(Bar(), Box(0, 0, 0, 90, 10, 20));
   Rebuild();
   expect(lMoved, refMoved, 90, "the measured part edited");
+
+  // Saved and reloaded, the receiving part moved back: still on the centre.
+  creator_.reset();
+  measure_ = nullptr;
+  ZORDocument* back = nullptr;
+  SaveCloseReload({{refDoc, (dir_ / "Ref.zdoc").string()},
+                   {partDoc_, (dir_ / "L.zdoc").string()},
+                   {productDoc_, (dir_ / "P.zdoc").string()}},
+                  editor_, 3, back);
+  ASSERT_TRUE(back);
+  productDoc_ = measureDoc_ = back;
+  const std::vector<ZORModelObject*> top = zhost::RootProduct(back)->Children();
+  ASSERT_EQ(top.size(), 2u);
+  instance_ = dynamic_cast<ZORProductObject*>(top[0]);
+  ref = dynamic_cast<ZORProductObject*>(top[1]);
+  ASSERT_TRUE(instance_ && ref);
+  part_ = instance_->ShapePart();
+  partDoc_ = part_->GetDocument();
+  refPart = ref->ShapePart();
+  editor_ = zhost::OpenInEditor(back);
+  measure_ = ZORISiMeasureInertia_var(zhost::MeasureContainer(back)->Members()[0]);
+  ASSERT_TRUE(!!measure_);
+  measure_->RebuildSpecObjListAndSubscribe();
+  zhost::MoveProduct(ref, refPlaced);
+  Rebuild();
+  expect(lMoved, refPlaced, 90, "reloaded, the receiving part moved back");
 }

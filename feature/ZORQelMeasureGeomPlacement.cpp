@@ -3,6 +3,7 @@
 #include "ZORQelMeasureGeomPlacement.h"
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "knowledge/ZORLieServices.h"
 #include "math/ZORMathTransformation.h"
 #include "path/ZORPathElement.h"
+#include "product/ZORDocument.h"
+#include "product/ZORIDocRoots.h"
+#include "product/ZORIProduct.h"
 
 namespace {
 
@@ -83,6 +87,77 @@ struct Placement {
   }
 };
 
+// Brings the placement parameters of the formulas that `part` made from the
+// measure's parameters (`published`) to `toPart`; answers their count.
+int RefreshPart(ZORBaseUnknown* part, const ZORMathTransformation& toPart,
+                const std::vector<ZORBaseUnknown_var>& published) {
+  // The formulas of the geometry creation in the part, looked for first: a
+  // part without any is left at once.
+  std::vector<ZORIMoxRelation_var> formulas;
+  for (const ZORBaseUnknown_var& set : Children(part, "ZORIMoxParameterSet")) {
+    ZORIMoxParameterSet_var named(set);
+    if (!named || named->GetName() != ZORUnicodeString("Relations")) continue;
+    for (const ZORBaseUnknown_var& entry : Children(set, "ZORBaseUnknown")) {
+      ZORIMoxRelation_var relation(entry);
+      if (!!relation && MadeByGeometryCreation(relation->GetName().ConvertToChar()))
+        formulas.push_back(relation);
+    }
+  }
+  if (formulas.empty()) return 0;
+
+  // The measure's parameters as the part imported them.
+  std::set<ZORBaseUnknown*> imported;
+  ZORPathElement* partPath = new ZORPathElement();
+  partPath->AddChildElement(part);
+  for (const ZORBaseUnknown_var& source : published) {
+    ZORIMoxParm_var parm(source);
+    ZORIMoxParm_var in = ZORLieServices::IsAlreadyImportedFromZORPathElement(parm, partPath);
+    if (!!in) imported.insert(ZORIdentityOf(in));
+  }
+  partPath->Release();
+  if (imported.empty()) return 0;
+
+  const Placement placement(toPart);
+  int refreshed = 0;
+  for (ZORIMoxRelation_var& relation : formulas) {
+    ZORListValZORBaseUnknown_var* inputs = relation->GetInputs();
+    bool fromMeasure = false;
+    for (int i = 1; inputs && i <= inputs->Size() && !fromMeasure; ++i)
+      fromMeasure = imported.count(ZORIdentityOf((*inputs)[i])) > 0;
+    for (int i = 1; fromMeasure && i <= inputs->Size(); ++i) {
+      ZORIMoxParm_var input((*inputs)[i]);
+      if (!!input) placement.Apply(input);
+    }
+    delete inputs;
+    refreshed += fromMeasure ? 1 : 0;
+  }
+  return refreshed;
+}
+
+// Every part placed below `product`, with the instance that places it and
+// the number of times it is placed, by the part's identity.
+struct PlacedPart {
+  ZORBaseUnknown* part = nullptr;
+  ZORIProduct* instance = nullptr;
+  int count = 0;
+};
+void CollectPlacedParts(ZORIProduct* product, std::map<ZORBaseUnknown*, PlacedPart>& out,
+                        int depth) {
+  if (!product || depth > 64) return;
+  ZORListValZORBaseUnknown_var* children = product->GetChildren("ZORIProduct");
+  for (int i = 1; children && i <= children->Size(); ++i) {
+    ZORIProduct_var child((*children)[i]);
+    if (!child) continue;
+    if (ZORBaseUnknown* part = child->GetPart(0)) {
+      PlacedPart& placed = out[ZORIdentityOf(part)];
+      placed.part = part;
+      if (placed.count++ == 0) placed.instance = child;
+    }
+    CollectPlacedParts(child, out, depth + 1);
+  }
+  delete children;
+}
+
 } // namespace
 
 int ZORQelMeasureGeomPlacement::Refresh(ZORBaseUnknown* measure, ZORPathElement** paths,
@@ -103,38 +178,34 @@ int ZORQelMeasureGeomPlacement::Refresh(ZORBaseUnknown* measure, ZORPathElement*
     if (!partDocument || partDocument == measureDocument) continue;
     ZORMathTransformation toPart;
     if (ZOR_FAILED(ZORQelPathUtilsIn::GetTransformationToLeaf(paths[p]).Inverse(toPart))) continue;
-    const Placement placement(toPart);
+    refreshed += RefreshPart(part, toPart, published);
+  }
 
-    // The measure's parameters as the part imported them.
-    std::set<ZORBaseUnknown*> imported;
-    ZORPathElement* partPath = new ZORPathElement();
-    partPath->AddChildElement(part);
-    for (const ZORBaseUnknown_var& source : published) {
-      ZORIMoxParm_var parm(source);
-      ZORIMoxParm_var in = ZORLieServices::IsAlreadyImportedFromZORPathElement(parm, partPath);
-      if (!!in) imported.insert(ZORIdentityOf(in));
-    }
-    partPath->Release();
-    if (imported.empty()) continue;
-
-    for (const ZORBaseUnknown_var& set : Children(part, "ZORIMoxParameterSet")) {
-      ZORIMoxParameterSet_var named(set);
-      if (!named || named->GetName() != ZORUnicodeString("Relations")) continue;
-      for (const ZORBaseUnknown_var& entry : Children(set, "ZORBaseUnknown")) {
-        ZORIMoxRelation_var relation(entry);
-        if (!relation || !MadeByGeometryCreation(relation->GetName().ConvertToChar())) continue;
-        ZORListValZORBaseUnknown_var* inputs = relation->GetInputs();
-        bool fromMeasure = false;
-        for (int i = 1; inputs && i <= inputs->Size() && !fromMeasure; ++i)
-          fromMeasure = imported.count(ZORIdentityOf((*inputs)[i])) > 0;
-        for (int i = 1; fromMeasure && i <= inputs->Size(); ++i) {
-          ZORIMoxParm_var input((*inputs)[i]);
-          if (!!input) placement.Apply(input);
-        }
-        delete inputs;
-        refreshed += fromMeasure ? 1 : 0;
-      }
-    }
+  // Geometry made from the measure in a part that its paths do not reach
+  // (the part edited in context when it was made): a part placed once in the
+  // measure's document follows its instance. A part placed more than once
+  // does not tell which instance the geometry was made for, and is left.
+  if (!measureDocument) return refreshed;
+  ZORIDocRoots_var roots(static_cast<ZORBaseUnknown*>(measureDocument));
+  if (!roots) return refreshed;
+  std::map<ZORBaseUnknown*, PlacedPart> placed;
+  ZORListValZORBaseUnknown_var* rootProducts = roots->GetRootProducts();
+  for (int i = 1; rootProducts && i <= rootProducts->Size(); ++i) {
+    ZORIProduct_var root((*rootProducts)[i]);
+    CollectPlacedParts(root, placed, 0);
+  }
+  delete rootProducts;
+  for (const auto& [identity, p] : placed) {
+    if (p.count != 1 || parts.count(identity) || DocumentOf(p.part) == measureDocument) continue;
+    ZORIProduct_var instance(p.instance);
+    ZORPathElement* path = new ZORPathElement();
+    ZORQelPathUtilsIn::GeneratePathElemFromProduct(instance, path);
+    path->AddChildElement(p.part);
+    ZORMathTransformation toPart;
+    const bool inverted =
+        ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetTransformationToLeaf(path).Inverse(toPart));
+    path->Release();
+    if (inverted) refreshed += RefreshPart(p.part, toPart, published);
   }
   return refreshed;
 }

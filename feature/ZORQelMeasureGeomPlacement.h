@@ -13,7 +13,8 @@ public:
   // For every part reached by one of `paths` (the first path into a part
   // counts) and kept in another document than `measure`, the placement
   // parameters of the formulas made from the measure's parameters take the
-  // current transformation from the measure's frame into the part's frame.
-  // Answers the number of formulas whose parameters were brought up to date.
+  // current transformation from the measure's frame into the part's frame;
+  // so do those of every other part placed exactly once in the measure's
+  // document. Answers the number of formulas whose parameters were brought up to date.
   static int Refresh(ZORBaseUnknown* measure, ZORPathElement** paths, int count);
 };

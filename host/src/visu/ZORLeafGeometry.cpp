@@ -277,7 +277,12 @@ ZORResult LeafGeometry::Volume(geom::VolumeProperties& out) const {
 void LeafGeometry::VisitPoints(
     int dim, const std::function<void(std::span<const ZORMathPoint>)>& visit) const {
   if (dim != 2 && dim != 3) return;
-  constexpr std::size_t kBlock = 4096;
+  // Blocks of at most 4,096 points, no larger than the leaf's vertices need
+  // (small meshes are measured by the thousand).
+  std::size_t vertexCount = 0;
+  for (const Part& part : parts_)
+    vertexCount += part.mesh->Vertices().size();
+  const std::size_t kBlock = std::clamp<std::size_t>(vertexCount, 1, 4096);
   std::vector<ZORMathPoint> block(kBlock);
   std::size_t filled = 0;
   auto flush = [&] {

@@ -184,8 +184,10 @@ public:
   ZORResult CachedSolidVolume(zhost::geom::VolumeProperties& out) const;
   ZORResult CachedSkinArea(zhost::geom::AreaProperties& out) const;
   double CachedTotalArea() const;
-  // Computes the three now (a reader thread does it, so that the thread
-  // measuring later finds them kept).
+  // Computes now what measuring the mesh asks first: the volume of a mesh
+  // with a closed shell, else the area properties, and the total area (a
+  // reader thread does it, so that the thread measuring later finds them
+  // kept).
   void WarmCache() const;
 
   // Vertex indices (ascending, each once) of the closed shells, or of all faces.

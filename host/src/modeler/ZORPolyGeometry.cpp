@@ -229,7 +229,10 @@ double ZORPolyGeometry::CachedTotalArea() const {
 void ZORPolyGeometry::WarmCache() const {
   zhost::geom::VolumeProperties v;
   zhost::geom::AreaProperties a;
-  if (ClosedShellCount() > 0) CachedSolidVolume(v);
-  if (!triangles_.empty()) CachedSkinArea(a);
+  // A solid is measured by its volume, a surface by its area properties.
+  if (ClosedShellCount() > 0)
+    CachedSolidVolume(v);
+  else if (!triangles_.empty())
+    CachedSkinArea(a);
   CachedTotalArea();
 }

@@ -176,42 +176,41 @@ void ZORPolyGeometry::Memo::Clear() {
   haveVolume = haveArea = haveTotal = false;
 }
 
-// The measures are computed outside the lock (a large mesh takes a while);
-// two threads asking at once both compute the same value.
-ZORResult ZORPolyGeometry::CachedSolidVolume(zhost::geom::VolumeProperties& out) const {
+namespace {
+
+// The kept measure `kept` (with its result) when there is one, else the one
+// `compute` gives, kept. It is computed outside the lock (a large mesh takes
+// a while); two threads asking at once both compute the same value.
+template <class Properties, class Compute>
+ZORResult Remembered(std::mutex& lock, bool& have, ZORResult& result, Properties& kept,
+                     Properties& out, Compute compute) {
   {
-    std::lock_guard<std::mutex> guard(memo_.lock);
-    if (memo_.haveVolume) {
-      if (memo_.volumeResult == S_OK) out = memo_.volume;
-      return memo_.volumeResult;
+    std::lock_guard<std::mutex> guard(lock);
+    if (have) {
+      if (result == S_OK) out = kept;
+      return result;
     }
   }
-  zhost::geom::VolumeProperties v;
-  const ZORResult rc = SolidVolume(v);
-  std::lock_guard<std::mutex> guard(memo_.lock);
-  memo_.haveVolume = true;
-  memo_.volumeResult = rc;
-  memo_.volume = v;
-  if (rc == S_OK) out = v;
+  Properties fresh;
+  const ZORResult rc = compute(fresh);
+  std::lock_guard<std::mutex> guard(lock);
+  have = true;
+  result = rc;
+  kept = fresh;
+  if (rc == S_OK) out = fresh;
   return rc;
 }
 
+} // namespace
+
+ZORResult ZORPolyGeometry::CachedSolidVolume(zhost::geom::VolumeProperties& out) const {
+  return Remembered(memo_.lock, memo_.haveVolume, memo_.volumeResult, memo_.volume, out,
+                    [this](zhost::geom::VolumeProperties& v) { return SolidVolume(v); });
+}
+
 ZORResult ZORPolyGeometry::CachedSkinArea(zhost::geom::AreaProperties& out) const {
-  {
-    std::lock_guard<std::mutex> guard(memo_.lock);
-    if (memo_.haveArea) {
-      if (memo_.areaResult == S_OK) out = memo_.area;
-      return memo_.areaResult;
-    }
-  }
-  zhost::geom::AreaProperties a;
-  const ZORResult rc = SkinArea(a);
-  std::lock_guard<std::mutex> guard(memo_.lock);
-  memo_.haveArea = true;
-  memo_.areaResult = rc;
-  memo_.area = a;
-  if (rc == S_OK) out = a;
-  return rc;
+  return Remembered(memo_.lock, memo_.haveArea, memo_.areaResult, memo_.area, out,
+                    [this](zhost::geom::AreaProperties& a) { return SkinArea(a); });
 }
 
 double ZORPolyGeometry::CachedTotalArea() const {

@@ -59,6 +59,26 @@ Table Parse(const std::string& text) {
   return table;
 }
 
+// Sets the point P and the axis system (origin, axes) on `assembly` in metres
+// and writes the report of `flags` about the line through P along (2, -3, 6),
+// with the point and the axis system given to the writer in millimetres.
+// Empty when the assembly refuses a reference or the writer fails.
+std::string WriteReport(ZORMeasureInertiaAssembly& assembly, const V3& P, const V3& origin,
+                        const std::array<V3, 3>& axes, ZORSiMeasureItemType type,
+                        const int* flags) {
+  const ZORMathPoint Pm(P[0], P[1], P[2]);
+  ZORMathPoint Pmm(P[0] * 1e3, P[1] * 1e3, P[2] * 1e3);
+  const ZORMathAxis systemM = HostAxis(origin, axes);
+  ZORMathAxis systemMm = HostAxis({origin[0] * 1e3, origin[1] * 1e3, origin[2] * 1e3}, axes);
+  if (assembly.SetInertiaAllMatrixP(&Pm, 0, type) != 1) return {};
+  if (assembly.SetInertiaAllMatrixAS(&systemM, 0, type) != 1) return {};
+  ZORMathLine line(Pmm, ZORMathVector(2, -3, 6));
+  ZORInertiaReportWriter writer(&assembly, flags, &line, &Pmm, &systemMm, 0);
+  ZORUnicodeString report("");
+  if (writer.GenerateReport(report, nullptr) < 0) return {};
+  return report.ConvertToChar();
+}
+
 } // namespace
 
 TEST_F(NestedPlacementsTest, TheReportRowsHoldTheClosedFormsOfThePlacedParts) {
@@ -77,21 +97,11 @@ TEST_F(NestedPlacementsTest, TheReportRowsHoldTheClosedFormsOfThePlacedParts) {
   const V3 P{0.03, -0.02, 0.05};
   const V3 u{2.0 / 7, -3.0 / 7, 6.0 / 7};
   const auto [origin, axes] = AxesPlaced(inner, kAxisOriginMm, kAxisDirs);
-  const ZORMathPoint Pm(P[0], P[1], P[2]);
-  ZORMathPoint Pmm(P[0] * 1e3, P[1] * 1e3, P[2] * 1e3);
-  ASSERT_EQ(Assembly().SetInertiaAllMatrixP(&Pm, 0, ItemVolume), 1);
-  const ZORMathAxis systemM = HostAxis(origin, axes);
-  ZORMathAxis systemMm = HostAxis({origin[0] * 1e3, origin[1] * 1e3, origin[2] * 1e3}, axes);
-  ASSERT_EQ(Assembly().SetInertiaAllMatrixAS(&systemM, 0, ItemVolume), 1);
-  ZORMathLine line(Pmm, ZORMathVector(2, -3, 6));
-
   int flags[40] = {};
   for (int i : {0, 3, 5, 6, 8, 9, 10, 11, 12})
     flags[i] = 1;
-  ZORInertiaReportWriter writer(&Assembly(), flags, &line, &Pmm, &systemMm, 0);
-  ZORUnicodeString report("");
-  ASSERT_GE(writer.GenerateReport(report, nullptr), 0);
-  const std::string text = report.ConvertToChar();
+  const std::string text = WriteReport(Assembly(), P, origin, axes, ItemVolume, flags);
+  ASSERT_FALSE(text.empty());
   const Table table = Parse(text);
   ASSERT_EQ(table.rows.size(), 4u) << text;
   EXPECT_EQ(table.names[3], "Product1");
@@ -158,24 +168,14 @@ TEST_F(NestedPlacementsTest, EveryBodyRowHasItsOwnValuesAtTheReferences) {
   const V3 P{0.03, -0.02, 0.05};
   const V3 origin{-0.01, 0.04, 0.02};
   const std::array<V3, 3> axes{{{0, 0.6, 0.8}, {0, -0.8, 0.6}, {1, 0, 0}}};
-  const ZORMathPoint Pm(P[0], P[1], P[2]);
-  ZORMathPoint Pmm(P[0] * 1e3, P[1] * 1e3, P[2] * 1e3);
-  ASSERT_EQ(Assembly().SetInertiaAllMatrixP(&Pm, 0, ItemNone), 1);
-  const ZORMathAxis systemM = HostAxis(origin, axes);
-  ZORMathAxis systemMm = HostAxis({origin[0] * 1e3, origin[1] * 1e3, origin[2] * 1e3}, axes);
-  ASSERT_EQ(Assembly().SetInertiaAllMatrixAS(&systemM, 0, ItemNone), 1);
-
   int flags[40] = {};
   for (int i : {0, 3, 5, 7, 8, 9, 11, 12})
     flags[i] = 1;
   zhost::SetUnitsSheetDecimals("LENGTH", 9);
   zhost::SetUnitsSheetDecimals("SCALAR", 12);
   const V3 u{2.0 / 7, -3.0 / 7, 6.0 / 7};
-  ZORMathLine line(Pmm, ZORMathVector(2, -3, 6));
-  ZORInertiaReportWriter writer(&Assembly(), flags, &line, &Pmm, &systemMm, 0);
-  ZORUnicodeString report("");
-  ASSERT_GE(writer.GenerateReport(report, nullptr), 0);
-  const std::string text = report.ConvertToChar();
+  const std::string text = WriteReport(Assembly(), P, origin, axes, ItemNone, flags);
+  ASSERT_FALSE(text.empty());
   const Table table = Parse(text);
   // The part's row (its total), then a row per body.
   ASSERT_EQ(table.rows.size(), 3u) << text;
@@ -255,21 +255,11 @@ TEST_F(NestedPlacementsTest, EveryColumnIsInTheUsersUnits) {
   const V3 P{0.03, -0.02, 0.05};
   const V3 u{2.0 / 7, -3.0 / 7, 6.0 / 7};
   const auto [origin, axes] = AxesPlaced(inner, kAxisOriginMm, kAxisDirs);
-  const ZORMathPoint Pm(P[0], P[1], P[2]);
-  ZORMathPoint Pmm(P[0] * 1e3, P[1] * 1e3, P[2] * 1e3);
-  ASSERT_EQ(Assembly().SetInertiaAllMatrixP(&Pm, 0, ItemVolume), 1);
-  const ZORMathAxis systemM = HostAxis(origin, axes);
-  ZORMathAxis systemMm = HostAxis({origin[0] * 1e3, origin[1] * 1e3, origin[2] * 1e3}, axes);
-  ASSERT_EQ(Assembly().SetInertiaAllMatrixAS(&systemM, 0, ItemVolume), 1);
-  ZORMathLine line(Pmm, ZORMathVector(2, -3, 6));
-
   int flags[40] = {};
   for (int i = 0; i <= 13; ++i)
     flags[i] = 1;
-  ZORInertiaReportWriter writer(&Assembly(), flags, &line, &Pmm, &systemMm, 0);
-  ZORUnicodeString report("");
-  ASSERT_GE(writer.GenerateReport(report, nullptr), 0);
-  const std::string text = report.ConvertToChar();
+  const std::string text = WriteReport(Assembly(), P, origin, axes, ItemVolume, flags);
+  ASSERT_FALSE(text.empty());
   const Table table = Parse(text);
   ASSERT_EQ(table.rows.size(), 4u) << text;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ExpectKeptBody.h"
 #include "FeatureFixture.h"
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelMeasure_Replace_Impl.h"
@@ -308,16 +309,7 @@ TEST_F(ReplaceTest, ReplacedElementOfATurnedNestedPartIsMeasuredWherePlaced) {
     ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
     feature->Update(nullptr);
     const Body b = Placed(cube, st.placement);
-    double mass = 0, g[3], six[6];
-    m->GetMass(mass);
-    m->GetCoFG(g[0], g[1], g[2]);
-    m->GetInertiaMat(six[0], six[1], six[2], six[3], six[4], six[5]);
-    EXPECT_NEAR(mass, b.mass, 1e-12);
-    for (int k = 0; k < 3; ++k)
-      EXPECT_NEAR(g[k], b.g[k], 1e-12) << k;
-    const std::array<double, 6> want = Six(b.I);
-    for (int k = 0; k < 6; ++k)
-      EXPECT_NEAR(six[k], want[k], 1e-9 * b.I[0][0]) << k;
+    ExpectKeptBody(m, b, 1e-12);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "ZORQelMeasureGeomPlacement.h"
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "knowledge/ZORLieServices.h"
 #include "math/ZORMathTransformation.h"
 #include "path/ZORPathElement.h"
+#include "product/ZORIProduct.h"
 
 namespace {
 
@@ -83,6 +85,75 @@ struct Placement {
   }
 };
 
+// Brings the placement parameters of the formulas that carry the measure's
+// `published` parameters into `part` to `toPart`; answers how many formulas
+// read them.
+int RefreshPart(ZORBaseUnknown* part, const ZORMathTransformation& toPart,
+                const std::vector<ZORBaseUnknown_var>& published) {
+  const Placement placement(toPart);
+
+  // The measure's parameters as the part imported them.
+  std::set<ZORBaseUnknown*> imported;
+  ZORPathElement* partPath = new ZORPathElement();
+  partPath->AddChildElement(part);
+  for (const ZORBaseUnknown_var& source : published) {
+    ZORIMoxParm_var parm(source);
+    ZORIMoxParm_var in = ZORLieServices::IsAlreadyImportedFromZORPathElement(parm, partPath);
+    if (!!in) imported.insert(ZORIdentityOf(in));
+  }
+  partPath->Release();
+  if (imported.empty()) return 0;
+
+  int refreshed = 0;
+  for (const ZORBaseUnknown_var& set : Children(part, "ZORIMoxParameterSet")) {
+    ZORIMoxParameterSet_var named(set);
+    if (!named || named->GetName() != ZORUnicodeString("Relations")) continue;
+    for (const ZORBaseUnknown_var& entry : Children(set, "ZORBaseUnknown")) {
+      ZORIMoxRelation_var relation(entry);
+      if (!relation || !MadeByGeometryCreation(relation->GetName().ConvertToChar())) continue;
+      ZORListValZORBaseUnknown_var* inputs = relation->GetInputs();
+      bool fromMeasure = false;
+      for (int i = 1; inputs && i <= inputs->Size() && !fromMeasure; ++i)
+        fromMeasure = imported.count(ZORIdentityOf((*inputs)[i])) > 0;
+      for (int i = 1; fromMeasure && i <= inputs->Size(); ++i) {
+        ZORIMoxParm_var input((*inputs)[i]);
+        if (!!input) placement.Apply(input);
+      }
+      delete inputs;
+      refreshed += fromMeasure ? 1 : 0;
+    }
+  }
+  return refreshed;
+}
+
+// The paths from `path` (which ends at `product`) through the instances below
+// it to each part they hold, by the part's identity.
+void PartsBelow(ZORPathElement* path, ZORIProduct* product, int depth,
+                std::map<ZORBaseUnknown*, std::vector<ZORPathElement_var>>& out) {
+  if (!path || !product || depth > 64) return;
+  ZORListValZORBaseUnknown_var* children = product->GetChildren("ZORIProduct");
+  for (int i = 1; children && i <= children->Size(); ++i) {
+    ZORIProduct_var child((*children)[i]);
+    if (!child) continue;
+    ZORPathElement* below = path->Clone();
+    if (!below) continue;
+    ZORPathElement_var held(below);
+    below->Release();
+    held->AddChildElement(child->GetImpl(0));
+    if (ZORBaseUnknown* part = child->GetPart(0)) {
+      ZORPathElement* toPart = held->Clone();
+      if (toPart) {
+        ZORPathElement_var kept(toPart);
+        toPart->Release();
+        kept->AddChildElement(part);
+        out[ZORIdentityOf(part)].push_back(kept);
+      }
+    }
+    PartsBelow(held, child, depth + 1, out);
+  }
+  delete children;
+}
+
 } // namespace
 
 int ZORQelMeasureGeomPlacement::Refresh(ZORBaseUnknown* measure, ZORPathElement** paths,
@@ -93,48 +164,40 @@ int ZORQelMeasureGeomPlacement::Refresh(ZORBaseUnknown* measure, ZORPathElement*
   if (published.empty()) return 0;
   int refreshed = 0;
   std::set<ZORBaseUnknown*> parts;
+  // Parts below a measured product, by the paths that reach them.
+  std::map<ZORBaseUnknown*, std::vector<ZORPathElement_var>> below;
+  std::set<ZORBaseUnknown*> walked;
   for (int p = 0; p < count; ++p) {
     ZORBaseUnknown* part = nullptr;
-    if (!paths[p] || ZOR_FAILED(ZORQelPathUtilsIn::IsPartInPathElement(paths[p], &part)) || !part ||
-        !parts.insert(ZORIdentityOf(part)).second)
+    if (!paths[p]) continue;
+    if (ZOR_FAILED(ZORQelPathUtilsIn::IsPartInPathElement(paths[p], &part)) || !part) {
+      paths[p]->InitToLeafElement();
+      ZORBaseUnknown* leaf = paths[p]->NextFatherElement();
+      ZORIProduct_var product(leaf);
+      if (!!product && walked.insert(ZORIdentityOf(leaf)).second)
+        PartsBelow(paths[p], product, 0, below);
       continue;
+    }
+    if (!parts.insert(ZORIdentityOf(part)).second) continue;
     // A part of the measure's own document is in the measure's frame.
     ZORDocument* partDocument = DocumentOf(part);
     if (!partDocument || partDocument == measureDocument) continue;
     ZORMathTransformation toPart;
     if (ZOR_FAILED(ZORQelPathUtilsIn::GetTransformationToLeaf(paths[p]).Inverse(toPart))) continue;
-    const Placement placement(toPart);
-
-    // The measure's parameters as the part imported them.
-    std::set<ZORBaseUnknown*> imported;
-    ZORPathElement* partPath = new ZORPathElement();
-    partPath->AddChildElement(part);
-    for (const ZORBaseUnknown_var& source : published) {
-      ZORIMoxParm_var parm(source);
-      ZORIMoxParm_var in = ZORLieServices::IsAlreadyImportedFromZORPathElement(parm, partPath);
-      if (!!in) imported.insert(ZORIdentityOf(in));
-    }
-    partPath->Release();
-    if (imported.empty()) continue;
-
-    for (const ZORBaseUnknown_var& set : Children(part, "ZORIMoxParameterSet")) {
-      ZORIMoxParameterSet_var named(set);
-      if (!named || named->GetName() != ZORUnicodeString("Relations")) continue;
-      for (const ZORBaseUnknown_var& entry : Children(set, "ZORBaseUnknown")) {
-        ZORIMoxRelation_var relation(entry);
-        if (!relation || !MadeByGeometryCreation(relation->GetName().ConvertToChar())) continue;
-        ZORListValZORBaseUnknown_var* inputs = relation->GetInputs();
-        bool fromMeasure = false;
-        for (int i = 1; inputs && i <= inputs->Size() && !fromMeasure; ++i)
-          fromMeasure = imported.count(ZORIdentityOf((*inputs)[i])) > 0;
-        for (int i = 1; fromMeasure && i <= inputs->Size(); ++i) {
-          ZORIMoxParm_var input((*inputs)[i]);
-          if (!!input) placement.Apply(input);
-        }
-        delete inputs;
-        refreshed += fromMeasure ? 1 : 0;
-      }
-    }
+    refreshed += RefreshPart(part, toPart, published);
+  }
+  // A part the measured products hold once follows its instance; a part held
+  // several times gives no single frame and keeps its parameters.
+  for (const auto& [identity, reaching] : below) {
+    if (reaching.size() != 1 || parts.count(identity)) continue;
+    ZORBaseUnknown* part = nullptr;
+    if (ZOR_FAILED(ZORQelPathUtilsIn::IsPartInPathElement(reaching[0], &part)) || !part) continue;
+    ZORDocument* partDocument = DocumentOf(part);
+    if (!partDocument || partDocument == measureDocument) continue;
+    ZORMathTransformation toPart;
+    if (ZOR_FAILED(ZORQelPathUtilsIn::GetTransformationToLeaf(reaching[0]).Inverse(toPart)))
+      continue;
+    refreshed += RefreshPart(part, toPart, published);
   }
   return refreshed;
 }

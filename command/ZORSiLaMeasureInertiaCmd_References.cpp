@@ -335,9 +335,17 @@ int ZORSiLaMeasureInertiaCmd::DisplayAxesAndBoundingBox() {
   ZORMathPoint O = ZORMathPoint(origin) * kMmPerM;
   const double L[3] = {length[0] * kMmPerM, length[1] * kMmPerM, length[2] * kMmPerM};
 
+  // A selection inside the part being edited is measured in the part's axes:
+  // it is shown where the part sits, whether one path or several are held.
   ZORMathTransformation T;
-  if (selectedCount_ == 1 && selectedPaths_ &&
-      ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetTransformationOfUIActivePart(selectedPaths_[0], T))) {
+  bool inActivePart = selectedCount_ >= 1 && selectedPaths_;
+  for (int i = 0; inActivePart && i < selectedCount_; ++i) {
+    ZORMathTransformation Ti;
+    inActivePart =
+        ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetTransformationOfUIActivePart(selectedPaths_[i], Ti));
+    if (i == 0) T = Ti;
+  }
+  if (inActivePart) {
     G = T * G;
     O = T * O;
     for (ZORMathVector& ui : u)

@@ -279,4 +279,34 @@ TEST_F(UIActivePartTest, GeometryMadeAtOnceInTheEditedPartSitsWhereTheMeasuredBo
   }
 }
 
+TEST_F(UIActivePartTest, TwoBoxesPickedInsideTheEditedPartAreShownWhereThePartSits) {
+  // Boxes D and A, both picked inside the edited part: measured in the part's
+  // axes, shown through their common centre where the part sits.
+  const Body both =
+      Sum({Block({200, -30, 10, 40, 10, 25}, kDensity), Block({0, 0, 0, 10, 20, 30}, kDensity)});
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+  ZORSiLaMeasureInertiaCmd* cmd = Start();
+  ASSERT_NE(cmd, nullptr);
+  zhost::Ui::Pick({Keep(zhost::PathInActivePart(padD_)), Keep(zhost::PathInActivePart(padA_))});
+  ASSERT_NE(cmd->GetResult(), nullptr);
+  const ZORMathPoint& G = cmd->GetResult()->GetInertiaCenter();
+  ASSERT_NEAR(G.GetX(), both.g[0], 1e-12);
+  ASSERT_NEAR(G.GetY(), both.g[1], 1e-12);
+  ASSERT_NEAR(G.GetZ(), both.g[2], 1e-12);
+  ASSERT_NE(cmd->GetAxesRep(), nullptr);
+  const V3 centre = Apply(kPlacement, {both.g[0] * 1e3, both.g[1] * 1e3, both.g[2] * 1e3}, 1.0);
+  for (int i = 0; i < 3; ++i) {
+    auto* line = dynamic_cast<ZOR3DLineRep*>(cmd->GetAxesRep()->GetChild(i));
+    ASSERT_NE(line, nullptr);
+    const float* s = line->GetStart();
+    const float* e = line->GetEnd();
+    const V3 u{e[0] - s[0], e[1] - s[1], e[2] - s[2]};
+    const V3 d{centre[0] - s[0], centre[1] - s[1], centre[2] - s[2]};
+    const V3 cross{u[1] * d[2] - u[2] * d[1], u[2] * d[0] - u[0] * d[2], u[0] * d[1] - u[1] * d[0]};
+    EXPECT_NEAR(std::sqrt(Dot(cross, cross) / Dot(u, u)), 0.0, 1e-3) << "axis " << i;
+  }
+  zhost::Ui::Cancel(cmd->GetDialog());
+  zhost::RunIdle();
+}
+
 } // namespace

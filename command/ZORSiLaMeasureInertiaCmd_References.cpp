@@ -84,6 +84,33 @@ template <class IVar> IVar PlacedMeasurable(ZORPathElement* path) {
 
 // --- Taking a reference -------------------------------------------------------
 
+bool ZORSiLaMeasureInertiaCmd::IsSelectionInActivePart(ZORMathTransformation& placement) const {
+  placement = ZORMathTransformation();
+  bool inActivePart = selectedCount_ >= 1 && selectedPaths_;
+  for (int i = 0; inActivePart && i < selectedCount_; ++i) {
+    ZORMathTransformation T;
+    inActivePart =
+        ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetTransformationOfUIActivePart(selectedPaths_[i], T));
+    if (i == 0) placement = T;
+  }
+  if (!inActivePart) placement = ZORMathTransformation();
+  return inActivePart;
+}
+
+ZORMathTransformation ZORSiLaMeasureInertiaCmd::ReferenceToResultFrame(ZORPathElement* path) const {
+  // A path inside the part being edited gives the part's axes, any other the
+  // product's.
+  ZORMathTransformation toProduct;
+  ZORMathTransformation part;
+  if (path && ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetTransformationOfUIActivePart(path, part)))
+    toProduct = part;
+  ZORMathTransformation resultFrame;
+  ZORMathTransformation fromProduct;
+  if (!IsSelectionInActivePart(resultFrame) || ZOR_FAILED(resultFrame.Inverse(fromProduct)))
+    return toProduct;
+  return fromProduct * toProduct;
+}
+
 int ZORSiLaMeasureInertiaCmd::GetReferenceLine(ZORPathElement* path) {
   delete referenceLine_;
   referenceLine_ = nullptr;
@@ -92,7 +119,9 @@ int ZORSiLaMeasureInertiaCmd::GetReferenceLine(ZORPathElement* path) {
   ZORMathPoint origin(0, 0, 0);
   ZORMathVector direction(1, 0, 0);
   if (ZOR_FAILED(line->GetOrigin(origin)) || ZOR_FAILED(line->GetDirection(direction))) return 0;
-  referenceLine_ = new ZORMathLine(origin, direction);
+  // In the frame of the result, as the moment about it is taken there.
+  const ZORMathTransformation T = ReferenceToResultFrame(path);
+  referenceLine_ = new ZORMathLine(T * origin, T * direction);
   return 1;
 }
 
@@ -103,7 +132,8 @@ int ZORSiLaMeasureInertiaCmd::GetReferencePoint(ZORPathElement* path) {
   if (!point) return 0;
   ZORMathPoint p(0, 0, 0);
   if (ZOR_FAILED(point->GetPoint(p))) return 0;
-  referencePoint_ = new ZORMathPoint(p);
+  // In the frame of the result, as the matrix at it is taken there.
+  referencePoint_ = new ZORMathPoint(ReferenceToResultFrame(path) * p);
   return 1;
 }
 
@@ -114,7 +144,7 @@ int ZORSiLaMeasureInertiaCmd::GetReferenceAxisSystem(ZORPathElement* path) {
   if (!axisSystem) return 0;
   ZORMathAxis axis;
   if (ZOR_FAILED(axisSystem->GetAxis(axis))) return 0;
-  referenceAxisSystem_ = new ZORMathAxis(axis);
+  referenceAxisSystem_ = new ZORMathAxis(ReferenceToResultFrame(path) * axis);
   return 1;
 }
 
@@ -338,14 +368,7 @@ int ZORSiLaMeasureInertiaCmd::DisplayAxesAndBoundingBox() {
   // A selection inside the part being edited is measured in the part's axes:
   // it is shown where the part sits, whether one path or several are held.
   ZORMathTransformation T;
-  bool inActivePart = selectedCount_ >= 1 && selectedPaths_;
-  for (int i = 0; inActivePart && i < selectedCount_; ++i) {
-    ZORMathTransformation Ti;
-    inActivePart =
-        ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetTransformationOfUIActivePart(selectedPaths_[i], Ti));
-    if (i == 0) T = Ti;
-  }
-  if (inActivePart) {
+  if (IsSelectionInActivePart(T)) {
     G = T * G;
     O = T * O;
     for (ZORMathVector& ui : u)

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "ZORDlgMeasureInertiaGeometryCreation.h"
+#include "dialog/ZORDlgCheckButton.h"
 #include "feature/ZORIBuild.h"
 #include "math/ZORMathAxis.h"
+#include "math/ZORMathLine.h"
 #include "measure/ZORIMeasurable.h"
 #include "measure/ZORMeasureObjects.h"
 #include "product/ZORModelObjects.h"
@@ -25,9 +27,11 @@
 #include "support/PublishedValue.h"
 #include "support/RigidPlacement.h"
 #include "support/UpdateKeys.h"
+#include "system/ZORSettingRepository.h"
 #include "visu/ZOR3DBagRep.h"
 #include "visu/ZOR3DLineRep.h"
 #include "zhost/Features.h"
+#include "zhost/Settings.h"
 
 using namespace testsupport;
 
@@ -307,6 +311,84 @@ TEST_F(UIActivePartTest, TwoBoxesPickedInsideTheEditedPartAreShownWhereThePartSi
   }
   zhost::Ui::Cancel(cmd->GetDialog());
   zhost::RunIdle();
+}
+
+TEST_F(UIActivePartTest, ReferencesPickedForTheEditedPartAreTakenInItsAxes) {
+  // Every page of the result area, so that the reference buttons exist.
+  int flags[40] = {};
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+    flags[i] = 1;
+  zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+  const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity);
+  const std::string tabs = "MainFrame/TabResultFrame/TabResultCont/";
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+  ZORBRepElement* vertex = zhost::Vertex(padD_, 7);
+  ZORBRepElement* edge = zhost::Edge(padD_, 5);
+  ASSERT_TRUE(vertex && edge);
+  const struct {
+    const char* name;
+    ZORPathElement* vertex;
+    ZORPathElement* edge;
+  } cases[] = {{"picked inside the edited part", Keep(zhost::PathInActivePart(vertex)),
+                Keep(zhost::PathInActivePart(edge))},
+               {"picked from the root", Keep(zhost::PathTo(vertex, {instance_})),
+                Keep(zhost::PathTo(edge, {instance_}))}};
+  vertex->Release();
+  edge->Release();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZORSiLaMeasureInertiaCmd* cmd = Start();
+    ASSERT_NE(cmd, nullptr);
+    zhost::Ui::Pick({Keep(zhost::PathInActivePart(padD_))});
+    ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+    const double tol = 1e-9 * (own.I[0][0] + own.I[1][1] + own.I[2][2]);
+
+    // The result is in the part's axes: so is the point, a corner of box D there.
+    zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
+        dialog, tabs + "TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP"));
+    zhost::Ui::Hover(c.vertex);
+    zhost::Ui::Pick({c.vertex});
+    ASSERT_NE(cmd->GetHeldReferencePoint(), nullptr);
+    const ZORMathPoint& held = *cmd->GetHeldReferencePoint();
+    const V3 P{held.GetX() * 1e-3, held.GetY() * 1e-3, held.GetZ() * 1e-3};
+    double nearest = 1e300;
+    for (const V3& corner : own.corners)
+      nearest = std::min(nearest, std::fabs(corner[0] - P[0]) + std::fabs(corner[1] - P[1]) +
+                                      std::fabs(corner[2] - P[2]));
+    EXPECT_LT(nearest, 1e-12) << P[0] << " " << P[1] << " " << P[2];
+    const M3 atP = AtPoint(own, P);
+    const ZORMath3x3Matrix& got = cmd->GetResult()->GetInertiaMatrixP();
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(got.GetCoef(i + 1, j + 1), atP[i][j], 50 * tol) << i << j;
+
+    // And the line, along an edge of box D in the part's axes.
+    zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
+        dialog, tabs + "TabPageInertiaA/FrameInertiaA/SelectAxisA/ButtonAxisA"));
+    zhost::Ui::Hover(c.edge);
+    zhost::Ui::Pick({c.edge});
+    ASSERT_NE(dialog->GetReferenceAxis(), nullptr);
+    const ZORMathLine& line = *dialog->GetReferenceAxis();
+    const double n = line.GetDirection().Norm();
+    const V3 u{line.GetDirection().GetX() / n, line.GetDirection().GetY() / n,
+               line.GetDirection().GetZ() / n};
+    const V3 Q{line.GetOrigin().GetX() * 1e-3, line.GetOrigin().GetY() * 1e-3,
+               line.GetOrigin().GetZ() * 1e-3};
+    EXPECT_NEAR(std::max({std::fabs(u[0]), std::fabs(u[1]), std::fabs(u[2])}), 1.0, 1e-12);
+    nearest = 1e300;
+    for (const V3& corner : own.corners) {
+      const V3 d{corner[0] - Q[0], corner[1] - Q[1], corner[2] - Q[2]};
+      const double along = Dot(d, u);
+      nearest = std::min(nearest, std::sqrt(std::max(0.0, Dot(d, d) - along * along)));
+    }
+    EXPECT_LT(nearest, 1e-12) << "the line runs through a corner of box D";
+    const double moment = AboutLine(own, Q, u);
+    EXPECT_EQ(shown::EditorText(dialog, tabs + "TabPageInertiaA/FrameInertiaA/InertiaMomentA/"
+                                               "MomentAFrame_E/MomentA"),
+              shown::Printed("INERTIAMOMENT", moment));
+    zhost::Ui::Cancel(dialog);
+    zhost::RunIdle();
+  }
 }
 
 } // namespace

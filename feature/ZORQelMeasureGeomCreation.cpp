@@ -112,6 +112,14 @@ ZORBaseUnknown* ZORQelMeasureGeomCreation::PartContainer() {
   return !part ? nullptr : part->GetFeatContainer();
 }
 
+bool ZORQelMeasureGeomCreation::PartPlacedByTheMeasure() {
+  ZORILinkableObject_var measureLink(_Measure);
+  ZORILinkableObject_var partLink(_Part);
+  ZORDocument* measureDocument = !measureLink ? nullptr : measureLink->GetDocument();
+  ZORDocument* partDocument = !partLink ? nullptr : partLink->GetDocument();
+  return measureDocument && partDocument && measureDocument != partDocument;
+}
+
 // ---------------------------------------------------------------- geometrical sets
 bool ZORQelMeasureGeomCreation::MakeGeometricalSet() {
   ZORISpecObject_var part(_Part);

@@ -71,6 +71,9 @@ class ZOR_QEL_EXPORT ZORQelMeasureGeomCreation {
   ZORResult AssociativeAxisSystem(ZORMathAxis& axis);
   // The part's container (no reference added), or null.
   ZORBaseUnknown* PartContainer();
+  // True when the measure is in another document than the part (a part
+  // placed in a product): its placement may change after the creation.
+  bool PartPlacedByTheMeasure();
 
   ZORISpecObject_var _Measure;
   ZORITOVFactory_var _ShapeDesignFactory;

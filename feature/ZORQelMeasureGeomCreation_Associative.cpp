@@ -141,8 +141,12 @@ ZORISpecObject_var ZORQelMeasureGeomCreation::AssociativePoint(ZORListValZORUnic
   double angle = 0.0;
   ZORMathLine line;
   const bool rotation = _Transformation.IsRotation(angle, line, 0.0) != 0;
-  const bool identity = _Transformation.IsIdentity() != 0;
-  const bool full = !matrix.IsScaling() || rotation;
+  // A placed part gets the placement parameters and the full formulas even
+  // where its placement is now a shift or nothing: a later move may turn it,
+  // and the rebuild brings those parameters to the new placement.
+  const bool placed = PartPlacedByTheMeasure();
+  const bool identity = _Transformation.IsIdentity() != 0 && !placed;
+  const bool full = !matrix.IsScaling() || rotation || placed;
 
   // In the part's own frame the sources are tied as features; otherwise they
   // open the formula inputs.
@@ -184,8 +188,10 @@ ZORISpecObject_var ZORQelMeasureGeomCreation::AssociativeLine(ZORMeasDistType ty
           ? NameList({"PtMax1x", "PtMax1y", "PtMax1z", "PtMax2x", "PtMax2y", "PtMax2z"})
           : NameList({"Pt1x", "Pt1y", "Pt1z", "Pt2x", "Pt2y", "Pt2z"});
   const ZORMath3x3Matrix matrix = _Transformation.GetMatrix();
-  const bool identity = _Transformation.IsIdentity() != 0;
-  const bool full = !matrix.IsScaling();
+  // As for a point: full formulas in a placed part.
+  const bool placed = PartPlacedByTheMeasure();
+  const bool identity = _Transformation.IsIdentity() != 0 && !placed;
+  const bool full = !matrix.IsScaling() || placed;
 
   ZORListValZORISpecObject_var sources;
   ZORListValZORBaseUnknown_var inputs;
@@ -261,7 +267,9 @@ ZORResult ZORQelMeasureGeomCreation::AssociativeAxisSystem(ZORMathAxis& axis) {
   ZORListValZORISpecObject_var twelve;
   const ZORResult centreFound = GetMOXParamFromFeature(centreNames, inputs);
   const ZORResult allFound = GetMOXParamFromFeature(allNames, twelve);
-  const bool identity = _Transformation.IsIdentity() != 0;
+  // As for a point: formulas and turned directions in a placed part.
+  const bool placed = PartPlacedByTheMeasure();
+  const bool identity = _Transformation.IsIdentity() != 0 && !placed;
   if (allFound != S_OK || twelve.Size() != 12 || (!identity && centreFound != S_OK)) return E_FAIL;
 
   ZORIMoxParm_var measureParms[12];
@@ -272,7 +280,7 @@ ZORResult ZORQelMeasureGeomCreation::AssociativeAxisSystem(ZORMathAxis& axis) {
   bool rotated = false;
   if (!identity) {
     const ZORMath3x3Matrix matrix = _Transformation.GetMatrix();
-    const bool scaling = matrix.IsScaling() != 0;
+    const bool scaling = matrix.IsScaling() != 0 && !placed;
     ZORIMoxParmFactory_var factory(PartContainer());
     if (!!factory) {
       ZORIParmPublisher_var part(_Part);

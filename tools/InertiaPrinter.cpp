@@ -62,25 +62,45 @@ std::string FormatValue(double value) {
   }
   // Ten significant digits, trailing zeros kept: the exponent form below
   // 1e-4 and from 1e10 on (the exponent of the rounded value), the decimal
-  // form between. Both forms round the exact value once.
-  char text[400]; // a fixed form of a value near 1e-4 holds at most 13 decimals
+  // form between. The value is rounded once, to ten digits; the decimal form
+  // places the point in those digits (rounding at the same place as the
+  // exponent form, it holds the same digits).
+  char text[32];
   const auto scientific =
       std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 9);
   const char* e = std::find(text, scientific.ptr, 'e');
   int exponent = 0;
   if (e != scientific.ptr) std::from_chars(e + (e[1] == '+' ? 2 : 1), scientific.ptr, exponent);
   if (exponent < -4 || exponent >= 10) return std::string(text, scientific.ptr);
-  const auto fixed =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 9 - exponent);
-  std::size_t size = static_cast<std::size_t>(fixed.ptr - text);
-  if (size > 0 && text[size - 1] == '.') --size;
-  return std::string(text, size);
+  // text: [-]d.ddddddddd e...
+  const bool negative = text[0] == '-';
+  const char* first = text + (negative ? 1 : 0);
+  char digits[10];
+  digits[0] = first[0];
+  std::memcpy(digits + 1, first + 2, 9);
+  std::string out;
+  if (negative) out.push_back('-');
+  if (exponent < 0) {
+    out.append("0.");
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out.append(digits, 10);
+  } else {
+    out.append(digits, static_cast<std::size_t>(exponent) + 1);
+    if (exponent < 9) {
+      out.push_back('.');
+      out.append(digits + exponent + 1, static_cast<std::size_t>(9 - exponent));
+    }
+  }
+  return out;
 }
 
 std::string FormatTriple(double a, double b, double c, double scale) {
   if (scale == 0.0) scale = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
   auto one = [scale](double v) { return FormatValue(std::fabs(v) < kNoise * scale ? 0.0 : v); };
-  return one(a) + " " + one(b) + " " + one(c);
+  std::string out;
+  out.reserve(64);
+  out.append(one(a)).append(" ").append(one(b)).append(" ").append(one(c));
+  return out;
 }
 
 void PrintInertiaResult(std::FILE* out, const char* title, const ZORMeasureInertia& r) {

@@ -64,8 +64,8 @@ struct ReadMesh {
 };
 
 // Reads the files on threads of their own (the reader touches no host
-// object), in the order of `files`, while the caller takes the answers one by
-// one in that order: Take(i) waits until file i is read. Reading stops at
+// object; it also computes each mesh's kept measures), in the order of `files`, while the caller
+// takes the answers one by one in that order: Take(i) waits until file i is read. Reading stops at
 // Stop() or when the reader is destroyed.
 class MeshReader {
 public:
@@ -97,6 +97,9 @@ private:
     for (std::size_t i;
          !stop_.load(std::memory_order_relaxed) && (i = next_.fetch_add(1)) < files_.size();) {
       read_[i].result = zhost::geom::ImportStl(files_[i], read_[i].mesh, read_[i].message);
+      // The part's volume and areas, kept with its mesh: the measuring
+      // thread finds them made.
+      if (ZOR_SUCCEEDED(read_[i].result)) read_[i].mesh.WarmCache();
       done_[i].store(true, std::memory_order_release);
       done_[i].notify_all();
     }

@@ -9,8 +9,12 @@
 #include "ZORQelMeasFeatServices.h"
 #include "ZORQelPathUtilsIn.h"
 #include "feature/ZORIWUDCopyData.h"
+#include "frame/ZORApplicationFrame.h"
 #include "math/ZORMathTransformation.h"
+#include "support/PlacedBodies.h"
+#include "support/UpdateKeys.h"
 #include "zhost/Log.h"
+#include "zhost/Moves.h"
 #include "zhost/Visu.h"
 
 namespace {
@@ -23,6 +27,8 @@ ZORMathTransformation Translation(double x, double y, double z) {
 class CopyDataTest : public FeatureTest {
  protected:
   void SetUp() override {
+    // The session's main window lives until the session closes.
+    ZORApplicationFrame::GetFrame()->GetMainWindow();
     FeatureTest::SetUp();
     // Root <- Sub <- Cell <- instance of the part.
     product_ = Doc("ZORProduct");
@@ -243,6 +249,55 @@ TEST_F(CopyDataTest, GenericMeasureReRootedReadsNotUpToDateAndABrokenOneIsRefuse
   EXPECT_EQ(Aliases(read), Aliases(FromCell(pad1_)));
   ASSERT_TRUE(zhost::SetStoredShow(body_, false));
   ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = 0; // the process-wide option the state read
+}
+
+// A measure stored from the context of a turned sub-product, once completed
+// up to the root, measures at its next update in the root's frame, through
+// the turns of every product above the part, and follows a move of the
+// product above its old top.
+TEST_F(CopyDataTest, ACompletedMeasureMeasuresInTheRootsFrame) {
+  using namespace testsupport;
+  constexpr double kSteel = 7800;
+  EnableEveryUpdateKey();
+  const Rigid sub = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
+  const Rigid cell = Turn(0, 1, 1, 70 * M_PI / 180, 200, -30, 40);
+  const Rigid instance = Turn(-2, 1, 3, 125 * M_PI / 180, -70, 10, 55);
+  zhost::SetMaterial(zhost::PartOf(doc_), kSteel);
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  ZORProductObject* s = zhost::AddSubAssembly(root, "Turned", Host(sub));
+  ZORProductObject* c = zhost::AddSubAssembly(s, "TurnedCell", Host(cell));
+  ZORProductObject* i = zhost::AddInstance(c, doc_, Host(instance));
+  ZORPathElement* path = Keep(zhost::PathTo(pad1_, {s, c, i}));
+  path->RemoveElement(root);
+  path->RemoveElement(s);
+  ZORFrmEditor* editor = zhost::OpenInEditor(product);
+  ZORISiMeasureInertia_var m = NewKeptVolumeMeasure("TurnedCell", "Pad.1", &path, 1);
+  ASSERT_TRUE(!!m);
+
+  const Body pad = Block({0, 0, 0, 10, 20, 30}, kSteel);
+  auto expect = [&](const Body& b, const char* step) {
+    SCOPED_TRACE(step);
+    SetStale(m);
+    ASSERT_EQ(UpdateMeasuresOf(product), S_OK);
+    double mass = 0, g[3], six[6];
+    m->GetMass(mass);
+    m->GetCoFG(g[0], g[1], g[2]);
+    m->GetInertiaMat(six[0], six[1], six[2], six[3], six[4], six[5]);
+    EXPECT_NEAR(mass, b.mass, 1e-9 * b.mass);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(g[k], b.g[k], 1e-12) << k;
+    const std::array<double, 6> want = Six(b.I);
+    for (int k = 0; k < 6; ++k)
+      EXPECT_NEAR(six[k], want[k], 1e-9 * b.I[0][0]) << k;
+  };
+  EXPECT_EQ(ReRoot(m), S_OK);
+  expect(Placed(pad, Then(sub, Then(cell, instance))), "completed up to the root");
+  const Rigid moved = Turn(3, -2, 1, 160 * M_PI / 180, -120, 90, 15);
+  EXPECT_GE(zhost::MoveProduct(s, Host(moved)), 1);
+  expect(Placed(pad, Then(moved, Then(cell, instance))), "the product above moved");
+  m = nullptr;
+  zhost::CloseEditor(editor);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The measure's parameters taken as features by the associative geometry
-// creation. In the part's own frame (the measure in the part, or in a product
-// through an instance that leaves the part where it is) the ties of a point
-// and the twelve ties of an axis system read the measure's parameters, or
-// their imports into the part, as features; a parameter that is no feature
-// fails those lookups, while the formulas of a moved frame take the
-// parameters as such. A box of 10 x 20 x 30 mm at the part's origin (centre
+// creation. In the part's own frame (the measure in the part) the ties of a
+// point and the twelve ties of an axis system read the measure's parameters
+// as features; a parameter that is no feature fails those lookups, while the
+// formulas of a placed part (a measure in a product, even through an instance
+// that leaves the part where it is) take the parameters, or their imports
+// into the part, as such. A box of 10 x 20 x 30 mm at the part's origin (centre
 // of gravity (5, 10, 15) mm, growing to 40 x 20 x 30 mm: (20, 10, 15) mm).
 #include <string>
 #include <vector>
@@ -26,6 +26,7 @@
 #include "zhost/Dialog.h"
 #include "zhost/Idle.h"
 #include "zhost/Inject.h"
+#include "zhost/Moves.h"
 
 namespace {
 
@@ -165,8 +166,11 @@ void ExpectAt(const ZORMathPoint& p, double x, double y, double z) {
 }
 
 // In the part's own frame: the centre of gravity tied to Gx, Gy, Gz and the
-// axis system tied to the twelve parameters, in the order of the names; a
-// measure of the product is read through imports made once and reused.
+// axis system tied to the twelve parameters, in the order of the names. A
+// measure of the product is read through imports made once and reused; there
+// the part may move later, so its geometry goes through the placement's
+// formulas even while the instance leaves the part where it is, and stays on
+// the part's centre after a move.
 TEST_F(FeatureSourcesTest, TiesInThePartsOwnFrameReadTheMeasuresParameters) {
   const std::vector<std::string> centre = {"Gx", "Gy", "Gz"};
   const std::vector<std::string> twelve(std::begin(kAxisNames), std::end(kAxisNames));
@@ -174,6 +178,13 @@ TEST_F(FeatureSourcesTest, TiesInThePartsOwnFrameReadTheMeasuresParameters) {
     const bool imported = where == Where::StillInstance;
     SCOPED_TRACE(imported ? "measure in the product" : "measure in the part");
     NewMeasure(where);
+    // The measure's parameters imported into the part.
+    auto imports = [&] {
+      std::size_t n = 0;
+      for (const ZORBaseUnknown_var& e : SetEntries("External Parameters"))
+        n += NameOf(e).find('\\') != std::string::npos;
+      return n;
+    };
     auto creator = Creator();
     ZORMathPoint ignored;
     ASSERT_EQ(creator->CreateCOG(1, ignored), S_OK);
@@ -181,30 +192,47 @@ TEST_F(FeatureSourcesTest, TiesInThePartsOwnFrameReadTheMeasuresParameters) {
     ASSERT_NE(set, nullptr);
     ZORBaseUnknown* first = Last(set);
     ExpectAt(PointOf(first), 5, 10, 15);
-    EXPECT_EQ(TiedSources(), centre);
-    EXPECT_EQ(SetEntries("External Parameters").size(), imported ? 3u : 0u);
+    if (!imported) {
+      EXPECT_EQ(TiedSources(), centre);
+    }
+    EXPECT_EQ(imports(), imported ? 3u : 0u);
 
     // A second centre reuses the imports; the axis system imports only the
     // nine components of the axes. Given at the origin, it is moved to the
-    // centre by its ties.
+    // centre by its relations.
     ASSERT_EQ(creator->CreateCOG(1, ignored), S_OK);
     auto* secondSet = dynamic_cast<ZORBodyObject*>(ZORIdentityOf(part_->GetCurrentFeature()));
     ASSERT_NE(secondSet, nullptr);
     ZORBaseUnknown* second = Last(secondSet);
-    EXPECT_EQ(TiedSources(3), centre);
-    EXPECT_EQ(SetEntries("External Parameters").size(), imported ? 3u : 0u);
+    if (!imported) {
+      EXPECT_EQ(TiedSources(3), centre);
+    }
+    EXPECT_EQ(imports(), imported ? 3u : 0u);
     ZORMathAxis atOrigin(ZORMathPoint(0, 0, 0), {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
     ASSERT_EQ(creator->CreateAxisSystem(1, atOrigin), S_OK);
     ZORBaseUnknown* axisSystem = Last(secondSet);
     ASSERT_TRUE(!!ZORIMf3DAxisSystem_var(axisSystem));
-    EXPECT_EQ(TiedSources(6), twelve);
-    EXPECT_EQ(SetEntries("External Parameters").size(), imported ? 12u : 0u);
+    if (!imported) {
+      EXPECT_EQ(TiedSources(6), twelve);
+    }
+    EXPECT_EQ(imports(), imported ? 12u : 0u);
     ExpectAt(OriginOf(axisSystem), 5, 10, 15);
 
     Grow();
     ExpectAt(PointOf(first), 20, 10, 15);
     ExpectAt(PointOf(second), 20, 10, 15);
     ExpectAt(OriginOf(axisSystem), 20, 10, 15);
+    if (imported) {
+      const double turned[12] = {0, -1, 0, 1, 0, 0, 0, 0, 1, 100, 50, 20}; // 90 degrees about z
+      ZORProductObject* instance =
+          dynamic_cast<ZORProductObject*>(zhost::RootProduct(measureDoc_)->Children()[0]);
+      ASSERT_NE(instance, nullptr);
+      EXPECT_GE(zhost::MoveProduct(instance, ZORMathTransformation(turned)), 1);
+      Rebuild();
+      ExpectAt(PointOf(first), 20, 10, 15);
+      ExpectAt(PointOf(second), 20, 10, 15);
+      ExpectAt(OriginOf(axisSystem), 20, 10, 15);
+    }
     creator->DeleteAllCreatedFeature();
     EXPECT_EQ(part_->Children().size(), 1u);
   }

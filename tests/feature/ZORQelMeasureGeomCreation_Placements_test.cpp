@@ -316,9 +316,15 @@ TEST_F(GeomPlacementsTest, GeometryStaysOnThePartsCentreAndAxesThroughEditsMoves
     const ZORMathTransformation* placement; // null: the part's own document
     const ZORMathTransformation* moved;
   };
-  const Case cases[] = {{"own frame", nullptr, nullptr},
-                        {"shifted", &shifted, &shiftedMoved},
-                        {"turned about a skew axis and shifted", &turned, &turnedMoved}};
+  // Created where the placement is a shift alone, or none at all, the geometry
+  // must still follow a later move that turns the part.
+  const ZORMathTransformation atOrigin = Placement(skew, 0, 0, 0, 0);
+  const Case cases[] = {
+      {"own frame", nullptr, nullptr},
+      {"shifted", &shifted, &shiftedMoved},
+      {"turned about a skew axis and shifted", &turned, &turnedMoved},
+      {"shifted, then turned by a move", &shifted, &turnedMoved},
+      {"at the product's origin, then turned by a move", &atOrigin, &turnedMoved}};
   // The closed forms really are apart: the L's axes are turned in its plane.
   const Frame first = PrincipalFrame(LBody(60)), longer = PrincipalFrame(LBody(90)),
               longest = PrincipalFrame(LBody(120));

@@ -439,10 +439,13 @@ TEST_F(GeomCreationTest, AssociativeCentreInAPlacedPartAppliesThePlacement) {
         "Formula_PtZ=(a1*a13 + a2*a14 + a3*a15)+a6"},
        turnedExternals,
        {-0.05, 0.1, -0.02}},
+      // Shifted only, a placed part still gets the matrix: a later move may
+      // turn it.
       {kShifted,
        false,
-       {"Formula_PtX=a1+a4", "Formula_PtY=a2+a5", "Formula_PtZ=a3+a6"},
-       importedAndShift,
+       {"Formula_PtX=(a1*a7  + a2*a8  + a3*a9)+a4", "Formula_PtY=(a1*a10 + a2*a11 + a3*a12)+a5",
+        "Formula_PtZ=(a1*a13 + a2*a14 + a3*a15)+a6"},
+       turnedExternals,
        {-0.1, -0.05, -0.02}},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -176,6 +177,17 @@ public:
   // Sum of the face areas (mm2); 0 without faces.
   double TotalArea() const;
 
+  // SolidVolume, SkinArea and TotalArea of the whole geometry, each computed
+  // on its first call and then kept with the geometry (its content does not
+  // change once made; a copy keeps them, Placed() drops them). Safe to call
+  // from several threads.
+  ZORResult CachedSolidVolume(zhost::geom::VolumeProperties& out) const;
+  ZORResult CachedSkinArea(zhost::geom::AreaProperties& out) const;
+  double CachedTotalArea() const;
+  // Computes the three now (a reader thread does it, so that the thread
+  // measuring later finds them kept).
+  void WarmCache() const;
+
   // Vertex indices (ascending, each once) of the closed shells, or of all faces.
   std::vector<std::uint32_t> ClosedShellVertices() const;
   std::vector<std::uint32_t> FaceVertices() const;
@@ -213,4 +225,27 @@ private:
   std::vector<Edge> freeEdges_;
   std::vector<std::uint32_t> wireStart_; // size wires + 1, into freeEdges_
   std::vector<std::uint32_t> points_;
+
+  // The kept whole-geometry measures. Copies take the values, never the lock.
+  struct Memo {
+    Memo() = default;
+    Memo(const Memo& other) { CopyFrom(other); }
+    Memo& operator=(const Memo& other) {
+      if (this != &other) CopyFrom(other);
+      return *this;
+    }
+    void CopyFrom(const Memo& other);
+    void Clear();
+
+    mutable std::mutex lock;
+    bool haveVolume = false;
+    bool haveArea = false;
+    bool haveTotal = false;
+    ZORResult volumeResult = 0;
+    ZORResult areaResult = 0;
+    zhost::geom::VolumeProperties volume;
+    zhost::geom::AreaProperties area;
+    double total = 0.0;
+  };
+  mutable Memo memo_;
 };

@@ -179,7 +179,7 @@ ZORResult ZORSpecModelObject::GetSurfaceResults(double*& areas, ZORMathPoint*& c
   for (const ZORMeasureItem& item : items) {
     if (!HasFaces(item.geometry.get())) continue;
     Result r;
-    if (ZOR_FAILED(item.geometry->SkinArea(r.props))) continue;
+    if (ZOR_FAILED(item.geometry->CachedSkinArea(r.props))) continue;
     r.density = item.density > 0.0 ? item.density * 0.001 : 10.0;
     r.name = item.name;
     results.push_back(r);
@@ -213,8 +213,8 @@ ZORResult ZORSpecModelObject::GetVolumeResults(double*& areas, double*& volumes,
   for (const ZORMeasureItem& item : items) {
     if (!HasClosedShell(item.geometry.get())) continue;
     Result r;
-    if (ZOR_FAILED(item.geometry->SolidVolume(r.props))) continue;
-    r.area = item.geometry->TotalArea();
+    if (ZOR_FAILED(item.geometry->CachedSolidVolume(r.props))) continue;
+    r.area = item.geometry->CachedTotalArea();
     r.density = item.density > 0.0 ? item.density : 1000.0;
     r.name = item.name;
     results.push_back(r);

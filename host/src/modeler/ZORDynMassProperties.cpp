@@ -27,10 +27,10 @@ ZORDynMassProperties3D* ZORDynCreateMassProperties3D(ZORTopData*, ZORBody* body)
   if (!body || !body->Geometry() || body->Geometry()->FaceCount() == 0) return nullptr;
   const ZORPolyGeometry& g = *body->Geometry();
   auto* op = new ZORDynMassProperties3D();
-  op->area_ = g.TotalArea();
+  op->area_ = g.CachedTotalArea();
   if (g.ClosedShellCount() > 0) {
     zhost::geom::VolumeProperties v;
-    if (ZOR_FAILED(g.SolidVolume(v))) {
+    if (ZOR_FAILED(g.CachedSolidVolume(v))) {
       delete op;
       return nullptr;
     }
@@ -39,7 +39,7 @@ ZORDynMassProperties3D* ZORDynCreateMassProperties3D(ZORTopData*, ZORBody* body)
     op->inertia_ = ToMatrix(v.inertia);
   } else {
     zhost::geom::AreaProperties a;
-    if (ZOR_FAILED(g.SkinArea(a))) {
+    if (ZOR_FAILED(g.CachedSkinArea(a))) {
       delete op;
       return nullptr;
     }

@@ -20,6 +20,7 @@ ZORResult ZORPolyGeometry::Placed(const zhost::geom::Placement& placement,
   ZORPolyGeometry copy(*this);
   for (Vec3& p : copy.vertices_)
     p = zhost::geom::Apply(placement, p);
+  copy.memo_.Clear(); // moved: the kept measures are no longer its own
   out = std::move(copy);
   return S_OK;
 }
@@ -144,4 +145,91 @@ std::vector<std::uint32_t> ZORPolyGeometry::FaceVertices() const {
     for (std::uint32_t v : FaceLoop(f))
       used[v] = true;
   return MarkedVertices(used);
+}
+
+void ZORPolyGeometry::Memo::CopyFrom(const Memo& other) {
+  Memo values;
+  {
+    std::lock_guard<std::mutex> guard(other.lock);
+    values.haveVolume = other.haveVolume;
+    values.haveArea = other.haveArea;
+    values.haveTotal = other.haveTotal;
+    values.volumeResult = other.volumeResult;
+    values.areaResult = other.areaResult;
+    values.volume = other.volume;
+    values.area = other.area;
+    values.total = other.total;
+  }
+  std::lock_guard<std::mutex> guard(lock);
+  haveVolume = values.haveVolume;
+  haveArea = values.haveArea;
+  haveTotal = values.haveTotal;
+  volumeResult = values.volumeResult;
+  areaResult = values.areaResult;
+  volume = values.volume;
+  area = values.area;
+  total = values.total;
+}
+
+void ZORPolyGeometry::Memo::Clear() {
+  std::lock_guard<std::mutex> guard(lock);
+  haveVolume = haveArea = haveTotal = false;
+}
+
+// The measures are computed outside the lock (a large mesh takes a while);
+// two threads asking at once both compute the same value.
+ZORResult ZORPolyGeometry::CachedSolidVolume(zhost::geom::VolumeProperties& out) const {
+  {
+    std::lock_guard<std::mutex> guard(memo_.lock);
+    if (memo_.haveVolume) {
+      if (memo_.volumeResult == S_OK) out = memo_.volume;
+      return memo_.volumeResult;
+    }
+  }
+  zhost::geom::VolumeProperties v;
+  const ZORResult rc = SolidVolume(v);
+  std::lock_guard<std::mutex> guard(memo_.lock);
+  memo_.haveVolume = true;
+  memo_.volumeResult = rc;
+  memo_.volume = v;
+  if (rc == S_OK) out = v;
+  return rc;
+}
+
+ZORResult ZORPolyGeometry::CachedSkinArea(zhost::geom::AreaProperties& out) const {
+  {
+    std::lock_guard<std::mutex> guard(memo_.lock);
+    if (memo_.haveArea) {
+      if (memo_.areaResult == S_OK) out = memo_.area;
+      return memo_.areaResult;
+    }
+  }
+  zhost::geom::AreaProperties a;
+  const ZORResult rc = SkinArea(a);
+  std::lock_guard<std::mutex> guard(memo_.lock);
+  memo_.haveArea = true;
+  memo_.areaResult = rc;
+  memo_.area = a;
+  if (rc == S_OK) out = a;
+  return rc;
+}
+
+double ZORPolyGeometry::CachedTotalArea() const {
+  {
+    std::lock_guard<std::mutex> guard(memo_.lock);
+    if (memo_.haveTotal) return memo_.total;
+  }
+  const double total = TotalArea();
+  std::lock_guard<std::mutex> guard(memo_.lock);
+  memo_.haveTotal = true;
+  memo_.total = total;
+  return total;
+}
+
+void ZORPolyGeometry::WarmCache() const {
+  zhost::geom::VolumeProperties v;
+  zhost::geom::AreaProperties a;
+  if (ClosedShellCount() > 0) CachedSolidVolume(v);
+  if (!triangles_.empty()) CachedSkinArea(a);
+  CachedTotalArea();
 }

@@ -214,7 +214,7 @@ double LeafGeometry::TotalArea() const {
   double total = 0.0;
   for (const Part& part : parts_) {
     if (part.whole) {
-      total += part.mesh->TotalArea();
+      total += part.mesh->CachedTotalArea();
       continue;
     }
     for (std::uint32_t f : PartFaces(part)) {
@@ -232,7 +232,7 @@ ZORResult LeafGeometry::Area(geom::AreaProperties& out) const {
     ZORResult rc = E_FAIL;
     if (part.whole) {
       if (part.mesh->FaceCount() == 0) continue;
-      rc = part.mesh->SkinArea(a);
+      rc = part.mesh->CachedSkinArea(a);
     } else {
       const std::vector<std::uint32_t> faces = PartFaces(part);
       if (faces.empty()) continue;
@@ -253,7 +253,7 @@ ZORResult LeafGeometry::Volume(geom::VolumeProperties& out) const {
     if (part.whole) {
       if (part.mesh->ClosedShellCount() == 0) continue;
       geom::VolumeProperties v;
-      if (part.mesh->SolidVolume(v) != S_OK) return E_FAIL;
+      if (part.mesh->CachedSolidVolume(v) != S_OK) return E_FAIL;
       pieces.push_back(Placed({v.volume, v.centroid, v.inertia}, part.world));
       continue;
     }
@@ -273,14 +273,24 @@ void LeafGeometry::VisitPoints(
     int dim, const std::function<void(std::span<const ZORMathPoint>)>& visit) const {
   if (dim != 2 && dim != 3) return;
   constexpr std::size_t kBlock = 4096;
-  std::vector<ZORMathPoint> block;
-  block.reserve(kBlock);
-  auto put = [&](const Placement& world, const Vec3& local) {
-    const Vec3 p = Apply(world, local);
-    block.emplace_back(p.x, p.y, p.z);
-    if (block.size() == kBlock) {
-      visit(block);
-      block.clear();
+  std::vector<ZORMathPoint> block(kBlock);
+  std::size_t filled = 0;
+  auto flush = [&] {
+    visit({block.data(), filled});
+    filled = 0;
+  };
+  // Places the vertices [first, last) of a mesh into the blocks.
+  auto putRange = [&](const Placement& world, const Vec3* first, const Vec3* last) {
+    while (first != last) {
+      const std::size_t n = std::min<std::size_t>(kBlock - filled, last - first);
+      ZORMathPoint* out = block.data() + filled;
+      for (std::size_t i = 0; i < n; ++i) {
+        const Vec3 p = Apply(world, first[i]);
+        out[i] = ZORMathPoint(p.x, p.y, p.z);
+      }
+      first += n;
+      filled += n;
+      if (filled == kBlock) flush();
     }
   };
   for (const Part& part : parts_) {
@@ -289,14 +299,13 @@ void LeafGeometry::VisitPoints(
         (dim == 2 || mesh.ClosedShellCount() == mesh.ShellCount())) {
       // Every vertex but the free points (ascending), without listing them.
       const auto free = mesh.Points();
-      std::size_t next = 0;
-      for (std::uint32_t v = 0; v < mesh.VertexCount(); ++v) {
-        if (next < free.size() && free[next] == v) {
-          ++next;
-          continue;
-        }
-        put(part.world, mesh.Vertex(v));
+      const auto all = mesh.Vertices();
+      std::size_t from = 0;
+      for (std::uint32_t v : free) {
+        putRange(part.world, all.data() + from, all.data() + v);
+        from = v + 1;
       }
+      putRange(part.world, all.data() + from, all.data() + all.size());
       continue;
     }
     std::vector<std::uint32_t> vertices;
@@ -319,10 +328,13 @@ void LeafGeometry::VisitPoints(
           unique.insert(v);
       vertices.assign(unique.begin(), unique.end());
     }
-    for (std::uint32_t v : vertices)
-      put(part.world, mesh.Vertex(v));
+    for (std::uint32_t v : vertices) {
+      const Vec3 p = Apply(part.world, mesh.Vertex(v));
+      block[filled++] = ZORMathPoint(p.x, p.y, p.z);
+      if (filled == kBlock) flush();
+    }
   }
-  if (!block.empty()) visit(block);
+  if (filled != 0) flush();
 }
 
 bool LeafGeometry::FacesCoplanar() const {

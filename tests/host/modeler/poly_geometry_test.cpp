@@ -465,3 +465,96 @@ TEST(PolyGeometry, PlacedCopyMovesVerticesAndKeepsTopology) {
   ExpectMat(p.inertia, Sym(500000, 650000, 250000), 1e-12, "J");
   EXPECT_TRUE(moved.Shell(0).closed);
 }
+
+// The kept whole-geometry measures belong to the content they were computed
+// from: every way of giving a geometry other content measures the new content.
+TEST(PolyGeometry, KeptMeasuresFollowTheContent) {
+  // What each case leaves in `g` (its measures kept before): the 10 x 20 x 30
+  // box with its corner at `corner`, unrotated.
+  struct Case {
+    const char* what;
+    Vec3 corner;
+    void (*change)(ZORPolyGeometry& g);
+  };
+  const Case cases[] = {
+      {"placed copy of a geometry whose measures are kept",
+       {100, 0, 0},
+       [](ZORPolyGeometry& g) {
+         ZORPolyGeometry other;
+         ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 10, 20, 30, other), S_OK);
+         other.WarmCache();
+         Placement p;
+         p.translation = {100, 0, 0};
+         ASSERT_EQ(other.Placed(p, g), S_OK);
+       }},
+      {"copy of a placed geometry",
+       {0, 50, 0},
+       [](ZORPolyGeometry& g) {
+         ZORPolyGeometry other;
+         ASSERT_EQ(zhost::geom::Box({0, 50, 0}, 10, 20, 30, other), S_OK);
+         other.WarmCache();
+         g = other;
+       }},
+      {"moved-in geometry",
+       {0, 0, -7},
+       [](ZORPolyGeometry& g) {
+         ZORPolyGeometry other;
+         ASSERT_EQ(zhost::geom::Box({0, 0, -7}, 10, 20, 30, other), S_OK);
+         g = std::move(other);
+       }},
+      {"built again in place",
+       {-3, -4, -5},
+       [](ZORPolyGeometry& g) {
+         ASSERT_EQ(zhost::geom::Box({-3, -4, -5}, 10, 20, 30, g), S_OK);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Kept first from a different shape: a 2 x 2 x 2 cube.
+    ZORPolyGeometry g;
+    ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 2, 2, 2, g), S_OK);
+    VolumeProperties v;
+    AreaProperties a;
+    ASSERT_EQ(g.CachedSolidVolume(v), S_OK);
+    ASSERT_EQ(g.CachedSkinArea(a), S_OK);
+    EXPECT_NEAR(v.volume, 8.0, 1e-12);
+    EXPECT_NEAR(g.CachedTotalArea(), 24.0, 1e-12);
+
+    ASSERT_NO_FATAL_FAILURE(c.change(g));
+    const Vec3 centre{c.corner.x + 5, c.corner.y + 10, c.corner.z + 15};
+    for (int pass = 0; pass < 2; ++pass) { // computed, then kept
+      ASSERT_EQ(g.CachedSolidVolume(v), S_OK);
+      EXPECT_NEAR(v.volume, 6000.0, 1e-9);
+      ExpectVec(v.centroid, centre, 1e-9, "G");
+      ExpectMat(v.inertia, BoxAtCentre(10, 20, 30), 1e-12, "J");
+      ASSERT_EQ(g.CachedSkinArea(a), S_OK);
+      EXPECT_NEAR(a.area, 2 * (10 * 20 + 10 * 30 + 20 * 30), 1e-9);
+      ExpectVec(a.centroid, centre, 1e-9, "area centroid");
+      EXPECT_NEAR(g.CachedTotalArea(), 2200.0, 1e-9);
+    }
+  }
+}
+
+// A failure is kept as a failure, with the output untouched.
+TEST(PolyGeometry, KeptMeasuresOfAnOpenSurfaceFailForTheVolume) {
+  ZORPolyGeometry::Builder b;
+  std::uint32_t i0 = 0, i1 = 0, i2 = 0;
+  ASSERT_EQ(b.AddVertex({0, 0, 0}, i0), S_OK);
+  ASSERT_EQ(b.AddVertex({4, 0, 0}, i1), S_OK);
+  ASSERT_EQ(b.AddVertex({0, 3, 0}, i2), S_OK);
+  ASSERT_EQ(b.AddTriangle(i0, i1, i2), S_OK);
+  ZORPolyGeometry g;
+  ASSERT_EQ(b.Finish(g), S_OK);
+  g.WarmCache();
+  for (int pass = 0; pass < 2; ++pass) {
+    VolumeProperties v;
+    v.volume = -1.0;
+    EXPECT_EQ(g.CachedSolidVolume(v), E_FAIL);
+    EXPECT_EQ(v.volume, -1.0);
+    AreaProperties a;
+    ASSERT_EQ(g.CachedSkinArea(a), S_OK);
+    EXPECT_NEAR(a.area, 6.0, 1e-12);
+    ExpectVec(a.centroid, {4.0 / 3, 1.0, 0}, 1e-12, "triangle centroid");
+    EXPECT_NEAR(g.CachedTotalArea(), 6.0, 1e-12);
+  }
+}

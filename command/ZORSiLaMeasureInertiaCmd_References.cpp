@@ -262,6 +262,12 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToAxis(ZORPathElement* path) {
   if (preselectedAxisPath_) ZORQelPathUtilsIn::DeletePathElem(&preselectedAxisPath_);
   if (path) ReplacePath(axisPath_, path);
   if (selectionValid_ == 0 || axisSelected_ == 0) return 0;
+  // While a part is edited a new selection may be measured in other axes:
+  // the line is taken again in the result's frame (kept when that fails).
+  if (!path && axisPath_ && referenceLine_ && IsPartUIActivated()) {
+    const ZORMathLine kept = *referenceLine_;
+    if (GetReferenceLine(axisPath_) != 1) referenceLine_ = new ZORMathLine(kept);
+  }
 
   double moment = 0.0;
   const int ok = ComputeMomentAboutAxis(moment);
@@ -281,6 +287,11 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToPoint(ZORPathElement* path) {
   if (preselectedPointPath_) ZORQelPathUtilsIn::DeletePathElem(&preselectedPointPath_);
   if (path) ReplacePath(pointPath_, path);
   if (selectionValid_ == 0 || pointSelected_ == 0) return 0;
+  // As for the line: the point is taken again in the result's frame.
+  if (!path && pointPath_ && referencePoint_ && IsPartUIActivated()) {
+    const ZORMathPoint kept = *referencePoint_;
+    if (GetReferencePoint(pointPath_) != 1) referencePoint_ = new ZORMathPoint(kept);
+  }
 
   const ZORMathPoint point = referencePoint_ ? *referencePoint_ * kMPerMm : ZORMathPoint(0, 0, 0);
   const int r = result_ ? result_->SetInertiaAllMatrixP(&point, TransferDensity(),

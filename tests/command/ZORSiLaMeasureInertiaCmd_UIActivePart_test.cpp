@@ -391,4 +391,45 @@ TEST_F(UIActivePartTest, ReferencesPickedForTheEditedPartAreTakenInItsAxes) {
   }
 }
 
+TEST_F(UIActivePartTest, AReferenceKeepsToTheBodyWhenTheNextSelectionIsMeasuredInThePartsAxes) {
+  int flags[40] = {};
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+    flags[i] = 1;
+  zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+  const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity);
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+  ZORSiLaMeasureInertiaCmd* cmd = Start();
+  ASSERT_NE(cmd, nullptr);
+  // The product first, measured in its axes, and a corner of box D as the point.
+  zhost::Ui::Pick({Keep(zhost::PathTo(zhost::RootProduct(product_)))});
+  ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+  zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
+      dialog, "MainFrame/TabResultFrame/TabResultCont/TabPageInertiaP/FrameInertiaP/SelectPointP/"
+              "ButtonPointP"));
+  ZORBRepElement* vertex = zhost::Vertex(padD_, 7);
+  ZORPathElement* path = Keep(zhost::PathTo(vertex, {instance_}));
+  vertex->Release();
+  zhost::Ui::Hover(path);
+  zhost::Ui::Pick({path});
+  ASSERT_NE(cmd->GetHeldReferencePoint(), nullptr);
+  // Then box D, measured in the part's axes: the point is the same corner there.
+  zhost::Ui::Pick({Keep(zhost::PathInActivePart(padD_))});
+  ASSERT_NE(cmd->GetHeldReferencePoint(), nullptr);
+  const ZORMathPoint& held = *cmd->GetHeldReferencePoint();
+  const V3 P{held.GetX() * 1e-3, held.GetY() * 1e-3, held.GetZ() * 1e-3};
+  double nearest = 1e300;
+  for (const V3& corner : own.corners)
+    nearest = std::min(nearest, std::fabs(corner[0] - P[0]) + std::fabs(corner[1] - P[1]) +
+                                    std::fabs(corner[2] - P[2]));
+  EXPECT_LT(nearest, 1e-12) << P[0] << " " << P[1] << " " << P[2];
+  const M3 atP = AtPoint(own, P);
+  const ZORMath3x3Matrix& got = cmd->GetResult()->GetInertiaMatrixP();
+  const double tol = 50e-9 * (atP[0][0] + atP[1][1] + atP[2][2]);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      EXPECT_NEAR(got.GetCoef(i + 1, j + 1), atP[i][j], tol) << i << j;
+  zhost::Ui::Cancel(dialog);
+  zhost::RunIdle();
+}
+
 } // namespace

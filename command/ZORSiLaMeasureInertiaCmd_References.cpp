@@ -315,11 +315,24 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToAxisSystem(ZORPathElement* path) 
   if (selectionValid_ == 0 || axisSystemSelected_ == 0 || !result_) return 0;
 
   if (axisSystemPath_ && IsPartUIActivated()) {
-    // Inside a part being edited, only its own axis systems apply.
-    if (ZOR_FAILED(ZORQelPathUtilsIn::CheckPathElementInPart(axisSystemPath_))) {
+    // Inside a part being edited, only its own axis systems apply. A
+    // selection measured in the part's axes takes the axis system from the
+    // part on; one measured where the part sits keeps the whole path, so that
+    // the measure finds the axis system there again when it is rebuilt.
+    ZORPathElement* inPart = nullptr;
+    if (ZOR_FAILED(ZORQelPathUtilsIn::CopyPathElem(axisSystemPath_, &inPart)) || !inPart) return 0;
+    if (ZOR_FAILED(ZORQelPathUtilsIn::CheckPathElementInPart(inPart))) {
+      ZORQelPathUtilsIn::DeletePathElem(&inPart);
       QEL_DlgNotify("ZORDlgMeasureInertiaDialog", "Information", "AxisSystemNotValidSelection",
                     0x4000000);
       return 0;
+    }
+    ZORMathTransformation placement;
+    if (IsSelectionInActivePart(placement)) {
+      ZORQelPathUtilsIn::DeletePathElem(&axisSystemPath_);
+      axisSystemPath_ = inPart;
+    } else {
+      ZORQelPathUtilsIn::DeletePathElem(&inPart);
     }
     if (GetReferenceAxisSystem(axisSystemPath_) != 1) {
       axisSystemSelected_ = 0;

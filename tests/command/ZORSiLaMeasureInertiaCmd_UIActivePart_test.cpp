@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ZORDlgMeasureInertiaGeometryCreation.h"
+#include "ZORQelMeasFeatServices.h"
 #include "dialog/ZORDlgCheckButton.h"
 #include "feature/ZORIBuild.h"
 #include "math/ZORMathAxis.h"
@@ -430,6 +431,58 @@ TEST_F(UIActivePartTest, AReferenceKeepsToTheBodyWhenTheNextSelectionIsMeasuredI
       EXPECT_NEAR(got.GetCoef(i + 1, j + 1), atP[i][j], tol) << i << j;
   zhost::Ui::Cancel(dialog);
   zhost::RunIdle();
+}
+
+TEST_F(UIActivePartTest, TheEditedPartsAxisSystemForASelectionInTheProductsAxesStaysThereOnUpdate) {
+  int flags[40] = {};
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+    flags[i] = 1;
+  zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+  testsupport::EnableEveryUpdateKey();
+  // An axis system of the part, turned about z.
+  const std::array<V3, 3> dirs{{{0.6, 0.8, 0}, {-0.8, 0.6, 0}, {0, 0, 1}}};
+  const V3 originMm{30, -10, 5};
+  ZORFeatureObject* system = zhost::AddAxisSystem(body_, HostAxis(originMm, dirs));
+  // Boxes D and A picked from the root: measured where the part sits.
+  const Body both = Placed(
+      Sum({Block({200, -30, 10, 40, 10, 25}, kDensity), Block({0, 0, 0, 10, 20, 30}, kDensity)}),
+      kPlacement);
+  const auto [origin, axes] = AxesPlaced(kPlacement, originMm, dirs);
+  const std::array<double, 6> want = Six(InAxes(both, origin, axes));
+  const double tol = 50e-9 * (both.I[0][0] + both.I[1][1] + both.I[2][2]);
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+  ZORSiLaMeasureInertiaCmd* cmd = Start();
+  ASSERT_NE(cmd, nullptr);
+  cmd->SetKeepState(1);
+  zhost::Ui::Pick(
+      {Keep(zhost::PathTo(padD_, {instance_})), Keep(zhost::PathTo(padA_, {instance_}))});
+  ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+  zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
+      dialog, "MainFrame/TabResultFrame/TabResultCont/TabPageInertiaAS/FrameInertiaAS/"
+              "SelectAxisSytemAS/AxisSystem"));
+  ZORPathElement* path = Keep(zhost::PathTo(system, {instance_}));
+  zhost::Ui::Hover(path);
+  zhost::Ui::Pick({path});
+  const ZORMathPoint& G = cmd->GetResult()->GetInertiaCenter();
+  ASSERT_NEAR(G.GetX(), both.g[0], 1e-12);
+  const ZORMath3x3Matrix& got = cmd->GetResult()->GetInertiaMatrixAS();
+  const double shown[6] = {got.GetCoef(1, 1), got.GetCoef(2, 2), got.GetCoef(3, 3),
+                           got.GetCoef(1, 2), got.GetCoef(1, 3), got.GetCoef(2, 3)};
+  for (int k = 0; k < 6; ++k)
+    EXPECT_NEAR(shown[k], want[k], tol) << "measured " << k;
+  const ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
+  ASSERT_TRUE(!!measure);
+  zhost::Ui::Ok(dialog);
+  zhost::RunIdle();
+
+  // Rebuilt, the measure keeps the matrix in the axis system where it sits.
+  ZORISpecObject_var feature(measure);
+  ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
+  ASSERT_EQ(ZORIBuild_var(measure)->Build(), S_OK);
+  double matA[6];
+  measure->GetInertiaMatAS(matA[0], matA[1], matA[2], matA[3], matA[4], matA[5]);
+  for (int k = 0; k < 6; ++k)
+    EXPECT_NEAR(matA[k], want[k], tol) << "rebuilt " << k;
 }
 
 } // namespace

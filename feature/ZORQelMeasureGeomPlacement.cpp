@@ -18,6 +18,8 @@
 #include "knowledge/ZORLieServices.h"
 #include "math/ZORMathTransformation.h"
 #include "path/ZORPathElement.h"
+#include "product/ZORDocument.h"
+#include "product/ZORIDocRoots.h"
 #include "product/ZORIProduct.h"
 
 namespace {
@@ -85,12 +87,23 @@ struct Placement {
   }
 };
 
-// Brings the placement parameters of the formulas that carry the measure's
-// `published` parameters into `part` to `toPart`; answers how many formulas
-// read them.
+// Brings the placement parameters of the formulas that `part` made from the
+// measure's parameters (`published`) to `toPart`; answers their count.
 int RefreshPart(ZORBaseUnknown* part, const ZORMathTransformation& toPart,
                 const std::vector<ZORBaseUnknown_var>& published) {
-  const Placement placement(toPart);
+  // The formulas of the geometry creation in the part, looked for first: a
+  // part without any is left at once.
+  std::vector<ZORIMoxRelation_var> formulas;
+  for (const ZORBaseUnknown_var& set : Children(part, "ZORIMoxParameterSet")) {
+    ZORIMoxParameterSet_var named(set);
+    if (!named || named->GetName() != ZORUnicodeString("Relations")) continue;
+    for (const ZORBaseUnknown_var& entry : Children(set, "ZORBaseUnknown")) {
+      ZORIMoxRelation_var relation(entry);
+      if (!!relation && MadeByGeometryCreation(relation->GetName().ConvertToChar()))
+        formulas.push_back(relation);
+    }
+  }
+  if (formulas.empty()) return 0;
 
   // The measure's parameters as the part imported them.
   std::set<ZORBaseUnknown*> imported;
@@ -104,52 +117,43 @@ int RefreshPart(ZORBaseUnknown* part, const ZORMathTransformation& toPart,
   partPath->Release();
   if (imported.empty()) return 0;
 
+  const Placement placement(toPart);
   int refreshed = 0;
-  for (const ZORBaseUnknown_var& set : Children(part, "ZORIMoxParameterSet")) {
-    ZORIMoxParameterSet_var named(set);
-    if (!named || named->GetName() != ZORUnicodeString("Relations")) continue;
-    for (const ZORBaseUnknown_var& entry : Children(set, "ZORBaseUnknown")) {
-      ZORIMoxRelation_var relation(entry);
-      if (!relation || !MadeByGeometryCreation(relation->GetName().ConvertToChar())) continue;
-      ZORListValZORBaseUnknown_var* inputs = relation->GetInputs();
-      bool fromMeasure = false;
-      for (int i = 1; inputs && i <= inputs->Size() && !fromMeasure; ++i)
-        fromMeasure = imported.count(ZORIdentityOf((*inputs)[i])) > 0;
-      for (int i = 1; fromMeasure && i <= inputs->Size(); ++i) {
-        ZORIMoxParm_var input((*inputs)[i]);
-        if (!!input) placement.Apply(input);
-      }
-      delete inputs;
-      refreshed += fromMeasure ? 1 : 0;
+  for (ZORIMoxRelation_var& relation : formulas) {
+    ZORListValZORBaseUnknown_var* inputs = relation->GetInputs();
+    bool fromMeasure = false;
+    for (int i = 1; inputs && i <= inputs->Size() && !fromMeasure; ++i)
+      fromMeasure = imported.count(ZORIdentityOf((*inputs)[i])) > 0;
+    for (int i = 1; fromMeasure && i <= inputs->Size(); ++i) {
+      ZORIMoxParm_var input((*inputs)[i]);
+      if (!!input) placement.Apply(input);
     }
+    delete inputs;
+    refreshed += fromMeasure ? 1 : 0;
   }
   return refreshed;
 }
 
-// The paths from `path` (which ends at `product`) through the instances below
-// it to each part they hold, by the part's identity.
-void PartsBelow(ZORPathElement* path, ZORIProduct* product, int depth,
-                std::map<ZORBaseUnknown*, std::vector<ZORPathElement_var>>& out) {
-  if (!path || !product || depth > 64) return;
+// Every part placed below `product`, with the instance that places it and
+// the number of times it is placed, by the part's identity.
+struct PlacedPart {
+  ZORBaseUnknown* part = nullptr;
+  ZORIProduct* instance = nullptr;
+  int count = 0;
+};
+void CollectPlacedParts(ZORIProduct* product, std::map<ZORBaseUnknown*, PlacedPart>& out,
+                        int depth) {
+  if (!product || depth > 64) return;
   ZORListValZORBaseUnknown_var* children = product->GetChildren("ZORIProduct");
   for (int i = 1; children && i <= children->Size(); ++i) {
     ZORIProduct_var child((*children)[i]);
     if (!child) continue;
-    ZORPathElement* below = path->Clone();
-    if (!below) continue;
-    ZORPathElement_var held(below);
-    below->Release();
-    held->AddChildElement(child->GetImpl(0));
     if (ZORBaseUnknown* part = child->GetPart(0)) {
-      ZORPathElement* toPart = held->Clone();
-      if (toPart) {
-        ZORPathElement_var kept(toPart);
-        toPart->Release();
-        kept->AddChildElement(part);
-        out[ZORIdentityOf(part)].push_back(kept);
-      }
+      PlacedPart& placed = out[ZORIdentityOf(part)];
+      placed.part = part;
+      if (placed.count++ == 0) placed.instance = child;
     }
-    PartsBelow(held, child, depth + 1, out);
+    CollectPlacedParts(child, out, depth + 1);
   }
   delete children;
 }
@@ -164,21 +168,11 @@ int ZORQelMeasureGeomPlacement::Refresh(ZORBaseUnknown* measure, ZORPathElement*
   if (published.empty()) return 0;
   int refreshed = 0;
   std::set<ZORBaseUnknown*> parts;
-  // Parts below a measured product, by the paths that reach them.
-  std::map<ZORBaseUnknown*, std::vector<ZORPathElement_var>> below;
-  std::set<ZORBaseUnknown*> walked;
   for (int p = 0; p < count; ++p) {
     ZORBaseUnknown* part = nullptr;
-    if (!paths[p]) continue;
-    if (ZOR_FAILED(ZORQelPathUtilsIn::IsPartInPathElement(paths[p], &part)) || !part) {
-      paths[p]->InitToLeafElement();
-      ZORBaseUnknown* leaf = paths[p]->NextFatherElement();
-      ZORIProduct_var product(leaf);
-      if (!!product && walked.insert(ZORIdentityOf(leaf)).second)
-        PartsBelow(paths[p], product, 0, below);
+    if (!paths[p] || ZOR_FAILED(ZORQelPathUtilsIn::IsPartInPathElement(paths[p], &part)) || !part ||
+        !parts.insert(ZORIdentityOf(part)).second)
       continue;
-    }
-    if (!parts.insert(ZORIdentityOf(part)).second) continue;
     // A part of the measure's own document is in the measure's frame.
     ZORDocument* partDocument = DocumentOf(part);
     if (!partDocument || partDocument == measureDocument) continue;
@@ -186,18 +180,32 @@ int ZORQelMeasureGeomPlacement::Refresh(ZORBaseUnknown* measure, ZORPathElement*
     if (ZOR_FAILED(ZORQelPathUtilsIn::GetTransformationToLeaf(paths[p]).Inverse(toPart))) continue;
     refreshed += RefreshPart(part, toPart, published);
   }
-  // A part the measured products hold once follows its instance; a part held
-  // several times gives no single frame and keeps its parameters.
-  for (const auto& [identity, reaching] : below) {
-    if (reaching.size() != 1 || parts.count(identity)) continue;
-    ZORBaseUnknown* part = nullptr;
-    if (ZOR_FAILED(ZORQelPathUtilsIn::IsPartInPathElement(reaching[0], &part)) || !part) continue;
-    ZORDocument* partDocument = DocumentOf(part);
-    if (!partDocument || partDocument == measureDocument) continue;
+
+  // Geometry made from the measure in a part that its paths do not reach
+  // (the part edited in context when it was made): a part placed once in the
+  // measure's document follows its instance. A part placed more than once
+  // does not tell which instance the geometry was made for, and is left.
+  if (!measureDocument) return refreshed;
+  ZORIDocRoots_var roots(static_cast<ZORBaseUnknown*>(measureDocument));
+  if (!roots) return refreshed;
+  std::map<ZORBaseUnknown*, PlacedPart> placed;
+  ZORListValZORBaseUnknown_var* rootProducts = roots->GetRootProducts();
+  for (int i = 1; rootProducts && i <= rootProducts->Size(); ++i) {
+    ZORIProduct_var root((*rootProducts)[i]);
+    CollectPlacedParts(root, placed, 0);
+  }
+  delete rootProducts;
+  for (const auto& [identity, p] : placed) {
+    if (p.count != 1 || parts.count(identity) || DocumentOf(p.part) == measureDocument) continue;
+    ZORIProduct_var instance(p.instance);
+    ZORPathElement* path = new ZORPathElement();
+    ZORQelPathUtilsIn::GeneratePathElemFromProduct(instance, path);
+    path->AddChildElement(p.part);
     ZORMathTransformation toPart;
-    if (ZOR_FAILED(ZORQelPathUtilsIn::GetTransformationToLeaf(reaching[0]).Inverse(toPart)))
-      continue;
-    refreshed += RefreshPart(part, toPart, published);
+    const bool inverted =
+        ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetTransformationToLeaf(path).Inverse(toPart));
+    path->Release();
+    if (inverted) refreshed += RefreshPart(p.part, toPart, published);
   }
   return refreshed;
 }

@@ -11,11 +11,10 @@ class ZORPathElement;
 class ZOR_QEL_EXPORT ZORQelMeasureGeomPlacement {
 public:
   // For every part reached by one of `paths` (the first path into a part
-  // counts), and every part held by a single instance below a product at the
-  // leaf of one of them, kept in another document than `measure`, the
-  // placement parameters of the formulas made from the measure's parameters
-  // take the current transformation from the measure's frame into the part's
-  // frame.
-  // Answers the number of formulas whose parameters were brought up to date.
+  // counts) and kept in another document than `measure`, the placement
+  // parameters of the formulas made from the measure's parameters take the
+  // current transformation from the measure's frame into the part's frame;
+  // so do those of every other part placed exactly once in the measure's
+  // document. Answers the number of formulas whose parameters were brought up to date.
   static int Refresh(ZORBaseUnknown* measure, ZORPathElement** paths, int count);
 };

@@ -107,56 +107,62 @@ void PrintInertiaResult(std::FILE* out, const char* title, const ZORMeasureInert
   // Numbers are written in the C locale whatever the process locale says.
   std::setlocale(LC_NUMERIC, "C");
   const bool areaBased = r.GetItemType() == ItemSurface || r.GetItemType() == ItemPlanar;
-  std::fprintf(out, "%s: %s\n", title, Utf8(r.GetProductName()).c_str());
-  std::fprintf(out, "  item type            %s%s\n", ItemTypeName(r.GetItemType()),
-               r.IsEquivalent() ? " (declared equivalent)" : "");
-  std::fprintf(out, "  valid                %d\n", r.IsMeasureValid());
-  std::fprintf(out, "  area                 %s m2\n", FormatValue(r.GetArea()).c_str());
-  std::fprintf(out, "  volume               %s m3\n", FormatValue(r.GetVolume()).c_str());
+  // The whole result is made as one text and written at once.
+  std::string text;
+  text.reserve(1024);
+  auto line = [&text](const char* label, const std::string& value, const char* unit) {
+    text.append(label).append(value);
+    if (unit) text.append(" ").append(unit);
+    text.push_back('\n');
+  };
+  text.append(title).append(": ").append(Utf8(r.GetProductName())).push_back('\n');
+  line("  item type            ",
+       std::string(ItemTypeName(r.GetItemType())) +
+           (r.IsEquivalent() ? " (declared equivalent)" : ""),
+       nullptr);
+  line("  valid                ", std::to_string(r.IsMeasureValid()), nullptr);
+  line("  area                 ", FormatValue(r.GetArea()), "m2");
+  line("  volume               ", FormatValue(r.GetVolume()), "m3");
   if (r.GetDensity() == -1.0)
-    std::fprintf(out, "  density              mixed\n");
+    line("  density              ", "mixed", nullptr);
   else
-    std::fprintf(out, "  density              %s %s\n", FormatValue(r.GetDensity()).c_str(),
-                 areaBased ? "kg/m2" : "kg/m3");
-  std::fprintf(out, "  mass                 %s kg\n", FormatValue(r.GetMass()).c_str());
+    line("  density              ", FormatValue(r.GetDensity()), areaBased ? "kg/m2" : "kg/m3");
+  line("  mass                 ", FormatValue(r.GetMass()), "kg");
   const ZORMathPoint& g = r.GetInertiaCenter();
-  std::fprintf(out, "  centre of gravity    %s m\n",
-               FormatTriple(g.GetX(), g.GetY(), g.GetZ()).c_str());
+  line("  centre of gravity    ", FormatTriple(g.GetX(), g.GetY(), g.GetZ()), "m");
   const ZORMath3x3Matrix& m = r.GetInertiaMatrix();
   double scale = 0.0;
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
       scale = std::max(scale, std::fabs(m.GetCoef(i, j)));
   for (int i = 1; i <= 3; ++i)
-    std::fprintf(out, "  %-20s %s kg.m2\n", i == 1 ? "inertia matrix at G" : "",
-                 FormatTriple(m.GetCoef(i, 1), m.GetCoef(i, 2), m.GetCoef(i, 3), scale).c_str());
+    line(i == 1 ? "  inertia matrix at G  " : "                       ",
+         FormatTriple(m.GetCoef(i, 1), m.GetCoef(i, 2), m.GetCoef(i, 3), scale), "kg.m2");
   double moments[3];
   r.GetMoment(moments);
-  std::fprintf(out, "  principal moments    %s kg.m2\n",
-               FormatTriple(moments[0], moments[1], moments[2]).c_str());
+  line("  principal moments    ", FormatTriple(moments[0], moments[1], moments[2]), "kg.m2");
   const ZORMath3x3Matrix& axes = r.GetPrincipalAxes();
   for (int k = 1; k <= 3; ++k) {
+    const std::string label = "  principal axis " + std::to_string(k) + "     ";
     if (r.IsAxesValid())
-      std::fprintf(
-          out, "  principal axis %d     %s\n", k,
-          FormatTriple(axes.GetCoef(1, k), axes.GetCoef(2, k), axes.GetCoef(3, k)).c_str());
+      line(label.c_str(), FormatTriple(axes.GetCoef(1, k), axes.GetCoef(2, k), axes.GetCoef(3, k)),
+           nullptr);
     else
-      std::fprintf(out, "  principal axis %d     %s\n", k, kNotDefined);
+      line(label.c_str(), kNotDefined, nullptr);
   }
   if (!BoxDefined(r)) {
-    std::fprintf(out, "  bounding box origin  %s\n", kNotDefined);
-    std::fprintf(out, "  bounding box lengths %s\n", kNotDefined);
-    return;
+    line("  bounding box origin  ", kNotDefined, nullptr);
+    line("  bounding box lengths ", kNotDefined, nullptr);
+  } else {
+    double origin[3], lengths[3];
+    r.GetBoundingBoxOrigin(origin);
+    r.GetBoundingBoxLength(lengths);
+    const double extent = std::max({std::fabs(origin[0]), std::fabs(origin[1]),
+                                    std::fabs(origin[2]), lengths[0], lengths[1], lengths[2]});
+    line("  bounding box origin  ", FormatTriple(origin[0], origin[1], origin[2], extent), "m");
+    line("  bounding box lengths ", FormatTriple(lengths[0], lengths[1], lengths[2], extent), "m");
   }
-  double origin[3], lengths[3];
-  r.GetBoundingBoxOrigin(origin);
-  r.GetBoundingBoxLength(lengths);
-  const double extent = std::max({std::fabs(origin[0]), std::fabs(origin[1]), std::fabs(origin[2]),
-                                  lengths[0], lengths[1], lengths[2]});
-  std::fprintf(out, "  bounding box origin  %s m\n",
-               FormatTriple(origin[0], origin[1], origin[2], extent).c_str());
-  std::fprintf(out, "  bounding box lengths %s m\n",
-               FormatTriple(lengths[0], lengths[1], lengths[2], extent).c_str());
+  std::fwrite(text.data(), 1, text.size(), out);
 }
 
 void PrintInertiaAssembly(std::FILE* out, const ZORMeasureInertiaAssembly& assembly) {

@@ -19,6 +19,10 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "InertiaPrinter.h"
 #include "ZorhostArguments.h"
 #include "ZorhostSubcommand.h"
@@ -48,6 +52,37 @@ std::string PartName(const std::string& file) {
   const std::size_t dot = name.find_last_of('.');
   if (dot != std::string::npos && dot > 0) name.resize(dot);
   return name.empty() ? std::string("Part") : name;
+}
+
+// The parts, their documents and their results are many small objects that
+// live until the end: the heap of the measuring thread only grows. A fresh
+// page costs its clearing at first touch, and on small pages that is a large
+// share of the run. The heap is made to grow at once by about what the run
+// needs, and that span is offered to large pages (a hint: the kernel may
+// decline it, and nothing else changes).
+void GrowHeapForParts(std::size_t files) {
+  constexpr std::size_t kPerFile = 24 << 10; // about twice what a part takes
+  constexpr std::size_t kLargePage = 2 << 20;
+  const std::size_t want = std::max<std::size_t>(files * kPerFile, 8 * kLargePage);
+  char* before = static_cast<char*>(sbrk(0));
+  if (before == reinterpret_cast<char*>(-1)) return;
+  // Setting a malloc parameter stops the allocator from raising its mmap
+  // threshold by itself: it is set to the highest value it would reach.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TOP_PAD, static_cast<int>(std::min<std::size_t>(want, 1u << 30)));
+  // More than the heap holds: it grows by the pad (volatile, so that the
+  // pair is not left out).
+  void* volatile probe = std::malloc(1 << 20);
+  std::free(probe);
+  char* after = static_cast<char*>(sbrk(0));
+  mallopt(M_TOP_PAD, 128 << 10); // the usual step again
+  mallopt(M_TRIM_THRESHOLD, static_cast<int>(std::min<std::size_t>(want, 1u << 30)));
+  if (after == reinterpret_cast<char*>(-1) || after <= before) return;
+  const auto aligned =
+      (reinterpret_cast<std::uintptr_t>(before) + kLargePage - 1) & ~(kLargePage - 1);
+  if (aligned >= reinterpret_cast<std::uintptr_t>(after)) return;
+  madvise(reinterpret_cast<void*>(aligned), reinterpret_cast<std::uintptr_t>(after) - aligned,
+          MADV_HUGEPAGE);
 }
 
 struct MeshPart {
@@ -199,6 +234,7 @@ int Run(const ZorhostContext&, int argc, char** argv) {
 
   // Every file becomes a part first, as soon as it is read; the first
   // refusal ends the run.
+  GrowHeapForParts(files.size());
   std::vector<MeshPart> parts;
   parts.reserve(files.size());
   {

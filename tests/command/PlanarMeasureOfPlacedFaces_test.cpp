@@ -513,3 +513,74 @@ TEST_F(PlanarPlacedFacesTest, EachKeptMeasureHoldsItsOwnConfirmedValues) {
     }
   }
 }
+
+// The 2-D report of the turned part's faces with the centre, the principal
+// axes and the inertial box: on the part's row and on each face's row the
+// centre of that face (or of all) and unit axes at right angles; on the
+// part's row the box of all corners along the axes it prints, flat along the
+// normal. (A face's set, measured through its part, has no box of its own.)
+TEST_F(PlanarPlacedFacesTest, TheTwoDimensionalReportPrintsEachRowsCentreAxesAndBox) {
+  ASSERT_TRUE(zhost::SetCurrentUnit("LENGTH", "mm"));
+  zhost::SetUnitsSheetDecimals("LENGTH", 9);
+  zhost::SetUnitsSheetDecimals("SCALAR", 12);
+  ZORMeasureInertiaAssembly fresh;
+  int status = 0;
+  ZORSiMeasureItemType type = ItemNone;
+  ASSERT_EQ(
+      ComputeInertiaFromPath(InstancePath(), &fresh, &status, &type, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1),
+      S_OK);
+  int flags[40] = {};
+  flags[3] = flags[7] = 1; // centre; axes and box
+  ZORInertiaReportWriter writer(&fresh, flags, nullptr, nullptr, nullptr, 1);
+  ZORUnicodeString report("");
+  writer.GenerateReport(report, nullptr);
+  const std::string text = report.ConvertToChar();
+
+  // Rows of 2 name cells and 3 + 9 + 6 values: G, A1x..A3z, box origin and lengths.
+  std::vector<std::vector<double>> rows;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = text.substr(start, end - start);
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    for (std::size_t bar; (bar = line.find(" | ", from)) != std::string::npos; from = bar + 3)
+      cells.push_back(line.substr(from, bar - from));
+    if (cells.size() != 20 || cells[0].rfind("Component", 0) == 0) continue;
+    std::vector<double> values;
+    for (std::size_t k = 2; k < cells.size(); ++k)
+      values.push_back(std::strtod(cells[k].c_str(), nullptr));
+    rows.push_back(values);
+  }
+  const std::vector<Body> faces = PlacedFaces();
+  ASSERT_EQ(rows.size(), 1 + faces.size()) << text;
+  std::vector<Body> expected = {Sum(faces)};
+  expected.insert(expected.end(), faces.begin(), faces.end());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    SCOPED_TRACE("row " + std::to_string(r) + "\n" + text);
+    const std::vector<double>& v = rows[r];
+    const Body& b = expected[r];
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(v[k], b.g[k] * 1e3, 1e-8) << k;
+    std::array<V3, 3> a;
+    for (int k = 0; k < 3; ++k)
+      a[k] = {v[3 + 3 * k], v[4 + 3 * k], v[5 + 3 * k]};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(Dot(a[i], a[j]), i == j ? 1.0 : 0.0, 1e-9) << i << j;
+    if (r != 0) continue;
+    // The part's axes are its principal axes: I·a = (aᵀ·I·a)·a.
+    for (const V3& e : a) {
+      const V3 Ie{Dot(b.I[0], e), Dot(b.I[1], e), Dot(b.I[2], e)};
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(Ie[k], Dot(e, Ie) * e[k], 1e-9 * b.I[2][2] + 1e-8 * std::fabs(Ie[k])) << k;
+    }
+    const InertialBox box = BoxAlong(b, a);
+    std::vector<double> lengths;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(v[12 + k], box.origin[k] * 1e3, 1e-6) << k;
+      EXPECT_NEAR(v[15 + k], box.length[k] * 1e3, 1e-6) << k;
+      lengths.push_back(v[15 + k]);
+    }
+    EXPECT_NEAR(*std::min_element(lengths.begin(), lengths.end()), 0.0, 1e-6);
+  }
+}

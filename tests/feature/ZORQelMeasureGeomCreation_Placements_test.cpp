@@ -133,8 +133,10 @@ protected:
   }
 
   // The L in a new part document, measured in that document or, placed at
-  // `placement`, in a new product document.
-  void Start(const ZORMathTransformation* placement) {
+  // `placement`, in a new product document; inside a sub-product placed at
+  // `module` when one is given.
+  void Start(const ZORMathTransformation* placement,
+             const ZORMathTransformation* module = nullptr) {
     partDoc_ = Doc("ZORPart");
     part_ = zhost::PartOf(partDoc_);
     ZORBodyObject* body = zhost::MainBody(partDoc_);
@@ -144,9 +146,13 @@ protected:
     ZORPathElement* path = nullptr;
     if (placement) {
       productDoc_ = Doc("ZORProduct");
-      instance_ = zhost::AddInstance(zhost::RootProduct(productDoc_), partDoc_, *placement);
+      module_ = module ? zhost::AddSubAssembly(zhost::RootProduct(productDoc_), "Module", *module)
+                       : nullptr;
+      instance_ = zhost::AddInstance(module_ ? module_ : zhost::RootProduct(productDoc_), partDoc_,
+                                     *placement);
       measureDoc_ = productDoc_;
-      path = Keep(zhost::PathTo(body, {instance_}));
+      path = module_ ? Keep(zhost::PathTo(body, {module_, instance_}))
+                     : Keep(zhost::PathTo(body, {instance_}));
     } else {
       measureDoc_ = partDoc_;
       path = PathTo(body);
@@ -279,7 +285,13 @@ protected:
     measureDoc_ = back;
     if (productDoc_) {
       productDoc_ = back;
-      instance_ = dynamic_cast<ZORProductObject*>(zhost::RootProduct(back)->Children()[0]);
+      ZORModelObject* top = zhost::RootProduct(back)->Children()[0];
+      if (module_) {
+        module_ = dynamic_cast<ZORProductObject*>(top);
+        ASSERT_TRUE(module_);
+        top = module_->Children()[0];
+      }
+      instance_ = dynamic_cast<ZORProductObject*>(top);
       ASSERT_TRUE(instance_);
       part_ = instance_->ShapePart();
       partDoc_ = part_->GetDocument();
@@ -300,6 +312,7 @@ protected:
   ZORDocument* measureDoc_ = nullptr;
   ZORPartObject* part_ = nullptr;
   ZORProductObject* instance_ = nullptr;
+  ZORProductObject* module_ = nullptr;
   ZORISiMeasureInertia_var measure_;
   ZORFrmEditor* editor_ = nullptr;
   std::unique_ptr<ZORQelMeasureGeomCreation> creator_;
@@ -315,16 +328,22 @@ TEST_F(GeomPlacementsTest, GeometryStaysOnThePartsCentreAndAxesThroughEditsMoves
     const char* name;
     const ZORMathTransformation* placement; // null: the part's own document
     const ZORMathTransformation* moved;
+    // Set: the part sits in a sub-product placed there, and the moves move
+    // the sub-product.
+    const ZORMathTransformation* module = nullptr;
   };
   // Created where the placement is a shift alone, or none at all, the geometry
   // must still follow a later move that turns the part.
   const ZORMathTransformation atOrigin = Placement(skew, 0, 0, 0, 0);
+  const ZORMathTransformation module = Placement(ZORMathVector(0, 1, 1), 70, 200, -30, 40);
+  const ZORMathTransformation moduleMoved = Placement(ZORMathVector(3, -2, 1), 160, -120, 90, 15);
   const Case cases[] = {
       {"own frame", nullptr, nullptr},
       {"shifted", &shifted, &shiftedMoved},
       {"turned about a skew axis and shifted", &turned, &turnedMoved},
       {"shifted, then turned by a move", &shifted, &turnedMoved},
-      {"at the product's origin, then turned by a move", &atOrigin, &turnedMoved}};
+      {"at the product's origin, then turned by a move", &atOrigin, &turnedMoved},
+      {"turned in a turned sub-product, the sub-product moved", &turned, &moduleMoved, &module}};
   // The closed forms really are apart: the L's axes are turned in its plane.
   const Frame first = PrincipalFrame(LBody(60)), longer = PrincipalFrame(LBody(90)),
               longest = PrincipalFrame(LBody(120));
@@ -334,7 +353,7 @@ TEST_F(GeomPlacementsTest, GeometryStaysOnThePartsCentreAndAxesThroughEditsMoves
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Start(c.placement);
+    Start(c.placement, c.module);
     Create();
     Expect(first, "created");
 
@@ -343,7 +362,7 @@ TEST_F(GeomPlacementsTest, GeometryStaysOnThePartsCentreAndAxesThroughEditsMoves
     Expect(longer, "after an edit");
 
     if (c.moved) {
-      zhost::MoveProduct(instance_, *c.moved);
+      EXPECT_GE(zhost::MoveProduct(c.module ? module_ : instance_, *c.moved), 1);
       Rebuild();
       Expect(longer, "after a move of the instance");
     }
@@ -356,7 +375,10 @@ TEST_F(GeomPlacementsTest, GeometryStaysOnThePartsCentreAndAxesThroughEditsMoves
     Expect(longest, "after an edit of the reloaded part");
 
     if (c.moved) {
-      zhost::MoveProduct(instance_, *c.placement); // back where it was
+      // Back where it was.
+      EXPECT_GE(
+          zhost::MoveProduct(c.module ? module_ : instance_, c.module ? *c.module : *c.placement),
+          1);
       Rebuild();
       Expect(longest, "after a move of the reloaded instance");
     }
@@ -365,6 +387,7 @@ TEST_F(GeomPlacementsTest, GeometryStaysOnThePartsCentreAndAxesThroughEditsMoves
     measure_ = nullptr;
     zhost::CloseEditor(std::exchange(editor_, nullptr));
     instance_ = nullptr;
+    module_ = nullptr;
     productDoc_ = nullptr;
   }
 }
@@ -386,4 +409,99 @@ TEST_F(GeomPlacementsTest, AProductIsNotSavedWithImportsThatItsPartsFileLacks) {
   EXPECT_FALSE(std::filesystem::exists(productFile));
   ASSERT_EQ(zhost::SaveDocument(partDoc_, partFile, &message), S_OK) << message;
   EXPECT_EQ(zhost::SaveDocument(productDoc_, productFile, &message), S_OK) << message;
+}
+
+// The centre and the principal axis system of the measured L made in another
+// part of the product, as the geometry creation does for the part being
+// edited in context: they sit on the L's centre and axes, seen from that
+// part, and stay there when that part's instance moves, when the L's
+// instance moves, and after an edit.
+TEST_F(GeomPlacementsTest, GeometryMadeInAnotherPartStaysOnTheMeasuredCentreAndAxes) {
+  const ZORMathTransformation lPlaced = Placement(ZORMathVector(1, 2, 2), 50, 120, -40, 75);
+  const ZORMathTransformation lMoved = Placement(ZORMathVector(1, 2, 2), 80, 150, -40, 75);
+  const ZORMathTransformation refPlaced = Placement(ZORMathVector(-2, 1, 3), 125, -70, 10, 55);
+  const ZORMathTransformation refMoved = Placement(ZORMathVector(3, -2, 1), 160, -120, 90, 15);
+  Start(&lPlaced);
+  ZORDocument* refDoc = Doc("ZORPart");
+  zhost::AddPad(zhost::MainBody(refDoc), Box(0, 0, 0, 5, 5, 5));
+  ZORProductObject* ref = zhost::AddInstance(zhost::RootProduct(productDoc_), refDoc, refPlaced);
+  ZORPartObject* refPart = zhost::PartOf(refDoc);
+  {
+    ZORISpecObject_var measure(measure_);
+    ZORIPrtPart_var part(static_cast<ZORIPrtPart*>(refPart));
+    creator_ = std::make_unique<ZORQelMeasureGeomCreation>(measure, part);
+    ZORMathTransformation toRef;
+    ASSERT_EQ(ref->AbsolutePosition().Inverse(toRef), S_OK);
+    creator_->StoreTransformation(toRef);
+    ZORMathPoint ignored;
+    ZORMathAxis axis;
+    ASSERT_EQ(creator_->CreateCOG(1, ignored), S_OK);
+    ASSERT_EQ(creator_->CreateAxisSystem(1, axis), S_OK);
+  }
+  auto expect = [&](const ZORMathTransformation& l, const ZORMathTransformation& r,
+                    double barLength, const char* step) {
+    SCOPED_TRACE(step);
+    ZORMathTransformation toRef;
+    ASSERT_EQ(r.Inverse(toRef), S_OK);
+    const Frame inL = PrincipalFrame(LBody(barLength));
+    const ZORMathTransformation lToRef = toRef * l;
+    const ZORMathPoint want = lToRef * inL.centre;
+    ZORModelObject* set = nullptr;
+    for (ZORModelObject* c : refPart->Children())
+      if (std::string(c->IsA()) == "HybridBody") set = c;
+    ASSERT_TRUE(set && set->Children().size() == 2u);
+    ZORIMeasurablePoint_var point(static_cast<ZORBaseUnknown*>(set->Children()[0]));
+    ASSERT_TRUE(!!point);
+    ZORMathPoint p;
+    point->GetPoint(p);
+    EXPECT_NEAR(p.DistanceTo(want), 0.0, 1e-9);
+    ZORIMf3DAxisSystem_var axisSystem(static_cast<ZORBaseUnknown*>(set->Children()[1]));
+    ASSERT_TRUE(!!axisSystem);
+    ZORMathAxis made;
+    axisSystem->GetMathAxis(made);
+    EXPECT_NEAR(made.GetOrigin().DistanceTo(want), 0.0, 1e-9);
+    const ZORMathVector dirs[3] = {made.GetFirstDirection(), made.GetSecondDirection(),
+                                   made.GetThirdDirection()};
+    Frame seen = inL;
+    seen.centre = want;
+    for (ZORMathVector& a : seen.axes)
+      a = lToRef * a;
+    ExpectAxes(dirs, seen);
+  };
+  expect(lPlaced, refPlaced, 60, "created");
+  zhost::MoveProduct(ref, refMoved); // no measure watches that part
+  Rebuild();
+  expect(lPlaced, refMoved, 60, "the receiving part moved");
+  EXPECT_GE(zhost::MoveProduct(instance_, lMoved), 1);
+  Rebuild();
+  expect(lMoved, refMoved, 60, "the measured part moved");
+  zhost::Modify(Bar(), Box(0, 0, 0, 90, 10, 20));
+  Rebuild();
+  expect(lMoved, refMoved, 90, "the measured part edited");
+
+  // Saved and reloaded, the receiving part moved back: still on the centre.
+  creator_.reset();
+  measure_ = nullptr;
+  ZORDocument* back = nullptr;
+  SaveCloseReload({{refDoc, (dir_ / "Ref.zdoc").string()},
+                   {partDoc_, (dir_ / "L.zdoc").string()},
+                   {productDoc_, (dir_ / "P.zdoc").string()}},
+                  editor_, 3, back);
+  ASSERT_TRUE(back);
+  productDoc_ = measureDoc_ = back;
+  const std::vector<ZORModelObject*> top = zhost::RootProduct(back)->Children();
+  ASSERT_EQ(top.size(), 2u);
+  instance_ = dynamic_cast<ZORProductObject*>(top[0]);
+  ref = dynamic_cast<ZORProductObject*>(top[1]);
+  ASSERT_TRUE(instance_ && ref);
+  part_ = instance_->ShapePart();
+  partDoc_ = part_->GetDocument();
+  refPart = ref->ShapePart();
+  editor_ = zhost::OpenInEditor(back);
+  measure_ = ZORISiMeasureInertia_var(zhost::MeasureContainer(back)->Members()[0]);
+  ASSERT_TRUE(!!measure_);
+  measure_->RebuildSpecObjListAndSubscribe();
+  zhost::MoveProduct(ref, refPlaced);
+  Rebuild();
+  expect(lMoved, refPlaced, 90, "reloaded, the receiving part moved back");
 }

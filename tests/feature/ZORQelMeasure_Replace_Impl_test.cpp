@@ -12,6 +12,8 @@
 #include "feature/ZORISpecObject.h"
 #include "frame/ZORApplicationFrame.h"
 #include "math/ZORMathTransformation.h"
+#include "support/PlacedBodies.h"
+#include "zhost/Moves.h"
 #include "zhost/Visu.h"
 
 namespace {
@@ -269,6 +271,54 @@ TEST_F(ReplaceTest, InertiaMeasureKeepsItsOtherPathsAndTheirPlacement) {
   double mass = 0;
   m->GetMass(mass);
   EXPECT_NEAR(mass, 0.002, 1e-12);
+}
+
+// The element of a part turned about a skew axis inside a turned
+// sub-product, replaced by another pad of that part: the measure keeps both
+// products above the part and measures the new pad where they place it, and
+// follows a move of the sub-product.
+TEST_F(ReplaceTest, ReplacedElementOfATurnedNestedPartIsMeasuredWherePlaced) {
+  using namespace testsupport;
+  const Rigid module = Turn(0, 1, 1, 70 * M_PI / 180, 200, -30, 40);
+  const Rigid inner = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
+  const Rigid moved = Turn(3, -2, 1, 160 * M_PI / 180, -120, 90, 15);
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* sub =
+      zhost::AddSubAssembly(zhost::RootProduct(product), "Module", Host(module));
+  ZORProductObject* inst = zhost::AddInstance(sub, doc_, Host(inner));
+  ZORPathElement* path = Keep(zhost::PathTo(pad1_, {sub, inst}));
+  ZORISiMeasureInertia_var m = NewInertia(product);
+  ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+  m->RebuildSpecObjListAndSubscribe();
+  ASSERT_EQ(Check(m, pad2_, pad1_).check, S_OK);
+  EXPECT_EQ(Replace(m, pad2_, pad1_), S_OK);
+
+  // Pad 2 is a 10 mm cube at x = 100 mm of the part; the part's density 1000 kg/m3.
+  const Body cube = Block({100, 0, 0, 10, 10, 10}, 1000);
+  const struct {
+    const char* step;
+    Rigid placement;
+  } steps[] = {{"replaced", Then(module, inner)}, {"sub-product moved", Then(moved, inner)}};
+  for (const auto& st : steps) {
+    SCOPED_TRACE(st.step);
+    if (&st != &steps[0]) {
+      EXPECT_GE(zhost::MoveProduct(sub, Host(moved)), 1);
+    }
+    ZORISpecObject_var feature(m);
+    ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
+    feature->Update(nullptr);
+    const Body b = Placed(cube, st.placement);
+    double mass = 0, g[3], six[6];
+    m->GetMass(mass);
+    m->GetCoFG(g[0], g[1], g[2]);
+    m->GetInertiaMat(six[0], six[1], six[2], six[3], six[4], six[5]);
+    EXPECT_NEAR(mass, b.mass, 1e-12);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(g[k], b.g[k], 1e-12) << k;
+    const std::array<double, 6> want = Six(b.I);
+    for (int k = 0; k < 6; ++k)
+      EXPECT_NEAR(six[k], want[k], 1e-9 * b.I[0][0]) << k;
+  }
 }
 
 }  // namespace

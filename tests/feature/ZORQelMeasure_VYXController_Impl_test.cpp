@@ -14,16 +14,17 @@
 #include "frame/ZORApplicationFrame.h"
 #include "frame/ZORFrmEditor.h"
 #include "math/ZORMathTransformation.h"
+#include "product/ZORInit.h"
 #include "product/ZORPrdSetWorkModeNotification.h"
+#include "support/PlacedBodies.h"
 #include "system/ZORSettingRepository.h"
 #include "visu/ZORIVisProperties.h"
 #include "visu/ZORVisPropertiesValues.h"
 #include "vyx/ZORIVYXListener.h"
 #include "vyx/ZORVYXEventRecord.h"
-#include "product/ZORInit.h"
 #include "zhost/Frame.h"
-#include "zhost/Idle.h"
 #include "zhost/GenericMeasures.h"
+#include "zhost/Idle.h"
 #include "zhost/Inject.h"
 #include "zhost/Log.h"
 #include "zhost/Moves.h"
@@ -471,6 +472,59 @@ TEST_F(ListenerTest, BrokenGenericMeasureIsRecolouredButNotRefreshed) {
   EXPECT_EQ(Receive(generic, 0x4000, record), S_OK);
   EXPECT_GT(Logged("DeclareListener", generic), 0);
   EXPECT_EQ(Logged("RebuildSpecObjListAndSubscribe", generic), 1);
+}
+
+// A kept measure of a part turned about a skew axis inside a turned
+// sub-product: the move of the part's instance two levels down, then of the
+// sub-product, each updates the measure at once (setting on, a command
+// active, the application idle since the last load), to the closed form of
+// the pads placed by both turns.
+TEST_F(ListenerTest, MovesBelowTheRootUpdateTheMeasureToThePlacedPads) {
+  using namespace testsupport;
+  const Rigid module = Turn(0, 1, 1, 70 * M_PI / 180, 200, -30, 40);
+  const Rigid inner = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
+  const Rigid innerMoved = Turn(-1, 4, 1, -35 * M_PI / 180, 5, -60, 30);
+  const Rigid moduleMoved = Turn(3, -2, 1, 160 * M_PI / 180, -120, 90, 15);
+  ZORProductObject* sub =
+      zhost::AddSubAssembly(zhost::RootProduct(product_), "Module", Host(module));
+  ZORProductObject* placed = zhost::AddInstance(sub, doc_, Host(inner));
+  ZORISiMeasureInertia_var m = NewInertia(product_);
+  ZORPathElement* path = Keep(zhost::PathTo(zhost::PartOf(doc_), {sub, placed}));
+  ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+  m->RebuildSpecObjListAndSubscribe();
+  ZORISpecObject_var feature(m);
+  ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
+  feature->Update(nullptr);
+  ZORQelMeasureControllerServices::DeclareMeasureToVYXController(m->GetImpl(0));
+  _IdleReached = 1;
+
+  const std::vector<BlockMm> pads = {{0, 0, 0, 10, 20, 30}, {100, 0, 0, 10, 10, 10}};
+  auto expect = [&](const Rigid& p, const char* step) {
+    SCOPED_TRACE(step);
+    std::vector<Body> blocks;
+    for (const BlockMm& b : pads)
+      blocks.push_back(Placed(Block(b, 1000), p));
+    const Body b = Sum(blocks);
+    ZORMeasUpdateState state = ZORMeasNotUpToDate;
+    ZORQelMeasFeatServices::CheckMeasureUpdateState(m, state, 0);
+    EXPECT_EQ(state, ZORMeasUpToDate);
+    double mass = 0, g[3], six[6];
+    m->GetMass(mass);
+    m->GetCoFG(g[0], g[1], g[2]);
+    m->GetInertiaMat(six[0], six[1], six[2], six[3], six[4], six[5]);
+    EXPECT_NEAR(mass, b.mass, 1e-12);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(g[k], b.g[k], 1e-12) << k;
+    const std::array<double, 6> want = Six(b.I);
+    for (int k = 0; k < 6; ++k)
+      EXPECT_NEAR(six[k], want[k], 1e-9 * b.I[0][0]) << k;
+  };
+  expect(Then(module, inner), "measured");
+  EXPECT_GE(zhost::MoveProduct(placed, Host(innerMoved)), 1);
+  expect(Then(module, innerMoved), "the part moved in the sub-product");
+  EXPECT_GE(zhost::MoveProduct(sub, Host(moduleMoved)), 1);
+  expect(Then(moduleMoved, innerMoved), "the sub-product moved");
+  m = nullptr;
 }
 
 }  // namespace

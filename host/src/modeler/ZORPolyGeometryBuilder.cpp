@@ -32,7 +32,7 @@ ZORResult Refuse(std::string* message, const char* why) {
 // Union-find over faces or vertices with path halving.
 struct Forest {
   zhost::geom::LargeArray<std::uint32_t> parent;
-  explicit Forest(std::size_t n) : parent(n) {
+  explicit Forest(std::size_t n) : parent(n, zhost::geom::LargeFill::Any) {
     std::iota(parent.data(), parent.data() + parent.size(), 0u);
   }
   std::uint32_t Find(std::uint32_t x) {
@@ -43,6 +43,7 @@ struct Forest {
     return x;
   }
   void Join(std::uint32_t a, std::uint32_t b) {
+    if (parent[a] == parent[b]) return; // one set already (neighbours often are)
     a = Find(a);
     b = Find(b);
     if (a == b) return;
@@ -114,6 +115,20 @@ ZORResult ZORPolyGeometry::Builder::AddTriangles(std::span<const Triangle> trian
   if (data_->trianglesOnly) {
     // Meshes: no loop arrays to keep.
     constexpr std::uint64_t kMaxFaces = std::numeric_limits<std::int32_t>::max();
+    if (data_->faceCount + triangles.size() <= kMaxFaces) {
+      // A block of valid triangles (the usual one) goes in at once.
+      bool valid = true;
+      for (const Triangle& t : triangles) {
+        const std::uint32_t a = t.v[0], b = t.v[1], c = t.v[2];
+        valid &= (a < nv) & (b < nv) & (c < nv) & (a != b) & (b != c) & (a != c);
+      }
+      if (valid) {
+        g.triangles_.insert(g.triangles_.end(), triangles.begin(), triangles.end());
+        data_->faceCount += triangles.size();
+        if (taken) *taken = triangles.size();
+        return S_OK;
+      }
+    }
     for (; i < triangles.size(); ++i) {
       const std::uint32_t a = triangles[i].v[0], b = triangles[i].v[1], c = triangles[i].v[2];
       if (a >= nv || b >= nv || c >= nv) {
@@ -314,11 +329,10 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   // Face edges bucketed by their lower vertex. A mesh that repeats a
   // triangle exactly is analysed again without the repeats.
   std::uint32_t nf = 0;
-  zhost::geom::LargeArray<std::uint64_t> bucket;
-  zhost::geom::LargeArray<HalfEdge> halfEdges;
   std::vector<std::uint32_t> openingFaces;
   zhost::geom::LargeArray<std::uint8_t> used; // vertices on a face
   Forest faces(0);
+  std::vector<Edge> freeEdges;
   // Calls fn(face, from, to) for every edge of every face.
   auto forEachEdge = [&](auto&& fn) {
     if (triOnly) {
@@ -336,72 +350,115 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
         fn(f, loop[i], loop[(i + 1) % loop.size()]);
     }
   };
-  for (;;) {
-    nf = static_cast<std::uint32_t>(data_->faceCount);
-    // Counted two places on: after the sums bucket[v + 1] is where the edges
-    // of vertex v go, and once they are placed, bucket[v] where they start.
-    bucket = zhost::geom::LargeArray<std::uint64_t>(static_cast<std::size_t>(nv) + 2);
-    used = zhost::geom::LargeArray<std::uint8_t>(nv);
-    forEachEdge([&](std::uint32_t, std::uint32_t u, std::uint32_t w) {
-      ++bucket[std::min(u, w) + 2];
-      used[u] = 1;
-    });
-    for (std::size_t v = 2; v < bucket.size(); ++v)
-      bucket[v] += bucket[v - 1];
-    halfEdges = zhost::geom::LargeArray<HalfEdge>(bucket[nv + 1]);
-    forEachEdge([&](std::uint32_t f, std::uint32_t u, std::uint32_t w) {
-      const std::uint32_t lo = std::min(u, w), hi = std::max(u, w);
-      halfEdges[bucket[lo + 1]++] = {hi, (f << 1) | (u < w ? 1u : 0u)};
-    });
-
-    // Shells: faces joined through the edges that two faces run in opposite
-    // directions. An edge with more faces (a non-manifold edge, or a repeat)
-    // joins them only when one of the shells met there does not balance it
-    // alone; a shell is closed when each of its edges is run as often in one
-    // direction as in the other.
-    faces = Forest(nf);
-    openingFaces.clear();
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> crowded; // runs of 3 or more, or 2 alike
-    std::vector<bool> repeat;
-    for (std::uint32_t v = 0; v < nv; ++v) {
-      HalfEdge* first = halfEdges.data() + bucket[v];
-      HalfEdge* last = halfEdges.data() + bucket[v + 1];
-      SortHalfEdges(first, last);
-      for (HalfEdge* run = first; run != last;) {
-        HalfEdge* end = run + 1;
-        while (end != last && end->other == run->other)
-          ++end;
-        const std::ptrdiff_t n = end - run;
-        if (n == 2 && ((run->faceDir ^ run[1].faceDir) & 1u) != 0) {
-          faces.Join(run->faceDir >> 1, run[1].faceDir >> 1);
-        } else if (n == 1) {
-          openingFaces.push_back(run->faceDir >> 1);
-        } else {
-          crowded.emplace_back(run - halfEdges.data(), end - halfEdges.data());
-          // Exact repeats of a triangle run the edge in the same direction.
-          if (triOnly) MarkRepeats({run, end}, v, g.triangles_, repeat);
+  // The edge offsets run to the number of face edges: 32 bits where they
+  // fit, half the memory of 64.
+  auto analyse = [&](auto offsetType) {
+    using Offset = decltype(offsetType);
+    zhost::geom::LargeArray<Offset> bucket;
+    zhost::geom::LargeArray<HalfEdge> halfEdges;
+    for (;;) {
+      nf = static_cast<std::uint32_t>(data_->faceCount);
+      // Counted two places on: after the sums bucket[v + 1] is where the edges
+      // of vertex v go, and once they are placed, bucket[v] where they start.
+      bucket = {};
+      bucket = zhost::geom::LargeArray<Offset>(static_cast<std::size_t>(nv) + 2);
+      used = {};
+      used = zhost::geom::LargeArray<std::uint8_t>(nv);
+      if (triOnly) {
+        // The same counts through local pointers (a byte store may alias any
+        // memory, so the arrays' own pointers would be read again each time).
+        Offset* count = bucket.data() + 2;
+        std::uint8_t* on = used.data();
+        const Triangle* tris = g.triangles_.data();
+        for (std::uint32_t f = 0; f < nf; ++f) {
+          const std::uint32_t a = tris[f].v[0], b = tris[f].v[1], c = tris[f].v[2];
+          ++count[std::min(a, b)];
+          ++count[std::min(b, c)];
+          ++count[std::min(c, a)];
+          on[a] = on[b] = on[c] = 1;
         }
-        run = end;
+      } else {
+        forEachEdge([&](std::uint32_t, std::uint32_t u, std::uint32_t w) {
+          ++bucket[std::min(u, w) + 2];
+          used[u] = 1;
+        });
       }
+      for (std::size_t v = 2; v < bucket.size(); ++v)
+        bucket[v] += bucket[v - 1];
+      // Every half-edge is written before it is read.
+      halfEdges = {};
+      halfEdges = zhost::geom::LargeArray<HalfEdge>(bucket[nv + 1], zhost::geom::LargeFill::Any);
+      forEachEdge([&](std::uint32_t f, std::uint32_t u, std::uint32_t w) {
+        const std::uint32_t lo = std::min(u, w), hi = std::max(u, w);
+        halfEdges[bucket[lo + 1]++] = {hi, (f << 1) | (u < w ? 1u : 0u)};
+      });
+
+      // Shells: faces joined through the edges that two faces run in opposite
+      // directions. An edge with more faces (a non-manifold edge, or a repeat)
+      // joins them only when one of the shells met there does not balance it
+      // alone; a shell is closed when each of its edges is run as often in one
+      // direction as in the other.
+      faces = Forest(nf);
+      openingFaces.clear();
+      std::vector<std::pair<std::uint64_t, std::uint64_t>> crowded; // runs of 3 or more, or 2 alike
+      std::vector<bool> repeat;
+      for (std::uint32_t v = 0; v < nv; ++v) {
+        HalfEdge* first = halfEdges.data() + bucket[v];
+        HalfEdge* last = halfEdges.data() + bucket[v + 1];
+        SortHalfEdges(first, last);
+        for (HalfEdge* run = first; run != last;) {
+          HalfEdge* end = run + 1;
+          while (end != last && end->other == run->other)
+            ++end;
+          const std::ptrdiff_t n = end - run;
+          if (n == 2 && ((run->faceDir ^ run[1].faceDir) & 1u) != 0) {
+            faces.Join(run->faceDir >> 1, run[1].faceDir >> 1);
+          } else if (n == 1) {
+            openingFaces.push_back(run->faceDir >> 1);
+          } else {
+            crowded.emplace_back(run - halfEdges.data(), end - halfEdges.data());
+            // Exact repeats of a triangle run the edge in the same direction.
+            if (triOnly) MarkRepeats({run, end}, v, g.triangles_, repeat);
+          }
+          run = end;
+        }
+      }
+      if (!repeat.empty()) {
+        DropTriangles(g.triangles_, repeat);
+        repeated += data_->faceCount - g.triangles_.size();
+        data_->faceCount = g.triangles_.size();
+        continue;
+      }
+      for (const auto& [begin, end] : crowded) {
+        std::span<const HalfEdge> run(halfEdges.data() + begin, end - begin);
+        if (!BalancedByEachShell(run, faces))
+          for (const HalfEdge& h : run.subspan(1))
+            faces.Join(run[0].faceDir >> 1, h.faceDir >> 1);
+        std::int64_t balance = 0;
+        for (const HalfEdge& h : run)
+          balance += (h.faceDir & 1u) ? 1 : -1;
+        if (balance != 0) openingFaces.push_back(run[0].faceDir >> 1);
+      }
+      break;
     }
-    if (!repeat.empty()) {
-      DropTriangles(g.triangles_, repeat);
-      repeated += data_->faceCount - g.triangles_.size();
-      data_->faceCount = g.triangles_.size();
-      continue;
-    }
-    for (const auto& [begin, end] : crowded) {
-      std::span<const HalfEdge> run(halfEdges.data() + begin, end - begin);
-      if (!BalancedByEachShell(run, faces))
-        for (const HalfEdge& h : run.subspan(1))
-          faces.Join(run[0].faceDir >> 1, h.faceDir >> 1);
-      std::int64_t balance = 0;
-      for (const HalfEdge& h : run)
-        balance += (h.faceDir & 1u) ? 1 : -1;
-      if (balance != 0) openingFaces.push_back(run[0].faceDir >> 1);
-    }
-    break;
-  }
+
+    // Free edges: the added edges that bound no face, each once.
+    freeEdges = std::move(data_->edges);
+    std::sort(freeEdges.begin(), freeEdges.end());
+    freeEdges.erase(std::unique(freeEdges.begin(), freeEdges.end()), freeEdges.end());
+    std::erase_if(freeEdges, [&](const Edge& e) {
+      const HalfEdge* first = halfEdges.data() + bucket[e[0]];
+      const HalfEdge* last = halfEdges.data() + bucket[e[0] + 1];
+      return std::any_of(first, last, [&](const HalfEdge& h) { return h.other == e[1]; });
+    });
+    halfEdges = {};
+    bucket = {};
+  };
+  const std::uint64_t faceEdges = triOnly ? 3 * data_->faceCount : g.loops_.size();
+  if (faceEdges <= std::numeric_limits<std::uint32_t>::max())
+    analyse(std::uint32_t{});
+  else
+    analyse(std::uint64_t{});
 
   // Shell numbers in the order of their first face (the root of a shell is
   // its lowest face), written over the forest: a parent is never above its
@@ -415,18 +472,6 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   std::vector<bool> closed(shellCount, true);
   for (std::uint32_t f : openingFaces)
     closed[shellOf[f]] = false;
-
-  // Free edges: the added edges that bound no face, each once.
-  std::vector<Edge> freeEdges = std::move(data_->edges);
-  std::sort(freeEdges.begin(), freeEdges.end());
-  freeEdges.erase(std::unique(freeEdges.begin(), freeEdges.end()), freeEdges.end());
-  std::erase_if(freeEdges, [&](const Edge& e) {
-    const HalfEdge* first = halfEdges.data() + bucket[e[0]];
-    const HalfEdge* last = halfEdges.data() + bucket[e[0] + 1];
-    return std::any_of(first, last, [&](const HalfEdge& h) { return h.other == e[1]; });
-  });
-  halfEdges = {};
-  bucket = {};
 
   // Renumber the faces shell by shell (stable).
   std::vector<std::uint32_t> faceStart(static_cast<std::size_t>(shellCount) + 1, 0);

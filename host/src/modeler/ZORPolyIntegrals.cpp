@@ -2,6 +2,10 @@
 // volumes, triangles for areas, summed in blocks about a reference point of the
 // body and moved to the centroid afterwards.
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "ZORGeomMath.h"
 #include "modeler/ZORPolyGeometry.h"
@@ -67,6 +71,21 @@ void AddWeighted(double (&block)[10], double w, const Corners& t) {
 typedef double Lanes __attribute__((vector_size(32)));
 
 double Sum(const Lanes& x) { return (x[0] + x[1]) + (x[2] + x[3]); }
+
+// The square roots of the four lanes of x into out (correctly rounded, as
+// std::sqrt), two lanes an instruction where the processor has them.
+__attribute__((always_inline)) inline void Sqrt(const Lanes& x, Lanes& out) {
+#if defined(__SSE2__)
+  __m128d half[2];
+  std::memcpy(half, &x, sizeof x);
+  half[0] = _mm_sqrt_pd(half[0]);
+  half[1] = _mm_sqrt_pd(half[1]);
+  std::memcpy(&out, half, sizeof out);
+#else
+  for (int k = 0; k < 4; ++k)
+    out[k] = std::sqrt(x[k]);
+#endif
+}
 
 // Sums over each triangle of det(a, b, c) * (1, s, aa^T + bb^T + cc^T + ss^T),
 // s = a + b + c, all points relative to the reference. Built twice, for AVX2
@@ -146,10 +165,11 @@ AddVolumeOnly(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3
 // Sums over each triangle of |n| * (1, s, aa^T + bb^T + cc^T + ss^T), where
 // n = (b - a) x (c - a) is twice the triangle's vector area; only the first
 // (the area) without `moments`, in the same order, so it has the same bits.
-// Four triangles per step, built for AVX2 and the baseline as AddVolume.
+// Four triangles per step, built for AVX2 and the baseline as AddVolume: it
+// is compiled into each of AddArea's and AddAreaOnly's builds.
 template <bool moments>
-void AddAreaSums(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref,
-                 Sums& sums) {
+__attribute__((always_inline)) inline void
+AddAreaSums(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref, Sums& sums) {
   const double rx = ref.x, ry = ref.y, rz = ref.z;
   for (std::size_t begin = 0; begin < count; begin += kBlock) {
     const std::size_t end = begin + kBlock < count ? begin + kBlock : count;
@@ -167,7 +187,8 @@ void AddAreaSums(const Vec3* P, const Triangle* tris, std::size_t count, const V
       const Lanes wx = cx - ax, wy = cy - ay, wz = cz - az;
       const Lanes nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
       const Lanes n2 = nx * nx + ny * ny + nz * nz;
-      const Lanes w{std::sqrt(n2[0]), std::sqrt(n2[1]), std::sqrt(n2[2]), std::sqrt(n2[3])};
+      Lanes w;
+      Sqrt(n2, w);
       m += w;
       if constexpr (moments) {
         const Lanes sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;

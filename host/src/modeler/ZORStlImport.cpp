@@ -153,16 +153,22 @@ public:
     table_ = LargeArray<Slot>(size);
   }
 
-  // Merged corners of `triangles` triangles (keys in `keys`, three a
-  // triangle, into `tris`); the vertices met for the first time are appended
-  // to `fresh`, numbered on from the vertices met before. False with a
-  // message when there would be too many vertices.
-  bool Merge(const Key* keys, std::size_t triangles, Triangle* tris, std::vector<Vec3>& fresh,
-             std::string& message) {
+  // The hash of a key, as Merge expects it beside the key.
+  static std::uint64_t Hash(const Key& k) {
+    std::uint64_t h = (k[0] | static_cast<std::uint64_t>(k[1]) << 32) * 0x9E3779B97F4A7C15ull;
+    h ^= (h >> 32) ^ (static_cast<std::uint64_t>(k[2]) * 0xC2B2AE3D27D4EB4Full);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 32);
+  }
+
+  // Merged corners of `triangles` triangles (keys in `keys` and their hashes
+  // in `hashes`, three a triangle, into `tris`); the vertices met for the
+  // first time are appended to `fresh`, numbered on from the vertices met
+  // before. False with a message when there would be too many vertices.
+  bool Merge(const Key* keys, const std::uint64_t* hashes, std::size_t triangles, Triangle* tris,
+             std::vector<Vec3>& fresh, std::string& message) {
     const std::size_t n = 3 * triangles;
-    hashes_.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-      hashes_[i] = Hash(keys[i]);
     // A step at a time: the corners found among the recent vertices are
     // done, the others have their slot fetched, then looked up in the table.
     constexpr std::size_t kStep = 192;
@@ -172,22 +178,22 @@ public:
       const std::size_t mask = table_.size() - 1;
       std::size_t misses = 0;
       for (std::size_t i = base; i < end; ++i) {
-        const Slot& r = recent_[hashes_[i] >> (64 - kRecentBits)];
+        const Slot& r = recent_[hashes[i] >> (64 - kRecentBits)];
         const Key& k = keys[i];
         if (r.number != 0 && r.key[0] == k[0] && r.key[1] == k[1] && r.key[2] == k[2]) {
           tris[i / 3].v[i % 3] = r.number - 1;
         } else {
           missed[misses++] = static_cast<std::uint32_t>(i - base);
-          __builtin_prefetch(&table_[hashes_[i] & mask]);
+          __builtin_prefetch(&table_[hashes[i] & mask]);
         }
       }
       for (std::size_t m = 0; m < misses; ++m) {
         const std::size_t i = base + missed[m];
         const Key& k = keys[i];
-        Slot& r = recent_[hashes_[i] >> (64 - kRecentBits)];
+        Slot& r = recent_[hashes[i] >> (64 - kRecentBits)];
         if (r.number == 0 || r.key[0] != k[0] || r.key[1] != k[1] || r.key[2] != k[2]) {
           // Not met earlier in this step either.
-          const std::uint32_t number = Find(k, hashes_[i], fresh, message);
+          const std::uint32_t number = Find(k, hashes[i], fresh, message);
           if (number == 0) return false;
           r = Slot{k, number};
         }
@@ -230,13 +236,6 @@ private:
     }
   }
 
-  static std::uint64_t Hash(const Key& k) {
-    std::uint64_t h = (k[0] | static_cast<std::uint64_t>(k[1]) << 32) * 0x9E3779B97F4A7C15ull;
-    h ^= (h >> 32) ^ (static_cast<std::uint64_t>(k[2]) * 0xC2B2AE3D27D4EB4Full);
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 32);
-  }
   void Grow() {
     LargeArray<Slot> table(table_.size() * 2);
     const std::size_t mask = table.size() - 1;
@@ -257,7 +256,6 @@ private:
   static constexpr int kRecentBits = 14;
   LargeArray<Slot> table_;
   std::vector<Slot> recent_ = std::vector<Slot>(std::size_t{1} << kRecentBits, Slot{{0, 0, 0}, 0});
-  std::vector<std::uint64_t> hashes_;
   std::size_t count_ = 0;
 };
 
@@ -278,13 +276,16 @@ ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out,
   return sink.Finish(out, message);
 }
 
-// Reads the `count` records into the builder, merging their corners.
+// Reads the `count` records into the builder, merging their corners. A
+// chunk is small enough that its records, keys and hashes stay in the
+// processor's second-level cache beside the merger's recent vertices.
 bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, ZORPolyGeometry::Builder& builder,
                          std::string& message) {
-  constexpr std::size_t kChunk = 1u << 14; // triangles per read
+  constexpr std::size_t kChunk = 1u << 11; // triangles per read
   const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, count));
   std::vector<unsigned char> buffer(chunk * kRecord);
   std::vector<FloatVertexMerger::Key> keys(3 * chunk);
+  std::vector<std::uint64_t> hashes(3 * chunk);
   std::vector<Triangle> tris(chunk);
   std::vector<Vec3> fresh;
   fresh.reserve(3 * chunk);
@@ -295,23 +296,35 @@ bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, ZORPolyGeometry::Bui
       message = "the file is truncated";
       return false;
     }
+    std::uint32_t bad = 0;
     for (std::size_t t = 0; t < n; ++t) {
       const unsigned char* r = buffer.data() + t * kRecord + 12; // skip the normal
-      std::uint32_t bad = 0;
-      for (int k = 0; k < 9; ++k) {
-        std::uint32_t bits = ReadWord(r + 4 * k);
-        bad |= (bits & 0x7F800000u) == 0x7F800000u;
-        bits = bits == 0x80000000u ? 0 : bits; // -0.0
-        keys[3 * t + k / 3][k % 3] = bits;
-      }
-      if (bad) {
-        message =
-            "triangle " + std::to_string(done + t + 1) + ": a vertex coordinate is not finite";
-        return false;
+      for (int c = 0; c < 3; ++c) {
+        FloatVertexMerger::Key& key = keys[3 * t + c];
+        for (int k = 0; k < 3; ++k) {
+          std::uint32_t bits = ReadWord(r + 12 * c + 4 * k);
+          bad |= (bits & 0x7F800000u) == 0x7F800000u;
+          bits = bits == 0x80000000u ? 0 : bits; // -0.0
+          key[k] = bits;
+        }
+        hashes[3 * t + c] = FloatVertexMerger::Hash(key);
       }
     }
+    if (bad) {
+      // The first triangle with a coordinate that is not finite.
+      std::size_t t = 0;
+      for (;; ++t) {
+        const unsigned char* r = buffer.data() + t * kRecord + 12;
+        bool finite = true;
+        for (int k = 0; k < 9; ++k)
+          finite &= (ReadWord(r + 4 * k) & 0x7F800000u) != 0x7F800000u;
+        if (!finite) break;
+      }
+      message = "triangle " + std::to_string(done + t + 1) + ": a vertex coordinate is not finite";
+      return false;
+    }
     fresh.clear();
-    if (!merger.Merge(keys.data(), n, tris.data(), fresh, message)) return false;
+    if (!merger.Merge(keys.data(), hashes.data(), n, tris.data(), fresh, message)) return false;
     if (ZOR_FAILED(builder.AddVertices(fresh, &message))) return false;
     std::size_t taken = 0;
     if (ZOR_FAILED(builder.AddTriangles({tris.data(), n}, &taken, &message))) {

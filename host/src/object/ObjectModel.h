@@ -12,6 +12,12 @@ struct ZORExtensionSet {
   struct TieEntry {
     std::string iface;
     ZORTieBase* tie;
+    // Set when a query was served this tie by a row without gates or
+    // condition: the dictionary version and the late type (IsA) it was
+    // resolved for. Until the dictionary changes, the same query gets the
+    // same answer without resolving again.
+    unsigned long plainVersion = ~0ul;
+    const char* plainLateType = nullptr;
   };
   std::vector<std::pair<const ZORMetaClass*, ZORBaseUnknown*>> impls;  // in creation order
   std::vector<TieEntry> ties;                                         // in creation order

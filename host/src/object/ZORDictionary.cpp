@@ -156,13 +156,33 @@ ZORResult ZORObjectModel::Query(ZORBaseUnknown* object, const char* iface, void*
   }
   if (Dying(object)) return E_NOINTERFACE;
 
+  const char* lateType = object->IsA();
+  const unsigned long version = ZORDictionaryVersion();
+  if (ZORExtensionSet* ext = FindExt(object))
+    for (const auto& entry : ext->ties)
+      if (entry.iface == iface) {
+        if (entry.plainVersion != version || entry.plainLateType != lateType) break;
+        object->AddRef();
+        *out = entry.tie->InterfacePointer();
+        return S_OK;
+      }
+
   // Copied out: a gate or a factory may change the dictionary.
-  const Resolution r = CachedResolution(object->GetMetaObject(), object->IsA(), iface);
+  const Resolution r = CachedResolution(object->GetMetaObject(), lateType, iface);
   for (ZORDictionaryCondition gate : r.gates)
     if (!gate()) return E_NOINTERFACE;
   if (!r.found) return E_NOINTERFACE;
   if (r.condition && !r.condition()) return E_NOINTERFACE;
-  return Serve(object, r.factory, iface, out);
+  const ZORResult rc = Serve(object, r.factory, iface, out);
+  if (rc == S_OK && r.gates.empty() && !r.condition && ZORDictionaryVersion() == version)
+    if (ZORExtensionSet* ext = FindExt(object))
+      for (auto& entry : ext->ties)
+        if (entry.iface == iface) {
+          entry.plainVersion = version;
+          entry.plainLateType = lateType;
+          break;
+        }
+  return rc;
 }
 
 ZORFillDictionary::ZORFillDictionary(const ZORMetaClass* impl, const ZORMetaClass* iface,

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "object/ZORFillDictionary.h"
 #include "visu/ZOR3DBagRep.h"
@@ -13,8 +14,8 @@
 namespace {
 
 // Process lifetime, like the dictionary rows.
-std::map<std::string, zhost::detail::RepMaker>& Makers() {
-  static auto* makers = new std::map<std::string, zhost::detail::RepMaker>;
+std::map<std::string, zhost::detail::RepMaker, std::less<>>& Makers() {
+  static auto* makers = new std::map<std::string, zhost::detail::RepMaker, std::less<>>;
   return *makers;
 }
 
@@ -82,8 +83,11 @@ ZORRep* ZOR3DGeoVisuExt::Make() {
   ZORBaseUnknown* element = GetImpl(0);
   if (!element || building_) return nullptr;
   zhost::detail::RepMaker maker = nullptr;
-  for (const std::string& lateType : ZORKindChain(element->IsA())) {
-    auto it = Makers().find(lateType);
+  // Along the kind chain of its late type (walked in place, as IsAKindOf
+  // walks it), the first type with a maker.
+  const char* type = element->IsA();
+  for (int step = 0; type && *type && step < 64; ++step, type = ZORParentKind(type)) {
+    auto it = Makers().find(std::string_view(type));
     if (it != Makers().end()) {
       maker = it->second;
       break;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "object/ZORDownCast.h"
 #include "visu/ZOR3DBagRep.h"
 #include "visu/ZOR3DRep.h"
 #include "visu/ZORRep.h"
@@ -101,12 +102,14 @@ ZORResult Combine(const std::vector<Piece>& pieces, Piece& out) {
 
 LeafGeometry::LeafGeometry(const ZORRepPath* path, bool includeHidden) {
   if (!path || path->Size() == 0) return;
+  // Whether a mesh is hidden is asked only when hidden meshes are left out.
+  askHidden_ = !includeHidden;
   Placement world;
   bool hidden = false;
   for (int i = 0; i < path->Size(); ++i) {
     ZORRep* rep = path->GetRep(i);
     world = ZORComposePlacements(world, rep->GetLocalPlacement());
-    hidden = hidden || rep->IsHidden();
+    hidden = hidden || (askHidden_ && rep->IsHidden());
   }
   leaf_ = path->GetRep(path->Size() - 1);
   if (const auto& picked = path->GetPickedGeometry()) {
@@ -130,17 +133,19 @@ LeafGeometry::LeafGeometry(const ZORRepPath* path, bool includeHidden) {
 
 void LeafGeometry::Collect(ZORRep* rep, const Placement& world, bool hidden, int depth) {
   if (!rep || depth > kMaxDepth) return;
-  if (auto* rep3d = dynamic_cast<ZOR3DRep*>(rep)) {
+  // Representations are host objects of few types: the casts are kept per type.
+  ZORBaseUnknown* object = rep;
+  if (auto* rep3d = ZORDownCast<ZOR3DRep>(object)) {
     const auto& mesh = rep3d->GetGeometry();
     if (mesh && !mesh->IsEmpty()) {
       parts_.push_back(Part{mesh, world, true, {}, {}});
       partHidden_.push_back(hidden);
     }
   }
-  if (auto* bag = dynamic_cast<ZOR3DBagRep*>(rep))
+  if (auto* bag = ZORDownCast<ZOR3DBagRep>(object))
     for (ZORRep* child : bag->GetChildren())
       Collect(child, ZORComposePlacements(world, child->GetLocalPlacement()),
-              hidden || child->IsHidden(), depth + 1);
+              hidden || (askHidden_ && child->IsHidden()), depth + 1);
 }
 
 void LeafGeometry::Restrict(const ZORRepPath& path) {

@@ -69,6 +69,7 @@ private:
   std::vector<bool> partHidden_;
   ZORRep* leaf_ = nullptr;
   bool hasSubElements_ = false;
+  bool askHidden_ = false;
 };
 
 } // namespace zhost::detail

@@ -130,7 +130,7 @@ int ZORVisManager::GenerateRepPathFromPathElement(ZORPathElement* path, ZORViewp
   // A feature taken in by a later one is no longer in the body's result.
   auto* cell = ZORDownCast<ZORBRepElement>(leaf);
   auto* feature = cell ? (cell->Dimension() == 2 ? nullptr : cell->Owner())
-                       : dynamic_cast<ZORFeatureObject*>(leaf);
+                       : ZORDownCast<ZORFeatureObject>(leaf);
   if (feature && !feature->Successor() && last && dynamic_cast<ZORBodyObject*>(feature->Father())) {
     ZORBaseUnknown* featureObject = feature;
     ZORBaseUnknown* bodyObject = feature->Father();

@@ -1,5 +1,6 @@
 #include "zhost/Inject.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -22,6 +23,26 @@ struct InjectState : SessionState {
   static constexpr const char* kName = "inject";
   std::map<std::string, std::vector<Injection>, std::less<>> injections;
   std::map<std::string, int, std::less<>> calls;
+  // The counters of recently called points, by the address of the point's
+  // name (the points are literals): each entry holds the counter's node,
+  // whose name is compared before use, so another name at a reused address
+  // takes the full look-up. Nodes of `calls` stay until the session closes.
+  struct Recent {
+    const char* at = nullptr;
+    std::pair<const std::string, int>* counter = nullptr;
+  };
+  static constexpr std::size_t kRecent = 64;
+  Recent recent[kRecent];
+
+  int& Counter(const char* point) {
+    const auto at = reinterpret_cast<std::uintptr_t>(point);
+    Recent& r = recent[(at ^ (at >> 6) ^ (at >> 12)) % kRecent];
+    if (r.at == point && r.counter->first == point) return r.counter->second;
+    auto count = calls.find(point);
+    if (count == calls.end()) count = calls.emplace(point, 0).first;
+    r = {point, &*count};
+    return count->second;
+  }
 };
 
 }  // namespace
@@ -61,9 +82,8 @@ Fault Injected(const char* point, const Target& call) {
   Session* session = Session::Current();
   if (!session || !point) return {};
   InjectState& state = session->State<InjectState>();
-  auto count = state.calls.find(point);
-  if (count == state.calls.end()) count = state.calls.emplace(point, 0).first;
-  ++count->second;
+  ++state.Counter(point);
+  if (state.injections.empty()) return {};
   auto it = state.injections.find(point);
   if (it == state.injections.end()) return {};
   for (Injection& injection : it->second) {

@@ -114,6 +114,14 @@ TEST(ZORInertialBoxOfPoints, RefusalLeavesTheOutputs) {
       {"NaN axis", box, {5, 10, 15}, x, y, {0, 0, kNaN}},
       {"infinite centre", box, {kInf, 10, 15}, x, y, z},
       {"NaN point", {{0, 0, 0}, {kNaN, 1, 1}}, {0, 0, 0}, x, y, z},
+      {"infinite point", {{0, 0, 0}, {1, -kInf, 1}}, {0, 0, 0}, x, y, z},
+      {"offset from the centre beyond the double range", {{-1e308, 0, 0}}, {1e308, 0, 0}, x, y, z},
+      {"principal coordinate beyond the double range",
+       {{1.5e308, 1.5e308, 0}},
+       {0, 0, 0},
+       {std::sqrt(0.5), std::sqrt(0.5), 0},
+       {-std::sqrt(0.5), std::sqrt(0.5), 0},
+       z},
       {"spread beyond the double range", {{-1.5e308, 0, 0}, {1.5e308, 0, 0}}, {0, 0, 0}, x, y, z},
   };
   for (const Case& c : cases) {

@@ -398,3 +398,48 @@ TEST_F(StlImport, LargeMeshesMergeEveryRepeatedVertexAndNoOther) {
     }
   }
 }
+
+// Large meshes read one after the other in a process: the working memory the
+// reader and the mesh analysis keep from one file for the next (a merge table
+// must start empty) leaves no trace of the file before. The second file
+// lists the first one's triangles backwards, so its vertices are numbered
+// otherwise; the third has vertices met nowhere before.
+TEST_F(StlImport, MeshesReadOneAfterTheOtherKeepNothingOfTheOneBefore) {
+  // 433,200 triangles: working arrays of megabytes, the edges' larger than
+  // the merge table's.
+  const int n = 190;
+  std::vector<Tri> cube = FinelyCutCube(n);
+  std::vector<Tri> backwards(cube.rbegin(), cube.rend());
+  struct Case {
+    const char* name;
+    const std::vector<Tri>* triangles;
+    std::size_t vertices;
+    std::size_t closedShells;
+    double area;
+  };
+  const std::vector<Tri> scattered = ScatteredTriangles(200000);
+  const Case cases[] = {
+      {"the cut cube", &cube, 6u * n * n + 2, 1, 600},
+      {"the cut cube backwards", &backwards, 6u * n * n + 2, 1, 600},
+      {"200,000 separate triangles", &scattered, 600000, 0, 50000},
+      {"the cut cube again", &cube, 6u * n * n + 2, 1, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZORPolyGeometry g;
+    std::string message;
+    ASSERT_EQ(zhost::geom::ImportStl(Write("mesh.stl", Binary(*c.triangles)), g, message), S_OK)
+        << message;
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(g.VertexCount(), c.vertices);
+    EXPECT_EQ(g.TriangleCount(), c.triangles->size());
+    EXPECT_EQ(g.ClosedShellCount(), c.closedShells);
+    EXPECT_NEAR(g.TotalArea(), c.area, 1e-9 * c.area);
+    if (c.closedShells == 0) continue;
+    VolumeProperties p;
+    ASSERT_EQ(g.SolidVolume(p), S_OK);
+    EXPECT_NEAR(p.volume, 1000, 1e-9);
+    EXPECT_NEAR(p.centroid.x, 5, 1e-12);
+    EXPECT_NEAR(p.inertia.m[0][0], 1000 * 200 / 12.0, 1e-6);
+  }
+}

@@ -344,6 +344,37 @@ TEST_F(ObjectModel, ConditionsAreAskedAtEveryQueryAndWinOverTheCache) {
   surface->Release();
 }
 
+// An object that was served a tie by a plain row (no gate, no condition)
+// gets it again without a new resolution, until the dictionary changes: a
+// gate registered later shuts the interface on the object already served.
+TEST_F(ObjectModel, AGateRegisteredAfterAQueryShutsTheServedInterface) {
+  auto* pad = new TestNative("Pad");
+  ZORITestWho* first = Query<ZORITestWho>(pad);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Who(), "pad");
+  ZORITestWho* again = Query<ZORITestWho>(pad);
+  EXPECT_EQ(again, first);
+  again->Release();
+  g_gateCalls = 0;
+  g_gateOpen = false;
+  {
+    const ZORFillDictionary padGate("Pad", "ZORITestWho", nullptr, &Gate);
+    EXPECT_EQ(WhoThrough<ZORITestWho>(pad), "none");
+    g_gateOpen = true;
+    EXPECT_EQ(WhoThrough<ZORITestWho>(pad), "pad");
+    EXPECT_EQ(g_gateCalls, 2);
+    g_gateOpen = false;
+  }
+  // The gate went with its registration: served again, the same tie.
+  ZORITestWho* after = Query<ZORITestWho>(pad);
+  EXPECT_EQ(after, first);
+  if (after) after->Release();
+  EXPECT_EQ(g_gateCalls, 2);
+  first->Release();
+  EXPECT_EQ(zhost::RefCount(pad), 1);
+  pad->Release();
+}
+
 TEST_F(ObjectModel, DuplicateRowsAreIgnored) {
   const size_t before = zhost::DictionaryRows().size();
   {

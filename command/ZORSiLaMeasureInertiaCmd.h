@@ -12,6 +12,7 @@
 #include "ZORQelInertiaExport.h"
 #include "command/ZORStateCommand.h"
 #include "feature/ZORISpecObject.h"
+#include "math/ZORMathTransformation.h"
 #include "measure/ZORISiMeasureInertia.h"
 #include "system/ZORUnicodeString.h"
 
@@ -187,9 +188,15 @@ private:
   void ReleaseCurrentTemporaryFeature();
   ZORResult RemoveTemporaryFeature(ZORISiMeasureInertia_var& measure);
   void EndFeatures();
+  // Whether every held path lies in the part being edited, which measures it
+  // in the part's axes; `placement` is then the part's placement, else identity.
+  bool IsSelectionInActivePart(ZORMathTransformation& placement) const;
+  // From the frame of a reference taken along `path` into the result's frame.
+  ZORMathTransformation ReferenceToResultFrame(ZORPathElement* path) const;
   // Reference geometry: takes the reference of that kind from the path's
-  // leaf, placed by its first movable father (mm); 1 when taken, else 0 and
-  // no reference of that kind is held.
+  // leaf, placed by its first movable father (mm) and carried into the
+  // result's frame; 1 when taken, else 0 and no reference of that kind is
+  // held.
   int GetReferenceLine(ZORPathElement* path);
   int GetReferencePoint(ZORPathElement* path);
   int GetReferenceAxisSystem(ZORPathElement* path);

@@ -84,6 +84,33 @@ template <class IVar> IVar PlacedMeasurable(ZORPathElement* path) {
 
 // --- Taking a reference -------------------------------------------------------
 
+bool ZORSiLaMeasureInertiaCmd::IsSelectionInActivePart(ZORMathTransformation& placement) const {
+  placement = ZORMathTransformation();
+  bool inActivePart = selectedCount_ >= 1 && selectedPaths_;
+  for (int i = 0; inActivePart && i < selectedCount_; ++i) {
+    ZORMathTransformation T;
+    inActivePart =
+        ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetTransformationOfUIActivePart(selectedPaths_[i], T));
+    if (i == 0) placement = T;
+  }
+  if (!inActivePart) placement = ZORMathTransformation();
+  return inActivePart;
+}
+
+ZORMathTransformation ZORSiLaMeasureInertiaCmd::ReferenceToResultFrame(ZORPathElement* path) const {
+  // A path inside the part being edited gives the part's axes, any other the
+  // product's.
+  ZORMathTransformation toProduct;
+  ZORMathTransformation part;
+  if (path && ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetTransformationOfUIActivePart(path, part)))
+    toProduct = part;
+  ZORMathTransformation resultFrame;
+  ZORMathTransformation fromProduct;
+  if (!IsSelectionInActivePart(resultFrame) || ZOR_FAILED(resultFrame.Inverse(fromProduct)))
+    return toProduct;
+  return fromProduct * toProduct;
+}
+
 int ZORSiLaMeasureInertiaCmd::GetReferenceLine(ZORPathElement* path) {
   delete referenceLine_;
   referenceLine_ = nullptr;
@@ -92,7 +119,9 @@ int ZORSiLaMeasureInertiaCmd::GetReferenceLine(ZORPathElement* path) {
   ZORMathPoint origin(0, 0, 0);
   ZORMathVector direction(1, 0, 0);
   if (ZOR_FAILED(line->GetOrigin(origin)) || ZOR_FAILED(line->GetDirection(direction))) return 0;
-  referenceLine_ = new ZORMathLine(origin, direction);
+  // In the frame of the result, as the moment about it is taken there.
+  const ZORMathTransformation T = ReferenceToResultFrame(path);
+  referenceLine_ = new ZORMathLine(T * origin, T * direction);
   return 1;
 }
 
@@ -103,7 +132,8 @@ int ZORSiLaMeasureInertiaCmd::GetReferencePoint(ZORPathElement* path) {
   if (!point) return 0;
   ZORMathPoint p(0, 0, 0);
   if (ZOR_FAILED(point->GetPoint(p))) return 0;
-  referencePoint_ = new ZORMathPoint(p);
+  // In the frame of the result, as the matrix at it is taken there.
+  referencePoint_ = new ZORMathPoint(ReferenceToResultFrame(path) * p);
   return 1;
 }
 
@@ -114,7 +144,7 @@ int ZORSiLaMeasureInertiaCmd::GetReferenceAxisSystem(ZORPathElement* path) {
   if (!axisSystem) return 0;
   ZORMathAxis axis;
   if (ZOR_FAILED(axisSystem->GetAxis(axis))) return 0;
-  referenceAxisSystem_ = new ZORMathAxis(axis);
+  referenceAxisSystem_ = new ZORMathAxis(ReferenceToResultFrame(path) * axis);
   return 1;
 }
 
@@ -232,6 +262,12 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToAxis(ZORPathElement* path) {
   if (preselectedAxisPath_) ZORQelPathUtilsIn::DeletePathElem(&preselectedAxisPath_);
   if (path) ReplacePath(axisPath_, path);
   if (selectionValid_ == 0 || axisSelected_ == 0) return 0;
+  // While a part is edited a new selection may be measured in other axes:
+  // the line is taken again in the result's frame (kept when that fails).
+  if (!path && axisPath_ && referenceLine_ && IsPartUIActivated()) {
+    const ZORMathLine kept = *referenceLine_;
+    if (GetReferenceLine(axisPath_) != 1) referenceLine_ = new ZORMathLine(kept);
+  }
 
   double moment = 0.0;
   const int ok = ComputeMomentAboutAxis(moment);
@@ -251,6 +287,11 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToPoint(ZORPathElement* path) {
   if (preselectedPointPath_) ZORQelPathUtilsIn::DeletePathElem(&preselectedPointPath_);
   if (path) ReplacePath(pointPath_, path);
   if (selectionValid_ == 0 || pointSelected_ == 0) return 0;
+  // As for the line: the point is taken again in the result's frame.
+  if (!path && pointPath_ && referencePoint_ && IsPartUIActivated()) {
+    const ZORMathPoint kept = *referencePoint_;
+    if (GetReferencePoint(pointPath_) != 1) referencePoint_ = new ZORMathPoint(kept);
+  }
 
   const ZORMathPoint point = referencePoint_ ? *referencePoint_ * kMPerMm : ZORMathPoint(0, 0, 0);
   const int r = result_ ? result_->SetInertiaAllMatrixP(&point, TransferDensity(),
@@ -274,11 +315,24 @@ int ZORSiLaMeasureInertiaCmd::MeasureRelativeToAxisSystem(ZORPathElement* path) 
   if (selectionValid_ == 0 || axisSystemSelected_ == 0 || !result_) return 0;
 
   if (axisSystemPath_ && IsPartUIActivated()) {
-    // Inside a part being edited, only its own axis systems apply.
-    if (ZOR_FAILED(ZORQelPathUtilsIn::CheckPathElementInPart(axisSystemPath_))) {
+    // Inside a part being edited, only its own axis systems apply. A
+    // selection measured in the part's axes takes the axis system from the
+    // part on; one measured where the part sits keeps the whole path, so that
+    // the measure finds the axis system there again when it is rebuilt.
+    ZORPathElement* inPart = nullptr;
+    if (ZOR_FAILED(ZORQelPathUtilsIn::CopyPathElem(axisSystemPath_, &inPart)) || !inPart) return 0;
+    if (ZOR_FAILED(ZORQelPathUtilsIn::CheckPathElementInPart(inPart))) {
+      ZORQelPathUtilsIn::DeletePathElem(&inPart);
       QEL_DlgNotify("ZORDlgMeasureInertiaDialog", "Information", "AxisSystemNotValidSelection",
                     0x4000000);
       return 0;
+    }
+    ZORMathTransformation placement;
+    if (IsSelectionInActivePart(placement)) {
+      ZORQelPathUtilsIn::DeletePathElem(&axisSystemPath_);
+      axisSystemPath_ = inPart;
+    } else {
+      ZORQelPathUtilsIn::DeletePathElem(&inPart);
     }
     if (GetReferenceAxisSystem(axisSystemPath_) != 1) {
       axisSystemSelected_ = 0;
@@ -335,9 +389,10 @@ int ZORSiLaMeasureInertiaCmd::DisplayAxesAndBoundingBox() {
   ZORMathPoint O = ZORMathPoint(origin) * kMmPerM;
   const double L[3] = {length[0] * kMmPerM, length[1] * kMmPerM, length[2] * kMmPerM};
 
+  // A selection inside the part being edited is measured in the part's axes:
+  // it is shown where the part sits, whether one path or several are held.
   ZORMathTransformation T;
-  if (selectedCount_ == 1 && selectedPaths_ &&
-      ZOR_SUCCEEDED(ZORQelPathUtilsIn::GetTransformationOfUIActivePart(selectedPaths_[0], T))) {
+  if (IsSelectionInActivePart(T)) {
     G = T * G;
     O = T * O;
     for (ZORMathVector& ui : u)

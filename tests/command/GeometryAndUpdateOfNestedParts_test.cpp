@@ -302,3 +302,56 @@ TEST_F(NestedPartGeometryAndUpdateTest,
     EXPECT_NEAR(mass, l.mass, 1e-12 * l.mass);
   }
 }
+
+TEST_F(NestedPartGeometryAndUpdateTest,
+       AssociativeGeometryInAPartBelowTheMeasuredProductStaysOnItAfterAMove) {
+  // The product, which holds only the L, is measured: the L's part may take
+  // geometry that follows the measure.
+  ASSERT_NO_FATAL_FAILURE(Measure(PathTo(zhost::RootProduct(product_))));
+  zhost::Ui::Click(zhost::Ui::Find(dialog_, std::string(kButtons) + "/CreateGeometry"));
+  auto* panel = NewestWindow<ZORVYXGeoCreationPanel>();
+  ASSERT_NE(panel, nullptr);
+  panel->SetPartPath(PartPath());
+  ASSERT_EQ(panel->RaiseCreateGeom(), 1);
+  auto* geometry = NewestWindow<ZORDlgMeasureInertiaGeometryCreation>();
+  ASSERT_NE(geometry, nullptr);
+  zhost::Ui::Click(Named(geometry, "GeomCreationCOG"));
+  zhost::Ui::Ok(geometry);
+  zhost::RunIdle();
+  EXPECT_TRUE(zhost::Notifications().empty());
+  const ZORISiMeasureInertia_var m = OkAndKept(product_);
+  ASSERT_TRUE(!!m);
+  const std::vector<ZORModelObject*> points = Made("Point");
+  ASSERT_EQ(points.size(), 1u);
+  ZORIMeasurablePoint_var point(points[0]);
+  ASSERT_TRUE(!!point);
+
+  // The L's centre in its own part, wherever the sub-product and the L sit.
+  const Body inPart = LInPart();
+  const Rigid moduleMoved = Turn(1, 0, 2, 40 * M_PI / 180, -70, 20, 90);
+  const struct {
+    const char* what;
+    ZORProductObject* moved;
+    Rigid placement;
+    Rigid placed; // where the L then sits in the product
+  } moves[] = {{"as measured", nullptr, {}, Then(kModule, kLPlaced)},
+               {"the sub-product moved", module_, moduleMoved, Then(moduleMoved, kLPlaced)}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.what);
+    if (move.moved) {
+      ASSERT_GE(zhost::MoveProduct(move.moved, Host(move.placement)), 1);
+      ASSERT_EQ(zhost::UpdateDocument(product_), S_OK);
+    }
+    // The measure follows the L in the product.
+    const Body placed = LPlaced(move.placed);
+    double g[3];
+    m->GetCoFG(g[0], g[1], g[2]);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(g[k], placed.g[k], 1e-12) << k;
+    ZORMathPoint p;
+    ASSERT_EQ(point->GetPoint(p), S_OK);
+    EXPECT_NEAR(p.GetX(), inPart.g[0] * 1000, 1e-9);
+    EXPECT_NEAR(p.GetY(), inPart.g[1] * 1000, 1e-9);
+    EXPECT_NEAR(p.GetZ(), inPart.g[2] * 1000, 1e-9);
+  }
+}

@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "ZORDlgMeasureInertiaGeometryCreation.h"
+#include "ZORQelMeasFeatServices.h"
+#include "dialog/ZORDlgCheckButton.h"
 #include "feature/ZORIBuild.h"
 #include "math/ZORMathAxis.h"
+#include "math/ZORMathLine.h"
 #include "measure/ZORIMeasurable.h"
 #include "measure/ZORMeasureObjects.h"
 #include "product/ZORModelObjects.h"
@@ -25,9 +28,11 @@
 #include "support/PublishedValue.h"
 #include "support/RigidPlacement.h"
 #include "support/UpdateKeys.h"
+#include "system/ZORSettingRepository.h"
 #include "visu/ZOR3DBagRep.h"
 #include "visu/ZOR3DLineRep.h"
 #include "zhost/Features.h"
+#include "zhost/Settings.h"
 
 using namespace testsupport;
 
@@ -277,6 +282,207 @@ TEST_F(UIActivePartTest, GeometryMadeAtOnceInTheEditedPartSitsWhereTheMeasuredBo
     EXPECT_NEAR(p.GetY(), taller.g[1] * 1e3, 1e-9);
     EXPECT_NEAR(p.GetZ(), taller.g[2] * 1e3, 1e-9);
   }
+}
+
+TEST_F(UIActivePartTest, TwoBoxesPickedInsideTheEditedPartAreShownWhereThePartSits) {
+  // Boxes D and A, both picked inside the edited part: measured in the part's
+  // axes, shown through their common centre where the part sits.
+  const Body both =
+      Sum({Block({200, -30, 10, 40, 10, 25}, kDensity), Block({0, 0, 0, 10, 20, 30}, kDensity)});
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+  ZORSiLaMeasureInertiaCmd* cmd = Start();
+  ASSERT_NE(cmd, nullptr);
+  zhost::Ui::Pick({Keep(zhost::PathInActivePart(padD_)), Keep(zhost::PathInActivePart(padA_))});
+  ASSERT_NE(cmd->GetResult(), nullptr);
+  const ZORMathPoint& G = cmd->GetResult()->GetInertiaCenter();
+  ASSERT_NEAR(G.GetX(), both.g[0], 1e-12);
+  ASSERT_NEAR(G.GetY(), both.g[1], 1e-12);
+  ASSERT_NEAR(G.GetZ(), both.g[2], 1e-12);
+  ASSERT_NE(cmd->GetAxesRep(), nullptr);
+  const V3 centre = Apply(kPlacement, {both.g[0] * 1e3, both.g[1] * 1e3, both.g[2] * 1e3}, 1.0);
+  for (int i = 0; i < 3; ++i) {
+    auto* line = dynamic_cast<ZOR3DLineRep*>(cmd->GetAxesRep()->GetChild(i));
+    ASSERT_NE(line, nullptr);
+    const float* s = line->GetStart();
+    const float* e = line->GetEnd();
+    const V3 u{e[0] - s[0], e[1] - s[1], e[2] - s[2]};
+    const V3 d{centre[0] - s[0], centre[1] - s[1], centre[2] - s[2]};
+    const V3 cross{u[1] * d[2] - u[2] * d[1], u[2] * d[0] - u[0] * d[2], u[0] * d[1] - u[1] * d[0]};
+    EXPECT_NEAR(std::sqrt(Dot(cross, cross) / Dot(u, u)), 0.0, 1e-3) << "axis " << i;
+  }
+  zhost::Ui::Cancel(cmd->GetDialog());
+  zhost::RunIdle();
+}
+
+TEST_F(UIActivePartTest, ReferencesPickedForTheEditedPartAreTakenInItsAxes) {
+  // Every page of the result area, so that the reference buttons exist.
+  int flags[40] = {};
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+    flags[i] = 1;
+  zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+  const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity);
+  const std::string tabs = "MainFrame/TabResultFrame/TabResultCont/";
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+  ZORBRepElement* vertex = zhost::Vertex(padD_, 7);
+  ZORBRepElement* edge = zhost::Edge(padD_, 5);
+  ASSERT_TRUE(vertex && edge);
+  const struct {
+    const char* name;
+    ZORPathElement* vertex;
+    ZORPathElement* edge;
+  } cases[] = {{"picked inside the edited part", Keep(zhost::PathInActivePart(vertex)),
+                Keep(zhost::PathInActivePart(edge))},
+               {"picked from the root", Keep(zhost::PathTo(vertex, {instance_})),
+                Keep(zhost::PathTo(edge, {instance_}))}};
+  vertex->Release();
+  edge->Release();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZORSiLaMeasureInertiaCmd* cmd = Start();
+    ASSERT_NE(cmd, nullptr);
+    zhost::Ui::Pick({Keep(zhost::PathInActivePart(padD_))});
+    ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+    const double tol = 1e-9 * (own.I[0][0] + own.I[1][1] + own.I[2][2]);
+
+    // The result is in the part's axes: so is the point, a corner of box D there.
+    zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
+        dialog, tabs + "TabPageInertiaP/FrameInertiaP/SelectPointP/ButtonPointP"));
+    zhost::Ui::Hover(c.vertex);
+    zhost::Ui::Pick({c.vertex});
+    ASSERT_NE(cmd->GetHeldReferencePoint(), nullptr);
+    const ZORMathPoint& held = *cmd->GetHeldReferencePoint();
+    const V3 P{held.GetX() * 1e-3, held.GetY() * 1e-3, held.GetZ() * 1e-3};
+    double nearest = 1e300;
+    for (const V3& corner : own.corners)
+      nearest = std::min(nearest, std::fabs(corner[0] - P[0]) + std::fabs(corner[1] - P[1]) +
+                                      std::fabs(corner[2] - P[2]));
+    EXPECT_LT(nearest, 1e-12) << P[0] << " " << P[1] << " " << P[2];
+    const M3 atP = AtPoint(own, P);
+    const ZORMath3x3Matrix& got = cmd->GetResult()->GetInertiaMatrixP();
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(got.GetCoef(i + 1, j + 1), atP[i][j], 50 * tol) << i << j;
+
+    // And the line, along an edge of box D in the part's axes.
+    zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
+        dialog, tabs + "TabPageInertiaA/FrameInertiaA/SelectAxisA/ButtonAxisA"));
+    zhost::Ui::Hover(c.edge);
+    zhost::Ui::Pick({c.edge});
+    ASSERT_NE(dialog->GetReferenceAxis(), nullptr);
+    const ZORMathLine& line = *dialog->GetReferenceAxis();
+    const double n = line.GetDirection().Norm();
+    const V3 u{line.GetDirection().GetX() / n, line.GetDirection().GetY() / n,
+               line.GetDirection().GetZ() / n};
+    const V3 Q{line.GetOrigin().GetX() * 1e-3, line.GetOrigin().GetY() * 1e-3,
+               line.GetOrigin().GetZ() * 1e-3};
+    EXPECT_NEAR(std::max({std::fabs(u[0]), std::fabs(u[1]), std::fabs(u[2])}), 1.0, 1e-12);
+    nearest = 1e300;
+    for (const V3& corner : own.corners) {
+      const V3 d{corner[0] - Q[0], corner[1] - Q[1], corner[2] - Q[2]};
+      const double along = Dot(d, u);
+      nearest = std::min(nearest, std::sqrt(std::max(0.0, Dot(d, d) - along * along)));
+    }
+    EXPECT_LT(nearest, 1e-12) << "the line runs through a corner of box D";
+    const double moment = AboutLine(own, Q, u);
+    EXPECT_EQ(shown::EditorText(dialog, tabs + "TabPageInertiaA/FrameInertiaA/InertiaMomentA/"
+                                               "MomentAFrame_E/MomentA"),
+              shown::Printed("INERTIAMOMENT", moment));
+    zhost::Ui::Cancel(dialog);
+    zhost::RunIdle();
+  }
+}
+
+TEST_F(UIActivePartTest, AReferenceKeepsToTheBodyWhenTheNextSelectionIsMeasuredInThePartsAxes) {
+  int flags[40] = {};
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+    flags[i] = 1;
+  zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+  const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity);
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+  ZORSiLaMeasureInertiaCmd* cmd = Start();
+  ASSERT_NE(cmd, nullptr);
+  // The product first, measured in its axes, and a corner of box D as the point.
+  zhost::Ui::Pick({Keep(zhost::PathTo(zhost::RootProduct(product_)))});
+  ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+  zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
+      dialog, "MainFrame/TabResultFrame/TabResultCont/TabPageInertiaP/FrameInertiaP/SelectPointP/"
+              "ButtonPointP"));
+  ZORBRepElement* vertex = zhost::Vertex(padD_, 7);
+  ZORPathElement* path = Keep(zhost::PathTo(vertex, {instance_}));
+  vertex->Release();
+  zhost::Ui::Hover(path);
+  zhost::Ui::Pick({path});
+  ASSERT_NE(cmd->GetHeldReferencePoint(), nullptr);
+  // Then box D, measured in the part's axes: the point is the same corner there.
+  zhost::Ui::Pick({Keep(zhost::PathInActivePart(padD_))});
+  ASSERT_NE(cmd->GetHeldReferencePoint(), nullptr);
+  const ZORMathPoint& held = *cmd->GetHeldReferencePoint();
+  const V3 P{held.GetX() * 1e-3, held.GetY() * 1e-3, held.GetZ() * 1e-3};
+  double nearest = 1e300;
+  for (const V3& corner : own.corners)
+    nearest = std::min(nearest, std::fabs(corner[0] - P[0]) + std::fabs(corner[1] - P[1]) +
+                                    std::fabs(corner[2] - P[2]));
+  EXPECT_LT(nearest, 1e-12) << P[0] << " " << P[1] << " " << P[2];
+  const M3 atP = AtPoint(own, P);
+  const ZORMath3x3Matrix& got = cmd->GetResult()->GetInertiaMatrixP();
+  const double tol = 50e-9 * (atP[0][0] + atP[1][1] + atP[2][2]);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      EXPECT_NEAR(got.GetCoef(i + 1, j + 1), atP[i][j], tol) << i << j;
+  zhost::Ui::Cancel(dialog);
+  zhost::RunIdle();
+}
+
+TEST_F(UIActivePartTest, TheEditedPartsAxisSystemForASelectionInTheProductsAxesStaysThereOnUpdate) {
+  int flags[40] = {};
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+    flags[i] = 1;
+  zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+  testsupport::EnableEveryUpdateKey();
+  // An axis system of the part, turned about z.
+  const std::array<V3, 3> dirs{{{0.6, 0.8, 0}, {-0.8, 0.6, 0}, {0, 0, 1}}};
+  const V3 originMm{30, -10, 5};
+  ZORFeatureObject* system = zhost::AddAxisSystem(body_, HostAxis(originMm, dirs));
+  // Boxes D and A picked from the root: measured where the part sits.
+  const Body both = Placed(
+      Sum({Block({200, -30, 10, 40, 10, 25}, kDensity), Block({0, 0, 0, 10, 20, 30}, kDensity)}),
+      kPlacement);
+  const auto [origin, axes] = AxesPlaced(kPlacement, originMm, dirs);
+  const std::array<double, 6> want = Six(InAxes(both, origin, axes));
+  const double tol = 50e-9 * (both.I[0][0] + both.I[1][1] + both.I[2][2]);
+  zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
+  ZORSiLaMeasureInertiaCmd* cmd = Start();
+  ASSERT_NE(cmd, nullptr);
+  cmd->SetKeepState(1);
+  zhost::Ui::Pick(
+      {Keep(zhost::PathTo(padD_, {instance_})), Keep(zhost::PathTo(padA_, {instance_}))});
+  ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
+  zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
+      dialog, "MainFrame/TabResultFrame/TabResultCont/TabPageInertiaAS/FrameInertiaAS/"
+              "SelectAxisSytemAS/AxisSystem"));
+  ZORPathElement* path = Keep(zhost::PathTo(system, {instance_}));
+  zhost::Ui::Hover(path);
+  zhost::Ui::Pick({path});
+  const ZORMathPoint& G = cmd->GetResult()->GetInertiaCenter();
+  ASSERT_NEAR(G.GetX(), both.g[0], 1e-12);
+  const ZORMath3x3Matrix& got = cmd->GetResult()->GetInertiaMatrixAS();
+  const double shown[6] = {got.GetCoef(1, 1), got.GetCoef(2, 2), got.GetCoef(3, 3),
+                           got.GetCoef(1, 2), got.GetCoef(1, 3), got.GetCoef(2, 3)};
+  for (int k = 0; k < 6; ++k)
+    EXPECT_NEAR(shown[k], want[k], tol) << "measured " << k;
+  const ZORISiMeasureInertia_var measure = cmd->GetCurrentMeasure();
+  ASSERT_TRUE(!!measure);
+  zhost::Ui::Ok(dialog);
+  zhost::RunIdle();
+
+  // Rebuilt, the measure keeps the matrix in the axis system where it sits.
+  ZORISpecObject_var feature(measure);
+  ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
+  ASSERT_EQ(ZORIBuild_var(measure)->Build(), S_OK);
+  double matA[6];
+  measure->GetInertiaMatAS(matA[0], matA[1], matA[2], matA[3], matA[4], matA[5]);
+  for (int k = 0; k < 6; ++k)
+    EXPECT_NEAR(matA[k], want[k], tol) << "rebuilt " << k;
 }
 
 } // namespace

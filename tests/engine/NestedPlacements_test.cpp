@@ -1,6 +1,7 @@
 // The driver's results on the nested scene (NestedSceneFixture.h) for the whole, the
 // sub-product and each instance, at a point, in the placed axis system of the inner L and
 // about a skew line, before and after the sub-product moves.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -154,5 +155,45 @@ TEST_F(NestedPlacementsTest, SeveralPathsToOnePartKeepTheirOwnPlacements) {
     ASSERT_EQ(Assembly().GetNbOfSubComponent(), 2);
     for (int i = 0; i < 2; ++i)
       ExpectResult(*Assembly().GetMeasureInertiaOfList(i), c.bodies[i], c.box);
+  }
+}
+
+// An equivalent declared in the aluminium block's part, with products of
+// inertia, stands for the block inside the turned sub-product: its G and its
+// matrix (off-diagonal terms included) are placed by both turns, before and
+// after the sub-product moves.
+TEST_F(NestedPlacementsTest, AnEquivalentDeclaredInATurnedPartTwoLevelsDown) {
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 0.004;
+  declared.mass = 10.0;
+  const V3 cogMm{100, -40, 25};
+  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
+  const double matrix[6] = {1, 2, 3, 0.4, -0.2, 0.3}; // xx, yy, zz, xy, xz, yz
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(zhost::PartOf(partB_), declared), nullptr);
+  Body equivalent;
+  equivalent.volume = 0.004;
+  equivalent.mass = 10.0;
+  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
+  equivalent.I = {{{1, 0.4, -0.2}, {0.4, 2, 0.3}, {-0.2, 0.3, 3}}};
+
+  for (const Rigid& module : {kModule, kModuleMoved}) {
+    SCOPED_TRACE(&module == &kModule ? "placed" : "sub-product moved");
+    if (&module != &kModule) {
+      zhost::MoveProduct(module_, Host(module));
+    }
+    const Body innerL = L(Then(module, kInnerL));
+    const Body placed = Placed(equivalent, Then(module, kInnerBlock));
+    const Body outerL = L(kOuterL);
+    ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
+    ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
+    EXPECT_EQ(Assembly().GetMeasureInertiaOfList(1)->IsEquivalent(), 1);
+    ExpectResult(*Assembly().GetMeasureInertiaOfList(1), placed, false);
+    ExpectResult(Assembly(), Sum({innerL, placed, outerL}), false);
+
+    ASSERT_EQ(Measure(Keep(zhost::PathTo(module_))), S_OK);
+    ASSERT_EQ(Assembly().GetNbOfSubComponent(), 2);
+    ExpectResult(Assembly(), Sum({innerL, placed}), false);
   }
 }

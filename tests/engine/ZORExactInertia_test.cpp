@@ -1010,4 +1010,59 @@ TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {
   ::unlink(brokenPath.c_str());
 }
 
+// A part of three bodies, the second hidden (stored show attribute): 10 mm
+// cube at the origin, 10 mm cube at x = 100, 20 x 10 x 10 box at y = 200.
+// With the only-shown option at 1 the arrays keep three entries and count
+// is 2, entries 0 and 1 being the first and third bodies; the single form
+// measures the same two (V = 1000 + 2000 mm3, G = (1000·5 + 2000·10,
+// 1000·5 + 2000·205, 5) / 3000). With the option at 0 all three count.
+TEST_F(ExactInertiaTest, HiddenBodiesAreLeftOutUnderTheOnlyShownOption) {
+  struct RestoreOption {
+    int option = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement;
+    ~RestoreOption() { ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = option; }
+  } restore;
+  ZORDocument* doc = Part();
+  ZORPartObject* part = zhost::PartOf(doc);
+  zhost::SetMaterial(part, 2700.0);
+  zhost::AddPad(zhost::MainBody(doc), Box(0, 0, 0, 10, 10, 10));
+  ZORBodyObject* hidden = zhost::AddBody(part);
+  zhost::AddPad(hidden, Box(100, 0, 0, 10, 10, 10));
+  zhost::AddPad(zhost::AddBody(part), Box(0, 200, 0, 20, 10, 10));
+  ASSERT_TRUE(zhost::SetStoredShow(hidden, true));
+  ZORIPrtPart_var partVar(As<ZORIPrtPart>(part));
+
+  const struct {
+    int option, count;
+    double volume, gx, gy;
+  } cases[] = {{1, 2, 3000.0, 25000.0 / 3000, 415000.0 / 3000},
+               {0, 3, 4000.0, 130000.0 / 4000, 420000.0 / 4000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = c.option;
+    testsupport::ResultArrays r;
+    ASSERT_EQ(GetExactInertia(partVar, ItemVolume, r.count, &r.areas, &r.volumes, &r.centres,
+                              &r.matrices, &r.densities, &r.names, 1, 1),
+              1);
+    ASSERT_EQ(r.count, c.count);
+    const int last = c.count - 1;
+    EXPECT_NEAR(r.volumes[0], 1e-6, 1e-18);
+    EXPECT_NEAR(r.volumes[last], 2e-6, 1e-18);
+    EXPECT_NEAR(r.centres[last].GetX(), 0.010, 1e-15);
+    EXPECT_NEAR(r.centres[last].GetY(), 0.205, 1e-15);
+    EXPECT_EQ(std::string(r.names[last].ConvertToChar()), "Body.3");
+    EXPECT_EQ(r.densities[last], 2700.0);
+    // The third body at its centre: V/12 · (10² + 10², 20² + 10², 20² + 10²).
+    ExpectNear(r.matrices[last], 2e-6 * 1e-6 / 12 * 200, 2e-6 * 1e-6 / 12 * 500,
+               2e-6 * 1e-6 / 12 * 500, 1e-21);
+
+    double v = 0;
+    ZORMathPoint g;
+    ASSERT_EQ(GetExactInertia(partVar, ItemVolume, nullptr, &v, &g, nullptr, 1), 1);
+    EXPECT_NEAR(v, c.volume, 1e-9);
+    EXPECT_NEAR(g.GetX(), c.gx, 1e-9);
+    EXPECT_NEAR(g.GetY(), c.gy, 1e-9);
+    EXPECT_NEAR(g.GetZ(), 5.0, 1e-9);
+  }
+}
+
 }  // namespace

@@ -197,3 +197,54 @@ TEST_F(NestedPlacementsTest, AnEquivalentDeclaredInATurnedPartTwoLevelsDown) {
     ExpectResult(Assembly(), Sum({innerL, placed}), false);
   }
 }
+
+// A density typed for the whole, which holds an equivalent declared in the
+// turned sub-product, the outer steel L and a block of no material turned by
+// the L's placement: the block alone takes 2000 kg/m3 (mass, matrix at G and
+// at O scaled by 2000 / 1000); the equivalent keeps its declared mass and the
+// L its steel. The total, its matrix at a point and in an axis system are
+// those of the three bodies taken together; the density is mixed.
+TEST_F(NestedPlacementsTest, ADensityChangeOfTheWholeKeepsTheEquivalentAndTheSteel) {
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 0.004;
+  declared.mass = 10.0;
+  const V3 cogMm{100, -40, 25};
+  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
+  const double matrix[6] = {1, 2, 3, 0.4, -0.2, 0.3};
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(module_, declared), nullptr);
+  ZORDocument* plain = BoxPart(kBlock.x0, kBlock.y0, kBlock.z0, kBlock.dx, kBlock.dy, kBlock.dz, 0);
+  const Rigid blockAt = Turn(2, -1, 3, 35 * M_PI / 180, 80, 60, -40);
+  zhost::AddInstance(root_, plain, Host(blockAt));
+
+  Body equivalent;
+  equivalent.volume = 0.004;
+  equivalent.mass = 10.0;
+  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
+  equivalent.I = {{{1, 0.4, -0.2}, {0.4, 2, 0.3}, {-0.2, 0.3, 3}}};
+  const Body parts[] = {Placed(equivalent, kModule), L(kOuterL),
+                        Placed(Block(kBlock, 2000.0), blockAt)};
+  const Body whole = Sum({parts[0], parts[1], parts[2]});
+  const double tol = 1e-9 * Scale(whole);
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
+  ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
+  EXPECT_EQ(Assembly().GetMeasureInertiaOfList(2)->IsDefaultDensity(), 1);
+  const V3 P{0.03, -0.02, 0.05};
+  const ZORMathPoint hostP(P[0], P[1], P[2]);
+  const auto [origin, axes] = AxesPlaced(Then(kModule, kInnerL), kAxisOriginMm, kAxisDirs);
+  const ZORMathAxis system = HostAxis(origin, axes);
+  double density = 0.0;
+  ASSERT_EQ(Assembly().ChangeAllDensityInertia(density, 2000.0, &hostP, &system), 1);
+  EXPECT_EQ(density, -1.0);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ExpectResult(*Assembly().GetMeasureInertiaOfList(i), parts[i], false);
+  }
+  EXPECT_NEAR(Assembly().GetMeasureInertiaOfList(2)->GetDensity(), 2000.0, 1e-9);
+  ExpectResult(Assembly(), whole, false);
+  ExpectMatrix(Entries(Assembly().GetInertiaMatrixP()), AtPoint(whole, P), 50 * tol, "at P");
+  ExpectMatrix(Entries(Assembly().GetInertiaMatrixAS()), InAxes(whole, origin, axes), 50 * tol,
+               "in the axis system");
+}

@@ -248,3 +248,34 @@ TEST_F(NestedPlacementsTest, ADensityChangeOfTheWholeKeepsTheEquivalentAndTheSte
   ExpectMatrix(Entries(Assembly().GetInertiaMatrixAS()), InAxes(whole, origin, axes), 50 * tol,
                "in the axis system");
 }
+
+// An equivalent declared in the L's part stands for both instances of the L,
+// each placed by its own placements: the inner one by both turns, the outer
+// one by its own; the aluminium block is measured.
+TEST_F(NestedPlacementsTest, AnEquivalentOfAPartWithTwoInstancesKeepsEachPlacement) {
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 0.002;
+  declared.mass = 6.0;
+  const V3 cogMm{-20, 35, 60};
+  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
+  const double matrix[6] = {0.5, 0.7, 0.9, -0.1, 0.05, 0.2}; // xx, yy, zz, xy, xz, yz
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(zhost::PartOf(partL_), declared), nullptr);
+  Body equivalent;
+  equivalent.volume = 0.002;
+  equivalent.mass = 6.0;
+  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
+  equivalent.I = {{{0.5, -0.1, 0.05}, {-0.1, 0.7, 0.2}, {0.05, 0.2, 0.9}}};
+  const Body parts[] = {Placed(equivalent, Then(kModule, kInnerL)),
+                        AluBlock(Then(kModule, kInnerBlock)), Placed(equivalent, kOuterL)};
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
+  ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Assembly().GetMeasureInertiaOfList(i)->IsEquivalent(), i == 1 ? 0 : 1);
+    ExpectResult(*Assembly().GetMeasureInertiaOfList(i), parts[i], false);
+  }
+  ExpectResult(Assembly(), Sum({parts[0], parts[1], parts[2]}), false);
+}

@@ -23,6 +23,7 @@
 #include "plx/ZORIPLXContainer.h"
 #include "plx/ZORIPLXDocument.h"
 #include "product/ZORModelObjects.h"
+#include "support/PlacedBodies.h"
 #include "support/ResultArrays.h"
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
@@ -1062,6 +1063,73 @@ TEST_F(ExactInertiaTest, HiddenBodiesAreLeftOutUnderTheOnlyShownOption) {
     EXPECT_NEAR(g.GetX(), c.gx, 1e-9);
     EXPECT_NEAR(g.GetY(), c.gy, 1e-9);
     EXPECT_NEAR(g.GetZ(), 5.0, 1e-9);
+  }
+}
+
+// A body placed by a turn about a skew axis and a shift (as a legacy compound
+// places its members): a 200 x 100 mm plate at surface density 10 and a
+// 30 x 20 x 10 mm block at 1000, each already turned in its own axes. Centre
+// R2·(R1·c + t1) + t2 and matrix R2·R1·I·R1ᵀ·R2ᵀ, in SI (matrix x 1e-12 or
+// 1e-15 times the density) and in mm (matrix times the density only).
+TEST_F(ExactInertiaTest, ABodyPlacedByASkewTurnHasItsCentreAndMatrixTurned) {
+  using namespace testsupport;
+  const Rigid own = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
+  const Rigid placement = Turn(-2, 1, 3, 125 * M_PI / 180, -70, 10, 55);
+  const auto inOwn = [&](double x, double y, double z) {
+    const V3 q = Apply(own, {x, y, z}, 1.0);
+    return zhost::geom::Vec3{q[0], q[1], q[2]};
+  };
+  const zhost::geom::Vec3 corners[4] = {inOwn(0, 0, 0), inOwn(200, 0, 0), inOwn(200, 100, 0),
+                                        inOwn(0, 100, 0)};
+  ZORPolyGeometry plate;
+  ASSERT_EQ(zhost::geom::Plate(corners, plate), S_OK);
+  zhost::geom::Placement ownPlacement;
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3; ++k)
+      ownPlacement.rotation.m[r][k] = own.R[r][k];
+  ownPlacement.translation = {own.t[0], own.t[1], own.t[2]};
+  ZORPolyGeometry block;
+  ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 30, 20, 10, block, ownPlacement), S_OK);
+
+  const ZORMathTransformation host = Host(placement);
+  const struct {
+    const char* what;
+    ZORPolyGeometry* geometry;
+    int type;
+    double density;
+    Body closed;
+  } cases[] = {{"plate", &plate, ItemSurface, 10.0,
+                Placed(Plate({0, 0, 200, 100}, 10.0), Then(placement, own))},
+               {"block", &block, ItemVolume, 1000.0,
+                Placed(Block({0, 0, 0, 30, 20, 10}, 1000.0), Then(placement, own))}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* body = new ZORBody(std::make_shared<const ZORPolyGeometry>(*c.geometry), nullptr);
+    const double size = c.type == ItemSurface ? c.closed.area : c.closed.volume;
+    for (int si : {1, 0}) {
+      SCOPED_TRACE(si);
+      double a = 0, v = 0, m = 0;
+      ZORMathPoint g;
+      ZORMath3x3Matrix j;
+      ASSERT_EQ(ComputeBodyMassProperties(body, &host, c.density, c.type, 1, 1, 1, 1, &a, &v, &g,
+                                          &j, &m, si, -1.0),
+                1);
+      const double length = si ? 1.0 : 1e3; // m or mm
+      const double sizeUnit = c.type == ItemSurface ? length * length : length * length * length;
+      const double inertiaUnit = sizeUnit * length * length;
+      EXPECT_NEAR((c.type == ItemSurface ? a : v), size * sizeUnit, 1e-9 * size * sizeUnit);
+      EXPECT_NEAR(m, si ? c.closed.mass : c.closed.mass * sizeUnit, 1e-9 * m);
+      const V3 got{g.GetX(), g.GetY(), g.GetZ()};
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(got[k], c.closed.g[k] * length, 1e-9 * length) << k;
+      const M3 want = c.closed.I;
+      const double scale = std::max({want[0][0], want[1][1], want[2][2]});
+      for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+          EXPECT_NEAR(j.GetCoef(r + 1, k + 1), want[r][k] * inertiaUnit, 1e-9 * scale * inertiaUnit)
+              << r << k;
+    }
+    body->Release();
   }
 }
 

@@ -67,4 +67,47 @@ TEST_F(DriverTest, HiddenInstancesTwoLevelsDownUnderTheOnlyShownOption) {
   }
 }
 
+// A part whose only body is hidden, instantiated beside a shown cube inside a
+// sub-product turned a quarter about z and moved by (0, 0, 500) mm: under the
+// option the instance counts as hidden, as its every body is.
+//   the cube: 1 kg at the origin of its part, so at (0, 0, 0.5) m;
+//   the hidden body: 1 kg at (0, 300, 0) mm in its part, so at (-0.3, 0, 0.5) m.
+TEST_F(DriverTest, AnInstanceWhoseBodiesAreAllHiddenTwoLevelsDown) {
+  struct RestoreOption {
+    int option = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement;
+    int status = ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI;
+    ~RestoreOption() {
+      ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = option;
+      ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI = status;
+    }
+  } restore;
+  ZORDocument* cube = Cube(1000.0);
+  ZORDocument* lone = BoxPart(-50, 250, -50, 100, 100, 100, 1000.0);
+  ZORDocument* product = Doc("ZORProduct");
+  ZORProductObject* root = zhost::RootProduct(product);
+  const double quarter[12] = {0, -1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 500};
+  ZORProductObject* sub = zhost::AddSubAssembly(root, "Sub", ZORMathTransformation(quarter));
+  zhost::AddInstance(sub, cube);
+  zhost::AddInstance(sub, lone);
+  ASSERT_TRUE(zhost::SetStoredShow(zhost::MainBody(lone), true));
+  ZORPathElement* whole = Keep(zhost::PathTo(root));
+
+  const struct {
+    int option, count;
+    double mass, gx, gy;
+  } cases[] = {{1, 1, 1.0, 0.0, 0.0}, {0, 2, 2.0, -0.15, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    ZORQelPathUtilsIn::SetOnlyShownStatus(c.option);
+    assembly_.reset();
+    ASSERT_EQ(Measure(whole), S_OK);
+    EXPECT_EQ(Assembly().GetNbOfSubComponent(), c.count);
+    EXPECT_NEAR(Assembly().GetMass(), c.mass, 1e-12);
+    const ZORMathPoint g = Assembly().GetInertiaCenter();
+    EXPECT_NEAR(g.GetX(), c.gx, 1e-12);
+    EXPECT_NEAR(g.GetY(), c.gy, 1e-12);
+    EXPECT_NEAR(g.GetZ(), 0.5, 1e-12);
+  }
+}
+
 } // namespace

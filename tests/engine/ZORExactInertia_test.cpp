@@ -1133,4 +1133,42 @@ TEST_F(ExactInertiaTest, ABodyPlacedByASkewTurnHasItsCentreAndMatrixTurned) {
   }
 }
 
+// The owner density of a product whose geometry object is a part: the
+// product's material, replaced by the part's when the part has one; a body's
+// own material wins over both; surfaces take it per 1 mm sheet (x 0.001).
+// The matrices are per density, so they do not change with it: a 10 mm cube,
+// V/12·(10² + 10²) = 1000·200/12 mm5 on the diagonal, times 1e-15 in m5.
+TEST_F(ExactInertiaTest, OwnerDensityOfAProductOnThePartRoad) {
+  const struct {
+    double product, part, body; // materials; 0: none
+    double volume, surface;     // the densities answered
+  } cases[] = {{0, 0, 0, 1000.0, 10.0},         {2700, 0, 0, 2700.0, 2.7},
+               {2700, 7800, 0, 7800.0, 7.8},    {0, 7800, 0, 7800.0, 7.8},
+               {2700, 7800, 1100, 1100.0, 1.1}, {2700, 0, 1100, 1100.0, 1.1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.product * 1e8 + c.part * 1e4 + c.body);
+    ZORDocument* doc = Part();
+    zhost::AddPad(zhost::MainBody(doc), Box(0, 0, 0, 10, 10, 10));
+    if (c.part > 0) zhost::SetMaterial(zhost::PartOf(doc), c.part);
+    if (c.body > 0) zhost::SetMaterial(zhost::MainBody(doc), c.body);
+    docs_.push_back(zhost::NewDocument("ZORProduct"));
+    ZORProductObject* instance = zhost::AddInstance(zhost::RootProduct(docs_.back()), doc);
+    if (c.product > 0) zhost::SetMaterial(instance, c.product);
+    ZORIProduct_var product(As<ZORIProduct>(instance));
+    for (const auto& [type, density] :
+         {std::pair{ItemVolume, c.volume}, std::pair{ItemSurface, c.surface}}) {
+      SCOPED_TRACE(type);
+      testsupport::ResultArrays r;
+      ASSERT_EQ(GetExactInertia(product, type, r.count, &r.areas, &r.volumes, &r.centres,
+                                &r.matrices, &r.densities, &r.names, 0, 1),
+                1);
+      ASSERT_EQ(r.count, 1);
+      EXPECT_NEAR(r.densities[0], density, 1e-9 * density);
+      if (type == ItemVolume)
+        ExpectNear(r.matrices[0], 1000.0 * 200 / 12 * 1e-15, 1000.0 * 200 / 12 * 1e-15,
+                   1000.0 * 200 / 12 * 1e-15, 1e-24);
+    }
+  }
+}
+
 }  // namespace

@@ -279,3 +279,60 @@ TEST_F(NestedPlacementsTest, AnEquivalentOfAPartWithTwoInstancesKeepsEachPlaceme
   }
   ExpectResult(Assembly(), Sum({parts[0], parts[1], parts[2]}), false);
 }
+
+// Planar mode on the whole and on the sub-product, with a plate in the turned
+// sub-product and another at the top beside the solids: only the plates are
+// measured (geometric density, mass = area), each placed by its own chain of
+// placements, summed once.
+TEST_F(NestedPlacementsTest, PlatesAloneInPlanarModeEachByItsPlacements) {
+  const auto platePart = [&](const RectMm& r) {
+    ZORDocument* part = Doc("ZORPart");
+    ZORBodyObject* set = zhost::AddBody(zhost::PartOf(part), "HybridBody");
+    const zhost::geom::Vec3 corners[4] = {
+        {r.x0, r.y0, 0}, {r.x0 + r.a, r.y0, 0}, {r.x0 + r.a, r.y0 + r.b, 0}, {r.x0, r.y0 + r.b, 0}};
+    ZORPolyGeometry g;
+    EXPECT_EQ(zhost::geom::Plate(corners, g), S_OK);
+    zhost::AddFeature(set, "Extrude", std::move(g));
+    return part;
+  };
+  const RectMm inner{10, -20, 80, 30}, outer{-40, 5, 50, 120};
+  const Rigid innerAt = Turn(3, -1, 2, 65 * M_PI / 180, -25, 35, 70);
+  const Rigid outerAt = Turn(1, 1, -2, 140 * M_PI / 180, 90, -60, -20);
+  zhost::AddInstance(module_, platePart(inner), Host(innerAt));
+  zhost::AddInstance(root_, platePart(outer), Host(outerAt));
+  const Body innerPlate = Placed(Plate(inner, 1.0), Then(kModule, innerAt));
+  const Body outerPlate = Placed(Plate(outer, 1.0), outerAt);
+
+  const struct {
+    const char* what;
+    ZORPathElement* path;
+    int count;
+    Body body;
+  } cases[] = {{"the whole", zhost::PathTo(root_), 2, Sum({innerPlate, outerPlate})},
+               {"the sub-product", zhost::PathTo(module_), 1, innerPlate}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Measure(Keep(c.path), 1, 0), S_OK);
+    EXPECT_EQ(type_, ItemPlanar);
+    EXPECT_EQ(Assembly().GetNbOfSubComponent(), c.count);
+    const ZORMeasureInertiaAssembly& r = Assembly();
+    const double tol = 1e-9 * Scale(c.body);
+    EXPECT_NEAR(r.GetArea(), c.body.area, 1e-12 * c.body.area);
+    EXPECT_NEAR(r.GetMass(), c.body.area, 1e-12 * c.body.area);
+    const ZORMathPoint& G = r.GetInertiaCenter();
+    EXPECT_NEAR(G.GetX(), c.body.g[0], 1e-12);
+    EXPECT_NEAR(G.GetY(), c.body.g[1], 1e-12);
+    EXPECT_NEAR(G.GetZ(), c.body.g[2], 1e-12);
+    ExpectMatrix(Entries(r.GetInertiaMatrixO()), AtPoint(c.body, {0, 0, 0}), 50 * tol, "at O");
+    // A planar total keeps its matrix at G in its principal frame: diagonal,
+    // the principal moments of the absolute matrix.
+    const M3 atG = Entries(r.GetInertiaMatrix());
+    V3 diagonal{atG[0][0], atG[1][1], atG[2][2]};
+    std::sort(diagonal.begin(), diagonal.end());
+    const V3 want = Eigenvalues(c.body.I);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(diagonal[k], want[k], tol) << k;
+      EXPECT_NEAR(atG[k][(k + 1) % 3], 0.0, tol) << k;
+    }
+  }
+}

@@ -33,7 +33,10 @@ class ZOR_HOST_EXPORT ZORNativeObject : public virtual ZORBaseUnknown {
   ~ZORNativeObject() override;
   // Adds a C++ class kind answered by IsAKindOf (the class's own name and
   // the stand-in base classes it stands for, e.g. "ZOR3DViewer").
-  void DeclareClassKind(const char* name) { classKinds_.emplace_back(name); }
+  void DeclareClassKind(const char* name) {
+    if (classKinds_.empty()) classKinds_.reserve(4); // a class and its bases: one allocation
+    classKinds_.emplace_back(name);
+  }
   bool IsClassKind(const char* name) const override;
 
  private:

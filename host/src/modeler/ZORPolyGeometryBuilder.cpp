@@ -474,14 +474,21 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
     closed[shellOf[f]] = false;
 
   // Renumber the faces shell by shell (stable).
+  // Counted a run of faces of one shell at a time (a shell's faces mostly
+  // follow each other), noting whether the shells come in order.
   std::vector<std::uint32_t> faceStart(static_cast<std::size_t>(shellCount) + 1, 0);
-  for (std::uint32_t f = 0; f < nf; ++f)
-    ++faceStart[shellOf[f] + 1];
+  bool inOrder = true;
+  for (std::uint32_t f = 0; f < nf;) {
+    const std::uint32_t shell = shellOf[f];
+    std::uint32_t end = f + 1;
+    while (end < nf && shellOf[end] == shell)
+      ++end;
+    faceStart[shell + 1] += end - f;
+    if (end < nf && shellOf[end] < shell) inOrder = false;
+    f = end;
+  }
   for (std::uint32_t s = 0; s < shellCount; ++s)
     faceStart[s + 1] += faceStart[s];
-  bool inOrder = true;
-  for (std::uint32_t f = 1; f < nf && inOrder; ++f)
-    inOrder = shellOf[f - 1] <= shellOf[f];
   if (!inOrder) {
     std::vector<std::uint32_t> order(nf);
     {

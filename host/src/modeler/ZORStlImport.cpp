@@ -217,7 +217,8 @@ private:
   std::uint32_t Find(const Key& k, std::uint64_t hash, std::vector<Vec3>& fresh,
                      std::string& message) {
     const std::size_t mask = table_.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const std::size_t home = hash & mask;
+    for (std::size_t probe = 0, slot = home;; slot = ProbeSlot(home, ++probe, mask)) {
       Slot& s = table_[slot];
       if (s.number == 0) {
         if (count_ >= kMaxVertices) {
@@ -236,15 +237,26 @@ private:
     }
   }
 
+  // The k-th slot probed from the slot `home`: first the four slots of its
+  // cache line (64 bytes), from `home` round, so that the line fetched ahead
+  // mostly answers; then the slots after that line, one by one (every slot
+  // is met, the table is never full).
+  static std::size_t ProbeSlot(std::size_t home, std::size_t k, std::size_t mask) {
+    static_assert(sizeof(Slot) == 16);
+    const std::size_t line = home & ~std::size_t{3};
+    return k < 4 ? line | ((home + k) & 3) : (line + k) & mask;
+  }
+
   void Grow() {
     LargeArray<Slot> table(table_.size() * 2);
     const std::size_t mask = table.size() - 1;
     for (std::size_t i = 0; i < table_.size(); ++i) {
       const Slot& s = table_[i];
       if (s.number == 0) continue;
-      std::size_t slot = Hash(s.key) & mask;
-      while (table[slot].number != 0)
-        slot = (slot + 1) & mask;
+      const std::size_t home = Hash(s.key) & mask;
+      std::size_t slot = home;
+      for (std::size_t k = 1; table[slot].number != 0; ++k)
+        slot = ProbeSlot(home, k, mask);
       table[slot] = s;
     }
     table_ = std::move(table);

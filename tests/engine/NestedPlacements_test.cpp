@@ -1,6 +1,7 @@
 // The driver's results on the nested scene (NestedSceneFixture.h) for the whole, the
 // sub-product and each instance, at a point, in the placed axis system of the inner L and
 // about a skew line, before and after the sub-product moves.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -154,5 +155,184 @@ TEST_F(NestedPlacementsTest, SeveralPathsToOnePartKeepTheirOwnPlacements) {
     ASSERT_EQ(Assembly().GetNbOfSubComponent(), 2);
     for (int i = 0; i < 2; ++i)
       ExpectResult(*Assembly().GetMeasureInertiaOfList(i), c.bodies[i], c.box);
+  }
+}
+
+// An equivalent declared in the aluminium block's part, with products of
+// inertia, stands for the block inside the turned sub-product: its G and its
+// matrix (off-diagonal terms included) are placed by both turns, before and
+// after the sub-product moves.
+TEST_F(NestedPlacementsTest, AnEquivalentDeclaredInATurnedPartTwoLevelsDown) {
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 0.004;
+  declared.mass = 10.0;
+  const V3 cogMm{100, -40, 25};
+  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
+  const double matrix[6] = {1, 2, 3, 0.4, -0.2, 0.3}; // xx, yy, zz, xy, xz, yz
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(zhost::PartOf(partB_), declared), nullptr);
+  Body equivalent;
+  equivalent.volume = 0.004;
+  equivalent.mass = 10.0;
+  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
+  equivalent.I = {{{1, 0.4, -0.2}, {0.4, 2, 0.3}, {-0.2, 0.3, 3}}};
+
+  for (const Rigid& module : {kModule, kModuleMoved}) {
+    SCOPED_TRACE(&module == &kModule ? "placed" : "sub-product moved");
+    if (&module != &kModule) {
+      zhost::MoveProduct(module_, Host(module));
+    }
+    const Body innerL = L(Then(module, kInnerL));
+    const Body placed = Placed(equivalent, Then(module, kInnerBlock));
+    const Body outerL = L(kOuterL);
+    ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
+    ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
+    EXPECT_EQ(Assembly().GetMeasureInertiaOfList(1)->IsEquivalent(), 1);
+    ExpectResult(*Assembly().GetMeasureInertiaOfList(1), placed, false);
+    ExpectResult(Assembly(), Sum({innerL, placed, outerL}), false);
+
+    ASSERT_EQ(Measure(Keep(zhost::PathTo(module_))), S_OK);
+    ASSERT_EQ(Assembly().GetNbOfSubComponent(), 2);
+    ExpectResult(Assembly(), Sum({innerL, placed}), false);
+  }
+}
+
+// A density typed for the whole, which holds an equivalent declared in the
+// turned sub-product, the outer steel L and a block of no material turned by
+// the L's placement: the block alone takes 2000 kg/m3 (mass, matrix at G and
+// at O scaled by 2000 / 1000); the equivalent keeps its declared mass and the
+// L its steel. The total, its matrix at a point and in an axis system are
+// those of the three bodies taken together; the density is mixed.
+TEST_F(NestedPlacementsTest, ADensityChangeOfTheWholeKeepsTheEquivalentAndTheSteel) {
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 0.004;
+  declared.mass = 10.0;
+  const V3 cogMm{100, -40, 25};
+  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
+  const double matrix[6] = {1, 2, 3, 0.4, -0.2, 0.3};
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(module_, declared), nullptr);
+  ZORDocument* plain = BoxPart(kBlock.x0, kBlock.y0, kBlock.z0, kBlock.dx, kBlock.dy, kBlock.dz, 0);
+  const Rigid blockAt = Turn(2, -1, 3, 35 * M_PI / 180, 80, 60, -40);
+  zhost::AddInstance(root_, plain, Host(blockAt));
+
+  Body equivalent;
+  equivalent.volume = 0.004;
+  equivalent.mass = 10.0;
+  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
+  equivalent.I = {{{1, 0.4, -0.2}, {0.4, 2, 0.3}, {-0.2, 0.3, 3}}};
+  const Body parts[] = {Placed(equivalent, kModule), L(kOuterL),
+                        Placed(Block(kBlock, 2000.0), blockAt)};
+  const Body whole = Sum({parts[0], parts[1], parts[2]});
+  const double tol = 1e-9 * Scale(whole);
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
+  ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
+  EXPECT_EQ(Assembly().GetMeasureInertiaOfList(2)->IsDefaultDensity(), 1);
+  const V3 P{0.03, -0.02, 0.05};
+  const ZORMathPoint hostP(P[0], P[1], P[2]);
+  const auto [origin, axes] = AxesPlaced(Then(kModule, kInnerL), kAxisOriginMm, kAxisDirs);
+  const ZORMathAxis system = HostAxis(origin, axes);
+  double density = 0.0;
+  ASSERT_EQ(Assembly().ChangeAllDensityInertia(density, 2000.0, &hostP, &system), 1);
+  EXPECT_EQ(density, -1.0);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ExpectResult(*Assembly().GetMeasureInertiaOfList(i), parts[i], false);
+  }
+  EXPECT_NEAR(Assembly().GetMeasureInertiaOfList(2)->GetDensity(), 2000.0, 1e-9);
+  ExpectResult(Assembly(), whole, false);
+  ExpectMatrix(Entries(Assembly().GetInertiaMatrixP()), AtPoint(whole, P), 50 * tol, "at P");
+  ExpectMatrix(Entries(Assembly().GetInertiaMatrixAS()), InAxes(whole, origin, axes), 50 * tol,
+               "in the axis system");
+}
+
+// An equivalent declared in the L's part stands for both instances of the L,
+// each placed by its own placements: the inner one by both turns, the outer
+// one by its own; the aluminium block is measured.
+TEST_F(NestedPlacementsTest, AnEquivalentOfAPartWithTwoInstancesKeepsEachPlacement) {
+  zhost::EquivalentValues declared;
+  declared.isVolume = true;
+  declared.volume = 0.002;
+  declared.mass = 6.0;
+  const V3 cogMm{-20, 35, 60};
+  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
+  const double matrix[6] = {0.5, 0.7, 0.9, -0.1, 0.05, 0.2}; // xx, yy, zz, xy, xz, yz
+  std::copy(matrix, matrix + 6, declared.matrixAtG);
+  ASSERT_NE(zhost::DeclareEquivalent(zhost::PartOf(partL_), declared), nullptr);
+  Body equivalent;
+  equivalent.volume = 0.002;
+  equivalent.mass = 6.0;
+  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
+  equivalent.I = {{{0.5, -0.1, 0.05}, {-0.1, 0.7, 0.2}, {0.05, 0.2, 0.9}}};
+  const Body parts[] = {Placed(equivalent, Then(kModule, kInnerL)),
+                        AluBlock(Then(kModule, kInnerBlock)), Placed(equivalent, kOuterL)};
+
+  ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
+  ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Assembly().GetMeasureInertiaOfList(i)->IsEquivalent(), i == 1 ? 0 : 1);
+    ExpectResult(*Assembly().GetMeasureInertiaOfList(i), parts[i], false);
+  }
+  ExpectResult(Assembly(), Sum({parts[0], parts[1], parts[2]}), false);
+}
+
+// Planar mode on the whole and on the sub-product, with a plate in the turned
+// sub-product and another at the top beside the solids: only the plates are
+// measured (geometric density, mass = area), each placed by its own chain of
+// placements, summed once.
+TEST_F(NestedPlacementsTest, PlatesAloneInPlanarModeEachByItsPlacements) {
+  const auto platePart = [&](const RectMm& r) {
+    ZORDocument* part = Doc("ZORPart");
+    ZORBodyObject* set = zhost::AddBody(zhost::PartOf(part), "HybridBody");
+    const zhost::geom::Vec3 corners[4] = {
+        {r.x0, r.y0, 0}, {r.x0 + r.a, r.y0, 0}, {r.x0 + r.a, r.y0 + r.b, 0}, {r.x0, r.y0 + r.b, 0}};
+    ZORPolyGeometry g;
+    EXPECT_EQ(zhost::geom::Plate(corners, g), S_OK);
+    zhost::AddFeature(set, "Extrude", std::move(g));
+    return part;
+  };
+  const RectMm inner{10, -20, 80, 30}, outer{-40, 5, 50, 120};
+  const Rigid innerAt = Turn(3, -1, 2, 65 * M_PI / 180, -25, 35, 70);
+  const Rigid outerAt = Turn(1, 1, -2, 140 * M_PI / 180, 90, -60, -20);
+  zhost::AddInstance(module_, platePart(inner), Host(innerAt));
+  zhost::AddInstance(root_, platePart(outer), Host(outerAt));
+  const Body innerPlate = Placed(Plate(inner, 1.0), Then(kModule, innerAt));
+  const Body outerPlate = Placed(Plate(outer, 1.0), outerAt);
+
+  const struct {
+    const char* what;
+    ZORPathElement* path;
+    int count;
+    Body body;
+  } cases[] = {{"the whole", zhost::PathTo(root_), 2, Sum({innerPlate, outerPlate})},
+               {"the sub-product", zhost::PathTo(module_), 1, innerPlate}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Measure(Keep(c.path), 1, 0), S_OK);
+    EXPECT_EQ(type_, ItemPlanar);
+    EXPECT_EQ(Assembly().GetNbOfSubComponent(), c.count);
+    const ZORMeasureInertiaAssembly& r = Assembly();
+    const double tol = 1e-9 * Scale(c.body);
+    EXPECT_NEAR(r.GetArea(), c.body.area, 1e-12 * c.body.area);
+    EXPECT_NEAR(r.GetMass(), c.body.area, 1e-12 * c.body.area);
+    const ZORMathPoint& G = r.GetInertiaCenter();
+    EXPECT_NEAR(G.GetX(), c.body.g[0], 1e-12);
+    EXPECT_NEAR(G.GetY(), c.body.g[1], 1e-12);
+    EXPECT_NEAR(G.GetZ(), c.body.g[2], 1e-12);
+    ExpectMatrix(Entries(r.GetInertiaMatrixO()), AtPoint(c.body, {0, 0, 0}), 50 * tol, "at O");
+    // A planar total keeps its matrix at G in its principal frame: diagonal,
+    // the principal moments of the absolute matrix.
+    const M3 atG = Entries(r.GetInertiaMatrix());
+    V3 diagonal{atG[0][0], atG[1][1], atG[2][2]};
+    std::sort(diagonal.begin(), diagonal.end());
+    const V3 want = Eigenvalues(c.body.I);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(diagonal[k], want[k], tol) << k;
+      EXPECT_NEAR(atG[k][(k + 1) % 3], 0.0, tol) << k;
+    }
   }
 }

@@ -23,6 +23,7 @@
 #include "plx/ZORIPLXContainer.h"
 #include "plx/ZORIPLXDocument.h"
 #include "product/ZORModelObjects.h"
+#include "support/PlacedBodies.h"
 #include "support/ResultArrays.h"
 #include "zhost/Documents.h"
 #include "zhost/Errors.h"
@@ -1008,6 +1009,166 @@ TEST_F(ExactInertiaTest, DensityThroughGraphicalRepresentationFiles) {
   EXPECT_FALSE(message.empty());
   ::unlink(path.c_str());
   ::unlink(brokenPath.c_str());
+}
+
+// A part of three bodies, the second hidden (stored show attribute): 10 mm
+// cube at the origin, 10 mm cube at x = 100, 20 x 10 x 10 box at y = 200.
+// With the only-shown option at 1 the arrays keep three entries and count
+// is 2, entries 0 and 1 being the first and third bodies; the single form
+// measures the same two (V = 1000 + 2000 mm3, G = (1000·5 + 2000·10,
+// 1000·5 + 2000·205, 5) / 3000). With the option at 0 all three count.
+TEST_F(ExactInertiaTest, HiddenBodiesAreLeftOutUnderTheOnlyShownOption) {
+  struct RestoreOption {
+    int option = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement;
+    ~RestoreOption() { ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = option; }
+  } restore;
+  ZORDocument* doc = Part();
+  ZORPartObject* part = zhost::PartOf(doc);
+  zhost::SetMaterial(part, 2700.0);
+  zhost::AddPad(zhost::MainBody(doc), Box(0, 0, 0, 10, 10, 10));
+  ZORBodyObject* hidden = zhost::AddBody(part);
+  zhost::AddPad(hidden, Box(100, 0, 0, 10, 10, 10));
+  zhost::AddPad(zhost::AddBody(part), Box(0, 200, 0, 20, 10, 10));
+  ASSERT_TRUE(zhost::SetStoredShow(hidden, true));
+  ZORIPrtPart_var partVar(As<ZORIPrtPart>(part));
+
+  const struct {
+    int option, count;
+    double volume, gx, gy;
+  } cases[] = {{1, 2, 3000.0, 25000.0 / 3000, 415000.0 / 3000},
+               {0, 3, 4000.0, 130000.0 / 4000, 420000.0 / 4000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = c.option;
+    testsupport::ResultArrays r;
+    ASSERT_EQ(GetExactInertia(partVar, ItemVolume, r.count, &r.areas, &r.volumes, &r.centres,
+                              &r.matrices, &r.densities, &r.names, 1, 1),
+              1);
+    ASSERT_EQ(r.count, c.count);
+    const int last = c.count - 1;
+    EXPECT_NEAR(r.volumes[0], 1e-6, 1e-18);
+    EXPECT_NEAR(r.volumes[last], 2e-6, 1e-18);
+    EXPECT_NEAR(r.centres[last].GetX(), 0.010, 1e-15);
+    EXPECT_NEAR(r.centres[last].GetY(), 0.205, 1e-15);
+    EXPECT_EQ(std::string(r.names[last].ConvertToChar()), "Body.3");
+    EXPECT_EQ(r.densities[last], 2700.0);
+    // The third body at its centre: V/12 · (10² + 10², 20² + 10², 20² + 10²).
+    ExpectNear(r.matrices[last], 2e-6 * 1e-6 / 12 * 200, 2e-6 * 1e-6 / 12 * 500,
+               2e-6 * 1e-6 / 12 * 500, 1e-21);
+
+    double v = 0;
+    ZORMathPoint g;
+    ASSERT_EQ(GetExactInertia(partVar, ItemVolume, nullptr, &v, &g, nullptr, 1), 1);
+    EXPECT_NEAR(v, c.volume, 1e-9);
+    EXPECT_NEAR(g.GetX(), c.gx, 1e-9);
+    EXPECT_NEAR(g.GetY(), c.gy, 1e-9);
+    EXPECT_NEAR(g.GetZ(), 5.0, 1e-9);
+  }
+}
+
+// A body placed by a turn about a skew axis and a shift (as a legacy compound
+// places its members): a 200 x 100 mm plate at surface density 10 and a
+// 30 x 20 x 10 mm block at 1000, each already turned in its own axes. Centre
+// R2·(R1·c + t1) + t2 and matrix R2·R1·I·R1ᵀ·R2ᵀ, in SI (matrix x 1e-12 or
+// 1e-15 times the density) and in mm (matrix times the density only).
+TEST_F(ExactInertiaTest, ABodyPlacedByASkewTurnHasItsCentreAndMatrixTurned) {
+  using namespace testsupport;
+  const Rigid own = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
+  const Rigid placement = Turn(-2, 1, 3, 125 * M_PI / 180, -70, 10, 55);
+  const auto inOwn = [&](double x, double y, double z) {
+    const V3 q = Apply(own, {x, y, z}, 1.0);
+    return zhost::geom::Vec3{q[0], q[1], q[2]};
+  };
+  const zhost::geom::Vec3 corners[4] = {inOwn(0, 0, 0), inOwn(200, 0, 0), inOwn(200, 100, 0),
+                                        inOwn(0, 100, 0)};
+  ZORPolyGeometry plate;
+  ASSERT_EQ(zhost::geom::Plate(corners, plate), S_OK);
+  zhost::geom::Placement ownPlacement;
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3; ++k)
+      ownPlacement.rotation.m[r][k] = own.R[r][k];
+  ownPlacement.translation = {own.t[0], own.t[1], own.t[2]};
+  ZORPolyGeometry block;
+  ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 30, 20, 10, block, ownPlacement), S_OK);
+
+  const ZORMathTransformation host = Host(placement);
+  const struct {
+    const char* what;
+    ZORPolyGeometry* geometry;
+    int type;
+    double density;
+    Body closed;
+  } cases[] = {{"plate", &plate, ItemSurface, 10.0,
+                Placed(Plate({0, 0, 200, 100}, 10.0), Then(placement, own))},
+               {"block", &block, ItemVolume, 1000.0,
+                Placed(Block({0, 0, 0, 30, 20, 10}, 1000.0), Then(placement, own))}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* body = new ZORBody(std::make_shared<const ZORPolyGeometry>(*c.geometry), nullptr);
+    const double size = c.type == ItemSurface ? c.closed.area : c.closed.volume;
+    for (int si : {1, 0}) {
+      SCOPED_TRACE(si);
+      double a = 0, v = 0, m = 0;
+      ZORMathPoint g;
+      ZORMath3x3Matrix j;
+      ASSERT_EQ(ComputeBodyMassProperties(body, &host, c.density, c.type, 1, 1, 1, 1, &a, &v, &g,
+                                          &j, &m, si, -1.0),
+                1);
+      const double length = si ? 1.0 : 1e3; // m or mm
+      const double sizeUnit = c.type == ItemSurface ? length * length : length * length * length;
+      const double inertiaUnit = sizeUnit * length * length;
+      EXPECT_NEAR((c.type == ItemSurface ? a : v), size * sizeUnit, 1e-9 * size * sizeUnit);
+      EXPECT_NEAR(m, si ? c.closed.mass : c.closed.mass * sizeUnit, 1e-9 * m);
+      const V3 got{g.GetX(), g.GetY(), g.GetZ()};
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(got[k], c.closed.g[k] * length, 1e-9 * length) << k;
+      const M3 want = c.closed.I;
+      const double scale = std::max({want[0][0], want[1][1], want[2][2]});
+      for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+          EXPECT_NEAR(j.GetCoef(r + 1, k + 1), want[r][k] * inertiaUnit, 1e-9 * scale * inertiaUnit)
+              << r << k;
+    }
+    body->Release();
+  }
+}
+
+// The owner density of a product whose geometry object is a part: the
+// product's material, replaced by the part's when the part has one; a body's
+// own material wins over both; surfaces take it per 1 mm sheet (x 0.001).
+// The matrices are per density, so they do not change with it: a 10 mm cube,
+// V/12·(10² + 10²) = 1000·200/12 mm5 on the diagonal, times 1e-15 in m5.
+TEST_F(ExactInertiaTest, OwnerDensityOfAProductOnThePartRoad) {
+  const struct {
+    double product, part, body; // materials; 0: none
+    double volume, surface;     // the densities answered
+  } cases[] = {{0, 0, 0, 1000.0, 10.0},         {2700, 0, 0, 2700.0, 2.7},
+               {2700, 7800, 0, 7800.0, 7.8},    {0, 7800, 0, 7800.0, 7.8},
+               {2700, 7800, 1100, 1100.0, 1.1}, {2700, 0, 1100, 1100.0, 1.1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.product * 1e8 + c.part * 1e4 + c.body);
+    ZORDocument* doc = Part();
+    zhost::AddPad(zhost::MainBody(doc), Box(0, 0, 0, 10, 10, 10));
+    if (c.part > 0) zhost::SetMaterial(zhost::PartOf(doc), c.part);
+    if (c.body > 0) zhost::SetMaterial(zhost::MainBody(doc), c.body);
+    docs_.push_back(zhost::NewDocument("ZORProduct"));
+    ZORProductObject* instance = zhost::AddInstance(zhost::RootProduct(docs_.back()), doc);
+    if (c.product > 0) zhost::SetMaterial(instance, c.product);
+    ZORIProduct_var product(As<ZORIProduct>(instance));
+    for (const auto& [type, density] :
+         {std::pair{ItemVolume, c.volume}, std::pair{ItemSurface, c.surface}}) {
+      SCOPED_TRACE(type);
+      testsupport::ResultArrays r;
+      ASSERT_EQ(GetExactInertia(product, type, r.count, &r.areas, &r.volumes, &r.centres,
+                                &r.matrices, &r.densities, &r.names, 0, 1),
+                1);
+      ASSERT_EQ(r.count, 1);
+      EXPECT_NEAR(r.densities[0], density, 1e-9 * density);
+      if (type == ItemVolume)
+        ExpectNear(r.matrices[0], 1000.0 * 200 / 12 * 1e-15, 1000.0 * 200 / 12 * 1e-15,
+                   1000.0 * 200 / 12 * 1e-15, 1e-24);
+    }
+  }
 }
 
 }  // namespace

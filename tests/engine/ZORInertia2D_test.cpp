@@ -9,6 +9,7 @@
 
 #include "DriverFixture.h"
 #include "inertia/ZORIInertia2D.h"
+#include "support/RigidPlacement.h"
 #include "zhost/BeamAnalysis.h"
 #include "zhost/Objects.h"
 
@@ -175,6 +176,44 @@ TEST_F(Inertia2DTest, AFaceTurnedInItsPlaneGivesItsAxesAsColumns) {
     for (int i = 0; i < 3; ++i)
       dot += column[i] * expected[k][i];
     EXPECT_NEAR(std::fabs(dot), 1.0, 1e-12); // parallel unit vectors
+  }
+}
+
+// The rectangle turned by 50° about the skew axis (1, 2, 2) and moved by
+// (40, 25, -15) mm, out of every plane of the axes: area and in-plane moments
+// as flat, G = R·(0.1, 0.05, 0) + t, the first two axes along R·x and R·y and
+// the third along the turned normal R·z.
+TEST_F(Inertia2DTest, AFaceInASkewPlaneKeepsItsMomentsAndTurnsItsAxes) {
+  const testsupport::Rigid p = testsupport::Turn(1, 2, 2, 50 * std::numbers::pi / 180, 40, 25, -15);
+  const auto place = [&](double x, double y, double z) {
+    zhost::geom::Vec3 q{};
+    double* out[3] = {&q.x, &q.y, &q.z};
+    for (int i = 0; i < 3; ++i)
+      *out[i] = p.R[i][0] * x + p.R[i][1] * y + p.R[i][2] * z + p.t[i];
+    return q;
+  };
+  const zhost::geom::Vec3 corners[4] = {place(0, 0, 0), place(200, 0, 0), place(200, 100, 0),
+                                        place(0, 100, 0)};
+  ZORPolyGeometry g;
+  ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
+  ZORIInertia2D_var inertia(static_cast<ZORBaseUnknown*>(Surface(Feature(std::move(g)))));
+  ASSERT_FALSE(!inertia);
+  SurfaceOutputs o;
+  ASSERT_EQ(inertia->GetSurfaceInertia(o.center, o.axes, &o.area, o.moments), S_OK);
+  EXPECT_NEAR(o.area, 0.02, 1e-15);
+  const zhost::geom::Vec3 gMm = place(100, 50, 0);
+  EXPECT_NEAR(o.center[0], gMm.x * 1e-3, 1e-12);
+  EXPECT_NEAR(o.center[1], gMm.y * 1e-3, 1e-12);
+  EXPECT_NEAR(o.center[2], gMm.z * 1e-3, 1e-12);
+  const double m = 0.2;
+  EXPECT_NEAR(o.moments[0], m * 0.01 / 12, 1e-15);
+  EXPECT_NEAR(o.moments[1], m * 0.04 / 12, 1e-15);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    double dot = 0.0; // column k of the output against column k of R
+    for (int i = 0; i < 3; ++i)
+      dot += o.axes[3 * i + k] * p.R[i][k];
+    EXPECT_NEAR(std::fabs(dot), 1.0, 1e-12);
   }
 }
 

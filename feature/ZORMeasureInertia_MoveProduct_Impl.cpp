@@ -35,6 +35,25 @@ ZORBaseUnknown* FirstProduct(ZORPathElement* path) {
   return nullptr;
 }
 
+// Appends the products below `product` at every depth (a move of any of them
+// moves what the measure holds); answers how many child products it has.
+int AddProductsBelow(ZORListValZORBaseUnknown_var& products, ZORIProduct* product, int depth) {
+  // Product trees are shallow; the bound only guards against a cycle.
+  constexpr int kMaxDepth = 64;
+  if (!product || depth > kMaxDepth) return 0;
+  int childProducts = 0;
+  std::unique_ptr<ZORListValZORBaseUnknown_var> children(product->GetChildren("ZORIProduct"));
+  if (children)
+    for (int k = 1; k <= children->Size(); ++k) {
+      ZORIProduct_var child((*children)[k]);
+      if (!child) continue;
+      AddOnce(products, child->GetImpl(0));
+      ++childProducts;
+      AddProductsBelow(products, child, depth + 1);
+    }
+  return childProducts;
+}
+
 }  // namespace
 
 int ZORMeasureInertia_MoveProduct_Impl::GetWatchedProducts(ZORListValZORBaseUnknown_var& products) {
@@ -43,8 +62,8 @@ int ZORMeasureInertia_MoveProduct_Impl::GetWatchedProducts(ZORListValZORBaseUnkn
   ZORResult rc = E_FAIL;
   if (!measure) return rc;
 
-  // The products of every selection path: the child products of the nearest
-  // product above the leaf, or that product itself.
+  // The products of every selection path: the products below the nearest
+  // product above the leaf, at every depth, or that product itself.
   ZORListPtrZORPathElement paths;
   if (ZOR_SUCCEEDED(ZORQelMeasFeatServices::GetSelectionList(measure, paths))) {
     for (int i = 1; i <= paths.Size(); ++i) {
@@ -53,16 +72,7 @@ int ZORMeasureInertia_MoveProduct_Impl::GetWatchedProducts(ZORListValZORBaseUnkn
       ZORIProduct_var product(element);
       // A child already listed by an earlier path still counts as watched:
       // the product itself is listed only when it has no child product.
-      int childProducts = 0;
-      std::unique_ptr<ZORListValZORBaseUnknown_var> children(product->GetChildren("ZORIProduct"));
-      if (children)
-        for (int k = 1; k <= children->Size(); ++k) {
-          ZORIProduct_var child((*children)[k]);
-          if (!child) continue;
-          AddOnce(products, child->GetImpl(0));
-          ++childProducts;
-        }
-      if (childProducts == 0) AddOnce(products, element);
+      if (AddProductsBelow(products, product, 0) == 0) AddOnce(products, element);
       rc = S_OK;
     }
   }

@@ -476,47 +476,58 @@ TEST_F(ListenerTest, BrokenGenericMeasureIsRecolouredButNotRefreshed) {
 }
 
 // A kept measure of a part turned about a skew axis inside a turned
-// sub-product: the move of the part's instance two levels down, then of the
-// sub-product, each updates the measure at once (setting on, a command
-// active, the application idle since the last load), to the closed form of
-// the pads placed by both turns.
-TEST_F(ListenerTest, MovesBelowTheRootUpdateTheMeasureToThePlacedPads) {
-  using namespace testsupport;
-  const Rigid module = Turn(0, 1, 1, 70 * M_PI / 180, 200, -30, 40);
-  const Rigid inner = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
-  const Rigid innerMoved = Turn(-1, 4, 1, -35 * M_PI / 180, 5, -60, 30);
-  const Rigid moduleMoved = Turn(3, -2, 1, 160 * M_PI / 180, -120, 90, 15);
-  ZORProductObject* sub =
-      zhost::AddSubAssembly(zhost::RootProduct(product_), "Module", Host(module));
-  ZORProductObject* placed = zhost::AddInstance(sub, doc_, Host(inner));
-  ZORISiMeasureInertia_var m = NewInertia(product_);
-  ZORPathElement* path = Keep(zhost::PathTo(zhost::PartOf(doc_), {sub, placed}));
-  ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
-  m->RebuildSpecObjListAndSubscribe();
-  ZORISpecObject_var feature(m);
-  ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
-  feature->Update(nullptr);
-  ZORQelMeasureControllerServices::DeclareMeasureToVYXController(m->GetImpl(0));
-  _IdleReached = 1;
+// sub-product, or of the root product holding them: the move of the part's
+// instance two levels down, then of the sub-product, each updates the measure
+// at once (setting on, a command active, the application idle since the last
+// load), to the closed form of the pads placed by both turns.
+class MovesBelowTheRootTest : public ListenerTest {
+protected:
+  void MeasureAndMove(bool wholeProduct) {
+    using namespace testsupport;
+    const Rigid module = Turn(0, 1, 1, 70 * M_PI / 180, 200, -30, 40);
+    const Rigid inner = Turn(1, 2, 2, 50 * M_PI / 180, 40, 25, -15);
+    const Rigid innerMoved = Turn(-1, 4, 1, -35 * M_PI / 180, 5, -60, 30);
+    const Rigid moduleMoved = Turn(3, -2, 1, 160 * M_PI / 180, -120, 90, 15);
+    ZORProductObject* sub =
+        zhost::AddSubAssembly(zhost::RootProduct(product_), "Module", Host(module));
+    ZORProductObject* placed = zhost::AddInstance(sub, doc_, Host(inner));
+    ZORISiMeasureInertia_var m = NewInertia(product_);
+    ZORPathElement* path = Keep(wholeProduct ? zhost::PathTo(zhost::RootProduct(product_))
+                                             : zhost::PathTo(zhost::PartOf(doc_), {sub, placed}));
+    ASSERT_EQ(m->SetSelection(&path, 1), S_OK);
+    m->RebuildSpecObjListAndSubscribe();
+    ZORISpecObject_var feature(m);
+    ZORQelMeasFeatServices::SetMeasureNotUptodate(feature);
+    feature->Update(nullptr);
+    ZORQelMeasureControllerServices::DeclareMeasureToVYXController(m->GetImpl(0));
+    _IdleReached = 1;
 
-  const std::vector<BlockMm> pads = {{0, 0, 0, 10, 20, 30}, {100, 0, 0, 10, 10, 10}};
-  auto expect = [&](const Rigid& p, const char* step) {
-    SCOPED_TRACE(step);
-    std::vector<Body> blocks;
-    for (const BlockMm& b : pads)
-      blocks.push_back(Placed(Block(b, 1000), p));
-    const Body b = Sum(blocks);
-    ZORMeasUpdateState state = ZORMeasNotUpToDate;
-    ZORQelMeasFeatServices::CheckMeasureUpdateState(m, state, 0);
-    EXPECT_EQ(state, ZORMeasUpToDate);
-    ExpectKeptBody(m, b, 1e-12);
-  };
-  expect(Then(module, inner), "measured");
-  EXPECT_GE(zhost::MoveProduct(placed, Host(innerMoved)), 1);
-  expect(Then(module, innerMoved), "the part moved in the sub-product");
-  EXPECT_GE(zhost::MoveProduct(sub, Host(moduleMoved)), 1);
-  expect(Then(moduleMoved, innerMoved), "the sub-product moved");
-  m = nullptr;
-}
+    const std::vector<BlockMm> pads = {{0, 0, 0, 10, 20, 30}, {100, 0, 0, 10, 10, 10}};
+    auto expect = [&](const Rigid& p, const char* step) {
+      SCOPED_TRACE(step);
+      std::vector<Body> blocks;
+      for (const BlockMm& b : pads) {
+        blocks.push_back(Placed(Block(b, 1000), p));
+        // The whole product also holds the fixture's instance, 100 mm along x.
+        if (wholeProduct) blocks.push_back(Placed(Block(b, 1000), Turn(0, 0, 1, 0, 100, 0, 0)));
+      }
+      const Body b = Sum(blocks);
+      ZORMeasUpdateState state = ZORMeasNotUpToDate;
+      ZORQelMeasFeatServices::CheckMeasureUpdateState(m, state, 0);
+      EXPECT_EQ(state, ZORMeasUpToDate);
+      ExpectKeptBody(m, b, 1e-12);
+    };
+    expect(Then(module, inner), "measured");
+    EXPECT_GE(zhost::MoveProduct(placed, Host(innerMoved)), 1);
+    expect(Then(module, innerMoved), "the part moved in the sub-product");
+    EXPECT_GE(zhost::MoveProduct(sub, Host(moduleMoved)), 1);
+    expect(Then(moduleMoved, innerMoved), "the sub-product moved");
+    m = nullptr;
+  }
+};
+
+TEST_F(MovesBelowTheRootTest, AMeasureOfThePartFollowsThem) { MeasureAndMove(false); }
+
+TEST_F(MovesBelowTheRootTest, AMeasureOfTheWholeProductFollowsThem) { MeasureAndMove(true); }
 
 }  // namespace

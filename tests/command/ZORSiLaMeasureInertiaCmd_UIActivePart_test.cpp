@@ -87,6 +87,29 @@ protected:
       EXPECT_NEAR(published.at(iNames[i]), expected[i], tol) << iNames[i];
     }
   }
+  // Every page of the result area, so that the reference buttons exist.
+  static void ShowEveryPage() {
+    int flags[40] = {};
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+      flags[i] = 1;
+    zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+  }
+  // The held point in metres, expected at one of the box's corners.
+  static V3 ExpectACorner(const ZORMathPoint& held, const Body& box) {
+    const V3 P{held.GetX() * 1e-3, held.GetY() * 1e-3, held.GetZ() * 1e-3};
+    double nearest = 1e300;
+    for (const V3& corner : box.corners)
+      nearest = std::min(nearest, std::fabs(corner[0] - P[0]) + std::fabs(corner[1] - P[1]) +
+                                      std::fabs(corner[2] - P[2]));
+    EXPECT_LT(nearest, 1e-12) << P[0] << " " << P[1] << " " << P[2];
+    return P;
+  }
+  // A shown 3x3 matrix against the closed form, coefficient by coefficient.
+  static void ExpectMatrix(const ZORMath3x3Matrix& got, const M3& want, double tol) {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(got.GetCoef(i + 1, j + 1), want[i][j], tol) << i << j;
+  }
   ZORDocument* product_ = nullptr;
   ZORProductObject* instance_ = nullptr;
   ZORFeatureObject* padD_ = nullptr;
@@ -315,11 +338,7 @@ TEST_F(UIActivePartTest, TwoBoxesPickedInsideTheEditedPartAreShownWhereThePartSi
 }
 
 TEST_F(UIActivePartTest, ReferencesPickedForTheEditedPartAreTakenInItsAxes) {
-  // Every page of the result area, so that the reference buttons exist.
-  int flags[40] = {};
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
-    flags[i] = 1;
-  zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+  ShowEveryPage();
   const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity);
   const std::string tabs = "MainFrame/TabResultFrame/TabResultCont/";
   zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
@@ -351,17 +370,8 @@ TEST_F(UIActivePartTest, ReferencesPickedForTheEditedPartAreTakenInItsAxes) {
     zhost::Ui::Pick({c.vertex});
     ASSERT_NE(cmd->GetHeldReferencePoint(), nullptr);
     const ZORMathPoint& held = *cmd->GetHeldReferencePoint();
-    const V3 P{held.GetX() * 1e-3, held.GetY() * 1e-3, held.GetZ() * 1e-3};
-    double nearest = 1e300;
-    for (const V3& corner : own.corners)
-      nearest = std::min(nearest, std::fabs(corner[0] - P[0]) + std::fabs(corner[1] - P[1]) +
-                                      std::fabs(corner[2] - P[2]));
-    EXPECT_LT(nearest, 1e-12) << P[0] << " " << P[1] << " " << P[2];
-    const M3 atP = AtPoint(own, P);
-    const ZORMath3x3Matrix& got = cmd->GetResult()->GetInertiaMatrixP();
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-        EXPECT_NEAR(got.GetCoef(i + 1, j + 1), atP[i][j], 50 * tol) << i << j;
+    const V3 P = ExpectACorner(held, own);
+    ExpectMatrix(cmd->GetResult()->GetInertiaMatrixP(), AtPoint(own, P), 50 * tol);
 
     // And the line, along an edge of box D in the part's axes.
     zhost::Ui::Toggle(zhost::Ui::Find<ZORDlgCheckButton>(
@@ -376,7 +386,7 @@ TEST_F(UIActivePartTest, ReferencesPickedForTheEditedPartAreTakenInItsAxes) {
     const V3 Q{line.GetOrigin().GetX() * 1e-3, line.GetOrigin().GetY() * 1e-3,
                line.GetOrigin().GetZ() * 1e-3};
     EXPECT_NEAR(std::max({std::fabs(u[0]), std::fabs(u[1]), std::fabs(u[2])}), 1.0, 1e-12);
-    nearest = 1e300;
+    double nearest = 1e300;
     for (const V3& corner : own.corners) {
       const V3 d{corner[0] - Q[0], corner[1] - Q[1], corner[2] - Q[2]};
       const double along = Dot(d, u);
@@ -393,10 +403,7 @@ TEST_F(UIActivePartTest, ReferencesPickedForTheEditedPartAreTakenInItsAxes) {
 }
 
 TEST_F(UIActivePartTest, AReferenceKeepsToTheBodyWhenTheNextSelectionIsMeasuredInThePartsAxes) {
-  int flags[40] = {};
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
-    flags[i] = 1;
-  zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+  ShowEveryPage();
   const Body own = Block({200, -30, 10, 40, 10, 25}, kDensity);
   zhost::SetUIActive(Keep(zhost::PathTo(zhost::PartOf(doc_), {instance_})));
   ZORSiLaMeasureInertiaCmd* cmd = Start();
@@ -417,27 +424,16 @@ TEST_F(UIActivePartTest, AReferenceKeepsToTheBodyWhenTheNextSelectionIsMeasuredI
   zhost::Ui::Pick({Keep(zhost::PathInActivePart(padD_))});
   ASSERT_NE(cmd->GetHeldReferencePoint(), nullptr);
   const ZORMathPoint& held = *cmd->GetHeldReferencePoint();
-  const V3 P{held.GetX() * 1e-3, held.GetY() * 1e-3, held.GetZ() * 1e-3};
-  double nearest = 1e300;
-  for (const V3& corner : own.corners)
-    nearest = std::min(nearest, std::fabs(corner[0] - P[0]) + std::fabs(corner[1] - P[1]) +
-                                    std::fabs(corner[2] - P[2]));
-  EXPECT_LT(nearest, 1e-12) << P[0] << " " << P[1] << " " << P[2];
+  const V3 P = ExpectACorner(held, own);
   const M3 atP = AtPoint(own, P);
-  const ZORMath3x3Matrix& got = cmd->GetResult()->GetInertiaMatrixP();
-  const double tol = 50e-9 * (atP[0][0] + atP[1][1] + atP[2][2]);
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      EXPECT_NEAR(got.GetCoef(i + 1, j + 1), atP[i][j], tol) << i << j;
+  ExpectMatrix(cmd->GetResult()->GetInertiaMatrixP(), atP,
+               50e-9 * (atP[0][0] + atP[1][1] + atP[2][2]));
   zhost::Ui::Cancel(dialog);
   zhost::RunIdle();
 }
 
 TEST_F(UIActivePartTest, TheEditedPartsAxisSystemForASelectionInTheProductsAxesStaysThereOnUpdate) {
-  int flags[40] = {};
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
-    flags[i] = 1;
-  zhost::Settings().Create("Wendrix")->WriteSetting("MeasInertiaCustomisation", flags, 40);
+  ShowEveryPage();
   testsupport::EnableEveryUpdateKey();
   // An axis system of the part, turned about z.
   const std::array<V3, 3> dirs{{{0.6, 0.8, 0}, {-0.8, 0.6, 0}, {0, 0, 1}}};

@@ -9,6 +9,7 @@
 
 #include "ZORMeasureComputeInertia.h"
 #include "ZORMeasureInertiaAssembly.h"
+#include "ZORQelPathUtilsIn.h"
 #include "frame/ZORApplicationFrame.h"
 #include "math/ZORMathTransformation.h"
 #include "modeler/ZORPolyShapes.h"
@@ -19,6 +20,16 @@
 #include "zhost/LiveObjects.h"
 #include "zhost/Session.h"
 #include "ZORQelRepPaths.h"
+
+// The only-shown option is process-wide: put back as found, whatever happens.
+struct RestoreOnlyShownOption {
+  int option = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement;
+  int status = ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI;
+  ~RestoreOnlyShownOption() {
+    ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = option;
+    ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI = status;
+  }
+};
 
 class DriverTest : public ::testing::Test {
 protected:

@@ -18,14 +18,7 @@ namespace {
 //   Izz at G = 6/600 + 1 · ((1/15)² + 0.2²) + 2 · ((0.2 - 1/15)² + 0.2²)
 //            + 3 · ((1/15)² + 0.2²).
 TEST_F(DriverTest, HiddenInstancesTwoLevelsDownUnderTheOnlyShownOption) {
-  struct RestoreOption {
-    int option = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement;
-    int status = ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI;
-    ~RestoreOption() {
-      ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = option;
-      ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI = status;
-    }
-  } restore;
+  RestoreOnlyShownOption restore;
   ZORDocument* product = Doc("ZORProduct");
   ZORProductObject* root = zhost::RootProduct(product);
   ZORProductObject* shown = zhost::AddSubAssembly(root, "Shown");
@@ -73,14 +66,7 @@ TEST_F(DriverTest, HiddenInstancesTwoLevelsDownUnderTheOnlyShownOption) {
 //   the cube: 1 kg at the origin of its part, so at (0, 0, 0.5) m;
 //   the hidden body: 1 kg at (0, 300, 0) mm in its part, so at (-0.3, 0, 0.5) m.
 TEST_F(DriverTest, AnInstanceWhoseBodiesAreAllHiddenTwoLevelsDown) {
-  struct RestoreOption {
-    int option = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement;
-    int status = ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI;
-    ~RestoreOption() {
-      ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = option;
-      ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI = status;
-    }
-  } restore;
+  RestoreOnlyShownOption restore;
   ZORDocument* cube = Cube(1000.0);
   ZORDocument* lone = BoxPart(-50, 250, -50, 100, 100, 100, 1000.0);
   ZORDocument* product = Doc("ZORProduct");

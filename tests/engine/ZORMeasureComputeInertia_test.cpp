@@ -426,14 +426,7 @@ TEST_F(DriverTest, MeasureListOfProducts) {
 // measured. With it off, everything is.
 TEST_F(DriverTest, HiddenElementsUnderTheOnlyShownOption) {
   // The option is process-wide: put back as found, whatever happens here.
-  struct RestoreOption {
-    int option = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement;
-    int status = ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI;
-    ~RestoreOption() {
-      ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = option;
-      ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI = status;
-    }
-  } restore;
+  RestoreOnlyShownOption restore;
   ZORDocument* part = Cube(1000.0);
   ZORBaseUnknown* pad = zhost::MainBody(part)->Children()[0];
   ZORDocument* product = Doc("ZORProduct");
@@ -508,16 +501,6 @@ TEST_F(DriverTest, APartALeafOfTheThirdKindAndAnEmptyProduct) {
   compound->Release();
   model->Release();
 }
-
-// The only-shown option is process-wide: put back as found, whatever happens.
-struct RestoreOnlyShownOption {
-  int option = ZORQelPathUtilsIn::_MeasureWithOnlyShownElement;
-  int status = ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI;
-  ~RestoreOnlyShownOption() {
-    ZORQelPathUtilsIn::_MeasureWithOnlyShownElement = option;
-    ZORQelPathUtilsIn::_OnlyShownStatusSetThoughUI = status;
-  }
-};
 
 // The box of a solid symmetric about G along its principal axes e1, e2, e3
 // with lengths L: its origin, the corner of smallest principal coordinates,

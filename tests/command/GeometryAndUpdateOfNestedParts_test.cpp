@@ -74,6 +74,17 @@ protected:
   ZORPathElement* PartPath() {
     return Keep(zhost::PathTo(zhost::PartOf(partL_), {module_, instL_}));
   }
+  // The geometry creation dialog, opened from the command's button, with the
+  // L's part picked in the mock-up's panel.
+  void OpenGeometryCreationInThePart(ZORDlgMeasureInertiaGeometryCreation*& geometry) {
+    zhost::Ui::Click(zhost::Ui::Find(dialog_, std::string(kButtons) + "/CreateGeometry"));
+    auto* panel = NewestWindow<ZORVYXGeoCreationPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->SetPartPath(PartPath());
+    ASSERT_EQ(panel->RaiseCreateGeom(), 1);
+    geometry = NewestWindow<ZORDlgMeasureInertiaGeometryCreation>();
+    ASSERT_NE(geometry, nullptr);
+  }
   // The geometry of `type` ("Point", "AxisSystem") made in the L's part, other than its own
   // axis system.
   std::vector<ZORModelObject*> Made(const std::string& type) {
@@ -103,13 +114,8 @@ TEST_F(NestedPartGeometryAndUpdateTest, PlainGeometryOfTheMeasuredPartSitsInItsO
   ASSERT_NEAR(G.GetZ(), placed.g[2], 1e-12);
 
   // The measure lives in the product: the part is picked in the mock-up's panel.
-  zhost::Ui::Click(zhost::Ui::Find(dialog_, std::string(kButtons) + "/CreateGeometry"));
-  auto* panel = NewestWindow<ZORVYXGeoCreationPanel>();
-  ASSERT_NE(panel, nullptr);
-  panel->SetPartPath(PartPath());
-  ASSERT_EQ(panel->RaiseCreateGeom(), 1);
-  auto* geometry = NewestWindow<ZORDlgMeasureInertiaGeometryCreation>();
-  ASSERT_NE(geometry, nullptr);
+  ZORDlgMeasureInertiaGeometryCreation* geometry = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenGeometryCreationInThePart(geometry));
   zhost::Ui::Click(Named(geometry, "NoAssocGeomRadioButton"));
   zhost::Ui::Click(Named(geometry, "GeomCreationCOG"));
   zhost::Ui::Click(Named(geometry, "GeomCreationMatrix"));
@@ -308,13 +314,8 @@ TEST_F(NestedPartGeometryAndUpdateTest,
   // The product, which holds only the L, is measured: the L's part may take
   // geometry that follows the measure.
   ASSERT_NO_FATAL_FAILURE(Measure(PathTo(zhost::RootProduct(product_))));
-  zhost::Ui::Click(zhost::Ui::Find(dialog_, std::string(kButtons) + "/CreateGeometry"));
-  auto* panel = NewestWindow<ZORVYXGeoCreationPanel>();
-  ASSERT_NE(panel, nullptr);
-  panel->SetPartPath(PartPath());
-  ASSERT_EQ(panel->RaiseCreateGeom(), 1);
-  auto* geometry = NewestWindow<ZORDlgMeasureInertiaGeometryCreation>();
-  ASSERT_NE(geometry, nullptr);
+  ZORDlgMeasureInertiaGeometryCreation* geometry = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenGeometryCreationInThePart(geometry));
   zhost::Ui::Click(Named(geometry, "GeomCreationCOG"));
   zhost::Ui::Ok(geometry);
   zhost::RunIdle();

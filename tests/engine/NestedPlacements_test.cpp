@@ -14,6 +14,31 @@
 
 using namespace nestedscene;
 
+namespace {
+
+// The values an equivalent declares (G in mm, the matrix at G as xx, yy, zz,
+// xy, xz, yz) and the body, in metres, they stand for.
+struct Equivalent {
+  zhost::EquivalentValues declared;
+  Body body;
+};
+Equivalent MakeEquivalent(double volume, double mass, const V3& cogMm,
+                          const std::array<double, 6>& m) {
+  Equivalent e;
+  e.declared.isVolume = true;
+  e.declared.volume = volume;
+  e.declared.mass = mass;
+  std::copy(cogMm.begin(), cogMm.end(), e.declared.cog);
+  std::copy(m.begin(), m.end(), e.declared.matrixAtG);
+  e.body.volume = volume;
+  e.body.mass = mass;
+  e.body.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
+  e.body.I = {{{m[0], m[3], m[4]}, {m[3], m[1], m[5]}, {m[4], m[5], m[2]}}};
+  return e;
+}
+
+} // namespace
+
 // Each selection, with the sub-product where it was placed and after it moved.
 TEST_F(NestedPlacementsTest, EachSelectionHasTheComposedPlacement) {
   for (const Rigid& module : {kModule, kModuleMoved}) {
@@ -98,23 +123,11 @@ TEST_F(NestedPlacementsTest, AnEquivalentTwoLevelsDownIsPlacedByBothPlacements) 
   ZORProductObject* outer = zhost::AddSubAssembly(root, "Outer", Host(kModule));
   ZORProductObject* declaring = zhost::AddSubAssembly(outer, "Declaring", Host(kInnerL));
   zhost::AddInstance(declaring, partB_);
-  zhost::EquivalentValues declared;
-  declared.isVolume = true;
-  declared.volume = 0.004;
-  declared.mass = 10.0;
-  const V3 cogMm{100, -40, 25};
-  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
-  const double matrix[6] = {1, 2, 3, 0, 0, 0};
-  std::copy(matrix, matrix + 6, declared.matrixAtG);
-  ASSERT_NE(zhost::DeclareEquivalent(declaring, declared), nullptr);
+  const Equivalent equivalent = MakeEquivalent(0.004, 10.0, {100, -40, 25}, {1, 2, 3, 0, 0, 0});
+  ASSERT_NE(zhost::DeclareEquivalent(declaring, equivalent.declared), nullptr);
 
   ASSERT_EQ(Measure(Keep(zhost::PathTo(root))), S_OK);
-  Body equivalent;
-  equivalent.volume = 0.004;
-  equivalent.mass = 10.0;
-  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
-  equivalent.I = {{{1, 0, 0}, {0, 2, 0}, {0, 0, 3}}};
-  const Body placed = Placed(equivalent, Then(kModule, kInnerL));
+  const Body placed = Placed(equivalent.body, Then(kModule, kInnerL));
   ASSERT_EQ(Assembly().GetNbOfSubComponent(), 1);
   EXPECT_EQ(Assembly().GetMeasureInertiaOfList(0)->IsEquivalent(), 1);
   ExpectResult(Assembly(), placed, false);
@@ -163,20 +176,9 @@ TEST_F(NestedPlacementsTest, SeveralPathsToOnePartKeepTheirOwnPlacements) {
 // matrix (off-diagonal terms included) are placed by both turns, before and
 // after the sub-product moves.
 TEST_F(NestedPlacementsTest, AnEquivalentDeclaredInATurnedPartTwoLevelsDown) {
-  zhost::EquivalentValues declared;
-  declared.isVolume = true;
-  declared.volume = 0.004;
-  declared.mass = 10.0;
-  const V3 cogMm{100, -40, 25};
-  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
-  const double matrix[6] = {1, 2, 3, 0.4, -0.2, 0.3}; // xx, yy, zz, xy, xz, yz
-  std::copy(matrix, matrix + 6, declared.matrixAtG);
-  ASSERT_NE(zhost::DeclareEquivalent(zhost::PartOf(partB_), declared), nullptr);
-  Body equivalent;
-  equivalent.volume = 0.004;
-  equivalent.mass = 10.0;
-  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
-  equivalent.I = {{{1, 0.4, -0.2}, {0.4, 2, 0.3}, {-0.2, 0.3, 3}}};
+  const Equivalent equivalent =
+      MakeEquivalent(0.004, 10.0, {100, -40, 25}, {1, 2, 3, 0.4, -0.2, 0.3});
+  ASSERT_NE(zhost::DeclareEquivalent(zhost::PartOf(partB_), equivalent.declared), nullptr);
 
   for (const Rigid& module : {kModule, kModuleMoved}) {
     SCOPED_TRACE(&module == &kModule ? "placed" : "sub-product moved");
@@ -184,7 +186,7 @@ TEST_F(NestedPlacementsTest, AnEquivalentDeclaredInATurnedPartTwoLevelsDown) {
       zhost::MoveProduct(module_, Host(module));
     }
     const Body innerL = L(Then(module, kInnerL));
-    const Body placed = Placed(equivalent, Then(module, kInnerBlock));
+    const Body placed = Placed(equivalent.body, Then(module, kInnerBlock));
     const Body outerL = L(kOuterL);
     ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
     ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);
@@ -205,25 +207,14 @@ TEST_F(NestedPlacementsTest, AnEquivalentDeclaredInATurnedPartTwoLevelsDown) {
 // L its steel. The total, its matrix at a point and in an axis system are
 // those of the three bodies taken together; the density is mixed.
 TEST_F(NestedPlacementsTest, ADensityChangeOfTheWholeKeepsTheEquivalentAndTheSteel) {
-  zhost::EquivalentValues declared;
-  declared.isVolume = true;
-  declared.volume = 0.004;
-  declared.mass = 10.0;
-  const V3 cogMm{100, -40, 25};
-  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
-  const double matrix[6] = {1, 2, 3, 0.4, -0.2, 0.3};
-  std::copy(matrix, matrix + 6, declared.matrixAtG);
-  ASSERT_NE(zhost::DeclareEquivalent(module_, declared), nullptr);
+  const Equivalent equivalent =
+      MakeEquivalent(0.004, 10.0, {100, -40, 25}, {1, 2, 3, 0.4, -0.2, 0.3});
+  ASSERT_NE(zhost::DeclareEquivalent(module_, equivalent.declared), nullptr);
   ZORDocument* plain = BoxPart(kBlock.x0, kBlock.y0, kBlock.z0, kBlock.dx, kBlock.dy, kBlock.dz, 0);
   const Rigid blockAt = Turn(2, -1, 3, 35 * M_PI / 180, 80, 60, -40);
   zhost::AddInstance(root_, plain, Host(blockAt));
 
-  Body equivalent;
-  equivalent.volume = 0.004;
-  equivalent.mass = 10.0;
-  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
-  equivalent.I = {{{1, 0.4, -0.2}, {0.4, 2, 0.3}, {-0.2, 0.3, 3}}};
-  const Body parts[] = {Placed(equivalent, kModule), L(kOuterL),
+  const Body parts[] = {Placed(equivalent.body, kModule), L(kOuterL),
                         Placed(Block(kBlock, 2000.0), blockAt)};
   const Body whole = Sum({parts[0], parts[1], parts[2]});
   const double tol = 1e-9 * Scale(whole);
@@ -253,22 +244,11 @@ TEST_F(NestedPlacementsTest, ADensityChangeOfTheWholeKeepsTheEquivalentAndTheSte
 // each placed by its own placements: the inner one by both turns, the outer
 // one by its own; the aluminium block is measured.
 TEST_F(NestedPlacementsTest, AnEquivalentOfAPartWithTwoInstancesKeepsEachPlacement) {
-  zhost::EquivalentValues declared;
-  declared.isVolume = true;
-  declared.volume = 0.002;
-  declared.mass = 6.0;
-  const V3 cogMm{-20, 35, 60};
-  std::copy(cogMm.begin(), cogMm.end(), declared.cog);
-  const double matrix[6] = {0.5, 0.7, 0.9, -0.1, 0.05, 0.2}; // xx, yy, zz, xy, xz, yz
-  std::copy(matrix, matrix + 6, declared.matrixAtG);
-  ASSERT_NE(zhost::DeclareEquivalent(zhost::PartOf(partL_), declared), nullptr);
-  Body equivalent;
-  equivalent.volume = 0.002;
-  equivalent.mass = 6.0;
-  equivalent.g = {cogMm[0] * 1e-3, cogMm[1] * 1e-3, cogMm[2] * 1e-3};
-  equivalent.I = {{{0.5, -0.1, 0.05}, {-0.1, 0.7, 0.2}, {0.05, 0.2, 0.9}}};
-  const Body parts[] = {Placed(equivalent, Then(kModule, kInnerL)),
-                        AluBlock(Then(kModule, kInnerBlock)), Placed(equivalent, kOuterL)};
+  const Equivalent equivalent =
+      MakeEquivalent(0.002, 6.0, {-20, 35, 60}, {0.5, 0.7, 0.9, -0.1, 0.05, 0.2});
+  ASSERT_NE(zhost::DeclareEquivalent(zhost::PartOf(partL_), equivalent.declared), nullptr);
+  const Body parts[] = {Placed(equivalent.body, Then(kModule, kInnerL)),
+                        AluBlock(Then(kModule, kInnerBlock)), Placed(equivalent.body, kOuterL)};
 
   ASSERT_EQ(Measure(Keep(zhost::PathTo(root_))), S_OK);
   ASSERT_EQ(Assembly().GetNbOfSubComponent(), 3);

@@ -85,6 +85,23 @@ protected:
     geometry = NewestWindow<ZORDlgMeasureInertiaGeometryCreation>();
     ASSERT_NE(geometry, nullptr);
   }
+  // The update command `header` (run by `command`) on the measure `m` kept in
+  // the product, selected through the product's measure container.
+  void RunUpdateOn(const char* header, const char* command, const ZORISiMeasureInertia_var& m) {
+    new ZORCommandHeader(header, "ZORQelInertia", command);
+    ZORCSO* cso = editor_->GetCSO();
+    cso->Empty(0);
+    ZORPathElement* path = Keep(new ZORPathElement());
+    path->AddChildElement(zhost::RootProduct(product_));
+    path->AddChildElement(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(product_)));
+    path->AddChildElement(m);
+    cso->AddElement(path);
+    ZORCommandHeader* update = ZORCommandHeader::GetHeaderFromList(ZORString(header), 1);
+    ASSERT_NE(update, nullptr);
+    ASSERT_NE(update->StartCommand(), nullptr);
+    zhost::RunIdle();
+    cso->Empty(0);
+  }
   // The geometry of `type` ("Point", "AxisSystem") made in the L's part, other than its own
   // axis system.
   std::vector<ZORModelObject*> Made(const std::string& type) {
@@ -175,19 +192,7 @@ TEST_F(NestedPartGeometryAndUpdateTest, AKeptMeasureFollowsAMoveThroughTheUpdate
 
   // The L moves in the sub-product; the update command rebuilds the measure.
   ASSERT_GE(zhost::MoveProduct(instL_, Host(kLMoved)), 1);
-  new ZORCommandHeader("MeasureUpdate", "ZORQelInertia", "ZORQelUpdateCmd");
-  ZORCSO* cso = editor_->GetCSO();
-  cso->Empty(0);
-  ZORPathElement* path = Keep(new ZORPathElement());
-  path->AddChildElement(zhost::RootProduct(product_));
-  path->AddChildElement(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(product_)));
-  path->AddChildElement(m);
-  cso->AddElement(path);
-  ZORCommandHeader* update = ZORCommandHeader::GetHeaderFromList(ZORString("MeasureUpdate"), 1);
-  ASSERT_NE(update, nullptr);
-  ASSERT_NE(update->StartCommand(), nullptr);
-  zhost::RunIdle();
-  cso->Empty(0);
+  ASSERT_NO_FATAL_FAILURE(RunUpdateOn("MeasureUpdate", "ZORQelUpdateCmd", m));
   EXPECT_TRUE(zhost::Notifications().empty());
 
   const Rigid moved = Then(kModule, kLMoved);
@@ -195,25 +200,10 @@ TEST_F(NestedPartGeometryAndUpdateTest, AKeptMeasureFollowsAMoveThroughTheUpdate
   const auto [origin, axes] = AxesPlaced(moved);
   const M3 inAxes = InAxes(l, origin, axes);
   const double tol = 1e-9 * Scale(l);
-  double mass = 0, g[3], matG[6], matA[6], coords[12];
+  ASSERT_NO_FATAL_FAILURE(ExpectKept(m, l, inAxes, {origin, axes}, tol));
+  double mass = 0, matA[6];
   m->GetMass(mass);
-  m->GetCoFG(g[0], g[1], g[2]);
-  m->GetInertiaMat(matG[0], matG[1], matG[2], matG[3], matG[4], matG[5]);
   m->GetInertiaMatAS(matA[0], matA[1], matA[2], matA[3], matA[4], matA[5]);
-  ASSERT_EQ(m->GetASystemCoord(coords), S_OK);
-  EXPECT_NEAR(mass, l.mass, 1e-12 * l.mass);
-  const std::array<double, 6> wantG = Six(l.I), wantA = Six(inAxes);
-  for (int k = 0; k < 3; ++k)
-    EXPECT_NEAR(g[k], l.g[k], 1e-12) << k;
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_NEAR(matG[k], wantG[k], tol) << k;
-    EXPECT_NEAR(matA[k], wantA[k], 50 * tol) << k;
-  }
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 3; ++k)
-      EXPECT_NEAR(coords[3 * i + k], axes[i][k], 1e-12) << i << k;
-  for (int k = 0; k < 3; ++k)
-    EXPECT_NEAR(coords[9 + k], origin[k] * 1e3, 1e-9) << k;
 
   // The edit mode shows the moved axis system and the matrix in it; Cancel
   // leaves the measure as it was.
@@ -277,19 +267,7 @@ TEST_F(NestedPartGeometryAndUpdateTest,
   for (const auto& step : steps) {
     SCOPED_TRACE(step.header);
     ASSERT_GE(zhost::MoveProduct(instB, Host(step.placement)), 1);
-    new ZORCommandHeader(step.header, "ZORQelInertia", step.command);
-    ZORCSO* cso = editor_->GetCSO();
-    cso->Empty(0);
-    ZORPathElement* path = Keep(new ZORPathElement());
-    path->AddChildElement(zhost::RootProduct(product_));
-    path->AddChildElement(static_cast<ZORBaseUnknown*>(zhost::MeasureContainer(product_)));
-    path->AddChildElement(m);
-    cso->AddElement(path);
-    ZORCommandHeader* update = ZORCommandHeader::GetHeaderFromList(ZORString(step.header), 1);
-    ASSERT_NE(update, nullptr);
-    ASSERT_NE(update->StartCommand(), nullptr);
-    zhost::RunIdle();
-    cso->Empty(0);
+    ASSERT_NO_FATAL_FAILURE(RunUpdateOn(step.header, step.command, m));
     EXPECT_TRUE(zhost::Notifications().empty());
 
     const auto [origin, axes] = AxesPlaced(step.placement, {15, 10, 5}, dirs);

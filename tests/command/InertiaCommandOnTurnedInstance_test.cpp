@@ -111,25 +111,7 @@ TEST_F(TurnedInstanceCommandTest, TheProductAndItsReferencesThroughTheTurnedInst
   // OK keeps the measure with the values shown and the placed axis system.
   const ZORISiMeasureInertia_var m = OkAndKept(product_);
   ASSERT_TRUE(!!m);
-  double mass = 0, c[3] = {0, 0, 0}, matG[6], matA[6], coords[12];
-  m->GetMass(mass);
-  m->GetCoFG(c[0], c[1], c[2]);
-  m->GetInertiaMat(matG[0], matG[1], matG[2], matG[3], matG[4], matG[5]);
-  m->GetInertiaMatAS(matA[0], matA[1], matA[2], matA[3], matA[4], matA[5]);
-  ASSERT_EQ(m->GetASystemCoord(coords), S_OK);
-  EXPECT_NEAR(mass, whole.mass, 1e-12 * whole.mass);
-  for (int k = 0; k < 3; ++k)
-    EXPECT_NEAR(c[k], whole.g[k], 1e-12) << k;
-  const std::array<double, 6> wantG = Six(whole.I), wantA = Six(inAxes);
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_NEAR(matG[k], wantG[k], tol) << k;
-    EXPECT_NEAR(matA[k], wantA[k], 50 * tol) << k;
-  }
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 3; ++k)
-      EXPECT_NEAR(coords[3 * i + k], axes[i][k], 1e-12) << i << k;
-  for (int k = 0; k < 3; ++k)
-    EXPECT_NEAR(coords[9 + k], origin[k] * 1e3, 1e-9) << k;
+  ASSERT_NO_FATAL_FAILURE(ExpectKept(m, whole, inAxes, {origin, axes}, tol));
 }
 
 // The block of default density measured with the L's axis system and a

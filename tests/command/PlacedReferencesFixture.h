@@ -77,6 +77,32 @@ inline std::pair<V3, V3> PointAndDirection(const ZORMathLine& line) {
            line.GetDirection().GetZ() / n}};
 }
 
+// A kept measure's mass, G and matrices at G and in its axis system against
+// the closed form `b`, and the axis system it keeps (`axes`, `origin` in m).
+inline void ExpectKept(const ZORISiMeasureInertia_var& m, const Body& b, const M3& inAxes,
+                       const PlacedAxes& placed, double tol) {
+  const auto& [origin, axes] = placed;
+  double mass = 0, g[3] = {0, 0, 0}, matG[6], matA[6], coords[12];
+  m->GetMass(mass);
+  m->GetCoFG(g[0], g[1], g[2]);
+  m->GetInertiaMat(matG[0], matG[1], matG[2], matG[3], matG[4], matG[5]);
+  m->GetInertiaMatAS(matA[0], matA[1], matA[2], matA[3], matA[4], matA[5]);
+  ASSERT_EQ(m->GetASystemCoord(coords), S_OK);
+  EXPECT_NEAR(mass, b.mass, 1e-12 * b.mass);
+  const std::array<double, 6> wantG = Six(b.I), wantA = Six(inAxes);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(g[k], b.g[k], 1e-12) << k;
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_NEAR(matG[k], wantG[k], tol) << k;
+    EXPECT_NEAR(matA[k], wantA[k], 50 * tol) << k;
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(coords[3 * i + k], axes[i][k], 1e-12) << i << k;
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(coords[9 + k], origin[k] * 1e3, 1e-9) << k;
+}
+
 } // namespace placedrefs
 
 // The command's dialog with every page, and picks of references through instances.

@@ -96,6 +96,21 @@ void ExpectFace(const ZORMeasureInertia& r, const Body& f, const ZORMath3x3Matri
       EXPECT_NEAR(r.GetInertiaMatrix().GetCoef(i + 1, j + 1), shown[i][j], tol) << i << "," << j;
 }
 
+// The report's lines, each cut into the cells that end with " | ".
+std::vector<std::vector<std::string>> TableLines(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = text.substr(start, end - start);
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    for (std::size_t bar; (bar = line.find(" | ", from)) != std::string::npos; from = bar + 3)
+      cells.push_back(line.substr(from, bar - from));
+    lines.push_back(cells);
+  }
+  return lines;
+}
+
 } // namespace
 
 class PlanarPlacedFacesTest : public CommandTest {
@@ -384,13 +399,7 @@ TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedFo
     std::vector<double> values;
   };
   std::vector<Cells> rows;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string line = text.substr(start, end - start);
-    std::vector<std::string> cells;
-    std::size_t from = 0;
-    for (std::size_t bar; (bar = line.find(" | ", from)) != std::string::npos; from = bar + 3)
-      cells.push_back(line.substr(from, bar - from));
+  for (const std::vector<std::string>& cells : TableLines(text)) {
     if (cells.size() != 8 || cells[0].rfind("Component", 0) == 0) continue;
     auto trim = [](std::string t) { return t.erase(t.find_last_not_of(' ') + 1); };
     Cells row{trim(cells[0]), trim(cells[1]), {}};
@@ -538,13 +547,7 @@ TEST_F(PlanarPlacedFacesTest, TheTwoDimensionalReportPrintsEachRowsCentreAxesAnd
 
   // Rows of 2 name cells and 3 + 9 + 6 values: G, A1x..A3z, box origin and lengths.
   std::vector<std::vector<double>> rows;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string line = text.substr(start, end - start);
-    std::vector<std::string> cells;
-    std::size_t from = 0;
-    for (std::size_t bar; (bar = line.find(" | ", from)) != std::string::npos; from = bar + 3)
-      cells.push_back(line.substr(from, bar - from));
+  for (const std::vector<std::string>& cells : TableLines(text)) {
     if (cells.size() != 20 || cells[0].rfind("Component", 0) == 0) continue;
     std::vector<double> values;
     for (std::size_t k = 2; k < cells.size(); ++k)

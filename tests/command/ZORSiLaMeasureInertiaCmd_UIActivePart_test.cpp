@@ -110,6 +110,16 @@ protected:
       for (int j = 0; j < 3; ++j)
         EXPECT_NEAR(got.GetCoef(i + 1, j + 1), want[i][j], tol) << i << j;
   }
+  // The span of shown axis `i` (mm), expected to run through `centre`.
+  static V3 ExpectThrough(ZOR3DLineRep* line, const V3& centre, int i) {
+    const float* s = line->GetStart();
+    const float* e = line->GetEnd();
+    const V3 u{e[0] - s[0], e[1] - s[1], e[2] - s[2]};
+    const V3 d{centre[0] - s[0], centre[1] - s[1], centre[2] - s[2]};
+    const V3 cross{u[1] * d[2] - u[2] * d[1], u[2] * d[0] - u[0] * d[2], u[0] * d[1] - u[1] * d[0]};
+    EXPECT_NEAR(std::sqrt(Dot(cross, cross) / Dot(u, u)), 0.0, 1e-3) << "axis " << i;
+    return u;
+  }
   ZORDocument* product_ = nullptr;
   ZORProductObject* instance_ = nullptr;
   ZORFeatureObject* padD_ = nullptr;
@@ -178,13 +188,7 @@ TEST_F(UIActivePartTest, TheKeptMeasureHasTheValuesOfItsPathAndLivesInTheEditedP
     for (int i = 0; i < 3; ++i) {
       auto* line = dynamic_cast<ZOR3DLineRep*>(cmd->GetAxesRep()->GetChild(i));
       ASSERT_NE(line, nullptr);
-      const float* s = line->GetStart();
-      const float* e = line->GetEnd();
-      const V3 u{e[0] - s[0], e[1] - s[1], e[2] - s[2]};
-      const V3 d{centre[0] - s[0], centre[1] - s[1], centre[2] - s[2]};
-      const V3 cross{u[1] * d[2] - u[2] * d[1], u[2] * d[0] - u[0] * d[2],
-                     u[0] * d[1] - u[1] * d[0]};
-      EXPECT_NEAR(std::sqrt(Dot(cross, cross) / Dot(u, u)), 0.0, 1e-3) << "axis " << i;
+      const V3 u = ExpectThrough(line, centre, i);
       const double length = std::sqrt(Dot(u, u));
       for (int k = 0; k < 3; ++k) {
         const V3 edge{kPlacement.R[0][k], kPlacement.R[1][k], kPlacement.R[2][k]};
@@ -326,12 +330,7 @@ TEST_F(UIActivePartTest, TwoBoxesPickedInsideTheEditedPartAreShownWhereThePartSi
   for (int i = 0; i < 3; ++i) {
     auto* line = dynamic_cast<ZOR3DLineRep*>(cmd->GetAxesRep()->GetChild(i));
     ASSERT_NE(line, nullptr);
-    const float* s = line->GetStart();
-    const float* e = line->GetEnd();
-    const V3 u{e[0] - s[0], e[1] - s[1], e[2] - s[2]};
-    const V3 d{centre[0] - s[0], centre[1] - s[1], centre[2] - s[2]};
-    const V3 cross{u[1] * d[2] - u[2] * d[1], u[2] * d[0] - u[0] * d[2], u[0] * d[1] - u[1] * d[0]};
-    EXPECT_NEAR(std::sqrt(Dot(cross, cross) / Dot(u, u)), 0.0, 1e-3) << "axis " << i;
+    ExpectThrough(line, centre, i);
   }
   zhost::Ui::Cancel(cmd->GetDialog());
   zhost::RunIdle();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "MeasureCommandArgument.h"
 #include "ZORDlgMeasureInertiaDialog.h"
 #include "ZORMeasureInertiaAssembly.h"
 #include "ZORQelPathUtilsIn.h"
@@ -130,6 +131,15 @@ protected:
   }
   ZORSiLaMeasureInertiaCmd* Start() {
     return dynamic_cast<ZORSiLaMeasureInertiaCmd*>(header_->StartCommand());
+  }
+  // The command started in edit mode on `measure`, handed over as the
+  // command's argument for the start alone.
+  ZORSiLaMeasureInertiaCmd* StartEditing(ZORBaseUnknown* measure) {
+    MeasureCommandArgument argument(measure);
+    header_->SetArgument(&argument);
+    ZORSiLaMeasureInertiaCmd* cmd = Start();
+    header_->SetArgument(nullptr);
+    return cmd;
   }
   // A path kept until the end of the test.
   ZORPathElement* Keep(ZORPathElement* path) {

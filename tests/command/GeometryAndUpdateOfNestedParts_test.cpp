@@ -207,10 +207,7 @@ TEST_F(NestedPartGeometryAndUpdateTest, AKeptMeasureFollowsAMoveThroughTheUpdate
 
   // The edit mode shows the moved axis system and the matrix in it; Cancel
   // leaves the measure as it was.
-  MeasureCommandArgument argument(m);
-  header_->SetArgument(&argument);
-  cmd_ = Start();
-  header_->SetArgument(nullptr);
+  cmd_ = StartEditing(m);
   ASSERT_NE(cmd_, nullptr);
   ASSERT_EQ(cmd_->IsEditMode(), 1);
   dialog_ = cmd_->GetDialog();

@@ -453,10 +453,7 @@ TEST_F(InteractiveMeasurementTest, TheEditModeShowsTheStoredValuesAndCancelLeave
   ZORISiMeasureInertia_var measure = Measures(product_)[0];
   const Values stored = Read(measure);
 
-  MeasureCommandArgument argument(measure);
-  header_->SetArgument(&argument);
-  cmd_ = Start();
-  header_->SetArgument(nullptr);
+  cmd_ = StartEditing(measure);
   ASSERT_NE(cmd_, nullptr);
   ASSERT_EQ(cmd_->IsEditMode(), 1);
   dialog_ = cmd_->GetDialog();

@@ -305,10 +305,7 @@ TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedFo
   for (int k = 0; k < 6; ++k)
     EXPECT_NEAR(mat[k], want[k], tol) << k;
 
-  MeasureCommandArgument argument(kept[0]);
-  header_->SetArgument(&argument);
-  cmd_ = Start();
-  header_->SetArgument(nullptr);
+  cmd_ = StartEditing(kept[0]);
   ASSERT_NE(cmd_, nullptr);
   ASSERT_EQ(cmd_->IsEditMode(), 1);
   dialog_ = cmd_->GetDialog();

@@ -359,10 +359,7 @@ TEST_F(FeaturesTest, AnEditedMeasureIsReadBackAndNeitherMadeNorRemoved) {
   ASSERT_EQ(Measures().size(), 1u);
   ZORISiMeasureInertia_var measure = Measures()[0];
 
-  MeasureCommandArgument argument(measure);
-  header_->SetArgument(&argument);
-  cmd = Start();
-  header_->SetArgument(nullptr);
+  cmd = StartEditing(measure);
   ASSERT_NE(cmd, nullptr);
   EXPECT_EQ(cmd->IsEditMode(), 1);
   EXPECT_TRUE(Same(cmd->GetEditedMeasure(), measure));
@@ -406,10 +403,7 @@ TEST_F(FeaturesTest, TheEditModeExportMeasuresAgainAndOpensOnlyOnSuccess) {
   // Box A grows to 40 mm along x after the measure was made.
   zhost::Modify(padA_, Box(0, 0, 0, 40, 20, 30));
 
-  MeasureCommandArgument argument(measure);
-  header_->SetArgument(&argument);
-  cmd = Start();
-  header_->SetArgument(nullptr);
+  cmd = StartEditing(measure);
   ASSERT_EQ(cmd->IsEditMode(), 1);
   ZORDlgMeasureInertiaDialog* dialog = cmd->GetDialog();
   ZORDialog* exportButton = zhost::Ui::Find(dialog, "MainFrame/ButtonFrame/ExportButton");
@@ -452,10 +446,7 @@ TEST_F(FeaturesTest, AnEditedMeasureWithoutPrincipalValuesGetsThemFromItsMatrix)
   measure->SetCoFG(0.005, 0.010, 0.015);
   measure->SetInertiaMat(3e-6, 1e-6, 2e-6, 0, 0, 0);
   measure->SetGranularity(1);
-  MeasureCommandArgument argument(measure);
-  header_->SetArgument(&argument);
-  cmd = Start();
-  header_->SetArgument(nullptr);
+  cmd = StartEditing(measure);
   ASSERT_EQ(cmd->IsEditMode(), 1);
   double moments[3];
   cmd->GetResult()->GetMoment(moments);

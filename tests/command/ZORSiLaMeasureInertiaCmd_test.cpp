@@ -185,10 +185,7 @@ TEST_F(CommandTest, SeveralSelectedObjectsAreDeselectedAndASingleOneIsMeasuredAt
 TEST_F(CommandTest, AMeasureThatCannotBeLoadedOpensTheCommandMode) {
   ZORSpecFeatureObject* measure = zhost::NewMeasure(doc_, "MEASURE_INERTIA");
   ASSERT_NE(measure, nullptr);
-  MeasureCommandArgument argument(measure);
-  header_->SetArgument(&argument);
-  ZORSiLaMeasureInertiaCmd* cmd = Start();
-  header_->SetArgument(nullptr);
+  ZORSiLaMeasureInertiaCmd* cmd = StartEditing(measure);
   EXPECT_EQ(cmd->IsEditMode(), 0);
   ASSERT_NE(cmd->GetDialog(), nullptr);
   EXPECT_EQ(cmd->GetDialog()->GetMode(), 0);

@@ -19,6 +19,8 @@ constexpr double kSentinel = -123.0;
 
 bool Expected() { return std::getenv("ZOR_EXPECT_INERTIA2D") != nullptr; }
 
+struct SurfaceOutputs;
+
 class Inertia2DTest : public DriverTest {
 protected:
   void TearDown() override {
@@ -52,6 +54,8 @@ protected:
     surfaces_.push_back(zhost::RSur(feature));
     return surfaces_.back();
   }
+  // The plate of `corners` (mm) in a feature of its own, measured into `o`.
+  void MeasurePlate(const zhost::geom::Vec3 (&corners)[4], SurfaceOutputs& o);
   std::vector<ZORRSurObject*> surfaces_;
 };
 
@@ -75,6 +79,14 @@ struct SurfaceOutputs {
     return same(center, 3) && same(axes, 9) && area == kSentinel && same(moments, 2);
   }
 };
+
+void Inertia2DTest::MeasurePlate(const zhost::geom::Vec3 (&corners)[4], SurfaceOutputs& o) {
+  ZORPolyGeometry g;
+  ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
+  ZORIInertia2D_var inertia(static_cast<ZORBaseUnknown*>(Surface(Feature(std::move(g)))));
+  ASSERT_FALSE(!inertia);
+  ASSERT_EQ(inertia->GetSurfaceInertia(o.center, o.axes, &o.area, o.moments), S_OK);
+}
 
 struct SectionOutputs {
   double first = kSentinel, second[2] = {kSentinel, kSentinel}, third[2] = {kSentinel, kSentinel};
@@ -155,12 +167,8 @@ TEST_F(Inertia2DTest, AFaceTurnedInItsPlaneGivesItsAxesAsColumns) {
   zhost::geom::Vec3 corners[4] = {{0, 0, 0}, {200, 0, 0}, {200, 100, 0}, {0, 100, 0}};
   for (zhost::geom::Vec3& p : corners)
     p = {c * p.x - s * p.y, s * p.x + c * p.y, 0};
-  ZORPolyGeometry g;
-  ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
-  ZORIInertia2D_var inertia(static_cast<ZORBaseUnknown*>(Surface(Feature(std::move(g)))));
-  ASSERT_FALSE(!inertia);
   SurfaceOutputs o;
-  ASSERT_EQ(inertia->GetSurfaceInertia(o.center, o.axes, &o.area, o.moments), S_OK);
+  ASSERT_NO_FATAL_FAILURE(MeasurePlate(corners, o));
   EXPECT_NEAR(o.area, 0.02, 1e-15);
   EXPECT_NEAR(o.center[0], c * 0.1 - s * 0.05, 1e-12);
   EXPECT_NEAR(o.center[1], s * 0.1 + c * 0.05, 1e-12);
@@ -194,12 +202,8 @@ TEST_F(Inertia2DTest, AFaceInASkewPlaneKeepsItsMomentsAndTurnsItsAxes) {
   };
   const zhost::geom::Vec3 corners[4] = {place(0, 0, 0), place(200, 0, 0), place(200, 100, 0),
                                         place(0, 100, 0)};
-  ZORPolyGeometry g;
-  ASSERT_EQ(zhost::geom::Plate(corners, g), S_OK);
-  ZORIInertia2D_var inertia(static_cast<ZORBaseUnknown*>(Surface(Feature(std::move(g)))));
-  ASSERT_FALSE(!inertia);
   SurfaceOutputs o;
-  ASSERT_EQ(inertia->GetSurfaceInertia(o.center, o.axes, &o.area, o.moments), S_OK);
+  ASSERT_NO_FATAL_FAILURE(MeasurePlate(corners, o));
   EXPECT_NEAR(o.area, 0.02, 1e-15);
   const zhost::geom::Vec3 gMm = place(100, 50, 0);
   EXPECT_NEAR(o.center[0], gMm.x * 1e-3, 1e-12);

@@ -87,6 +87,45 @@ __attribute__((always_inline)) inline void Sqrt(const Lanes& x, Lanes& out) {
 #endif
 }
 
+// The corners of four triangles relative to the reference point, a lane each.
+struct LaneCorners {
+  Lanes ax, ay, az, bx, by, bz, cx, cy, cz;
+};
+
+__attribute__((always_inline)) inline LaneCorners Gather(const Vec3* P, const Triangle* t,
+                                                         double rx, double ry, double rz) {
+#define ZOR_LANES(k, c)                                                                            \
+  Lanes { P[t[0].v[k]].c, P[t[1].v[k]].c, P[t[2].v[k]].c, P[t[3].v[k]].c }
+  return {ZOR_LANES(0, x) - rx, ZOR_LANES(0, y) - ry, ZOR_LANES(0, z) - rz,
+          ZOR_LANES(1, x) - rx, ZOR_LANES(1, y) - ry, ZOR_LANES(1, z) - rz,
+          ZOR_LANES(2, x) - rx, ZOR_LANES(2, y) - ry, ZOR_LANES(2, z) - rz};
+#undef ZOR_LANES
+}
+
+// The ten sums of a block, a lane each, in the order of Sums; AddWeighted
+// adds w * (1, s, aa^T + bb^T + cc^T + ss^T) as the scalar one does.
+struct LaneSums {
+  Lanes m{}, fx{}, fy{}, fz{}, xx{}, yy{}, zz{}, xy{}, xz{}, yz{};
+
+  __attribute__((always_inline)) void AddMoments(const Lanes& w, const LaneCorners& c) {
+    const Lanes sx = c.ax + c.bx + c.cx, sy = c.ay + c.by + c.cy, sz = c.az + c.bz + c.cz;
+    fx += w * sx;
+    fy += w * sy;
+    fz += w * sz;
+    xx += w * (c.ax * c.ax + c.bx * c.bx + c.cx * c.cx + sx * sx);
+    yy += w * (c.ay * c.ay + c.by * c.by + c.cy * c.cy + sy * sy);
+    zz += w * (c.az * c.az + c.bz * c.bz + c.cz * c.cz + sz * sz);
+    xy += w * (c.ax * c.ay + c.bx * c.by + c.cx * c.cy + sx * sy);
+    xz += w * (c.ax * c.az + c.bx * c.bz + c.cx * c.cz + sx * sz);
+    yz += w * (c.ay * c.az + c.by * c.bz + c.cy * c.cz + sy * sz);
+  }
+  void Into(double (&block)[10]) const {
+    const Lanes* all[10] = {&m, &fx, &fy, &fz, &xx, &yy, &zz, &xy, &xz, &yz};
+    for (int k = 0; k < 10; ++k)
+      block[k] = Sum(*all[k]);
+  }
+};
+
 // Sums over each triangle of det(a, b, c) * (1, s, aa^T + bb^T + cc^T + ss^T),
 // s = a + b + c, all points relative to the reference. Built twice, for AVX2
 // (one register per four lanes) and for the baseline, and picked at load time;
@@ -96,31 +135,17 @@ __attribute__((target_clones("avx2", "default"))) void AddVolume(const Vec3* P, 
   const double rx = ref.x, ry = ref.y, rz = ref.z;
   for (std::size_t begin = 0; begin < count; begin += kBlock) {
     const std::size_t end = begin + kBlock < count ? begin + kBlock : count;
-    Lanes v{}, fx{}, fy{}, fz{}, xx{}, yy{}, zz{}, xy{}, xz{}, yz{};
+    LaneSums lanes;
     std::size_t i = begin;
     for (; i + 4 <= end; i += 4) {
-      const Triangle* t = tris + i;
-#define ZOR_LANES(k, c) \
-  Lanes{P[t[0].v[k]].c, P[t[1].v[k]].c, P[t[2].v[k]].c, P[t[3].v[k]].c}
-      const Lanes ax = ZOR_LANES(0, x) - rx, ay = ZOR_LANES(0, y) - ry, az = ZOR_LANES(0, z) - rz;
-      const Lanes bx = ZOR_LANES(1, x) - rx, by = ZOR_LANES(1, y) - ry, bz = ZOR_LANES(1, z) - rz;
-      const Lanes cx = ZOR_LANES(2, x) - rx, cy = ZOR_LANES(2, y) - ry, cz = ZOR_LANES(2, z) - rz;
-#undef ZOR_LANES
-      const Lanes det = ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
-      const Lanes sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;
-      v += det;
-      fx += det * sx;
-      fy += det * sy;
-      fz += det * sz;
-      xx += det * (ax * ax + bx * bx + cx * cx + sx * sx);
-      yy += det * (ay * ay + by * by + cy * cy + sy * sy);
-      zz += det * (az * az + bz * bz + cz * cz + sz * sz);
-      xy += det * (ax * ay + bx * by + cx * cy + sx * sy);
-      xz += det * (ax * az + bx * bz + cx * cz + sx * sz);
-      yz += det * (ay * az + by * bz + cy * cz + sy * sz);
+      const LaneCorners c = Gather(P, tris + i, rx, ry, rz);
+      const Lanes det = c.ax * (c.by * c.cz - c.bz * c.cy) + c.ay * (c.bz * c.cx - c.bx * c.cz) +
+                        c.az * (c.bx * c.cy - c.by * c.cx);
+      lanes.m += det;
+      lanes.AddMoments(det, c);
     }
-    double block[10] = {Sum(v),  Sum(fx), Sum(fy), Sum(fz), Sum(xx),
-                        Sum(yy), Sum(zz), Sum(xy), Sum(xz), Sum(yz)};
+    double block[10];
+    lanes.Into(block);
     for (; i < end; ++i) {
       const Corners t = Relative(P, tris[i], ref);
       const Vec3 &a = t.a, &b = t.b, &c = t.c;
@@ -142,14 +167,9 @@ AddVolumeOnly(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3
     Lanes v{};
     std::size_t i = begin;
     for (; i + 4 <= end; i += 4) {
-      const Triangle* t = tris + i;
-#define ZOR_LANES(k, c)                                                                            \
-  Lanes { P[t[0].v[k]].c, P[t[1].v[k]].c, P[t[2].v[k]].c, P[t[3].v[k]].c }
-      const Lanes ax = ZOR_LANES(0, x) - rx, ay = ZOR_LANES(0, y) - ry, az = ZOR_LANES(0, z) - rz;
-      const Lanes bx = ZOR_LANES(1, x) - rx, by = ZOR_LANES(1, y) - ry, bz = ZOR_LANES(1, z) - rz;
-      const Lanes cx = ZOR_LANES(2, x) - rx, cy = ZOR_LANES(2, y) - ry, cz = ZOR_LANES(2, z) - rz;
-#undef ZOR_LANES
-      v += ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
+      const LaneCorners c = Gather(P, tris + i, rx, ry, rz);
+      v += c.ax * (c.by * c.cz - c.bz * c.cy) + c.ay * (c.bz * c.cx - c.bx * c.cz) +
+           c.az * (c.bx * c.cy - c.by * c.cx);
     }
     double block[10] = {Sum(v)};
     for (; i < end; ++i) {
@@ -173,38 +193,21 @@ AddAreaSums(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& 
   const double rx = ref.x, ry = ref.y, rz = ref.z;
   for (std::size_t begin = 0; begin < count; begin += kBlock) {
     const std::size_t end = begin + kBlock < count ? begin + kBlock : count;
-    Lanes m{}, fx{}, fy{}, fz{}, xx{}, yy{}, zz{}, xy{}, xz{}, yz{};
+    LaneSums lanes;
     std::size_t i = begin;
     for (; i + 4 <= end; i += 4) {
-      const Triangle* t = tris + i;
-#define ZOR_LANES(k, c)                                                                            \
-  Lanes { P[t[0].v[k]].c, P[t[1].v[k]].c, P[t[2].v[k]].c, P[t[3].v[k]].c }
-      const Lanes ax = ZOR_LANES(0, x) - rx, ay = ZOR_LANES(0, y) - ry, az = ZOR_LANES(0, z) - rz;
-      const Lanes bx = ZOR_LANES(1, x) - rx, by = ZOR_LANES(1, y) - ry, bz = ZOR_LANES(1, z) - rz;
-      const Lanes cx = ZOR_LANES(2, x) - rx, cy = ZOR_LANES(2, y) - ry, cz = ZOR_LANES(2, z) - rz;
-#undef ZOR_LANES
-      const Lanes ux = bx - ax, uy = by - ay, uz = bz - az;
-      const Lanes wx = cx - ax, wy = cy - ay, wz = cz - az;
+      const LaneCorners c = Gather(P, tris + i, rx, ry, rz);
+      const Lanes ux = c.bx - c.ax, uy = c.by - c.ay, uz = c.bz - c.az;
+      const Lanes wx = c.cx - c.ax, wy = c.cy - c.ay, wz = c.cz - c.az;
       const Lanes nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
       const Lanes n2 = nx * nx + ny * ny + nz * nz;
       Lanes w;
       Sqrt(n2, w);
-      m += w;
-      if constexpr (moments) {
-        const Lanes sx = ax + bx + cx, sy = ay + by + cy, sz = az + bz + cz;
-        fx += w * sx;
-        fy += w * sy;
-        fz += w * sz;
-        xx += w * (ax * ax + bx * bx + cx * cx + sx * sx);
-        yy += w * (ay * ay + by * by + cy * cy + sy * sy);
-        zz += w * (az * az + bz * bz + cz * cz + sz * sz);
-        xy += w * (ax * ay + bx * by + cx * cy + sx * sy);
-        xz += w * (ax * az + bx * bz + cx * cz + sx * sz);
-        yz += w * (ay * az + by * bz + cy * cz + sy * sz);
-      }
+      lanes.m += w;
+      if constexpr (moments) lanes.AddMoments(w, c);
     }
-    double block[10] = {Sum(m),  Sum(fx), Sum(fy), Sum(fz), Sum(xx),
-                        Sum(yy), Sum(zz), Sum(xy), Sum(xz), Sum(yz)};
+    double block[10];
+    lanes.Into(block);
     for (; i < end; ++i) {
       const Corners t = Relative(P, tris[i], ref);
       const Vec3 &a = t.a, &b = t.b, &c = t.c;

@@ -319,7 +319,7 @@ void SortHalfEdges(HalfEdge* first, HalfEdge* last) {
 // a chunk for each range from that of the lowest to that of the highest lower
 // vertex of its edges. Meshes list the faces about a vertex close together,
 // so most chunks are scanned once.
-constexpr std::size_t kRangeEdges = std::size_t{1} << 18;
+constexpr std::size_t kRangeEdges = std::size_t{1} << 16;
 constexpr std::uint32_t kChunkFaces = 512;
 // Ranges are made larger until the chunks are scanned at most this many times
 // each on average (faces listed far out of the order of their vertices).

@@ -154,7 +154,11 @@ bool NotFinite(std::uint32_t bits) { return (bits & 0x7F800000u) == 0x7F800000u;
 // are those of the double made from them).
 class FloatVertexMerger {
 public:
-  using Key = std::array<std::uint32_t, 3>;
+  // A corner's coordinates as float bits: x in the low half of xy.
+  struct Key {
+    std::uint64_t xy;
+    std::uint32_t z;
+  };
   enum class Result { Done, NotFinite, TooManyVertices };
 
   explicit FloatVertexMerger(std::uint64_t triangles) {
@@ -167,7 +171,7 @@ public:
     std::size_t recent = 64;
     while (recent < triangles && recent < kRecentMax)
       recent *= 2;
-    recent_.assign(recent, Recent{{kEmpty, kEmpty, kEmpty}, 0});
+    recent_.assign(recent, Recent{kEmpty, kEmptyZ, 0});
     recentShift_ = 64 - std::countr_zero(recent);
   }
 
@@ -194,8 +198,7 @@ public:
   // first round, the table slot from the low bits and the tag from the high
   // bits after the second.
   static std::uint64_t Spread(const Key& k) {
-    return (k[0] | static_cast<std::uint64_t>(k[1]) << 32) * 0x9E3779B97F4A7C15ull ^
-           static_cast<std::uint64_t>(k[2]) * 0xC2B2AE3D27D4EB4Full;
+    return k.xy * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(k.z) * 0xC2B2AE3D27D4EB4Full;
   }
   static std::uint64_t Hash(const Key& k) { return Finalize(Spread(k)); }
 
@@ -203,18 +206,28 @@ private:
   // Vertex numbers (index + 1) run to 2^32 - 1, as the builder takes them.
   static constexpr std::uint64_t kMaxVertices = 0xFFFFFFFFu;
   static constexpr std::size_t kStep = 512;            // triangles
+  // Four 32-bit lanes, and the same bits as two 64-bit ones.
+  using Words = std::uint32_t __attribute__((vector_size(16)));
+  using Pairs = std::uint64_t __attribute__((vector_size(16)));
   static constexpr std::size_t kRecentMax = 16384;     // cache slots
-  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu; // not finite: no key
+  // The key of an empty cache slot: not finite, so no corner's.
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+  static constexpr std::uint32_t kEmptyZ = ~std::uint32_t{0};
   struct Slot {
     std::uint32_t tag;
     std::uint32_t number; // vertex index + 1; 0 for an empty slot
   };
+  // A cache slot: a key with its number (the key's fields inline, so that
+  // a slot takes 16 bytes).
   struct Recent {
-    Key key; // kEmpty words when empty
+    std::uint64_t xy;
+    std::uint32_t z;
     std::uint32_t number;
+    bool Holds(const Key& k) const { return ((xy ^ k.xy) | (z ^ k.z)) == 0; }
   };
   struct Missed {
-    Key key;
+    std::uint64_t xy;
+    std::uint32_t z;
     std::uint32_t recent; // its cache slot
     std::uint64_t hash;
   };
@@ -224,26 +237,31 @@ private:
     h *= 0xBF58476D1CE4E5B9ull;
     return h ^ (h >> 29);
   }
-  static bool Same(const Key& a, const Key& b) {
-    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
+  static bool Same(const Key& a, const Key& b) { return ((a.xy ^ b.xy) | (a.z ^ b.z)) == 0; }
+  // The key of the corner whose three coordinates start at `p`, the lanes
+  // of a coordinate that is not finite set in `bad` (its fourth lane is
+  // any). The corner's three words are taken with the four bytes after them
+  // (the buffer has them).
+  static Key CornerKey(const unsigned char* p, Words& bad) {
+    Words w;
+    if constexpr (std::endian::native == std::endian::little)
+      std::memcpy(&w, p, sizeof w);
+    else
+      w = Words{ReadWord(p), ReadWord(p + 4), ReadWord(p + 8), 0};
+    w &= ~std::bit_cast<Words>(w == 0x80000000u); // -0.0 taken as 0.0
+    bad |= std::bit_cast<Words>((w & 0x7F800000u) == 0x7F800000u);
+    return {std::bit_cast<Pairs>(w)[0], w[2]};
   }
-  // The key of corner c of the record at r (past its normal), in `bad` a
-  // coordinate that is not finite.
-  static Key CornerKey(const unsigned char* r, int c, std::uint32_t& bad) {
-    Key k;
-    for (int i = 0; i < 3; ++i) {
-      const std::uint32_t bits = ReadWord(r + 12 * c + 4 * i);
-      bad |= NotFinite(bits);
-      k[i] = bits == 0x80000000u ? 0 : bits; // -0.0
-    }
-    return k;
-  }
+  static bool AnyNotFinite(const Words& bad) { return (bad[0] | bad[1] | bad[2]) != 0; }
   static Vec3 Point(const Key& k) {
-    return {std::bit_cast<float>(k[0]), std::bit_cast<float>(k[1]), std::bit_cast<float>(k[2])};
+    return {std::bit_cast<float>(static_cast<std::uint32_t>(k.xy)),
+            std::bit_cast<float>(static_cast<std::uint32_t>(k.xy >> 32)),
+            std::bit_cast<float>(k.z)};
   }
   static Key KeyOf(const Vec3& p) {
-    return {std::bit_cast<std::uint32_t>(static_cast<float>(p.x)),
-            std::bit_cast<std::uint32_t>(static_cast<float>(p.y)),
+    const std::uint32_t x = std::bit_cast<std::uint32_t>(static_cast<float>(p.x));
+    const std::uint32_t y = std::bit_cast<std::uint32_t>(static_cast<float>(p.y));
+    return {x | static_cast<std::uint64_t>(y) << 32,
             std::bit_cast<std::uint32_t>(static_cast<float>(p.z))};
   }
   static const Vec3& VertexOf(std::uint32_t number, std::span<const Vec3> earlier,
@@ -256,31 +274,31 @@ private:
                    std::span<const Vec3> earlier, std::vector<Vec3>& fresh) {
     const std::uint32_t base = static_cast<std::uint32_t>(count_ + 1);
     const std::size_t mask = table_.size() - 1;
-    std::uint32_t bad = 0;
+    Words bad{};
     std::size_t misses = 0;
     for (std::size_t t = 0; t < m; ++t) {
       const unsigned char* r = records + t * kRecord + 12; // past the normal
       for (int c = 0; c < 3; ++c) {
-        const Key k = CornerKey(r, c, bad);
+        const Key k = CornerKey(r + 12 * c, bad);
         const std::uint64_t spread = Spread(k);
         const std::uint32_t at = static_cast<std::uint32_t>(spread >> recentShift_);
         Recent& slot = recent_[at];
-        if (Same(slot.key, k)) {
+        if (slot.Holds(k)) {
           tris[t].v[c] = slot.number;
           continue;
         }
         const std::uint64_t hash = Finalize(spread);
         __builtin_prefetch(&table_[hash & mask]);
-        missed_[misses] = {k, at, hash};
-        slot = {k, base + static_cast<std::uint32_t>(misses)};
+        missed_[misses] = {k.xy, k.z, at, hash};
+        slot = {k.xy, k.z, base + static_cast<std::uint32_t>(misses)};
         tris[t].v[c] = slot.number;
         ++misses;
       }
     }
-    if (bad) return Result::NotFinite;
+    if (AnyNotFinite(bad)) return Result::NotFinite;
     for (std::size_t i = 0; i < misses; ++i) {
       const Missed& x = missed_[i];
-      const std::uint32_t number = Find(x.key, x.hash, earlier, fresh);
+      const std::uint32_t number = Find({x.xy, x.z}, x.hash, earlier, fresh);
       if (number == 0) return Result::TooManyVertices;
       numbers_[i] = number;
       Recent& slot = recent_[x.recent];
@@ -298,15 +316,15 @@ private:
     for (std::size_t t = 0; t < m; ++t) {
       const unsigned char* r = records + t * kRecord + 12;
       for (int c = 0; c < 3; ++c) {
-        std::uint32_t bad = 0;
-        const Key k = CornerKey(r, c, bad);
-        if (bad) return Result::NotFinite;
+        Words bad{};
+        const Key k = CornerKey(r + 12 * c, bad);
+        if (AnyNotFinite(bad)) return Result::NotFinite;
         const std::uint64_t spread = Spread(k);
         Recent& slot = recent_[spread >> recentShift_];
-        if (!Same(slot.key, k)) {
+        if (!slot.Holds(k)) {
           const std::uint32_t number = Find(k, Finalize(spread), earlier, fresh);
           if (number == 0) return Result::TooManyVertices;
-          slot = {k, number};
+          slot = {k.xy, k.z, number};
         }
         tris[t].v[c] = slot.number - 1;
       }
@@ -406,6 +424,7 @@ std::size_t ReadFully(int fd, unsigned char* p, std::size_t n, bool* failed = nu
 }
 
 constexpr std::size_t kChunk = 1u << 11; // binary: triangles per read
+constexpr std::size_t kSlack = 16;       // bytes read past the last record
 
 // Reads the `count` records into the builder, merging their corners; the
 // first `have` bytes of `buffer` are the file's first bytes (the header and
@@ -416,7 +435,7 @@ bool ReadBinaryTriangles(int fd, std::vector<unsigned char>& buffer, std::size_t
                          std::uint64_t count, ZORPolyGeometry::Builder& builder,
                          std::string& message) {
   const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, count));
-  buffer.resize(std::max(buffer.size(), kHeader + chunk * kRecord));
+  buffer.resize(std::max(buffer.size(), kHeader + chunk * kRecord + kSlack));
   std::vector<Triangle> tris(chunk);
   std::vector<Vec3> fresh;
   fresh.reserve(3 * chunk);
@@ -677,9 +696,10 @@ ZORResult ImportStl(const std::string& path, ZORPolyGeometry& out, std::string& 
   }
   // One read takes the header with the first chunk of records: the whole of
   // a small file.
-  std::vector<unsigned char> head(
-      static_cast<std::size_t>(std::min<std::uint64_t>(size, kHeader + kChunk * kRecord)));
-  const std::size_t got = ReadFully(fd.Get(), head.data(), head.size());
+  const std::size_t first =
+      static_cast<std::size_t>(std::min<std::uint64_t>(size, kHeader + kChunk * kRecord));
+  std::vector<unsigned char> head(first + kSlack);
+  const std::size_t got = ReadFully(fd.Get(), head.data(), first);
   if (got < std::min<std::uint64_t>(size, kHeadRead)) {
     message = "cannot read the file";
     return E_FAIL;

@@ -171,6 +171,36 @@ void ZORPolyGeometry::Memo::CopyFrom(const Memo& other) {
   total = values.total;
 }
 
+void ZORPolyGeometry::Memo::KeepVolume(ZORResult rc, const zhost::geom::VolumeProperties& v) {
+  std::lock_guard<std::mutex> guard(lock);
+  haveVolume = true;
+  volumeResult = rc;
+  volume = v;
+}
+
+void ZORPolyGeometry::Memo::KeepArea(ZORResult rc, const zhost::geom::AreaProperties& a) {
+  std::lock_guard<std::mutex> guard(lock);
+  haveArea = true;
+  areaResult = rc;
+  area = a;
+}
+
+void ZORPolyGeometry::Memo::KeepTotal(double t) {
+  std::lock_guard<std::mutex> guard(lock);
+  haveTotal = true;
+  total = t;
+}
+
+bool ZORPolyGeometry::Memo::HasVolumeAndTotal() const {
+  std::lock_guard<std::mutex> guard(lock);
+  return haveVolume && haveTotal;
+}
+
+bool ZORPolyGeometry::Memo::HasAreaAndTotal() const {
+  std::lock_guard<std::mutex> guard(lock);
+  return haveArea && haveTotal;
+}
+
 void ZORPolyGeometry::Memo::Clear() {
   std::lock_guard<std::mutex> guard(lock);
   haveVolume = haveArea = haveTotal = false;
@@ -223,15 +253,4 @@ double ZORPolyGeometry::CachedTotalArea() const {
   memo_.haveTotal = true;
   memo_.total = total;
   return total;
-}
-
-void ZORPolyGeometry::WarmCache() const {
-  zhost::geom::VolumeProperties v;
-  zhost::geom::AreaProperties a;
-  // A solid is measured by its volume, a surface by its area properties.
-  if (ClosedShellCount() > 0)
-    CachedSolidVolume(v);
-  else if (!triangles_.empty())
-    CachedSkinArea(a);
-  CachedTotalArea();
 }

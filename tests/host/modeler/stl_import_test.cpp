@@ -1,6 +1,7 @@
 #include "modeler/ZORStlImport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
@@ -223,6 +224,19 @@ TEST_F(StlImport, BadFilesAreRefusedAndCreateNothing) {
   EXPECT_FALSE(message.empty());
 }
 
+// A path that is no regular file is refused by name at once: a named pipe
+// with no writer would otherwise keep the reader waiting.
+TEST_F(StlImport, APathThatIsNoRegularFileIsRefusedByName) {
+  const std::string pipe = (dir_ / "pipe.stl").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {(dir_ / "missing.stl").string(), dir_.string(), pipe}) {
+    ZORPolyGeometry g;
+    std::string message;
+    EXPECT_EQ(zhost::geom::ImportStl(path, g, message), E_FAIL) << path;
+    EXPECT_EQ(message, "not a readable file: " + path);
+  }
+}
+
 namespace {
 
 // The cube [x0, x0 + 10] x [y0, y0 + 10] x [z0, z0 + 10] as twelve triangles,
@@ -396,6 +410,36 @@ TEST_F(StlImport, LargeMeshesMergeEveryRepeatedVertexAndNoOther) {
       EXPECT_NEAR(p.centroid.z, 5, 1e-12);
       EXPECT_NEAR(p.inertia.m[0][0], 1000 * 200 / 12.0, 1e-6);
     }
+  }
+}
+
+// A coordinate that is not finite is told with the number of the first
+// triangle that has one, wherever it falls among the reader's blocks and
+// steps, and whatever comes after it.
+TEST_F(StlImport, ANonFiniteCoordinateNamesTheFirstTriangleWithOne) {
+  const std::vector<Tri> cube = FinelyCutCube(20); // 4,800 triangles
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::size_t triangle; // 1-based
+    int corner, axis;
+    double value;
+  } cases[] = {
+      {1, 0, 0, std::nan("")}, {512, 2, 1, inf},           {513, 1, 2, -inf},
+      {2048, 2, 2, inf},       {2049, 0, 1, std::nan("")}, {4800, 1, 0, -inf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.triangle);
+    std::vector<Tri> mesh = cube;
+    auto set = [](Vec3& p, int axis, double v) { (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = v; };
+    set(mesh[c.triangle - 1][c.corner], c.axis, c.value);
+    // A later one, in the same block or the next, is not the one told.
+    if (c.triangle + 700 <= mesh.size()) set(mesh[c.triangle + 699][2], 0, std::nan(""));
+    ZORPolyGeometry g;
+    std::string message;
+    EXPECT_EQ(zhost::geom::ImportStl(Write("mesh.stl", Binary(mesh)), g, message), E_FAIL);
+    EXPECT_EQ(message,
+              "triangle " + std::to_string(c.triangle) + ": a vertex coordinate is not finite");
+    EXPECT_EQ(g.VertexCount(), 0u);
   }
 }
 

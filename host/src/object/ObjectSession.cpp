@@ -83,12 +83,12 @@ void AddKind(ZORBaseUnknown* object, const std::string& kind) {
 }
 
 namespace detail {
-void SetSessionId(ZORBaseUnknown* object, const std::string& id) {
+void SetSessionId(ZORBaseUnknown* object, std::string id) {
   ZORBaseUnknown* identity = ZORIdentityOf(object);
   if (!identity) return;
   const unsigned long generation = Session::Require().State<ObjectState>().generation;
   ZORExtensionSet& ext = ZORObjectModel::Ext(identity);
-  ext.sessionId = id;
+  ext.sessionId = std::move(id);
   ext.idGeneration = generation;
 }
 }  // namespace detail

@@ -71,8 +71,13 @@ void AppendValue(std::string& out, double value) {
   const auto scientific =
       std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 9);
   const char* e = std::find(text, scientific.ptr, 'e');
+  // The exponent: e, its sign, then at least two digits.
   int exponent = 0;
-  if (e != scientific.ptr) std::from_chars(e + (e[1] == '+' ? 2 : 1), scientific.ptr, exponent);
+  if (e != scientific.ptr) {
+    for (const char* d = e + 2; d < scientific.ptr; ++d)
+      exponent = 10 * exponent + (*d - '0');
+    if (e[1] == '-') exponent = -exponent;
+  }
   if (exponent < -4 || exponent >= 10) {
     out.append(text, scientific.ptr);
     return;

@@ -634,6 +634,8 @@ struct GridBox {
 
 template <class T> bool SameBits(const T& x, const T& y) {
   return std::memcmp(&x, &y, sizeof(T)) == 0;
+}
+
 // A mesh given to the builder as one block of vertices and one of triangles;
 // `shell[t]` is the shell triangle t belongs to by construction (-1 for a
 // repeat that is to be dropped).

@@ -659,8 +659,7 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   for (ShellInfo& info : g.shells_) {
     if (!info.closed || info.triangleCount == 0) continue;
     std::span<Triangle> tris(g.triangles_.data() + info.firstTriangle, info.triangleCount);
-    const Vec3 ref = g.vertices_[tris[0].v[0]];
-    if (SignedVolume(g.vertices_, tris, ref) >= 0.0) continue;
+    if (g.OrientationVolume(info) >= 0.0) continue;
     for (Triangle& t : tris)
       std::swap(t.v[1], t.v[2]);
     if (!triOnly) {

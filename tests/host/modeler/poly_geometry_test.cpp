@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -564,6 +565,77 @@ TEST(PolyGeometry, KeptMeasuresOfAnOpenSurfaceFailForTheVolume) {
 
 namespace {
 
+// A box [0,a] x [0,b] x [0,c] of triangles: each face an n x n grid of
+// cells of two triangles, but the first cell of the top face is a fan of
+// four about its centre (so the count is not a multiple of four). Every
+// triangle reversed with `inward`; without the top face with `open`; a
+// second box moved by (2a, 0, 0) beside it with `twice`.
+struct GridBox {
+  double a, b, c;
+  int n;
+  bool inward, open, twice;
+
+  ZORPolyGeometry Make() const {
+    ZORPolyGeometry::Builder builder;
+    std::map<std::array<int, 4>, std::uint32_t> index; // half-cell lattice point, copy
+    auto vertex = [&](int copy, int i, int j, int k) {
+      const std::array<int, 4> key{copy, i, j, k};
+      auto it = index.find(key);
+      if (it != index.end()) return it->second;
+      std::uint32_t v = 0;
+      const Vec3 p{(i * a) / (2 * n) + 2 * a * copy, (j * b) / (2 * n), (k * c) / (2 * n)};
+      EXPECT_EQ(builder.AddVertex(p, v), S_OK);
+      index.emplace(key, v);
+      return v;
+    };
+    auto triangle = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
+      EXPECT_EQ(inward ? builder.AddTriangle(p, r, q) : builder.AddTriangle(p, q, r), S_OK);
+    };
+    for (int copy = 0; copy < (twice ? 2 : 1); ++copy) {
+      // Faces: the fixed axis, its side (0 or 2n), and the two running axes
+      // ordered so that u x v points outward.
+      struct Face {
+        int fixed, side, u, v;
+      };
+      const int m = 2 * n;
+      const Face faces[] = {{2, m, 0, 1}, {2, 0, 1, 0}, {0, 0, 2, 1},
+                            {0, m, 1, 2}, {1, 0, 0, 2}, {1, m, 2, 0}};
+      for (const Face& f : faces) {
+        if (open && f.fixed == 2 && f.side == m) continue;
+        auto at = [&](int s, int t) {
+          int ijk[3];
+          ijk[f.fixed] = f.side;
+          ijk[f.u] = s;
+          ijk[f.v] = t;
+          return vertex(copy, ijk[0], ijk[1], ijk[2]);
+        };
+        for (int s = 0; s < m; s += 2)
+          for (int t = 0; t < m; t += 2) {
+            const std::uint32_t p = at(s, t), q = at(s + 2, t), r = at(s + 2, t + 2),
+                                w = at(s, t + 2);
+            if (f.fixed == 2 && f.side == m && s == 0 && t == 0) {
+              const std::uint32_t o = at(s + 1, t + 1);
+              triangle(o, p, q);
+              triangle(o, q, r);
+              triangle(o, r, w);
+              triangle(o, w, p);
+            } else {
+              triangle(p, q, r);
+              triangle(p, r, w);
+            }
+          }
+      }
+    }
+    ZORPolyGeometry g;
+    EXPECT_EQ(builder.Finish(g), S_OK);
+    return g;
+  }
+};
+
+template <class T> bool SameBits(const T& x, const T& y) {
+  return std::memcmp(&x, &y, sizeof(T)) == 0;
+}
+
 // A mesh given to the builder as one block of vertices and one of triangles;
 // `shell[t]` is the shell triangle t belongs to by construction (-1 for a
 // repeat that is to be dropped).
@@ -618,6 +690,61 @@ void AddCutCube(MeshBlock& m, const Vec3& at, int n, int s,
 }
 
 } // namespace
+
+// The kept measures of a mesh, however they were made (while the mesh is
+// built, by WarmCache, or on the first ask), have the bits the uncached
+// measures give, and measure the closed form of the box.
+TEST(PolyGeometry, KeptMeasuresOfAMeshHaveTheBitsOfTheMeasures) {
+  const double a = 10, b = 20, c = 30;
+  const int n = 10; // 6 * 200 + 2 = 1202 triangles a box: more than one block
+  const GridBox cases[] = {
+      {a, b, c, n, false, false, false}, {a, b, c, n, true, false, false},
+      {a, b, c, n, false, true, false},  {a, b, c, n, true, true, false},
+      {a, b, c, n, false, false, true},  {a, b, c, n, true, false, true},
+  };
+  for (const GridBox& box : cases) {
+    for (bool warm : {false, true}) {
+      SCOPED_TRACE(std::string(box.inward ? "inward" : "outward") + (box.open ? ", open" : "") +
+                   (box.twice ? ", two boxes" : "") + (warm ? ", warmed" : ", asked"));
+      const ZORPolyGeometry g = box.Make();
+      if (warm) g.WarmCache();
+      VolumeProperties keptV, freshV;
+      AreaProperties keptA, freshA;
+      const ZORResult rv = g.CachedSolidVolume(keptV), ra = g.CachedSkinArea(keptA);
+      const double keptTotal = g.CachedTotalArea();
+      ASSERT_EQ(g.SolidVolume(freshV), rv);
+      ASSERT_EQ(g.SkinArea(freshA), ra);
+      ASSERT_EQ(ra, S_OK);
+      EXPECT_TRUE(SameBits(keptA, freshA));
+      EXPECT_TRUE(SameBits(keptTotal, g.TotalArea()));
+
+      const double copies = box.twice ? 2 : 1;
+      const double faces = 2 * (a * b + a * c + b * c) - (box.open ? a * b : 0);
+      EXPECT_NEAR(keptTotal, copies * faces, 1e-9 * faces);
+      if (box.open) {
+        EXPECT_EQ(rv, E_FAIL);
+        // Bottom at z = 0, the four sides centred at z = c/2.
+        ExpectVec(keptA.centroid, {a / 2, b / 2, (2 * a * c + 2 * b * c) * (c / 2) / faces}, 1e-9,
+                  "area centroid");
+        continue;
+      }
+      ASSERT_EQ(rv, S_OK);
+      EXPECT_TRUE(SameBits(keptV, freshV));
+      const double x = box.twice ? 1.5 * a : a / 2;
+      EXPECT_NEAR(keptV.volume, copies * a * b * c, 1e-9 * a * b * c);
+      ExpectVec(keptV.centroid, {x, b / 2, c / 2}, 1e-9, "G");
+      Mat3 j = BoxAtCentre(a, b, c);
+      if (box.twice) {
+        // Each box d = (-+a, 0, 0) from the common centre.
+        const Mat3 one = Shifted(j, a * b * c, {a, 0, 0});
+        for (int r = 0; r < 3; ++r)
+          for (int k = 0; k < 3; ++k)
+            j.m[r][k] = 2 * one.m[r][k];
+      }
+      ExpectMat(keptV.inertia, j, 1e-9, "J");
+    }
+  }
+}
 
 // Meshes of many face edges, whose analysis goes a part of the vertices at a
 // time: an edge between vertices met far apart in the list, faces listed in

@@ -191,6 +191,19 @@ public:
   // pass over its triangles; what is kept already is not computed again.
   void WarmCache() const;
 
+  // The vertices that bound the geometry (placed by a placement) along the
+  // axes of a frame, and the bound on the frame's origin within which they
+  // do (see ZORInertialBoxScan::NearEnds): what the inertial box keeps. Kept
+  // like the measures (the last one kept), dropped by Placed().
+  struct BoxEnds {
+    // The placement (rotation by rows, translation), the axes, the dimension.
+    std::array<double, 22> key{};
+    double originBound = 0.0;
+    std::vector<std::uint32_t> vertices; // ascending
+  };
+  std::shared_ptr<const BoxEnds> KeptBoxEnds() const;
+  void KeepBoxEnds(std::shared_ptr<const BoxEnds> ends) const;
+
   // Vertex indices (ascending, each once) of the closed shells, or of all faces.
   std::vector<std::uint32_t> ClosedShellVertices() const;
   std::vector<std::uint32_t> FaceVertices() const;
@@ -261,6 +274,7 @@ private:
     zhost::geom::VolumeProperties volume;
     zhost::geom::AreaProperties area;
     double total = 0.0;
+    std::shared_ptr<const BoxEnds> boxEnds;
   };
   mutable Memo memo_;
 };

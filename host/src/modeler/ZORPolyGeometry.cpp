@@ -159,6 +159,7 @@ void ZORPolyGeometry::Memo::CopyFrom(const Memo& other) {
     values.volume = other.volume;
     values.area = other.area;
     values.total = other.total;
+    values.boxEnds = other.boxEnds;
   }
   std::lock_guard<std::mutex> guard(lock);
   haveVolume = values.haveVolume;
@@ -169,6 +170,7 @@ void ZORPolyGeometry::Memo::CopyFrom(const Memo& other) {
   volume = values.volume;
   area = values.area;
   total = values.total;
+  boxEnds = std::move(values.boxEnds);
 }
 
 void ZORPolyGeometry::Memo::KeepVolume(ZORResult rc, const zhost::geom::VolumeProperties& v) {
@@ -204,6 +206,7 @@ bool ZORPolyGeometry::Memo::HasAreaAndTotal() const {
 void ZORPolyGeometry::Memo::Clear() {
   std::lock_guard<std::mutex> guard(lock);
   haveVolume = haveArea = haveTotal = false;
+  boxEnds.reset();
 }
 
 namespace {
@@ -253,4 +256,14 @@ double ZORPolyGeometry::CachedTotalArea() const {
   memo_.haveTotal = true;
   memo_.total = total;
   return total;
+}
+
+std::shared_ptr<const ZORPolyGeometry::BoxEnds> ZORPolyGeometry::KeptBoxEnds() const {
+  std::lock_guard<std::mutex> guard(memo_.lock);
+  return memo_.boxEnds;
+}
+
+void ZORPolyGeometry::KeepBoxEnds(std::shared_ptr<const BoxEnds> ends) const {
+  std::lock_guard<std::mutex> guard(memo_.lock);
+  memo_.boxEnds = std::move(ends);
 }

@@ -34,7 +34,9 @@ ZORResult Refuse(std::string* message, const char* why) {
 // holds (n entries).
 struct Forest {
   std::uint32_t* parent = nullptr;
-  Forest(std::uint32_t* memory, std::size_t n) : parent(memory) { std::iota(parent, parent + n, 0u); }
+  Forest(std::uint32_t* memory, std::size_t n) : parent(memory) {
+    std::iota(parent, parent + n, 0u);
+  }
   std::uint32_t Find(std::uint32_t x) {
     while (parent[x] != x) {
       parent[x] = parent[parent[x]];
@@ -325,7 +327,7 @@ void SortHalfEdges(HalfEdge* first, HalfEdge* last) {
 // a chunk for each range from that of the lowest to that of the highest lower
 // vertex of its edges. Meshes list the faces about a vertex close together,
 // so most chunks are scanned once.
-constexpr std::size_t kRangeEdges = std::size_t{1} << 18;
+constexpr std::size_t kRangeEdges = std::size_t{1} << 16;
 constexpr std::uint32_t kChunkFaces = 512;
 // Ranges are made larger until the chunks are scanned at most this many times
 // each on average (faces listed far out of the order of their vertices).
@@ -387,7 +389,7 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
     Offset* const bucket = reinterpret_cast<Offset*>(work.data());
     zhost::geom::LargeArray<HalfEdge> wide; // for a range of more edges than the buffer holds
     std::vector<std::uint32_t> chunkLo, chunkHi, rangeStart, chunkListStart, chunkList;
-    std::vector<char> bounding(freeEdges.size(), 0); // a free edge that bounds a face
+    std::vector<char> bounding(freeEdges.size(), 0);          // a free edge that bounds a face
     std::vector<std::pair<std::size_t, std::size_t>> crowded; // runs of 3 or more, or 2 alike
     std::vector<HalfEdge> crowdedEdges;                       // their edges
     for (;;) {
@@ -454,8 +456,8 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
         return most;
       };
       auto rangeOf = [&](std::uint32_t v) {
-        return static_cast<std::size_t>(
-            std::upper_bound(rangeStart.begin(), rangeStart.end(), v) - rangeStart.begin() - 1);
+        return static_cast<std::size_t>(std::upper_bound(rangeStart.begin(), rangeStart.end(), v) -
+                                        rangeStart.begin() - 1);
       };
       // Larger ranges while the chunks would be scanned too often.
       std::uint64_t limit = std::max<std::uint64_t>(budget, 1), most = 0;

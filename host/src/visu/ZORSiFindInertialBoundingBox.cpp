@@ -69,7 +69,8 @@ int ZORSiFindInertialBoundingBox(const ZORRepPath* repPath, const ZORMathPoint& 
       const auto kept = mesh->KeptBoxEnds();
       const double origin =
           std::max({std::fabs(Gmm.GetX()), std::fabs(Gmm.GetY()), std::fabs(Gmm.GetZ())});
-      if (kept && std::memcmp(kept->key.data(), ends->key.data(), sizeof(double) * 22) == 0 &&
+      if (kept && !kept->vertices.empty() &&
+          std::memcmp(kept->key.data(), ends->key.data(), sizeof(double) * 22) == 0 &&
           origin <= kept->originBound) {
         leaf.VisitVertices(kept->vertices, add);
       } else {

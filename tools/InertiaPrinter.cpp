@@ -46,19 +46,21 @@ const char* ItemTypeName(ZORSiMeasureItemType type) {
   }
 }
 
-std::string Utf8(const ZORUnicodeString& text) {
-  const char* bytes = text.ConvertToChar();
-  return bytes ? bytes : "";
+void AppendUtf8(std::string& out, const ZORUnicodeString& text) {
+  if (const char* bytes = text.ConvertToChar()) out.append(bytes);
 }
 
-} // namespace
-
-std::string FormatValue(double value) {
-  if (value == 0.0) return "0"; // -0.0 too
+// Appends FormatValue(value) to `out`.
+void AppendValue(std::string& out, double value) {
+  if (value == 0.0) { // -0.0 too
+    out.push_back('0');
+    return;
+  }
   if (!std::isfinite(value)) {
     char word[16];
-    std::snprintf(word, sizeof word, "%g", value);
-    return word;
+    const int n = std::snprintf(word, sizeof word, "%g", value);
+    out.append(word, static_cast<std::size_t>(std::max(n, 0)));
+    return;
   }
   // Ten significant digits, trailing zeros kept: the exponent form below
   // 1e-4 and from 1e10 on (the exponent of the rounded value), the decimal
@@ -69,16 +71,23 @@ std::string FormatValue(double value) {
   const auto scientific =
       std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 9);
   const char* e = std::find(text, scientific.ptr, 'e');
+  // The exponent: e, its sign, then at least two digits.
   int exponent = 0;
-  if (e != scientific.ptr) std::from_chars(e + (e[1] == '+' ? 2 : 1), scientific.ptr, exponent);
-  if (exponent < -4 || exponent >= 10) return std::string(text, scientific.ptr);
+  if (e != scientific.ptr) {
+    for (const char* d = e + 2; d < scientific.ptr; ++d)
+      exponent = 10 * exponent + (*d - '0');
+    if (e[1] == '-') exponent = -exponent;
+  }
+  if (exponent < -4 || exponent >= 10) {
+    out.append(text, scientific.ptr);
+    return;
+  }
   // text: [-]d.ddddddddd e...
   const bool negative = text[0] == '-';
   const char* first = text + (negative ? 1 : 0);
   char digits[10];
   digits[0] = first[0];
   std::memcpy(digits + 1, first + 2, 9);
-  std::string out;
   if (negative) out.push_back('-');
   if (exponent < 0) {
     out.append("0.");
@@ -91,89 +100,146 @@ std::string FormatValue(double value) {
       out.append(digits + exponent + 1, static_cast<std::size_t>(9 - exponent));
     }
   }
-  return out;
 }
 
-std::string FormatTriple(double a, double b, double c, double scale) {
+// Appends FormatTriple(a, b, c, scale) to `out`.
+void AppendTriple(std::string& out, double a, double b, double c, double scale = 0.0) {
   if (scale == 0.0) scale = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
-  auto one = [scale](double v) { return FormatValue(std::fabs(v) < kNoise * scale ? 0.0 : v); };
-  std::string out;
-  out.reserve(64);
-  out.append(one(a)).append(" ").append(one(b)).append(" ").append(one(c));
-  return out;
+  auto one = [&out, scale](double v) { AppendValue(out, std::fabs(v) < kNoise * scale ? 0.0 : v); };
+  one(a);
+  out.push_back(' ');
+  one(b);
+  out.push_back(' ');
+  one(c);
 }
 
-void PrintInertiaResult(std::FILE* out, const char* title, const ZORMeasureInertia& r) {
-  // Numbers are written in the C locale whatever the process locale says.
-  std::setlocale(LC_NUMERIC, "C");
+// Appends the text of one result to `text`.
+void AppendInertiaResult(std::string& text, const char* title, const ZORMeasureInertia& r) {
   const bool areaBased = r.GetItemType() == ItemSurface || r.GetItemType() == ItemPlanar;
-  // The whole result is made as one text and written at once.
-  std::string text;
-  text.reserve(1024);
-  auto line = [&text](const char* label, const std::string& value, const char* unit) {
-    text.append(label).append(value);
+  // A line is its label, its value (appended by the caller between the two
+  // calls) and its unit.
+  auto end = [&text](const char* unit) {
     if (unit) text.append(" ").append(unit);
     text.push_back('\n');
   };
-  text.append(title).append(": ").append(Utf8(r.GetProductName())).push_back('\n');
-  line("  item type            ",
-       std::string(ItemTypeName(r.GetItemType())) +
-           (r.IsEquivalent() ? " (declared equivalent)" : ""),
-       nullptr);
-  line("  valid                ", std::to_string(r.IsMeasureValid()), nullptr);
-  line("  area                 ", FormatValue(r.GetArea()), "m2");
-  line("  volume               ", FormatValue(r.GetVolume()), "m3");
-  if (r.GetDensity() == -1.0)
-    line("  density              ", "mixed", nullptr);
-  else
-    line("  density              ", FormatValue(r.GetDensity()), areaBased ? "kg/m2" : "kg/m3");
-  line("  mass                 ", FormatValue(r.GetMass()), "kg");
+  text.append(title).append(": ");
+  AppendUtf8(text, r.GetProductName());
+  text.push_back('\n');
+  text.append("  item type            ").append(ItemTypeName(r.GetItemType()));
+  if (r.IsEquivalent()) text.append(" (declared equivalent)");
+  end(nullptr);
+  text.append("  valid                ").append(std::to_string(r.IsMeasureValid()));
+  end(nullptr);
+  text.append("  area                 ");
+  AppendValue(text, r.GetArea());
+  end("m2");
+  text.append("  volume               ");
+  AppendValue(text, r.GetVolume());
+  end("m3");
+  text.append("  density              ");
+  if (r.GetDensity() == -1.0) {
+    text.append("mixed");
+    end(nullptr);
+  } else {
+    AppendValue(text, r.GetDensity());
+    end(areaBased ? "kg/m2" : "kg/m3");
+  }
+  text.append("  mass                 ");
+  AppendValue(text, r.GetMass());
+  end("kg");
   const ZORMathPoint& g = r.GetInertiaCenter();
-  line("  centre of gravity    ", FormatTriple(g.GetX(), g.GetY(), g.GetZ()), "m");
+  text.append("  centre of gravity    ");
+  AppendTriple(text, g.GetX(), g.GetY(), g.GetZ());
+  end("m");
   const ZORMath3x3Matrix& m = r.GetInertiaMatrix();
   double scale = 0.0;
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
       scale = std::max(scale, std::fabs(m.GetCoef(i, j)));
-  for (int i = 1; i <= 3; ++i)
-    line(i == 1 ? "  inertia matrix at G  " : "                       ",
-         FormatTriple(m.GetCoef(i, 1), m.GetCoef(i, 2), m.GetCoef(i, 3), scale), "kg.m2");
+  for (int i = 1; i <= 3; ++i) {
+    text.append(i == 1 ? "  inertia matrix at G  " : "                       ");
+    AppendTriple(text, m.GetCoef(i, 1), m.GetCoef(i, 2), m.GetCoef(i, 3), scale);
+    end("kg.m2");
+  }
   double moments[3];
   r.GetMoment(moments);
-  line("  principal moments    ", FormatTriple(moments[0], moments[1], moments[2]), "kg.m2");
+  text.append("  principal moments    ");
+  AppendTriple(text, moments[0], moments[1], moments[2]);
+  end("kg.m2");
   const ZORMath3x3Matrix& axes = r.GetPrincipalAxes();
   for (int k = 1; k <= 3; ++k) {
-    const std::string label = "  principal axis " + std::to_string(k) + "     ";
+    text.append("  principal axis ").append(std::to_string(k)).append("     ");
     if (r.IsAxesValid())
-      line(label.c_str(), FormatTriple(axes.GetCoef(1, k), axes.GetCoef(2, k), axes.GetCoef(3, k)),
-           nullptr);
+      AppendTriple(text, axes.GetCoef(1, k), axes.GetCoef(2, k), axes.GetCoef(3, k));
     else
-      line(label.c_str(), kNotDefined, nullptr);
+      text.append(kNotDefined);
+    end(nullptr);
   }
   if (!BoxDefined(r)) {
-    line("  bounding box origin  ", kNotDefined, nullptr);
-    line("  bounding box lengths ", kNotDefined, nullptr);
+    text.append("  bounding box origin  ").append(kNotDefined);
+    end(nullptr);
+    text.append("  bounding box lengths ").append(kNotDefined);
+    end(nullptr);
   } else {
     double origin[3], lengths[3];
     r.GetBoundingBoxOrigin(origin);
     r.GetBoundingBoxLength(lengths);
     const double extent = std::max({std::fabs(origin[0]), std::fabs(origin[1]),
                                     std::fabs(origin[2]), lengths[0], lengths[1], lengths[2]});
-    line("  bounding box origin  ", FormatTriple(origin[0], origin[1], origin[2], extent), "m");
-    line("  bounding box lengths ", FormatTriple(lengths[0], lengths[1], lengths[2], extent), "m");
+    text.append("  bounding box origin  ");
+    AppendTriple(text, origin[0], origin[1], origin[2], extent);
+    end("m");
+    text.append("  bounding box lengths ");
+    AppendTriple(text, lengths[0], lengths[1], lengths[2], extent);
+    end("m");
   }
+}
+
+} // namespace
+
+std::string FormatValue(double value) {
+  std::string out;
+  AppendValue(out, value);
+  return out;
+}
+
+std::string FormatTriple(double a, double b, double c, double scale) {
+  std::string out;
+  out.reserve(64);
+  AppendTriple(out, a, b, c, scale);
+  return out;
+}
+
+void PrintInertiaResult(std::FILE* out, const char* title, const ZORMeasureInertia& r) {
+  // Numbers are written in the C locale whatever the process locale says.
+  std::setlocale(LC_NUMERIC, "C");
+  // The whole result is made as one text and written at once.
+  std::string text;
+  text.reserve(1024);
+  AppendInertiaResult(text, title, r);
   std::fwrite(text.data(), 1, text.size(), out);
 }
 
 void PrintInertiaAssembly(std::FILE* out, const ZORMeasureInertiaAssembly& assembly) {
+  std::setlocale(LC_NUMERIC, "C");
+  // The results are made into one text, written whenever it holds enough.
+  constexpr std::size_t kChunk = 64 << 10;
+  std::string text;
+  text.reserve(kChunk + 2048);
+  char title[32];
   for (int i = 0; i < assembly.GetNbOfSubComponent(); ++i) {
     const ZORMeasureInertia* item = assembly.GetMeasureInertiaOfList(i);
     if (!item) continue;
-    const std::string title = "Sub-component " + std::to_string(i + 1);
-    PrintInertiaResult(out, title.c_str(), *item);
-    std::fprintf(out, "\n");
+    std::snprintf(title, sizeof title, "Sub-component %d", i + 1);
+    AppendInertiaResult(text, title, *item);
+    text.push_back('\n');
+    if (text.size() >= kChunk) {
+      std::fwrite(text.data(), 1, text.size(), out);
+      text.clear();
+    }
   }
-  PrintInertiaResult(out, "Total", assembly);
+  AppendInertiaResult(text, "Total", assembly);
+  std::fwrite(text.data(), 1, text.size(), out);
 }
 
 int WriteReportOption(const char* program, ZORMeasureInertiaAssembly& assembly, const char* path) {

@@ -59,13 +59,19 @@ std::string PartName(const std::string& file) {
 // page costs its clearing at first touch, and on small pages that is a large
 // share of the run. The heap is made to grow at once by about what the run
 // needs, and that span is offered to large pages (a hint: the kernel may
-// decline it, and nothing else changes).
-void GrowHeapForParts(std::size_t files) {
+// decline it, and nothing else changes). Answers the span grown (empty when
+// the heap did not grow).
+struct HeapSpan {
+  char* begin = nullptr;
+  char* end = nullptr;
+};
+
+HeapSpan GrowHeapForParts(std::size_t files) {
   constexpr std::size_t kPerFile = 24 << 10; // about twice what a part takes
   constexpr std::size_t kLargePage = 2 << 20;
   const std::size_t want = std::max<std::size_t>(files * kPerFile, 8 * kLargePage);
   char* before = static_cast<char*>(sbrk(0));
-  if (before == reinterpret_cast<char*>(-1)) return;
+  if (before == reinterpret_cast<char*>(-1)) return {};
   // Setting a malloc parameter stops the allocator from raising its mmap
   // threshold by itself: it is set to the highest value it would reach.
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
@@ -77,13 +83,53 @@ void GrowHeapForParts(std::size_t files) {
   char* after = static_cast<char*>(sbrk(0));
   mallopt(M_TOP_PAD, 128 << 10); // the usual step again
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(std::min<std::size_t>(want, 1u << 30)));
-  if (after == reinterpret_cast<char*>(-1) || after <= before) return;
+  if (after == reinterpret_cast<char*>(-1) || after <= before) return {};
   const auto aligned =
       (reinterpret_cast<std::uintptr_t>(before) + kLargePage - 1) & ~(kLargePage - 1);
-  if (aligned >= reinterpret_cast<std::uintptr_t>(after)) return;
-  madvise(reinterpret_cast<void*>(aligned), reinterpret_cast<std::uintptr_t>(after) - aligned,
-          MADV_HUGEPAGE);
+  if (aligned < reinterpret_cast<std::uintptr_t>(after))
+    madvise(reinterpret_cast<void*>(aligned), reinterpret_cast<std::uintptr_t>(after) - aligned,
+            MADV_HUGEPAGE);
+  return {before, after};
 }
+
+// Makes the pages of the grown heap present ahead of the measuring thread,
+// on a thread of its own, from the low end up (the order in which the heap
+// is used), about as far as the parts need: the measuring thread then finds
+// them cleared. Populating leaves what the pages hold as it is (the
+// measuring thread may already use them); a kernel without it changes
+// nothing. The thread ends when it is done or at Stop().
+class HeapPrefault {
+public:
+  HeapPrefault(HeapSpan span, std::size_t files) {
+    constexpr std::size_t kPerFile = 12 << 10; // about what a part takes
+    if (!span.begin) return;
+    const std::size_t pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    auto begin = reinterpret_cast<std::uintptr_t>(span.begin) & ~(pageSize - 1);
+    const auto end = std::min(reinterpret_cast<std::uintptr_t>(span.end),
+                              reinterpret_cast<std::uintptr_t>(span.begin) + files * kPerFile);
+    if (begin >= end) return;
+    thread_ = std::thread([this, begin, end] {
+      constexpr std::uintptr_t kStep = 2 << 20;
+      for (std::uintptr_t at = begin; at < end && !stop_.load(std::memory_order_relaxed);
+           at += kStep)
+        if (madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(kStep, end - at),
+                    MADV_POPULATE_WRITE) != 0)
+          break;
+    });
+  }
+  ~HeapPrefault() { Stop(); }
+  HeapPrefault(const HeapPrefault&) = delete;
+  HeapPrefault& operator=(const HeapPrefault&) = delete;
+
+  void Stop() {
+    stop_.store(true);
+    if (thread_.joinable()) thread_.join();
+  }
+
+private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
 
 struct MeshPart {
   std::string file;
@@ -234,7 +280,7 @@ int Run(const ZorhostContext&, int argc, char** argv) {
 
   // Every file becomes a part first, as soon as it is read; the first
   // refusal ends the run.
-  GrowHeapForParts(files.size());
+  HeapPrefault prefault(GrowHeapForParts(files.size()), files.size());
   std::vector<MeshPart> parts;
   parts.reserve(files.size());
   {

@@ -544,3 +544,14 @@ ZOR_HOST_EXPORT std::shared_ptr<const ZORPolyGeometry> ZORModelGeometry(ZORBaseU
 // The union of several geometries (null entries skipped; null when none).
 ZOR_HOST_EXPORT std::shared_ptr<const ZORPolyGeometry> ZORMergeGeometries(
     const std::vector<std::shared_ptr<const ZORPolyGeometry>>& parts);
+// The union of geometries given one at a time: ZORMergeGeometries of them,
+// without a list while there is at most one (null and empty ones skipped).
+class ZOR_HOST_EXPORT ZORGeometryUnion {
+public:
+  void Add(std::shared_ptr<const ZORPolyGeometry> geometry);
+  std::shared_ptr<const ZORPolyGeometry> Merged() const;
+
+private:
+  std::shared_ptr<const ZORPolyGeometry> first_;
+  std::vector<std::shared_ptr<const ZORPolyGeometry>> more_;
+};

@@ -115,7 +115,10 @@ int ZORSiMainInertia(const ZORMath3x3Matrix& M, double moments[3], ZORMathVector
   }
 
   int order[3] = {0, 1, 2};
-  std::stable_sort(order, order + 3, [&a](int l, int r) { return a[l][l] < a[r][r]; });
+  // Stable insertion sort of the three diagonal terms (no buffer).
+  for (int k = 1; k < 3; ++k)
+    for (int j = k; j > 0 && a[order[j]][order[j]] < a[order[j - 1]][order[j - 1]]; --j)
+      std::swap(order[j], order[j - 1]);
   double lambda[3];
   ZORMathVector axes[3];
   for (int k = 0; k < 3; ++k) {

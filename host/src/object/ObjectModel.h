@@ -22,7 +22,10 @@ struct ZORExtensionSet {
   std::vector<std::pair<const ZORMetaClass*, ZORBaseUnknown*>> impls;  // in creation order
   std::vector<TieEntry> ties;                                         // in creation order
   std::vector<std::string> extraKinds;
+  // The object's readable id in the session whose object area has the
+  // generation `idGeneration` (0: none given).
   std::string sessionId;
+  unsigned long idGeneration = 0;
 };
 
 // Friend of ZORBaseUnknown: the host's access to its private state.

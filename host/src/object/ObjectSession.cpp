@@ -1,8 +1,6 @@
 // Session data of the object area: hidden interfaces and readable ids.
-#include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "object/ObjectModel.h"
@@ -12,10 +10,18 @@
 
 namespace {
 
+// The readable ids are kept with the objects (in their extension sets),
+// stamped with the generation of the object area that gave them: an id given
+// in an earlier session is not seen in a later one.
+unsigned long NextGeneration() {
+  static unsigned long last = 0;
+  return ++last;
+}
+
 struct ObjectState : zhost::SessionState {
   static constexpr const char* kName = "object";
   std::set<std::pair<const ZORBaseUnknown*, std::string>> hidden;
-  std::unordered_map<const ZORBaseUnknown*, std::string> ids;
+  unsigned long generation = NextGeneration();
   long nextSerial = 0;
 };
 
@@ -36,9 +42,13 @@ void ZORForgetObjectInSession(const ZORBaseUnknown* identity) {
   zhost::Session* session = zhost::Session::Current();
   ObjectState* state = session ? session->Find<ObjectState>() : nullptr;
   if (!state) return;
-  state->ids.erase(identity);
-  for (auto it = state->hidden.begin(); it != state->hidden.end();)
-    it = it->first == identity ? state->hidden.erase(it) : std::next(it);
+  if (ZORExtensionSet* ext = ZORObjectModel::FindExt(const_cast<ZORBaseUnknown*>(identity))) {
+    ext->idGeneration = 0;
+    ext->sessionId.clear();
+  }
+  if (!state->hidden.empty())
+    for (auto it = state->hidden.begin(); it != state->hidden.end();)
+      it = it->first == identity ? state->hidden.erase(it) : std::next(it);
 }
 
 namespace zhost {
@@ -53,11 +63,12 @@ std::string SessionId(ZORBaseUnknown* object) {
   if (!identity) return "null";
   ObjectState* state = CurrentState();
   if (!state) return identity->IsA();
-  auto it = state->ids.find(identity);
-  if (it != state->ids.end()) return it->second;
-  std::string id = std::string(identity->IsA()) + "#" + std::to_string(++state->nextSerial);
-  state->ids.emplace(identity, id);
-  return id;
+  ZORExtensionSet& ext = ZORObjectModel::Ext(identity);
+  if (ext.idGeneration != state->generation) {
+    ext.sessionId = std::string(identity->IsA()) + "#" + std::to_string(++state->nextSerial);
+    ext.idGeneration = state->generation;
+  }
+  return ext.sessionId;
 }
 
 void HideInterface(ZORBaseUnknown* object, const std::string& ifaceName) {
@@ -72,10 +83,13 @@ void AddKind(ZORBaseUnknown* object, const std::string& kind) {
 }
 
 namespace detail {
-void SetSessionId(ZORBaseUnknown* object, const std::string& id) {
+void SetSessionId(ZORBaseUnknown* object, std::string id) {
   ZORBaseUnknown* identity = ZORIdentityOf(object);
   if (!identity) return;
-  Session::Require().State<ObjectState>().ids[identity] = id;
+  const unsigned long generation = Session::Require().State<ObjectState>().generation;
+  ZORExtensionSet& ext = ZORObjectModel::Ext(identity);
+  ext.sessionId = std::move(id);
+  ext.idGeneration = generation;
 }
 }  // namespace detail
 

@@ -1,20 +1,38 @@
 #include "product/ZORModelObjects.h"
+#include <utility>
 
 std::shared_ptr<const ZORPolyGeometry> ZORModelGeometry(ZORBaseUnknown* object) {
   auto* model = dynamic_cast<ZORModelObject*>(ZORIdentityOf(object));
   return model ? model->Geometry() : nullptr;
 }
 
+void ZORGeometryUnion::Add(std::shared_ptr<const ZORPolyGeometry> geometry) {
+  if (!geometry || geometry->IsEmpty()) return;
+  if (!first_) {
+    first_ = std::move(geometry);
+    return;
+  }
+  if (more_.empty()) more_.push_back(first_);
+  more_.push_back(std::move(geometry));
+}
+
+std::shared_ptr<const ZORPolyGeometry> ZORGeometryUnion::Merged() const {
+  return more_.empty() ? first_ : ZORMergeGeometries(more_);
+}
+
 std::shared_ptr<const ZORPolyGeometry> ZORMergeGeometries(
     const std::vector<std::shared_ptr<const ZORPolyGeometry>>& parts) {
+  // One geometry alone is answered as it is (most objects have one piece).
+  const std::shared_ptr<const ZORPolyGeometry>* sole = nullptr;
+  std::size_t count = 0;
+  for (const auto& g : parts)
+    if (g && !g->IsEmpty() && count++ == 0) sole = &g;
+  if (count == 0) return nullptr;
+  if (count == 1) return *sole;
   std::vector<const ZORPolyGeometry*> present;
+  present.reserve(count);
   for (const auto& g : parts)
     if (g && !g->IsEmpty()) present.push_back(g.get());
-  if (present.empty()) return nullptr;
-  if (present.size() == 1) {
-    for (const auto& g : parts)
-      if (g.get() == present.front()) return g;
-  }
   ZORPolyGeometry::Builder builder;
   for (const ZORPolyGeometry* g : present) {
     std::uint32_t offset = static_cast<std::uint32_t>(builder.VertexCount());

@@ -61,6 +61,7 @@ ZORModelObject::~ZORModelObject() {
 void ZORModelObject::AdoptChild(ZORModelObject* child) {
   if (!child) return;
   child->father_ = this;
+  if (children_.empty()) children_.reserve(2);
   children_.push_back(child);
 }
 
@@ -72,9 +73,10 @@ void ZORModelObject::LeaveDocument() {
 ZORUnicodeString ZORModelObject::GetAlias() { return ZORUnicodeString(alias_.c_str()); }
 
 std::shared_ptr<const ZORPolyGeometry> ZORModelObject::Geometry() {
-  std::vector<std::shared_ptr<const ZORPolyGeometry>> parts;
-  for (ZORModelObject* child : children_) parts.push_back(child->Geometry());
-  return ZORMergeGeometries(parts);
+  ZORGeometryUnion geometry;
+  for (ZORModelObject* child : children_)
+    geometry.Add(child->Geometry());
+  return geometry.Merged();
 }
 
 ZORPartObject* ZORModelObject::OwningPart() { return father_ ? father_->OwningPart() : nullptr; }
@@ -188,6 +190,7 @@ void ZORContainerObject::AddMember(ZORBaseUnknown* member) {
   ZORBaseUnknown* id = ZORIdentityOf(member);
   if (!id) return;
   id->AddRef();
+  if (members_.empty()) members_.reserve(4);
   members_.push_back(id);
 }
 

@@ -153,13 +153,13 @@ ZORResult ZORPartObject::SetCurrentFeature(ZORBaseUnknown* feature) {
 }
 
 std::vector<ZORModelObject*> ZORPartObject::BodiesInTreeOrder() const {
-  std::vector<ZORModelObject*> bodies, sets;
-  for (ZORModelObject* child : children_) {
-    auto* body = dynamic_cast<ZORBodyObject*>(child);
-    if (!body) continue;
-    (body->IsSolidBody() ? bodies : sets).push_back(child);
-  }
-  bodies.insert(bodies.end(), sets.begin(), sets.end());
+  std::vector<ZORModelObject*> bodies;
+  bodies.reserve(children_.size());
+  for (const bool solid : {true, false})
+    for (ZORModelObject* child : children_) {
+      auto* body = dynamic_cast<ZORBodyObject*>(child);
+      if (body && body->IsSolidBody() == solid) bodies.push_back(child);
+    }
   return bodies;
 }
 
@@ -175,9 +175,13 @@ ZORResult ZORPartObject::GetAllBodies(const ZORUnicodeString&, ZORListValZORBase
 }
 
 std::shared_ptr<const ZORPolyGeometry> ZORPartObject::Geometry() {
-  std::vector<std::shared_ptr<const ZORPolyGeometry>> parts;
-  for (ZORModelObject* body : BodiesInTreeOrder()) parts.push_back(body->Geometry());
-  return ZORMergeGeometries(parts);
+  ZORGeometryUnion geometry;
+  for (const bool solid : {true, false}) // bodies then sets, in tree order
+    for (ZORModelObject* child : children_) {
+      auto* body = dynamic_cast<ZORBodyObject*>(child);
+      if (body && body->IsSolidBody() == solid) geometry.Add(body->Geometry());
+    }
+  return geometry.Merged();
 }
 
 double ZORPartObject::EffectiveDensity() { return material_ ? material_->Density() : -1.0; }
@@ -230,14 +234,15 @@ bool ZORBodyObject::TakenIn(ZORModelObject* child) {
 }
 
 std::shared_ptr<const ZORPolyGeometry> ZORBodyObject::Geometry() {
-  std::vector<std::shared_ptr<const ZORPolyGeometry>> parts;
+  ZORGeometryUnion geometry;
+  const bool solid = IsSolidBody();
   for (ZORModelObject* child : children_) {
     if (TakenIn(child)) continue;
     auto g = child->Geometry();
-    if (IsSolidBody() && !(g && g->ClosedShellCount() > 0)) continue;
-    parts.push_back(g);
+    if (solid && !(g && g->ClosedShellCount() > 0)) continue;
+    geometry.Add(std::move(g));
   }
-  return ZORMergeGeometries(parts);
+  return geometry.Merged();
 }
 
 long ZORBodyObject::FirstFaceOf(ZORModelObject* child) {

@@ -17,6 +17,13 @@ void ZOR3DBagRep::ReleaseContent() {
 bool ZOR3DBagRep::Contains(const ZORRep* rep) const {
   // Bags never contain themselves (AddChild refuses it), so the walk ends.
   if (rep == this) return true;
+  // The children first: a list of bags to walk is made only below a bag.
+  bool deeper = false;
+  for (const ZORRep* child : children_) {
+    if (child == rep) return true;
+    deeper = deeper || dynamic_cast<const ZOR3DBagRep*>(child) != nullptr;
+  }
+  if (!deeper) return false;
   std::vector<const ZOR3DBagRep*> pending{this};
   while (!pending.empty()) {
     const ZOR3DBagRep* bag = pending.back();

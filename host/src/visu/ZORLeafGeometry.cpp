@@ -114,21 +114,17 @@ LeafGeometry::LeafGeometry(const ZORRepPath* path, bool includeHidden) {
   leaf_ = path->GetRep(path->Size() - 1);
   if (const auto& picked = path->GetPickedGeometry()) {
     if (!picked->IsEmpty()) {
-      parts_.push_back(Part{picked, world, true, {}, {}});
-      partHidden_.push_back(hidden);
+      parts_.push_back(Part{picked, world, true, {}, {}, hidden});
     }
   } else {
     Collect(leaf_, world, hidden, 0);
   }
   hasSubElements_ = !path->GetSubElementList().empty();
   if (hasSubElements_) Restrict(*path);
-  if (!includeHidden) {
-    std::vector<Part> shown;
-    for (std::size_t i = 0; i < parts_.size(); ++i)
-      if (!partHidden_[i]) shown.push_back(std::move(parts_[i]));
-    parts_ = std::move(shown);
-  }
-  partHidden_.clear();
+  if (!includeHidden)
+    parts_.erase(
+        std::remove_if(parts_.begin(), parts_.end(), [](const Part& part) { return part.hidden; }),
+        parts_.end());
 }
 
 void LeafGeometry::Collect(ZORRep* rep, const Placement& world, bool hidden, int depth) {
@@ -138,8 +134,7 @@ void LeafGeometry::Collect(ZORRep* rep, const Placement& world, bool hidden, int
   if (auto* rep3d = ZORDownCast<ZOR3DRep>(object)) {
     const auto& mesh = rep3d->GetGeometry();
     if (mesh && !mesh->IsEmpty()) {
-      parts_.push_back(Part{mesh, world, true, {}, {}});
-      partHidden_.push_back(hidden);
+      parts_.push_back(Part{mesh, world, true, {}, {}, hidden});
     }
   }
   if (auto* bag = ZORDownCast<ZOR3DBagRep>(object))
@@ -154,7 +149,6 @@ void LeafGeometry::Restrict(const ZORRepPath& path) {
   for (int index : path.GetSubElementList())
     if (index >= 1) picked.insert(index);
   std::vector<Part> kept;
-  std::vector<bool> keptHidden;
   long offset = 0;
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     Part& part = parts_[i];
@@ -179,10 +173,8 @@ void LeafGeometry::Restrict(const ZORRepPath& path) {
     }
     // Edges and vertices: the part stays, without faces or shells.
     kept.push_back(std::move(part));
-    keptHidden.push_back(partHidden_[i]);
   }
   parts_ = std::move(kept);
-  partHidden_ = std::move(keptHidden);
 }
 
 std::vector<std::uint32_t> LeafGeometry::PartFaces(const Part& part) const {

@@ -68,6 +68,7 @@ private:
     bool whole = true;                 // no sub-element restriction
     std::vector<std::uint32_t> faces;  // restricted: the faces kept
     std::vector<std::uint32_t> shells; // restricted: the closed shells kept (shell indices)
+    bool hidden = false;               // under a hidden representation
   };
   void Collect(ZORRep* rep, const zhost::geom::Placement& world, bool hidden, int depth);
   void Restrict(const ZORRepPath& path);
@@ -75,7 +76,6 @@ private:
   std::vector<std::uint32_t> PartFaces(const Part& part) const;
 
   std::vector<Part> parts_;
-  std::vector<bool> partHidden_;
   ZORRep* leaf_ = nullptr;
   bool hasSubElements_ = false;
   bool askHidden_ = false;

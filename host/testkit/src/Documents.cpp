@@ -33,9 +33,19 @@ void AddToRootContainer(ZORModelObject* object) {
     if (doc->RootContainer()) doc->RootContainer()->AddMember(object);
 }
 
+// The aliases from the top down to `o`, joined by "/" (made at once).
 std::string IdOf(ZORModelObject* o) {
-  std::string id = o->AliasText();
-  for (ZORModelObject* f = o->Father(); f; f = f->Father()) id = f->AliasText() + "/" + id;
+  std::size_t size = 0;
+  for (ZORModelObject* f = o; f; f = f->Father())
+    size += f->AliasText().size() + 1;
+  std::string id(size - 1, '/');
+  std::size_t end = id.size();
+  for (ZORModelObject* f = o; f; f = f->Father()) {
+    const std::string& alias = f->AliasText();
+    end -= alias.size();
+    id.replace(end, alias.size(), alias);
+    if (end > 0) --end;
+  }
   return id;
 }
 

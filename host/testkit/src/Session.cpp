@@ -51,7 +51,10 @@ void Session::AddCloseHook(const std::string& name, std::function<void()> hook) 
 
 SessionState*& Session::Slot(const char* name) {
   auto it = states_.find(name);
-  if (it == states_.end()) it = states_.emplace(name, nullptr).first;
+  if (it == states_.end()) {
+    it = states_.emplace(name, nullptr).first;
+    serial_ = ++g_lastSerial; // what FindSlot kept as missing may be here now
+  }
   return it->second;
 }
 

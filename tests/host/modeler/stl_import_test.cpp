@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -410,6 +415,74 @@ TEST_F(StlImport, LargeMeshesMergeEveryRepeatedVertexAndNoOther) {
       EXPECT_NEAR(p.centroid.z, 5, 1e-12);
       EXPECT_NEAR(p.inertia.m[0][0], 1000 * 200 / 12.0, 1e-6);
     }
+  }
+}
+
+// The vertices of a binary mesh are numbered in the order in which they
+// first appear in the file and its triangles keep their order, however far
+// apart a vertex comes back: the expected numbering is made here with an
+// ordered map of the float coordinates (-0.0 taken as 0.0). The cubes are
+// listed in a shuffled order, their triangles' corners turned, and some
+// zeros written as -0.0; separate triangles after a cube make more vertices
+// than the triangle count foresees.
+TEST_F(StlImport, BinaryVerticesAreNumberedInTheOrderTheyFirstAppear) {
+  std::mt19937 random(20);
+  auto shuffled = [&](std::vector<Tri> tris) {
+    for (std::size_t i = tris.size(); i > 1; --i)
+      std::swap(tris[i - 1], tris[random() % i]);
+    for (Tri& t : tris) {
+      std::rotate(t.begin(), t.begin() + random() % 3, t.end());
+      for (Vec3& p : t)
+        if (p.x == 0 && random() % 2) p.x = -0.0;
+    }
+    return tris;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Tri> triangles;
+  } cases[] = {
+      {"a cube cut in 2 x 2, shuffled", shuffled(FinelyCutCube(2))},
+      {"a cube cut in 7 x 7, shuffled", shuffled(FinelyCutCube(7))},
+      {"a cube cut in 24 x 24, shuffled", shuffled(FinelyCutCube(24))},
+      {"a cube cut in 24 x 24, in order", FinelyCutCube(24)},
+      {"a shuffled cube, then separate triangles",
+       Joined(shuffled(FinelyCutCube(16)), ScatteredTriangles(3000))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    using Point = std::array<float, 3>;
+    std::map<Point, std::uint32_t> number;
+    std::vector<Vec3> vertices;
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    for (const Tri& t : c.triangles) {
+      std::array<std::uint32_t, 3> v;
+      for (int k = 0; k < 3; ++k) {
+        const Point p{static_cast<float>(t[k].x) + 0.0f, static_cast<float>(t[k].y) + 0.0f,
+                      static_cast<float>(t[k].z) + 0.0f};
+        auto [at, added] = number.emplace(p, static_cast<std::uint32_t>(vertices.size()));
+        if (added) vertices.push_back({p[0], p[1], p[2]});
+        v[k] = at->second;
+      }
+      triangles.push_back(v);
+    }
+    ZORPolyGeometry g;
+    std::string message;
+    ASSERT_EQ(zhost::geom::ImportStl(Write("mesh.stl", Binary(c.triangles)), g, message), S_OK)
+        << message;
+    // Bit for bit (a -0.0 left would compare equal to 0.0).
+    auto bits = [](const Vec3& p) {
+      return std::array{std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y),
+                        std::bit_cast<std::uint64_t>(p.z)};
+    };
+    ASSERT_EQ(g.VertexCount(), vertices.size());
+    for (std::uint32_t i = 0; i < vertices.size(); ++i)
+      ASSERT_EQ(bits(g.Vertex(i)), bits(vertices[i])) << i;
+    ASSERT_EQ(g.TriangleCount(), triangles.size());
+    for (std::size_t f = 0; f < triangles.size(); ++f) {
+      const auto& t = g.Triangles()[f];
+      ASSERT_EQ((std::array<std::uint32_t, 3>{t.v[0], t.v[1], t.v[2]}), triangles[f]) << f;
+    }
+    EXPECT_TRUE(g.Shell(0).closed);
   }
 }
 

@@ -41,7 +41,7 @@ struct DictionaryRow {
 ZOR_HOST_EXPORT std::vector<DictionaryRow> DictionaryRows();
 
 namespace detail {
-ZOR_HOST_EXPORT void SetSessionId(ZORBaseUnknown* object, const std::string& id);
+ZOR_HOST_EXPORT void SetSessionId(ZORBaseUnknown* object, std::string id);
 }  // namespace detail
 
 }  // namespace zhost

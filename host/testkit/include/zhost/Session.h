@@ -70,24 +70,24 @@ class ZOR_HOST_EXPORT Session {
   SessionState*& Slot(const char* name);
   void Adopt(const char* name);
 
-  // The slot of T's state, or null when there is none yet. The slot found
-  // is kept per T (slots stay where they are until the session closes): the
-  // areas ask for their state on every call.
+  // The slot of T's state, or null when there is none yet. The answer is
+  // kept per T, a missing slot too (slots stay where they are until the
+  // session closes, and a new slot renews the serial): the areas ask for
+  // their state on every call, some of them of a state that is never made.
   template <class T> SessionState** FindSlot() {
     struct Kept {
       unsigned long serial = 0;
       SessionState** slot = nullptr;
     };
     static Kept kept;
-    if (kept.serial == serial_ && kept.slot) return kept.slot;
+    if (kept.serial == serial_) return kept.slot;
     auto it = states_.find(T::kName);
-    if (it == states_.end()) return nullptr;
-    kept = {serial_, &it->second};
+    kept = {serial_, it == states_.end() ? nullptr : &it->second};
     return kept.slot;
   }
 
   // Unique to this session among all sessions of the process, renewed when
-  // its slots go.
+  // a slot is added and when the slots go.
   unsigned long serial_;
   std::map<std::string, SessionState*, std::less<>> states_;
   std::vector<std::string> stateOrder_;

@@ -9,7 +9,8 @@
 //    tori of 200 triangles each, every file different): time per file, for
 //    N = 2,000, 6,000 and 20,000, to show the cost stays linear.
 //
-// The output of the program goes to /dev/null.
+// The output of the program goes to /dev/null. Each benchmark also reports
+// its first, untimed run (first_run_ms, first_run_us_per_file).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -121,6 +122,13 @@ ChildRun RunZorhost(const std::vector<std::string>& args) {
   return run;
 }
 
+// The first run after the files are written, apart from the timed ones. On
+// a virtual machine that hands freed memory back to its host, a run started
+// after a pause touches memory the host must back again, which costs about
+// a millisecond per MB here; the timed runs follow each other, as the runs of
+// a user measuring file after file do. The first run is reported on its own.
+double FirstRunSeconds(const std::vector<std::string>& args) { return RunZorhost(args).seconds; }
+
 fs::path Folder(const std::string& name) {
   fs::path dir = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -134,6 +142,7 @@ void BM_MeasureLargeBinary(benchmark::State& state) {
   const double bytes = static_cast<double>(fs::file_size(file));
   long peak = 0;
   double cpu = 0;
+  const double first = FirstRunSeconds({"measure", file.string()});
   for (auto _ : state) {
     const ChildRun run = RunZorhost({"measure", file.string()});
     if (run.status != 0) {
@@ -149,6 +158,7 @@ void BM_MeasureLargeBinary(benchmark::State& state) {
   // for a core; its own processor time does not.
   state.counters["Mtri_per_cpu_s"] =
       2.0 * static_cast<double>(state.iterations()) / std::max(cpu, 1e-9);
+  state.counters["first_run_ms"] = 1e3 * first;
   state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
   state.counters["peak_per_file_size"] = static_cast<double>(peak) * 1024.0 / bytes;
   fs::remove_all(dir);
@@ -165,6 +175,7 @@ void BM_MeasureManyFiles(benchmark::State& state) {
     WriteTorus(file, 10, 10, 10 + k % 7, 3 + k % 3, 50.0 * (k % 100));
     args.push_back(file.string());
   }
+  const double first = FirstRunSeconds(args);
   for (auto _ : state) {
     const ChildRun run = RunZorhost(args);
     if (run.status != 0) {
@@ -175,6 +186,7 @@ void BM_MeasureManyFiles(benchmark::State& state) {
     cpu += run.cpuSeconds;
   }
   state.SetItemsProcessed(state.iterations() * n);
+  state.counters["first_run_us_per_file"] = 1e6 * first / static_cast<double>(n);
   state.counters["cpu_us_per_file"] =
       1e6 * cpu / (static_cast<double>(state.iterations()) * static_cast<double>(n));
   state.counters["us_per_file"] =

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "math/ZORMathPoint.h"
 #include "math/ZORMathVector.h"
@@ -19,6 +21,25 @@ public:
 
   void Add(std::span<const ZORMathPoint> points);
   int Result(double corner[3], double lengths[3]) const;
+  // True when the frame is refused (not finite, axes not orthonormal): Result
+  // answers 0 whatever is added.
+  bool Refused() const { return failed_; }
+
+  // Ends: called before the first Add, makes the scan also note the points
+  // that may bound the box in another frame with the same axes. NearEnds then
+  // answers, when there were at most `most` of them, their positions among
+  // the points added (ascending) and a bound on the origin: a scan in a frame
+  // of the same axes whose origin has no coordinate above it in magnitude
+  // gives, over those points alone in the same order, the box (the same bits)
+  // that it gives over all the points. False (nothing to keep) otherwise.
+  void KeepNearEnds(std::size_t most);
+  bool NearEnds(std::vector<std::uint32_t>& positions, double& originBound) const;
+
+  // A noted point: its position with its principal coordinates.
+  struct Near {
+    std::uint32_t position;
+    double c[3];
+  };
 
 private:
   ZORMathPoint G_;
@@ -29,4 +50,11 @@ private:
   double hi_[3];
   std::size_t count_ = 0;
   bool failed_ = false;
+  // Noting the points near the ends: those within margin_ of the running
+  // ends (more than needed, thinned as the ends move).
+  bool keepNear_ = false;
+  bool tooMany_ = false;
+  std::size_t most_ = 0;
+  double margin_ = 0.0;
+  std::vector<Near> near_;
 };

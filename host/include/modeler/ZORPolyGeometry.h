@@ -187,8 +187,22 @@ public:
   // Computes now what measuring the mesh asks first: the volume of a mesh
   // with a closed shell, else the area properties, and the total area (a
   // reader thread does it, so that the thread measuring later finds them
-  // kept).
+  // kept). A mesh of one shell, or without a closed shell, gets both in one
+  // pass over its triangles; what is kept already is not computed again.
   void WarmCache() const;
+
+  // The vertices that bound the geometry (placed by a placement) along the
+  // axes of a frame, and the bound on the frame's origin within which they
+  // do (see ZORInertialBoxScan::NearEnds): what the inertial box keeps. Kept
+  // like the measures (the last one kept), dropped by Placed().
+  struct BoxEnds {
+    // The placement (rotation by rows, translation), the axes, the dimension.
+    std::array<double, 22> key{};
+    double originBound = 0.0;
+    std::vector<std::uint32_t> vertices; // ascending
+  };
+  std::shared_ptr<const BoxEnds> KeptBoxEnds() const;
+  void KeepBoxEnds(std::shared_ptr<const BoxEnds> ends) const;
 
   // Vertex indices (ascending, each once) of the closed shells, or of all faces.
   std::vector<std::uint32_t> ClosedShellVertices() const;
@@ -212,6 +226,13 @@ private:
   // VolumeMoments(...).measure, bit for bit, without the moments.
   static double SignedVolume(std::span<const Vec3> vertices, std::span<const Triangle> triangles,
                              const Vec3& reference);
+  // True when `info` is the geometry's only shell, holding every triangle.
+  bool OneShell(const ShellInfo& info) const;
+  // The signed volume of a closed shell about its first vertex, as
+  // SignedVolume gives it (what orients the shell). When the shell is the
+  // whole geometry, the same pass keeps its total area and, when the volume
+  // is not negative (the shell keeps its orientation), its solid volume.
+  double OrientationVolume(const ShellInfo& info) const;
   std::vector<std::uint32_t> VerticesButPoints() const;
   std::uint32_t FaceTriangleBegin(std::uint32_t face) const;
   std::uint32_t FaceTriangleEnd(std::uint32_t face) const;
@@ -238,6 +259,11 @@ private:
     }
     void CopyFrom(const Memo& other);
     void Clear();
+    void KeepVolume(ZORResult rc, const zhost::geom::VolumeProperties& v);
+    void KeepArea(ZORResult rc, const zhost::geom::AreaProperties& a);
+    void KeepTotal(double total);
+    bool HasVolumeAndTotal() const;
+    bool HasAreaAndTotal() const;
 
     mutable std::mutex lock;
     bool haveVolume = false;
@@ -248,6 +274,7 @@ private:
     zhost::geom::VolumeProperties volume;
     zhost::geom::AreaProperties area;
     double total = 0.0;
+    std::shared_ptr<const BoxEnds> boxEnds;
   };
   mutable Memo memo_;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 constexpr double kAxisTolerance = 1e-6;
@@ -40,21 +42,53 @@ namespace {
 // three principal coordinates of a point side by side, the fourth lane idle.
 typedef double Lanes __attribute__((vector_size(32)));
 
+using Near = ZORInertialBoxScan::Near;
+
+// Where a scan notes the points near the ends (see KeepNearEnds): the
+// position of the first point of the block, the margin, the notes, and how
+// many notes are thinned (past `most` once thinned, noting stops: `full`).
+struct NearNotes {
+  std::size_t base;
+  double margin;
+  std::size_t most;
+  std::vector<Near>* near;
+  bool full = false;
+};
+
+// Keeps the notes within `margin` of the ends [l, h] (lanes 0..2).
+__attribute__((noinline)) void Thin(std::vector<Near>& near, const double (&l)[3],
+                                    const double (&h)[3], double margin) {
+  std::size_t kept = 0;
+  for (const Near& n : near) {
+    bool keep = false;
+    for (int k = 0; k < 3; ++k)
+      keep = keep || n.c[k] <= l[k] + margin || n.c[k] >= h[k] - margin;
+    if (keep) near[kept++] = n;
+  }
+  near.resize(kept);
+}
+
 // Widens [lo, hi] over the principal coordinates of `count` points, one
 // point after the other (so the earlier of equal values stays, as with
 // std::min / std::max). False when a principal coordinate is not finite: x -
 // x is 0 for a finite x and NaN otherwise, so their sum is 0 exactly when all
 // are; a coordinate that is not finite makes each principal coordinate of
-// its point infinite or NaN, so it is caught there. Built for AVX2 and the
-// baseline; each lane is computed in the scalar order, so both give the
-// same bits.
-__attribute__((target_clones("avx2", "default"))) bool
-Widen(const ZORMathPoint* points, std::size_t count, const double (&g)[3], const double (&a)[3][3],
-      double (&lo)[3], double (&hi)[3]) {
+// its point infinite or NaN, so it is caught there. With `notes`, every
+// point within the margin of an end as it stands after the point is noted
+// (an end only moves inward, so a point within the margin of the final ends
+// is noted). Built for AVX2 and the baseline; each lane is computed in the
+// scalar order, so both give the same bits.
+__attribute__((always_inline)) inline bool WidenLanes(const ZORMathPoint* points, std::size_t count,
+                                                      const double (&g)[3], const double (&a)[3][3],
+                                                      double (&lo)[3], double (&hi)[3],
+                                                      NearNotes* notes) {
   const Lanes a0{a[0][0], a[1][0], a[2][0], 0.0};
   const Lanes a1{a[0][1], a[1][1], a[2][1], 0.0};
   const Lanes a2{a[0][2], a[1][2], a[2][2], 0.0};
   Lanes l{lo[0], lo[1], lo[2], 0.0}, h{hi[0], hi[1], hi[2], 0.0}, spread{};
+  // The idle lane is never near: its margin is -infinity.
+  const double m = notes ? notes->margin : 0.0;
+  const Lanes margin{m, m, m, -std::numeric_limits<double>::infinity()};
   for (std::size_t i = 0; i < count; ++i) {
     const ZORMathPoint& p = points[i];
     const double r0 = p.GetX() - g[0], r1 = p.GetY() - g[1], r2 = p.GetZ() - g[2];
@@ -62,6 +96,21 @@ Widen(const ZORMathPoint* points, std::size_t count, const double (&g)[3], const
     spread += c - c;
     l = c < l ? c : l;
     h = h < c ? c : h;
+    if (notes) {
+      const auto near = (c <= l + margin) | (c >= h - margin);
+      if (__builtin_expect((near[0] | near[1] | near[2]) != 0, 0)) {
+        std::vector<Near>& list = *notes->near;
+        list.push_back({static_cast<std::uint32_t>(notes->base + i), {c[0], c[1], c[2]}});
+        if (list.size() >= 2 * notes->most + 64) {
+          const double ls[3] = {l[0], l[1], l[2]}, hs[3] = {h[0], h[1], h[2]};
+          Thin(list, ls, hs, m);
+          if (list.size() > notes->most) {
+            notes->full = true;
+            notes = nullptr;
+          }
+        }
+      }
+    }
   }
   for (int k = 0; k < 3; ++k) {
     lo[k] = l[k];
@@ -70,12 +119,57 @@ Widen(const ZORMathPoint* points, std::size_t count, const double (&g)[3], const
   return (spread[0] + spread[1]) + (spread[2] + spread[3]) == 0.0;
 }
 
+__attribute__((target_clones("avx2", "default"))) bool
+Widen(const ZORMathPoint* points, std::size_t count, const double (&g)[3], const double (&a)[3][3],
+      double (&lo)[3], double (&hi)[3]) {
+  return WidenLanes(points, count, g, a, lo, hi, nullptr);
+}
+
+__attribute__((target_clones("avx2", "default"))) bool
+WidenNoting(const ZORMathPoint* points, std::size_t count, const double (&g)[3],
+            const double (&a)[3][3], double (&lo)[3], double (&hi)[3], NearNotes& notes) {
+  return WidenLanes(points, count, g, a, lo, hi, &notes);
+}
+
+// Bounds of the rounding of a principal coordinate: computed as Widen does,
+// r = fl(p - G) then a rounded dot product with an axis, it lies within
+// gamma_4 * sum_j |p_j - G_j| |a_j| <= 1.4e-15 (|p|_inf + |G|_inf) (axes of
+// norm within 1e-6 of 1) of the exact (p - G).a, plus less than 1e-300 where
+// a product underflows. kRounding is that factor with room to spare.
+constexpr double kRounding = 1e-14;
+constexpr double kTiny = 1e-300;
+// The margin of the noted points, relative to the size of the first block.
+constexpr double kMargin = 1e-10;
+
 } // namespace
+
+void ZORInertialBoxScan::KeepNearEnds(std::size_t most) {
+  if (count_ != 0) return;
+  keepNear_ = true;
+  most_ = most;
+}
 
 void ZORInertialBoxScan::Add(std::span<const ZORMathPoint> points) {
   if (failed_) return;
   double lo[3] = {lo_[0], lo_[1], lo_[2]}, hi[3] = {hi_[0], hi_[1], hi_[2]};
-  if (!Widen(points.data(), points.size(), g_, a_, lo, hi)) {
+  bool finite;
+  if (keepNear_ && !tooMany_ && count_ + points.size() <= UINT32_MAX) {
+    if (margin_ == 0.0) {
+      // From the first points: their size with the origin's.
+      double size = std::max({std::fabs(g_[0]), std::fabs(g_[1]), std::fabs(g_[2])});
+      for (const ZORMathPoint& p : points)
+        size = std::max({size, std::fabs(p.GetX()), std::fabs(p.GetY()), std::fabs(p.GetZ())});
+      margin_ = kMargin * size + kTiny;
+    }
+    NearNotes notes{count_, margin_, most_, &near_};
+    finite = WidenNoting(points.data(), points.size(), g_, a_, lo, hi, notes);
+    if (!notes.full && near_.size() > most_) Thin(near_, lo, hi, margin_);
+    tooMany_ = notes.full || near_.size() > most_;
+  } else {
+    tooMany_ = tooMany_ || keepNear_;
+    finite = Widen(points.data(), points.size(), g_, a_, lo, hi);
+  }
+  if (!finite) {
     failed_ = true;
     return;
   }
@@ -84,6 +178,46 @@ void ZORInertialBoxScan::Add(std::span<const ZORMathPoint> points) {
     lo_[k] = lo[k];
     hi_[k] = hi[k];
   }
+}
+
+// Why the noted points suffice. Let E_i(G) be the exact principal
+// coordinate (p_i - G).a of point i along an axis, f_i(G) the computed one,
+// and B a bound of |f_i - E_i| for every point and every origin considered.
+// E_i(G') = E_i(G) + (G - G').a: the shift is the same for every point, so
+// the exact order of the points does not depend on the origin. The scan
+// noted every point with f_i(G) <= L + m, L the least f(G). For a point j
+// not noted and the point i0 giving L: E_j(G) - E_i0(G) > m - 2B, so
+// f_j(G') - f_i0(G') > m - 4B >= 0 when m >= 4B: j is strictly above a noted
+// point at every origin G', and the least value over the noted points (the
+// first of equal ones, in their order) is the least over all. The same holds
+// at the high end.
+//
+// The bound B: for any point, |p - G|_2 <= 1.00001 |E(G)|_2 (the axes are
+// orthonormal within 1e-6) and each |E_k| <= R + B, R the largest |end|, so
+// |p|_inf <= |G|_inf + 2 R =: P. For origins of coordinates within
+// originBound = 4 P, B = kRounding (P + 4 P) + kTiny; the margin is asked
+// to be 8B, which leaves room for the rounding of L + m itself.
+bool ZORInertialBoxScan::NearEnds(std::vector<std::uint32_t>& positions,
+                                  double& originBound) const {
+  if (!keepNear_ || tooMany_ || failed_ || count_ == 0) return false;
+  double R = 0.0;
+  for (int k = 0; k < 3; ++k)
+    R = std::max({R, std::fabs(lo_[k]), std::fabs(hi_[k])});
+  const double P = std::max({std::fabs(g_[0]), std::fabs(g_[1]), std::fabs(g_[2])}) + 2 * R;
+  const double bound = 4 * P;
+  const double B = kRounding * (P + bound) + kTiny;
+  if (!(margin_ >= 8 * B) || !std::isfinite(bound) || bound > 1e300) return false;
+  std::vector<std::uint32_t> out;
+  for (const Near& n : near_) {
+    bool keep = false;
+    for (int k = 0; k < 3; ++k)
+      keep = keep || n.c[k] <= lo_[k] + margin_ || n.c[k] >= hi_[k] - margin_;
+    if (keep) out.push_back(n.position);
+  }
+  if (out.size() > most_) return false;
+  positions = std::move(out);
+  originBound = bound;
+  return true;
 }
 
 int ZORInertialBoxScan::Result(double corner[3], double lengths[3]) const {

@@ -40,9 +40,10 @@ namespace detail {
 // The freed mappings of large arrays, kept for the next ones (process-wide,
 // at most two, the larger kept): a fresh page costs its clearing by the
 // system at its first touch, a kept one only what its new user writes (or
-// clears, when it must read as zero). A kept mapping is handed out for a
-// request of at least half its size; when every kept one is smaller than the
-// request, the largest is grown (its pages move, the added ones are fresh).
+// clears, when it must read as zero). A request gets the smallest kept
+// mapping that holds it (whole: a large one stays resident anyway); when
+// every kept one is smaller, the largest is grown (its pages move, the added
+// ones are fresh).
 // The pool has no destructor: what it holds at exit goes with the process.
 class MappingPool {
 public:
@@ -61,7 +62,7 @@ public:
       int pick = -1;
       for (int i = 0; i < count_; ++i) {
         const std::size_t have = kept_[i].bytes;
-        if (have >= bytes && bytes >= have / 2 && (pick < 0 || have < kept_[pick].bytes)) pick = i;
+        if (have >= bytes && (pick < 0 || have < kept_[pick].bytes)) pick = i;
       }
       if (pick < 0)
         for (int i = 0; i < count_; ++i)

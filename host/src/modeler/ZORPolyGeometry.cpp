@@ -159,6 +159,7 @@ void ZORPolyGeometry::Memo::CopyFrom(const Memo& other) {
     values.volume = other.volume;
     values.area = other.area;
     values.total = other.total;
+    values.boxEnds = other.boxEnds;
   }
   std::lock_guard<std::mutex> guard(lock);
   haveVolume = values.haveVolume;
@@ -169,11 +170,43 @@ void ZORPolyGeometry::Memo::CopyFrom(const Memo& other) {
   volume = values.volume;
   area = values.area;
   total = values.total;
+  boxEnds = std::move(values.boxEnds);
+}
+
+void ZORPolyGeometry::Memo::KeepVolume(ZORResult rc, const zhost::geom::VolumeProperties& v) {
+  std::lock_guard<std::mutex> guard(lock);
+  haveVolume = true;
+  volumeResult = rc;
+  volume = v;
+}
+
+void ZORPolyGeometry::Memo::KeepArea(ZORResult rc, const zhost::geom::AreaProperties& a) {
+  std::lock_guard<std::mutex> guard(lock);
+  haveArea = true;
+  areaResult = rc;
+  area = a;
+}
+
+void ZORPolyGeometry::Memo::KeepTotal(double t) {
+  std::lock_guard<std::mutex> guard(lock);
+  haveTotal = true;
+  total = t;
+}
+
+bool ZORPolyGeometry::Memo::HasVolumeAndTotal() const {
+  std::lock_guard<std::mutex> guard(lock);
+  return haveVolume && haveTotal;
+}
+
+bool ZORPolyGeometry::Memo::HasAreaAndTotal() const {
+  std::lock_guard<std::mutex> guard(lock);
+  return haveArea && haveTotal;
 }
 
 void ZORPolyGeometry::Memo::Clear() {
   std::lock_guard<std::mutex> guard(lock);
   haveVolume = haveArea = haveTotal = false;
+  boxEnds.reset();
 }
 
 namespace {
@@ -225,13 +258,12 @@ double ZORPolyGeometry::CachedTotalArea() const {
   return total;
 }
 
-void ZORPolyGeometry::WarmCache() const {
-  zhost::geom::VolumeProperties v;
-  zhost::geom::AreaProperties a;
-  // A solid is measured by its volume, a surface by its area properties.
-  if (ClosedShellCount() > 0)
-    CachedSolidVolume(v);
-  else if (!triangles_.empty())
-    CachedSkinArea(a);
-  CachedTotalArea();
+std::shared_ptr<const ZORPolyGeometry::BoxEnds> ZORPolyGeometry::KeptBoxEnds() const {
+  std::lock_guard<std::mutex> guard(memo_.lock);
+  return memo_.boxEnds;
+}
+
+void ZORPolyGeometry::KeepBoxEnds(std::shared_ptr<const BoxEnds> ends) const {
+  std::lock_guard<std::mutex> guard(memo_.lock);
+  memo_.boxEnds = std::move(ends);
 }

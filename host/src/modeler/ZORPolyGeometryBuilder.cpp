@@ -29,11 +29,12 @@ ZORResult Refuse(std::string* message, const char* why) {
   return E_FAIL;
 }
 
-// Union-find over faces or vertices with path halving.
+// Union-find over faces or vertices with path halving, in memory the caller
+// holds (n entries).
 struct Forest {
-  zhost::geom::LargeArray<std::uint32_t> parent;
-  explicit Forest(std::size_t n) : parent(n, zhost::geom::LargeFill::Any) {
-    std::iota(parent.data(), parent.data() + parent.size(), 0u);
+  std::uint32_t* parent = nullptr;
+  Forest(std::uint32_t* memory, std::size_t n) : parent(memory) {
+    std::iota(parent, parent + n, 0u);
   }
   std::uint32_t Find(std::uint32_t x) {
     while (parent[x] != x) {
@@ -312,6 +313,18 @@ void SortHalfEdges(HalfEdge* first, HalfEdge* last) {
   }
 }
 
+// Finish handles the face edges a range of lower vertices at a time, a
+// range's edges in a buffer of about kRangeEdges (small enough to stay in the
+// processor's caches), scanning the faces a chunk of kChunkFaces at a time:
+// a chunk for each range from that of the lowest to that of the highest lower
+// vertex of its edges. Meshes list the faces about a vertex close together,
+// so most chunks are scanned once.
+constexpr std::size_t kRangeEdges = std::size_t{1} << 16;
+constexpr std::uint32_t kChunkFaces = 512;
+// Ranges are made larger until the chunks are scanned at most this many times
+// each on average (faces listed far out of the order of their vertices).
+constexpr std::size_t kMaxScans = 3;
+
 } // namespace
 
 std::size_t ZORPolyGeometry::Builder::RepeatedTriangles() const { return data_->repeated; }
@@ -325,102 +338,220 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
     if (triOnly) return {g.triangles_[f].v, 3};
     return {g.loops_.data() + g.faceLoopStart_[f], g.faceLoopStart_[f + 1] - g.faceLoopStart_[f]};
   };
-
-  // Face edges bucketed by their lower vertex. A mesh that repeats a
-  // triangle exactly is analysed again without the repeats.
-  std::uint32_t nf = 0;
-  std::vector<std::uint32_t> openingFaces;
-  zhost::geom::LargeArray<std::uint8_t> used; // vertices on a face
-  Forest faces(0);
-  std::vector<Edge> freeEdges;
-  // Calls fn(face, from, to) for every edge of every face.
-  auto forEachEdge = [&](auto&& fn) {
-    if (triOnly) {
-      for (std::uint32_t f = 0; f < nf; ++f) {
-        const std::uint32_t* v = g.triangles_[f].v;
-        fn(f, v[0], v[1]);
-        fn(f, v[1], v[2]);
-        fn(f, v[2], v[0]);
-      }
-      return;
-    }
-    for (std::uint32_t f = 0; f < nf; ++f) {
+  // Calls fn(face, from, to) for every edge of the faces [begin, end).
+  auto forEachEdge = [&](std::uint32_t begin, std::uint32_t end, auto&& fn) {
+    for (std::uint32_t f = begin; f < end; ++f) {
       auto loop = loopOf(f);
       for (std::size_t i = 0; i < loop.size(); ++i)
         fn(f, loop[i], loop[(i + 1) % loop.size()]);
     }
   };
-  // The edge offsets run to the number of face edges: 32 bits where they
-  // fit, half the memory of 64.
+
+  // Free edges: the added edges that bound no face, each once.
+  std::vector<Edge> freeEdges = std::move(data_->edges);
+  std::sort(freeEdges.begin(), freeEdges.end());
+  freeEdges.erase(std::unique(freeEdges.begin(), freeEdges.end()), freeEdges.end());
+
+  // The working memory of the analysis, in one piece (so that a large array
+  // freed just before, the reader's merge table, serves it whole): the edge
+  // offsets, the buffer of a range's edges, the face forest and the vertices
+  // on a face. The offsets run to the number of face edges: 32 bits where
+  // they fit, half the memory of 64.
+  const std::uint64_t faceEdges = triOnly ? 3 * data_->faceCount : g.loops_.size();
+  const bool wideOffsets = faceEdges > std::numeric_limits<std::uint32_t>::max();
+  const std::size_t offsetBytes = wideOffsets ? sizeof(std::uint64_t) : sizeof(std::uint32_t);
+  const std::size_t budget =
+      static_cast<std::size_t>(std::min<std::uint64_t>(kRangeEdges, faceEdges));
+  auto line = [](std::size_t bytes) { return (bytes + 63) & ~std::size_t{63}; };
+  const std::size_t bufferAt = line((static_cast<std::size_t>(nv) + 2) * offsetBytes);
+  const std::size_t forestAt = bufferAt + line(budget * sizeof(HalfEdge));
+  const std::size_t usedAt = forestAt + line(data_->faceCount * sizeof(std::uint32_t));
+  zhost::geom::LargeArray<unsigned char> work(usedAt + nv, zhost::geom::LargeFill::Any);
+  std::uint8_t* const used = work.data() + usedAt; // vertices on a face
+  std::uint32_t* const faceParent = reinterpret_cast<std::uint32_t*>(work.data() + forestAt);
+
+  // Face edges bucketed by their lower vertex, a range of lower vertices at
+  // a time. A mesh that repeats a triangle exactly is analysed again without
+  // the repeats.
+  std::uint32_t nf = 0;
+  std::vector<std::uint32_t> openingFaces;
+  Forest faces(faceParent, 0);
   auto analyse = [&](auto offsetType) {
     using Offset = decltype(offsetType);
-    zhost::geom::LargeArray<Offset> bucket;
-    zhost::geom::LargeArray<HalfEdge> halfEdges;
+    Offset* const bucket = reinterpret_cast<Offset*>(work.data());
+    zhost::geom::LargeArray<HalfEdge> wide; // for a range of more edges than the buffer holds
+    std::vector<std::uint32_t> chunkLo, chunkHi, rangeStart, chunkListStart, chunkList;
+    std::vector<char> bounding(freeEdges.size(), 0);          // a free edge that bounds a face
+    std::vector<std::pair<std::size_t, std::size_t>> crowded; // runs of 3 or more, or 2 alike
+    std::vector<HalfEdge> crowdedEdges;                       // their edges
     for (;;) {
       nf = static_cast<std::uint32_t>(data_->faceCount);
       // Counted two places on: after the sums bucket[v + 1] is where the edges
       // of vertex v go, and once they are placed, bucket[v] where they start.
-      bucket = {};
-      bucket = zhost::geom::LargeArray<Offset>(static_cast<std::size_t>(nv) + 2);
-      used = {};
-      used = zhost::geom::LargeArray<std::uint8_t>(nv);
-      if (triOnly) {
-        // The same counts through local pointers (a byte store may alias any
-        // memory, so the arrays' own pointers would be read again each time).
-        Offset* count = bucket.data() + 2;
-        std::uint8_t* on = used.data();
-        const Triangle* tris = g.triangles_.data();
-        for (std::uint32_t f = 0; f < nf; ++f) {
-          const std::uint32_t a = tris[f].v[0], b = tris[f].v[1], c = tris[f].v[2];
-          ++count[std::min(a, b)];
-          ++count[std::min(b, c)];
-          ++count[std::min(c, a)];
-          on[a] = on[b] = on[c] = 1;
+      // Each chunk of faces notes the lowest and the highest lower vertex of
+      // its edges.
+      std::fill_n(bucket, static_cast<std::size_t>(nv) + 2, Offset{0});
+      std::fill_n(used, nv, std::uint8_t{0});
+      const std::size_t chunks = (static_cast<std::size_t>(nf) + kChunkFaces - 1) / kChunkFaces;
+      chunkLo.assign(chunks, 0);
+      chunkHi.assign(chunks, 0);
+      for (std::size_t c = 0; c < chunks; ++c) {
+        const std::uint32_t begin = static_cast<std::uint32_t>(c * kChunkFaces);
+        const std::uint32_t end = std::min(nf, begin + kChunkFaces);
+        std::uint32_t lo = std::numeric_limits<std::uint32_t>::max(), hi = 0;
+        if (triOnly) {
+          // Through local pointers (a byte store may alias any memory, so the
+          // arrays' own pointers would be read again each time).
+          Offset* count = bucket + 2;
+          std::uint8_t* on = used;
+          const Triangle* tris = g.triangles_.data();
+          for (std::uint32_t f = begin; f < end; ++f) {
+            const std::uint32_t a = tris[f].v[0], b = tris[f].v[1], d = tris[f].v[2];
+            const std::uint32_t ab = std::min(a, b), bd = std::min(b, d), da = std::min(d, a);
+            ++count[ab];
+            ++count[bd];
+            ++count[da];
+            on[a] = on[b] = on[d] = 1;
+            lo = std::min(lo, std::min(ab, std::min(bd, da)));
+            hi = std::max(hi, std::max(ab, std::max(bd, da)));
+          }
+        } else {
+          forEachEdge(begin, end, [&](std::uint32_t, std::uint32_t u, std::uint32_t w) {
+            const std::uint32_t low = std::min(u, w);
+            ++bucket[low + 2];
+            used[u] = 1;
+            lo = std::min(lo, low);
+            hi = std::max(hi, low);
+          });
         }
-      } else {
-        forEachEdge([&](std::uint32_t, std::uint32_t u, std::uint32_t w) {
-          ++bucket[std::min(u, w) + 2];
-          used[u] = 1;
-        });
+        chunkLo[c] = lo;
+        chunkHi[c] = hi;
       }
-      for (std::size_t v = 2; v < bucket.size(); ++v)
+      for (std::size_t v = 2; v < static_cast<std::size_t>(nv) + 2; ++v)
         bucket[v] += bucket[v - 1];
-      // Every half-edge is written before it is read.
-      halfEdges = {};
-      halfEdges = zhost::geom::LargeArray<HalfEdge>(bucket[nv + 1], zhost::geom::LargeFill::Any);
-      forEachEdge([&](std::uint32_t f, std::uint32_t u, std::uint32_t w) {
-        const std::uint32_t lo = std::min(u, w), hi = std::max(u, w);
-        halfEdges[bucket[lo + 1]++] = {hi, (f << 1) | (u < w ? 1u : 0u)};
-      });
+      const Offset* const start = bucket + 1; // start[v]: the first edge of v; start[nv] all
+
+      // Ranges of lower vertices with at most `limit` edges each (or one
+      // vertex of more); answers the most edges of a range.
+      auto split = [&](std::uint64_t limit) {
+        rangeStart.assign(1, 0);
+        std::uint64_t most = 0;
+        for (std::uint32_t v0 = 0; v0 < nv;) {
+          const std::uint64_t cap = start[v0] + limit;
+          const Offset* past = std::upper_bound(start + v0 + 1, start + nv + 1, cap,
+                                                [](std::uint64_t x, Offset s) { return x < s; });
+          const std::uint32_t v1 = std::max(v0 + 1, static_cast<std::uint32_t>(past - start - 1));
+          most = std::max<std::uint64_t>(most, start[v1] - start[v0]);
+          rangeStart.push_back(v1);
+          v0 = v1;
+        }
+        return most;
+      };
+      auto rangeOf = [&](std::uint32_t v) {
+        return static_cast<std::size_t>(std::upper_bound(rangeStart.begin(), rangeStart.end(), v) -
+                                        rangeStart.begin() - 1);
+      };
+      // Larger ranges while the chunks would be scanned too often.
+      std::uint64_t limit = std::max<std::uint64_t>(budget, 1), most = 0;
+      std::size_t scans = 0;
+      for (;;) {
+        most = split(limit);
+        scans = 0;
+        for (std::size_t c = 0; c < chunks; ++c)
+          scans += rangeOf(chunkHi[c]) - rangeOf(chunkLo[c]) + 1;
+        if (rangeStart.size() <= 2 || scans <= kMaxScans * chunks) break;
+        limit *= 2;
+      }
+      const std::size_t ranges = rangeStart.size() - 1;
+      // The chunks to scan for each range, in order.
+      for (std::size_t c = 0; c < chunks; ++c) {
+        chunkLo[c] = static_cast<std::uint32_t>(rangeOf(chunkLo[c]));
+        chunkHi[c] = static_cast<std::uint32_t>(rangeOf(chunkHi[c]));
+      }
+      chunkListStart.assign(ranges + 1, 0);
+      for (std::size_t c = 0; c < chunks; ++c)
+        for (std::uint32_t r = chunkLo[c]; r <= chunkHi[c]; ++r)
+          ++chunkListStart[r + 1];
+      for (std::size_t r = 0; r < ranges; ++r)
+        chunkListStart[r + 1] += chunkListStart[r];
+      chunkList.resize(scans);
+      {
+        std::vector<std::uint32_t> cursor(chunkListStart.begin(), chunkListStart.end() - 1);
+        for (std::size_t c = 0; c < chunks; ++c)
+          for (std::uint32_t r = chunkLo[c]; r <= chunkHi[c]; ++r)
+            chunkList[cursor[r]++] = static_cast<std::uint32_t>(c);
+      }
+      HalfEdge* buffer = reinterpret_cast<HalfEdge*>(work.data() + bufferAt);
+      if (most > budget) {
+        wide = zhost::geom::LargeArray<HalfEdge>(static_cast<std::size_t>(most),
+                                                 zhost::geom::LargeFill::Any);
+        buffer = wide.data();
+      }
 
       // Shells: faces joined through the edges that two faces run in opposite
       // directions. An edge with more faces (a non-manifold edge, or a repeat)
       // joins them only when one of the shells met there does not balance it
       // alone; a shell is closed when each of its edges is run as often in one
       // direction as in the other.
-      faces = Forest(nf);
+      faces = Forest(faceParent, nf);
       openingFaces.clear();
-      std::vector<std::pair<std::uint64_t, std::uint64_t>> crowded; // runs of 3 or more, or 2 alike
+      crowded.clear();
+      crowdedEdges.clear();
       std::vector<bool> repeat;
-      for (std::uint32_t v = 0; v < nv; ++v) {
-        HalfEdge* first = halfEdges.data() + bucket[v];
-        HalfEdge* last = halfEdges.data() + bucket[v + 1];
-        SortHalfEdges(first, last);
-        for (HalfEdge* run = first; run != last;) {
-          HalfEdge* end = run + 1;
-          while (end != last && end->other == run->other)
-            ++end;
-          const std::ptrdiff_t n = end - run;
-          if (n == 2 && ((run->faceDir ^ run[1].faceDir) & 1u) != 0) {
-            faces.Join(run->faceDir >> 1, run[1].faceDir >> 1);
-          } else if (n == 1) {
-            openingFaces.push_back(run->faceDir >> 1);
+      std::size_t nextFree = 0;
+      for (std::size_t r = 0; r < ranges; ++r) {
+        const std::uint32_t v0 = rangeStart[r], span = rangeStart[r + 1] - v0;
+        const Offset base = start[v0];
+        // The range's edges into the buffer, bucket[lo + 1] counting on.
+        Offset* place = bucket + 1;
+        for (std::uint32_t k = chunkListStart[r]; k < chunkListStart[r + 1]; ++k) {
+          const std::uint32_t begin = chunkList[k] * kChunkFaces;
+          const std::uint32_t end = std::min(nf, begin + kChunkFaces);
+          auto put = [&](std::uint32_t f, std::uint32_t u, std::uint32_t w) {
+            const std::uint32_t lo = std::min(u, w);
+            if (lo - v0 < span)
+              buffer[place[lo]++ - base] = {std::max(u, w), (f << 1) | (u < w ? 1u : 0u)};
+          };
+          if (triOnly) {
+            const Triangle* tris = g.triangles_.data();
+            for (std::uint32_t f = begin; f < end; ++f) {
+              const std::uint32_t a = tris[f].v[0], b = tris[f].v[1], d = tris[f].v[2];
+              put(f, a, b);
+              put(f, b, d);
+              put(f, d, a);
+            }
           } else {
-            crowded.emplace_back(run - halfEdges.data(), end - halfEdges.data());
-            // Exact repeats of a triangle run the edge in the same direction.
-            if (triOnly) MarkRepeats({run, end}, v, g.triangles_, repeat);
+            forEachEdge(begin, end, put);
           }
-          run = end;
+        }
+        for (std::uint32_t v = v0; v < v0 + span; ++v) {
+          HalfEdge* first = buffer + (bucket[v] - base);
+          HalfEdge* last = buffer + (bucket[v + 1] - base);
+          SortHalfEdges(first, last);
+          for (HalfEdge* run = first; run != last;) {
+            HalfEdge* end = run + 1;
+            while (end != last && end->other == run->other)
+              ++end;
+            const std::ptrdiff_t n = end - run;
+            if (n == 2 && ((run->faceDir ^ run[1].faceDir) & 1u) != 0) {
+              faces.Join(run->faceDir >> 1, run[1].faceDir >> 1);
+            } else if (n == 1) {
+              openingFaces.push_back(run->faceDir >> 1);
+            } else {
+              crowded.emplace_back(crowdedEdges.size(), crowdedEdges.size() + n);
+              crowdedEdges.insert(crowdedEdges.end(), run, end);
+              // Exact repeats of a triangle run the edge in the same direction.
+              if (triOnly) MarkRepeats({run, end}, v, g.triangles_, repeat);
+            }
+            run = end;
+          }
+        }
+        // The free edges from the range's vertices.
+        for (; nextFree < freeEdges.size() && freeEdges[nextFree][0] - v0 < span; ++nextFree) {
+          const Edge& e = freeEdges[nextFree];
+          bounding[nextFree] =
+              std::any_of(buffer + (bucket[e[0]] - base), buffer + (bucket[e[0] + 1] - base),
+                          [&](const HalfEdge& h) { return h.other == e[1]; });
         }
       }
       if (!repeat.empty()) {
@@ -430,7 +561,7 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
         continue;
       }
       for (const auto& [begin, end] : crowded) {
-        std::span<const HalfEdge> run(halfEdges.data() + begin, end - begin);
+        std::span<const HalfEdge> run(crowdedEdges.data() + begin, end - begin);
         if (!BalancedByEachShell(run, faces))
           for (const HalfEdge& h : run.subspan(1))
             faces.Join(run[0].faceDir >> 1, h.faceDir >> 1);
@@ -441,29 +572,20 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
       }
       break;
     }
-
-    // Free edges: the added edges that bound no face, each once.
-    freeEdges = std::move(data_->edges);
-    std::sort(freeEdges.begin(), freeEdges.end());
-    freeEdges.erase(std::unique(freeEdges.begin(), freeEdges.end()), freeEdges.end());
-    std::erase_if(freeEdges, [&](const Edge& e) {
-      const HalfEdge* first = halfEdges.data() + bucket[e[0]];
-      const HalfEdge* last = halfEdges.data() + bucket[e[0] + 1];
-      return std::any_of(first, last, [&](const HalfEdge& h) { return h.other == e[1]; });
-    });
-    halfEdges = {};
-    bucket = {};
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < freeEdges.size(); ++i)
+      if (!bounding[i]) freeEdges[kept++] = freeEdges[i];
+    freeEdges.resize(kept);
   };
-  const std::uint64_t faceEdges = triOnly ? 3 * data_->faceCount : g.loops_.size();
-  if (faceEdges <= std::numeric_limits<std::uint32_t>::max())
-    analyse(std::uint32_t{});
-  else
+  if (wideOffsets)
     analyse(std::uint64_t{});
+  else
+    analyse(std::uint32_t{});
 
   // Shell numbers in the order of their first face (the root of a shell is
   // its lowest face), written over the forest: a parent is never above its
   // child, so it is numbered first.
-  zhost::geom::LargeArray<std::uint32_t>& shellOf = faces.parent;
+  std::uint32_t* const shellOf = faces.parent;
   std::uint32_t shellCount = 0;
   for (std::uint32_t f = 0; f < nf; ++f) {
     const std::uint32_t p = shellOf[f];
@@ -522,7 +644,6 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
       g.faceTriangleStart_ = std::move(triStart);
     }
   }
-  faces = Forest(0);
 
   g.shells_.assign(shellCount, {});
   for (std::uint32_t s = 0; s < shellCount; ++s) {
@@ -538,8 +659,7 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   for (ShellInfo& info : g.shells_) {
     if (!info.closed || info.triangleCount == 0) continue;
     std::span<Triangle> tris(g.triangles_.data() + info.firstTriangle, info.triangleCount);
-    const Vec3 ref = g.vertices_[tris[0].v[0]];
-    if (SignedVolume(g.vertices_, tris, ref) >= 0.0) continue;
+    if (g.OrientationVolume(info) >= 0.0) continue;
     for (Triangle& t : tris)
       std::swap(t.v[1], t.v[2]);
     if (!triOnly) {
@@ -555,7 +675,8 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
     g.freeEdges_.clear();
     g.wireStart_.clear();
   } else {
-    Forest joined(nv);
+    zhost::geom::LargeArray<std::uint32_t> roots(nv, zhost::geom::LargeFill::Any);
+    Forest joined(roots.data(), nv);
     for (const Edge& e : freeEdges)
       joined.Join(e[0], e[1]);
     std::vector<std::uint32_t> wireOfRoot(nv, std::numeric_limits<std::uint32_t>::max());

@@ -127,15 +127,21 @@ struct LaneSums {
 };
 
 // Sums over each triangle of det(a, b, c) * (1, s, aa^T + bb^T + cc^T + ss^T),
-// s = a + b + c, all points relative to the reference. Built twice, for AVX2
-// (one register per four lanes) and for the baseline, and picked at load time;
-// without contraction into fused multiply-adds both give the same bits.
-__attribute__((target_clones("avx2", "default"))) void AddVolume(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref,
-               Sums& sums) {
+// s = a + b + c, all points relative to the reference; with `area` (not
+// null) also the first of AddAreaOnly's sums over the same triangles, from
+// the same corners: each sum runs in the order of its own kernel, so both
+// have the bits of that kernel. Built twice, for AVX2 (one register per four
+// lanes) and for the baseline, and picked at load time; without contraction
+// into fused multiply-adds both give the same bits.
+template <bool withArea>
+__attribute__((always_inline)) inline void AddVolumeSums(const Vec3* P, const Triangle* tris,
+                                                         std::size_t count, const Vec3& ref,
+                                                         Sums& sums, Sums* area) {
   const double rx = ref.x, ry = ref.y, rz = ref.z;
   for (std::size_t begin = 0; begin < count; begin += kBlock) {
     const std::size_t end = begin + kBlock < count ? begin + kBlock : count;
     LaneSums lanes;
+    Lanes areaLanes{};
     std::size_t i = begin;
     for (; i + 4 <= end; i += 4) {
       const LaneCorners c = Gather(P, tris + i, rx, ry, rz);
@@ -143,18 +149,46 @@ __attribute__((target_clones("avx2", "default"))) void AddVolume(const Vec3* P, 
                         c.az * (c.bx * c.cy - c.by * c.cx);
       lanes.m += det;
       lanes.AddMoments(det, c);
+      if constexpr (withArea) {
+        const Lanes ux = c.bx - c.ax, uy = c.by - c.ay, uz = c.bz - c.az;
+        const Lanes wx = c.cx - c.ax, wy = c.cy - c.ay, wz = c.cz - c.az;
+        const Lanes nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+        Lanes w;
+        Sqrt(nx * nx + ny * ny + nz * nz, w);
+        areaLanes += w;
+      }
     }
     double block[10];
     lanes.Into(block);
+    double areaBlock[10] = {Sum(areaLanes)};
     for (; i < end; ++i) {
       const Corners t = Relative(P, tris[i], ref);
       const Vec3 &a = t.a, &b = t.b, &c = t.c;
       const double det = a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
                          a.z * (b.x * c.y - b.y * c.x);
       AddWeighted(block, det, t);
+      if constexpr (withArea) {
+        const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+        const double wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
+        const double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+        areaBlock[0] += std::sqrt(nx * nx + ny * ny + nz * nz);
+      }
     }
     sums.Add(block);
+    if constexpr (withArea) area->Add(areaBlock);
   }
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+AddVolume(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref, Sums& sums) {
+  AddVolumeSums<false>(P, tris, count, ref, sums, nullptr);
+}
+
+// AddVolume and AddAreaOnly over the same triangles in one pass.
+__attribute__((target_clones("avx2", "default"))) void
+AddVolumeAndArea(const Vec3* P, const Triangle* tris, std::size_t count, const Vec3& ref,
+                 Sums& volume, Sums& area) {
+  AddVolumeSums<true>(P, tris, count, ref, volume, &area);
 }
 
 // The first of AddVolume's sums alone (det), in the same order, so it has
@@ -284,6 +318,67 @@ ZORResult AreaResult(const Sums& s, const Vec3& ref, AreaProperties& out) {
 }
 
 }  // namespace
+
+bool ZORPolyGeometry::OneShell(const ShellInfo& info) const {
+  return shells_.size() == 1 && &info == &shells_[0] && info.firstTriangle == 0 &&
+         info.triangleCount == triangles_.size() && info.triangleCount > 0;
+}
+
+double ZORPolyGeometry::OrientationVolume(const ShellInfo& info) const {
+  const Triangle* tris = triangles_.data() + info.firstTriangle;
+  const Vec3 ref = vertices_[tris[0].v[0]];
+  if (!info.closed || !OneShell(info))
+    return SignedVolume(vertices_, {tris, info.triangleCount}, ref);
+  // The whole geometry: its solid volume (about the same vertex, over the
+  // same triangles as SolidVolume) and its total area come with the sign.
+  Sums volume, area;
+  AddVolumeAndArea(vertices_.data(), tris, info.triangleCount, ref, volume, area);
+  const double signedVolume = VolumeOf(volume).measure;
+  // A shell of negative volume is reversed next (v[1] and v[2] of each
+  // triangle swapped): its moments change in their rounding (s = a + c + b),
+  // its volume is negated exactly, and every area vector n is negated
+  // exactly (the products of each cross-product term swap places), so |n|
+  // and the total area keep their bits.
+  if (signedVolume >= 0.0) {
+    VolumeProperties v;
+    const ZORResult rc = VolumeResult(volume, ref, v);
+    memo_.KeepVolume(rc, v);
+  }
+  memo_.KeepTotal(AreaOf(area).measure);
+  return signedVolume;
+}
+
+void ZORPolyGeometry::WarmCache() const {
+  // A solid is measured by its volume, a surface by its area properties;
+  // both also ask for the total area.
+  if (ClosedShellCount() > 0) {
+    if (OneShell(shells_[0]) && !memo_.HasVolumeAndTotal()) {
+      // One pass gives both, with the bits of SolidVolume and TotalArea.
+      const Vec3 ref = vertices_[triangles_[0].v[0]];
+      Sums volume, area;
+      AddVolumeAndArea(vertices_.data(), triangles_.data(), triangles_.size(), ref, volume, area);
+      VolumeProperties v;
+      const ZORResult rc = VolumeResult(volume, ref, v);
+      memo_.KeepVolume(rc, v);
+      memo_.KeepTotal(AreaOf(area).measure);
+      return;
+    }
+    VolumeProperties v;
+    CachedSolidVolume(v);
+  } else if (!triangles_.empty() && !memo_.HasAreaAndTotal()) {
+    // The first of SkinArea's sums is TotalArea's (same vertex, same
+    // triangles, the same order).
+    const Vec3 ref = vertices_[triangles_[0].v[0]];
+    Sums s;
+    AddArea(vertices_.data(), triangles_.data(), triangles_.size(), ref, s);
+    AreaProperties a;
+    const ZORResult rc = AreaResult(s, ref, a);
+    memo_.KeepArea(rc, a);
+    memo_.KeepTotal(AreaOf(s).measure);
+    return;
+  }
+  CachedTotalArea();
+}
 
 ZORPolyGeometry::Moments ZORPolyGeometry::VolumeMoments(std::span<const Vec3> vertices,
                                                         std::span<const Triangle> triangles,

@@ -1,15 +1,19 @@
 #include "modeler/ZORStlImport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,12 +25,7 @@ namespace {
 constexpr std::size_t kMaxLine = 1u << 20; // ASCII line bound, bytes
 constexpr std::size_t kHeader = 84;        // binary: 80-byte header + count
 constexpr std::size_t kRecord = 50;        // binary: one triangle
-constexpr std::size_t kHeadRead = 512;     // bytes read to tell the forms apart
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+constexpr std::size_t kHeadRead = 512;     // bytes that tell the forms apart
 
 // Merges vertices with equal coordinates (0.0 and -0.0 are equal) through an
 // open-addressing table of vertex indices into the builder's vertices.
@@ -134,209 +133,350 @@ std::uint32_t ReadWord(const unsigned char* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
+// True when the single-precision bits are an infinity or not a number.
+bool NotFinite(std::uint32_t bits) { return (bits & 0x7F800000u) == 0x7F800000u; }
+
 // Merges the corners of a binary file on the bits of their single-precision
-// coordinates (equal floats are equal doubles; -0.0 is taken as 0.0). The
-// table holds the key with the vertex index, so a probe reads one slot and
-// not the vertices. Corners are hashed a block at a time; a small cache of
-// the recent vertices answers most of them (meshes list the triangles about a
-// vertex close together), and the slots of the others are fetched ahead, as
-// the table is far larger than the processor's caches.
+// coordinates (equal floats are equal doubles; -0.0 is taken as 0.0).
+//
+// Meshes list the triangles about a vertex close together, so a small
+// direct-mapped cache of the recent vertices answers most corners. The
+// others are looked up in an open-addressing table far larger than the
+// processor's caches: a step of corners goes through the cache first, each
+// missed corner noted with its table slot fetched ahead and a provisional
+// number (above every vertex number given so far, in the cache too, so that
+// its next corners in the step find it); then the noted corners are looked
+// up in order (so the vertices keep the order in which they first appear),
+// and the provisional numbers replaced.
+//
+// A table slot holds a 32-bit tag of the key's hash with the vertex number;
+// a tag that matches is checked against the vertex itself (its float bits
+// are those of the double made from them).
 class FloatVertexMerger {
 public:
-  using Key = std::array<std::uint32_t, 3>;
+  // A corner's coordinates as float bits: x in the low half of xy.
+  struct Key {
+    std::uint64_t xy;
+    std::uint32_t z;
+  };
+  enum class Result { Done, NotFinite, TooManyVertices };
 
   explicit FloatVertexMerger(std::uint64_t triangles) {
     // Closed meshes have about half as many vertices as triangles.
     std::size_t size = 64;
-    while (size < triangles && size < (std::size_t{1} << 31))
+    while (size < triangles && size < (std::size_t{1} << 32))
       size *= 2;
     table_ = LargeArray<Slot>(size);
+    // A cache no larger than the file's corners need.
+    std::size_t recent = 64;
+    while (recent < triangles && recent < kRecentMax)
+      recent *= 2;
+    recent_.assign(recent, Recent{kEmpty, kEmptyZ, 0});
+    recentShift_ = 64 - std::countr_zero(recent);
   }
 
-  // The hash of a key, as Merge expects it beside the key.
-  static std::uint64_t Hash(const Key& k) {
-    std::uint64_t h = (k[0] | static_cast<std::uint64_t>(k[1]) << 32) * 0x9E3779B97F4A7C15ull;
-    h ^= (h >> 32) ^ (static_cast<std::uint64_t>(k[2]) * 0xC2B2AE3D27D4EB4Full);
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 32);
-  }
-
-  // Merged corners of `triangles` triangles (keys in `keys` and their hashes
-  // in `hashes`, three a triangle, into `tris`); the vertices met for the
-  // first time are appended to `fresh`, numbered on from the vertices met
-  // before. False with a message when there would be too many vertices.
-  bool Merge(const Key* keys, const std::uint64_t* hashes, std::size_t triangles, Triangle* tris,
-             std::vector<Vec3>& fresh, std::string& message) {
-    const std::size_t n = 3 * triangles;
-    // A step at a time: the corners found among the recent vertices are
-    // done, the others have their slot fetched, then looked up in the table.
-    constexpr std::size_t kStep = 192;
-    std::uint32_t missed[kStep];
-    for (std::size_t base = 0; base < n; base += kStep) {
-      const std::size_t end = std::min(n, base + kStep);
-      const std::size_t mask = table_.size() - 1;
-      std::size_t misses = 0;
-      for (std::size_t i = base; i < end; ++i) {
-        const Slot& r = recent_[hashes[i] >> (64 - kRecentBits)];
-        const Key& k = keys[i];
-        if (r.number != 0 && r.key[0] == k[0] && r.key[1] == k[1] && r.key[2] == k[2]) {
-          tris[i / 3].v[i % 3] = r.number - 1;
-        } else {
-          missed[misses++] = static_cast<std::uint32_t>(i - base);
-          __builtin_prefetch(&table_[hashes[i] & mask]);
-        }
-      }
-      for (std::size_t m = 0; m < misses; ++m) {
-        const std::size_t i = base + missed[m];
-        const Key& k = keys[i];
-        Slot& r = recent_[hashes[i] >> (64 - kRecentBits)];
-        if (r.number == 0 || r.key[0] != k[0] || r.key[1] != k[1] || r.key[2] != k[2]) {
-          // Not met earlier in this step either.
-          const std::uint32_t number = Find(k, hashes[i], fresh, message);
-          if (number == 0) return false;
-          r = Slot{k, number};
-        }
-        tris[i / 3].v[i % 3] = r.number - 1;
-      }
+  // Merges the corners of the `n` records at `records` (50 bytes each) into
+  // `tris`. The vertices met for the first time are appended to `fresh`,
+  // numbered on from the vertices met before, which are `earlier` then
+  // `fresh` as it was. Stops at a coordinate that is not finite, or when
+  // there would be too many vertices.
+  Result Merge(const unsigned char* records, std::size_t n, Triangle* tris,
+               std::span<const Vec3> earlier, std::vector<Vec3>& fresh) {
+    for (std::size_t first = 0; first < n; first += kStep) {
+      const std::size_t m = std::min(kStep, n - first);
+      const unsigned char* r = records + first * kRecord;
+      // Provisional numbers run to count_ + 3 m.
+      const Result rc = count_ + 3 * m <= kMaxVertices
+                            ? MergeStep(r, m, tris + first, earlier, fresh)
+                            : MergeOneByOne(r, m, tris + first, earlier, fresh);
+      if (rc != Result::Done) return rc;
     }
-    return true;
+    return Result::Done;
   }
+
+  // The hash of a key: the cache index is taken from its top bits after the
+  // first round, the table slot from the low bits and the tag from the high
+  // bits after the second.
+  static std::uint64_t Spread(const Key& k) {
+    return k.xy * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(k.z) * 0xC2B2AE3D27D4EB4Full;
+  }
+  static std::uint64_t Hash(const Key& k) { return Finalize(Spread(k)); }
 
 private:
-  // Vertex indices run below 2^32 - 1, as the builder takes them.
-  static constexpr std::size_t kMaxVertices = 0xFFFFFFFFu;
+  // Vertex numbers (index + 1) run to 2^32 - 1, as the builder takes them.
+  static constexpr std::uint64_t kMaxVertices = 0xFFFFFFFFu;
+  static constexpr std::size_t kStep = 512;            // triangles
+  // Four 32-bit lanes, and the same bits as two 64-bit ones.
+  using Words = std::uint32_t __attribute__((vector_size(16)));
+  using Pairs = std::uint64_t __attribute__((vector_size(16)));
+  static constexpr std::size_t kRecentMax = 16384;     // cache slots
+  // The key of an empty cache slot: not finite, so no corner's.
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+  static constexpr std::uint32_t kEmptyZ = ~std::uint32_t{0};
   struct Slot {
-    Key key;
+    std::uint32_t tag;
     std::uint32_t number; // vertex index + 1; 0 for an empty slot
   };
+  // A cache slot: a key with its number (the key's fields inline, so that
+  // a slot takes 16 bytes).
+  struct Recent {
+    std::uint64_t xy;
+    std::uint32_t z;
+    std::uint32_t number;
+    bool Holds(const Key& k) const { return ((xy ^ k.xy) | (z ^ k.z)) == 0; }
+  };
+  struct Missed {
+    std::uint64_t xy;
+    std::uint32_t z;
+    std::uint32_t recent; // its cache slot
+    std::uint64_t hash;
+  };
 
-  // The number (index + 1) of the vertex of key `k`, added (and appended to
-  // `fresh`) when new; 0 with a message when there would be too many
-  // vertices.
-  std::uint32_t Find(const Key& k, std::uint64_t hash, std::vector<Vec3>& fresh,
-                     std::string& message) {
+  static std::uint64_t Finalize(std::uint64_t h) {
+    h ^= h >> 32;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+  }
+  static bool Same(const Key& a, const Key& b) { return ((a.xy ^ b.xy) | (a.z ^ b.z)) == 0; }
+  // The key of the corner whose three coordinates start at `p`, the lanes
+  // of a coordinate that is not finite set in `bad` (its fourth lane is
+  // any). The corner's three words are taken with the four bytes after them
+  // (the buffer has them).
+  static Key CornerKey(const unsigned char* p, Words& bad) {
+    Words w;
+    if constexpr (std::endian::native == std::endian::little)
+      std::memcpy(&w, p, sizeof w);
+    else
+      w = Words{ReadWord(p), ReadWord(p + 4), ReadWord(p + 8), 0};
+    w &= ~std::bit_cast<Words>(w == 0x80000000u); // -0.0 taken as 0.0
+    bad |= std::bit_cast<Words>((w & 0x7F800000u) == 0x7F800000u);
+    return {std::bit_cast<Pairs>(w)[0], w[2]};
+  }
+  static bool AnyNotFinite(const Words& bad) { return (bad[0] | bad[1] | bad[2]) != 0; }
+  static Vec3 Point(const Key& k) {
+    return {std::bit_cast<float>(static_cast<std::uint32_t>(k.xy)),
+            std::bit_cast<float>(static_cast<std::uint32_t>(k.xy >> 32)),
+            std::bit_cast<float>(k.z)};
+  }
+  static Key KeyOf(const Vec3& p) {
+    const std::uint32_t x = std::bit_cast<std::uint32_t>(static_cast<float>(p.x));
+    const std::uint32_t y = std::bit_cast<std::uint32_t>(static_cast<float>(p.y));
+    return {x | static_cast<std::uint64_t>(y) << 32,
+            std::bit_cast<std::uint32_t>(static_cast<float>(p.z))};
+  }
+  static const Vec3& VertexOf(std::uint32_t number, std::span<const Vec3> earlier,
+                              const std::vector<Vec3>& fresh) {
+    const std::size_t i = number - 1;
+    return i < earlier.size() ? earlier[i] : fresh[i - earlier.size()];
+  }
+
+  Result MergeStep(const unsigned char* records, std::size_t m, Triangle* tris,
+                   std::span<const Vec3> earlier, std::vector<Vec3>& fresh) {
+    const std::uint32_t base = static_cast<std::uint32_t>(count_ + 1);
+    const std::size_t mask = table_.size() - 1;
+    Words bad{};
+    std::size_t misses = 0;
+    for (std::size_t t = 0; t < m; ++t) {
+      const unsigned char* r = records + t * kRecord + 12; // past the normal
+      for (int c = 0; c < 3; ++c) {
+        const Key k = CornerKey(r + 12 * c, bad);
+        const std::uint64_t spread = Spread(k);
+        const std::uint32_t at = static_cast<std::uint32_t>(spread >> recentShift_);
+        Recent& slot = recent_[at];
+        if (slot.Holds(k)) {
+          tris[t].v[c] = slot.number;
+          continue;
+        }
+        const std::uint64_t hash = Finalize(spread);
+        __builtin_prefetch(&table_[hash & mask]);
+        missed_[misses] = {k.xy, k.z, at, hash};
+        slot = {k.xy, k.z, base + static_cast<std::uint32_t>(misses)};
+        tris[t].v[c] = slot.number;
+        ++misses;
+      }
+    }
+    if (AnyNotFinite(bad)) return Result::NotFinite;
+    for (std::size_t i = 0; i < misses; ++i) {
+      const Missed& x = missed_[i];
+      const std::uint32_t number = Find({x.xy, x.z}, x.hash, earlier, fresh);
+      if (number == 0) return Result::TooManyVertices;
+      numbers_[i] = number;
+      Recent& slot = recent_[x.recent];
+      if (slot.number == base + i) slot.number = number;
+    }
+    for (std::size_t t = 0; t < m; ++t)
+      for (std::uint32_t& v : tris[t].v)
+        v = (v >= base ? numbers_[v - base] : v) - 1;
+    return Result::Done;
+  }
+
+  // The same, a corner at a time (no provisional numbers).
+  Result MergeOneByOne(const unsigned char* records, std::size_t m, Triangle* tris,
+                       std::span<const Vec3> earlier, std::vector<Vec3>& fresh) {
+    for (std::size_t t = 0; t < m; ++t) {
+      const unsigned char* r = records + t * kRecord + 12;
+      for (int c = 0; c < 3; ++c) {
+        Words bad{};
+        const Key k = CornerKey(r + 12 * c, bad);
+        if (AnyNotFinite(bad)) return Result::NotFinite;
+        const std::uint64_t spread = Spread(k);
+        Recent& slot = recent_[spread >> recentShift_];
+        if (!slot.Holds(k)) {
+          const std::uint32_t number = Find(k, Finalize(spread), earlier, fresh);
+          if (number == 0) return Result::TooManyVertices;
+          slot = {k.xy, k.z, number};
+        }
+        tris[t].v[c] = slot.number - 1;
+      }
+    }
+    return Result::Done;
+  }
+
+  // The number of the vertex of key `k` (of hash `hash`), added (and
+  // appended to `fresh`) when new; 0 when there would be too many vertices.
+  std::uint32_t Find(const Key& k, std::uint64_t hash, std::span<const Vec3> earlier,
+                     std::vector<Vec3>& fresh) {
     const std::size_t mask = table_.size() - 1;
     const std::size_t home = hash & mask;
-    for (std::size_t probe = 0, slot = home;; slot = ProbeSlot(home, ++probe, mask)) {
-      Slot& s = table_[slot];
+    const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t probe = 0, at = home;; at = ProbeSlot(home, ++probe, mask)) {
+      Slot& s = table_[at];
       if (s.number == 0) {
-        if (count_ >= kMaxVertices) {
-          message = "too many vertices";
-          return 0;
-        }
-        s.key = k;
-        s.number = static_cast<std::uint32_t>(++count_);
-        const std::uint32_t number = s.number;
-        fresh.push_back(
-            {std::bit_cast<float>(k[0]), std::bit_cast<float>(k[1]), std::bit_cast<float>(k[2])});
-        if (2 * count_ > table_.size()) Grow();
+        if (count_ >= kMaxVertices) return 0;
+        const std::uint32_t number = static_cast<std::uint32_t>(++count_);
+        s = {tag, number};
+        fresh.push_back(Point(k));
+        if (2 * count_ > table_.size()) Grow(earlier, fresh);
         return number;
       }
-      if (s.key[0] == k[0] && s.key[1] == k[1] && s.key[2] == k[2]) return s.number;
+      if (s.tag == tag && Same(KeyOf(VertexOf(s.number, earlier, fresh)), k)) return s.number;
     }
   }
 
-  // The k-th slot probed from the slot `home`: first the four slots of its
+  // The k-th slot probed from the slot `home`: first the eight slots of its
   // cache line (64 bytes), from `home` round, so that the line fetched ahead
   // mostly answers; then the slots after that line, one by one (every slot
   // is met, the table is never full).
   static std::size_t ProbeSlot(std::size_t home, std::size_t k, std::size_t mask) {
-    static_assert(sizeof(Slot) == 16);
-    const std::size_t line = home & ~std::size_t{3};
-    return k < 4 ? line | ((home + k) & 3) : (line + k) & mask;
+    static_assert(sizeof(Slot) == 8);
+    const std::size_t line = home & ~std::size_t{7};
+    return k < 8 ? line | ((home + k) & 7) : (line + k) & mask;
   }
 
-  void Grow() {
+  // Twice the slots, the vertices put back in order.
+  void Grow(std::span<const Vec3> earlier, const std::vector<Vec3>& fresh) {
     LargeArray<Slot> table(table_.size() * 2);
     const std::size_t mask = table.size() - 1;
-    for (std::size_t i = 0; i < table_.size(); ++i) {
-      const Slot& s = table_[i];
-      if (s.number == 0) continue;
-      const std::size_t home = Hash(s.key) & mask;
-      std::size_t slot = home;
-      for (std::size_t k = 1; table[slot].number != 0; ++k)
-        slot = ProbeSlot(home, k, mask);
-      table[slot] = s;
-    }
+    std::uint32_t number = 0;
+    auto put = [&](const Vec3& p) {
+      const std::uint64_t hash = Hash(KeyOf(p));
+      const std::size_t home = hash & mask;
+      std::size_t at = home;
+      for (std::size_t k = 1; table[at].number != 0; ++k)
+        at = ProbeSlot(home, k, mask);
+      table[at] = {static_cast<std::uint32_t>(hash >> 32), ++number};
+    };
+    for (const Vec3& p : earlier)
+      put(p);
+    for (const Vec3& p : fresh)
+      put(p);
     table_ = std::move(table);
   }
 
-  // The recent vertices: a direct-mapped cache of table slots small enough
-  // to stay near the processor; meshes list the triangles about a vertex
-  // close together.
-  static constexpr int kRecentBits = 14;
   LargeArray<Slot> table_;
-  std::vector<Slot> recent_ = std::vector<Slot>(std::size_t{1} << kRecentBits, Slot{{0, 0, 0}, 0});
-  std::size_t count_ = 0;
+  std::vector<Recent> recent_;
+  int recentShift_ = 64;
+  std::uint64_t count_ = 0;
+  // A step's missed corners and their numbers.
+  Missed missed_[3 * kStep];
+  std::uint32_t numbers_[3 * kStep];
 };
 
-bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, ZORPolyGeometry::Builder& builder,
-                         std::string& message);
-
-// The triangles are read and merged (the merge table freed) before the
-// geometry is made, so the two never hold memory together.
-ZORResult ReadBinary(std::FILE* f, std::uint64_t count, ZORPolyGeometry& out,
-                     std::string& message) {
-  if (std::fseek(f, static_cast<long>(kHeader), SEEK_SET) != 0) {
-    message = "cannot read the file";
-    return E_FAIL;
+// Closes a file descriptor when it goes.
+class Descriptor {
+public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  MeshSink sink;
-  sink.Builder().Reserve(count / 2 + 16, count);
-  if (!ReadBinaryTriangles(f, count, sink.Builder(), message)) return E_FAIL;
-  return sink.Finish(out, message);
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+private:
+  int fd_;
+};
+
+// Reads `n` bytes into `p`, fewer only at the end of the file or on an error
+// (then `*failed` is set, when given). Answers the number of bytes read.
+std::size_t ReadFully(int fd, unsigned char* p, std::size_t n, bool* failed = nullptr) {
+  std::size_t got = 0;
+  while (got < n) {
+    const ::ssize_t r = ::read(fd, p + got, n - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      if (r < 0 && failed) *failed = true;
+      break;
+    }
+    got += static_cast<std::size_t>(r);
+  }
+  return got;
 }
 
-// Reads the `count` records into the builder, merging their corners. A
-// chunk is small enough that its records, keys and hashes stay in the
-// processor's second-level cache beside the merger's recent vertices.
-bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, ZORPolyGeometry::Builder& builder,
+constexpr std::size_t kChunk = 1u << 11; // binary: triangles per read
+constexpr std::size_t kSlack = 16;       // bytes read past the last record
+
+// Reads the `count` records into the builder, merging their corners; the
+// first `have` bytes of `buffer` are the file's first bytes (the header and
+// some records), the rest is read a chunk at a time, small enough that the
+// chunk's records stay in the processor's second-level cache beside the
+// merger's recent vertices.
+bool ReadBinaryTriangles(int fd, std::vector<unsigned char>& buffer, std::size_t have,
+                         std::uint64_t count, ZORPolyGeometry::Builder& builder,
                          std::string& message) {
-  constexpr std::size_t kChunk = 1u << 11; // triangles per read
   const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, count));
-  std::vector<unsigned char> buffer(chunk * kRecord);
-  std::vector<FloatVertexMerger::Key> keys(3 * chunk);
-  std::vector<std::uint64_t> hashes(3 * chunk);
+  buffer.resize(std::max(buffer.size(), kHeader + chunk * kRecord + kSlack));
   std::vector<Triangle> tris(chunk);
   std::vector<Vec3> fresh;
   fresh.reserve(3 * chunk);
-  FloatVertexMerger merger(count);
+  auto merger = std::make_unique<FloatVertexMerger>(count);
+  const unsigned char* records = buffer.data() + kHeader;
   for (std::uint64_t done = 0; done < count;) {
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, count - done));
-    if (std::fread(buffer.data(), kRecord, n, f) != n) {
-      message = "the file is truncated";
-      return false;
-    }
-    std::uint32_t bad = 0;
-    for (std::size_t t = 0; t < n; ++t) {
-      const unsigned char* r = buffer.data() + t * kRecord + 12; // skip the normal
-      for (int c = 0; c < 3; ++c) {
-        FloatVertexMerger::Key& key = keys[3 * t + c];
-        for (int k = 0; k < 3; ++k) {
-          std::uint32_t bits = ReadWord(r + 12 * c + 4 * k);
-          bad |= (bits & 0x7F800000u) == 0x7F800000u;
-          bits = bits == 0x80000000u ? 0 : bits; // -0.0
-          key[k] = bits;
-        }
-        hashes[3 * t + c] = FloatVertexMerger::Hash(key);
+    if (done == 0) {
+      // The records read with the header, and the rest of the first chunk.
+      const std::size_t want = kHeader + n * kRecord;
+      if (have < want && ReadFully(fd, buffer.data() + have, want - have) != want - have) {
+        message = "the file is truncated";
+        return false;
       }
-    }
-    if (bad) {
-      // The first triangle with a coordinate that is not finite.
-      std::size_t t = 0;
-      for (;; ++t) {
-        const unsigned char* r = buffer.data() + t * kRecord + 12;
-        bool finite = true;
-        for (int k = 0; k < 9; ++k)
-          finite &= (ReadWord(r + 4 * k) & 0x7F800000u) != 0x7F800000u;
-        if (!finite) break;
+    } else {
+      records = buffer.data();
+      if (ReadFully(fd, buffer.data(), n * kRecord) != n * kRecord) {
+        message = "the file is truncated";
+        return false;
       }
-      message = "triangle " + std::to_string(done + t + 1) + ": a vertex coordinate is not finite";
-      return false;
     }
     fresh.clear();
-    if (!merger.Merge(keys.data(), hashes.data(), n, tris.data(), fresh, message)) return false;
+    const FloatVertexMerger::Result rc =
+        merger->Merge(records, n, tris.data(), builder.Vertices(), fresh);
+    if (rc != FloatVertexMerger::Result::Done) {
+      // A coordinate that is not finite is told first, wherever in the
+      // chunk: the first triangle with one.
+      for (std::size_t t = 0; t < n; ++t) {
+        const unsigned char* r = records + t * kRecord + 12; // past the normal
+        bool finite = true;
+        for (int k = 0; k < 9; ++k)
+          finite &= !NotFinite(ReadWord(r + 4 * k));
+        if (!finite) {
+          message =
+              "triangle " + std::to_string(done + t + 1) + ": a vertex coordinate is not finite";
+          return false;
+        }
+      }
+      message = "too many vertices";
+      return false;
+    }
     if (ZOR_FAILED(builder.AddVertices(fresh, &message))) return false;
     std::size_t taken = 0;
     if (ZOR_FAILED(builder.AddTriangles({tris.data(), n}, &taken, &message))) {
@@ -348,10 +488,25 @@ bool ReadBinaryTriangles(std::FILE* f, std::uint64_t count, ZORPolyGeometry::Bui
   return true;
 }
 
-// Reads lines of at most kMaxLine bytes.
+// The triangles are read and merged (the merge table freed) before the
+// geometry is made, so the two never hold memory together.
+ZORResult ReadBinary(int fd, std::vector<unsigned char>& buffer, std::size_t have,
+                     std::uint64_t count, ZORPolyGeometry& out, std::string& message) {
+  MeshSink sink;
+  sink.Builder().Reserve(count / 2 + 16, count);
+  if (!ReadBinaryTriangles(fd, buffer, have, count, sink.Builder(), message)) return E_FAIL;
+  return sink.Finish(out, message);
+}
+
+// Reads lines of at most kMaxLine bytes from a file, after the bytes of it
+// already read.
 class LineReader {
 public:
-  explicit LineReader(std::FILE* f) : f_(f), buffer_(1u << 16) {}
+  // The bytes [pos, end) of `bytes` come first.
+  LineReader(int fd, std::vector<unsigned char>&& bytes, std::size_t pos, std::size_t end)
+      : fd_(fd), buffer_(std::move(bytes)), pos_(pos), end_(end) {
+    if (buffer_.size() < (1u << 16)) buffer_.resize(1u << 16);
+  }
 
   // False at the end of the file; sets `tooLong` for an over-long line.
   bool Next(std::string& line, bool& tooLong) {
@@ -360,12 +515,12 @@ public:
     bool any = false;
     for (;;) {
       if (pos_ == end_) {
-        end_ = std::fread(buffer_.data(), 1, buffer_.size(), f_);
+        end_ = ReadFully(fd_, buffer_.data(), buffer_.size(), &failed_);
         pos_ = 0;
         if (end_ == 0) return any;
       }
       any = true;
-      const char* start = buffer_.data() + pos_;
+      const char* start = reinterpret_cast<const char*>(buffer_.data()) + pos_;
       const void* nl = std::memchr(start, '\n', end_ - pos_);
       const std::size_t take = nl ? static_cast<const char*>(nl) - start : end_ - pos_;
       if (line.size() + take > kMaxLine) {
@@ -382,13 +537,16 @@ public:
     }
   }
   std::size_t Number() const { return number_ + 1; }
+  // True once a read failed.
+  bool Failed() const { return failed_; }
 
 private:
-  std::FILE* f_;
-  std::vector<char> buffer_;
+  int fd_;
+  std::vector<unsigned char> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   std::size_t number_ = 0;
+  bool failed_ = false;
 };
 
 // Splits a line into at most `max` whitespace-separated tokens; false if more.
@@ -422,14 +580,12 @@ bool Number(std::string_view token, double& x) {
   return ec == std::errc() && ptr == token.data() + token.size();
 }
 
-// Reads the text from byte `start` on (past a byte order mark).
-ZORResult ReadAscii(std::FILE* f, long start, ZORPolyGeometry& out, std::string& message) {
+// Reads the text from byte `start` on (past a byte order mark); the first
+// `have` bytes of the file are in `head`.
+ZORResult ReadAscii(int fd, std::vector<unsigned char>&& head, std::size_t start, std::size_t have,
+                    ZORPolyGeometry& out, std::string& message) {
   enum class State { Start, Solid, Facet, Loop, EndLoop, EndFacet };
-  if (std::fseek(f, start, SEEK_SET) != 0) {
-    message = "cannot read the file";
-    return E_FAIL;
-  }
-  LineReader reader(f);
+  LineReader reader(fd, std::move(head), start, have);
   MeshSink sink;
   State state = State::Start;
   Vec3 corners[3];
@@ -492,7 +648,7 @@ ZORResult ReadAscii(std::FILE* f, long start, ZORPolyGeometry& out, std::string&
       break;
     }
   }
-  if (std::ferror(f)) {
+  if (reader.Failed()) {
     message = "cannot read the file";
     return E_FAIL;
   }
@@ -521,42 +677,44 @@ bool StartsWithSolid(const unsigned char* head, std::size_t n) {
 
 ZORResult ImportStl(const std::string& path, ZORPolyGeometry& out, std::string& message) {
   message.clear();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat st {};
+  if (fd.Get() < 0) {
+    // A regular file that cannot be opened, or no regular file at all.
+    const bool regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    message = (regular ? "cannot open " : "not a readable file: ") + path;
+    return E_FAIL;
+  }
+  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
     message = "not a readable file: " + path;
     return E_FAIL;
   }
-  const std::uint64_t size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    message = "not a readable file: " + path;
-    return E_FAIL;
-  }
-  File f(std::fopen(path.c_str(), "rb"));
-  if (!f) {
-    message = "cannot open " + path;
-    return E_FAIL;
-  }
+  const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
   if (size == 0) {
     message = "the file is empty";
     return E_FAIL;
   }
-  // Binary when the size is exactly what the header's triangle count gives,
-  // else text starting with "solid".
-  unsigned char head[kHeadRead];
-  const std::size_t got = std::fread(head, 1, kHeadRead, f.get());
-  if (got != std::min<std::uint64_t>(size, kHeadRead)) {
+  // One read takes the header with the first chunk of records: the whole of
+  // a small file.
+  const std::size_t first =
+      static_cast<std::size_t>(std::min<std::uint64_t>(size, kHeader + kChunk * kRecord));
+  std::vector<unsigned char> head(first + kSlack);
+  const std::size_t got = ReadFully(fd.Get(), head.data(), first);
+  if (got < std::min<std::uint64_t>(size, kHeadRead)) {
     message = "cannot read the file";
     return E_FAIL;
   }
+  // Binary when the size is exactly what the header's triangle count gives,
+  // else text starting with "solid" (within the first bytes).
   std::string asBinary;
   if (size >= kHeader) {
-    const std::uint32_t count = ReadWord(head + 80);
+    const std::uint32_t count = ReadWord(head.data() + 80);
     if (kHeader + kRecord * static_cast<std::uint64_t>(count) == size) {
       if (count == 0) {
         message = "the file holds no triangle";
         return E_FAIL;
       }
-      return ReadBinary(f.get(), count, out, message);
+      return ReadBinary(fd.Get(), head, got, count, out, message);
     }
     asBinary = "its size (" + std::to_string(size) +
                " bytes) is not 84 + 50 times the triangle count of a binary header (" +
@@ -565,8 +723,11 @@ ZORResult ImportStl(const std::string& path, ZORPolyGeometry& out, std::string& 
     asBinary =
         "it is shorter than the 84 bytes of a binary header (" + std::to_string(size) + " bytes)";
   }
-  if (StartsWithSolid(head, got))
-    return ReadAscii(f.get(), HasBom(head, got) ? 3 : 0, out, message);
+  const std::size_t lead = std::min(got, kHeadRead);
+  if (StartsWithSolid(head.data(), lead)) {
+    const std::size_t start = HasBom(head.data(), lead) ? 3 : 0;
+    return ReadAscii(fd.Get(), std::move(head), start, got, out, message);
+  }
   message = "not a triangle-mesh file: " + asBinary + ", and its text does not start with 'solid'";
   return E_FAIL;
 }

@@ -339,6 +339,30 @@ void LeafGeometry::VisitPoints(
   if (filled != 0) flush();
 }
 
+const ZORPolyGeometry* LeafGeometry::WholeMesh(int dim, Placement& world) const {
+  if (parts_.size() != 1 || (dim != 2 && dim != 3)) return nullptr;
+  const Part& part = parts_.front();
+  const ZORPolyGeometry& mesh = *part.mesh;
+  if (!part.whole || !mesh.FreeEdges().empty() || !mesh.Points().empty() ||
+      (dim == 3 && mesh.ClosedShellCount() != mesh.ShellCount()))
+    return nullptr;
+  world = part.world;
+  return &mesh;
+}
+
+void LeafGeometry::VisitVertices(
+    std::span<const std::uint32_t> vertices,
+    const std::function<void(std::span<const ZORMathPoint>)>& visit) const {
+  if (parts_.size() != 1 || vertices.empty()) return;
+  const Part& part = parts_.front();
+  std::vector<ZORMathPoint> points(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vec3 p = Apply(part.world, part.mesh->Vertex(vertices[i]));
+    points[i] = ZORMathPoint(p.x, p.y, p.z);
+  }
+  visit(points);
+}
+
 bool LeafGeometry::FacesCoplanar() const {
   bool havePlane = false;
   double n[3] = {0.0, 0.0, 0.0};

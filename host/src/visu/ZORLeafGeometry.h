@@ -48,6 +48,15 @@ public:
   // closed shells (dim 3) or of the faces (dim 2); none for other dimensions.
   // A vertex shared by several meshes comes once per mesh.
   void VisitPoints(int dim, const std::function<void(std::span<const ZORMathPoint>)>& visit) const;
+  // The leaf's only mesh and its placement, when the leaf is that whole mesh
+  // and the points VisitPoints hands for `dim` are all its vertices, in
+  // order (no free edge, no free point, for dim 3 every shell closed); null
+  // otherwise.
+  const ZORPolyGeometry* WholeMesh(int dim, zhost::geom::Placement& world) const;
+  // Hands to `visit` the listed vertices of that mesh, placed as VisitPoints
+  // places them.
+  void VisitVertices(std::span<const std::uint32_t> vertices,
+                     const std::function<void(std::span<const ZORMathPoint>)>& visit) const;
   // True when there are faces and every face vertex lies within 1e-9 of the
   // points' extent of the plane of the first face.
   bool FacesCoplanar() const;

@@ -1,9 +1,39 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "ZORLeafGeometry.h"
 #include "inertia/ZORInertialBoxScan.h"
 #include "inertia/ZORSiInertiaServices.h"
 #include "visu/ZORRepPath.h"
+
+namespace {
+
+// Meshes of fewer vertices are scanned whole each time.
+constexpr std::size_t kKeptFrom = 4096;
+
+// What the kept ends of a mesh hold for: its placement, the axes, the
+// dimension.
+std::array<double, 22> EndsKey(const zhost::geom::Placement& world, const ZORMathVector& e1,
+                               const ZORMathVector& e2, const ZORMathVector& e3, int dim) {
+  std::array<double, 22> key{};
+  std::size_t k = 0;
+  for (const auto& row : world.rotation.m)
+    for (double x : row)
+      key[k++] = x;
+  for (double x : {world.translation.x, world.translation.y, world.translation.z})
+    key[k++] = x;
+  for (const ZORMathVector* e : {&e1, &e2, &e3})
+    for (double x : {e->GetX(), e->GetY(), e->GetZ()})
+      key[k++] = x;
+  key[k] = dim;
+  return key;
+}
+
+} // namespace
 
 int ZORSiFindInertialBoundingBox(const ZORRepPath* repPath, const ZORMathPoint& Gmm,
                                  const ZORMathVector& e1, const ZORMathVector& e2,
@@ -14,7 +44,31 @@ int ZORSiFindInertialBoundingBox(const ZORRepPath* repPath, const ZORMathPoint& 
   const zhost::detail::LeafGeometry leaf(repPath, includeHidden != 0);
   // The points are scanned a block at a time: a large mesh is not copied.
   ZORInertialBoxScan scan(Gmm, e1, e2, e3);
-  leaf.VisitPoints(dim, [&](std::span<const ZORMathPoint> block) { scan.Add(block); });
+  const auto add = [&](std::span<const ZORMathPoint> block) { scan.Add(block); };
+  // A large mesh keeps, for the axes, the vertices that may bound it: a
+  // frame with the same axes (the same mesh, placement and dimension) and an
+  // origin close enough gives the same box over those alone. The measure of
+  // a part and the sums above it ask the same axes about centres that differ
+  // in their last bits.
+  zhost::geom::Placement world;
+  const ZORPolyGeometry* mesh = scan.Refused() ? nullptr : leaf.WholeMesh(dim, world);
+  if (mesh && mesh->VertexCount() >= kKeptFrom) {
+    auto ends = std::make_shared<ZORPolyGeometry::BoxEnds>();
+    ends->key = EndsKey(world, e1, e2, e3, dim);
+    const auto kept = mesh->KeptBoxEnds();
+    const double origin =
+        std::max({std::fabs(Gmm.GetX()), std::fabs(Gmm.GetY()), std::fabs(Gmm.GetZ())});
+    if (kept && std::memcmp(kept->key.data(), ends->key.data(), sizeof(double) * 22) == 0 &&
+        origin <= kept->originBound) {
+      leaf.VisitVertices(kept->vertices, add);
+    } else {
+      scan.KeepNearEnds(mesh->VertexCount() / 16);
+      leaf.VisitPoints(dim, add);
+      if (scan.NearEnds(ends->vertices, ends->originBound)) mesh->KeepBoxEnds(std::move(ends));
+    }
+  } else {
+    leaf.VisitPoints(dim, add);
+  }
   if (scan.Result(corner, lengths) != 1) return 0;
   for (double* w : {w1, w2, w3})
     if (w) w[0] = w[1] = w[2] = 0.0;

@@ -1,8 +1,12 @@
 // The box of a point set in a principal frame (mm).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "inertia/ZORInertialBoxOfPoints.h"
@@ -171,4 +175,114 @@ TEST(ZORInertialBoxOfPoints, AScanOfBlocksMeasuresThemAll) {
   none.Add({});
   EXPECT_EQ(none.Result(c2, l2), 0);
   EXPECT_EQ(c2[0], 7.0);
+}
+
+namespace {
+
+// The box of `points` in the frame (G, e1, e2, e3) by a scan of them all, as
+// corner and lengths (the same bits compared).
+struct Box {
+  int rc = 0;
+  double corner[3] = {}, lengths[3] = {};
+  bool operator==(const Box& o) const {
+    return rc == o.rc && std::memcmp(corner, o.corner, sizeof corner) == 0 &&
+           std::memcmp(lengths, o.lengths, sizeof lengths) == 0;
+  }
+};
+
+Box ScanOf(std::span<const ZORMathPoint> points, const ZORMathPoint& G,
+           const ZORMathVector (&e)[3]) {
+  ZORInertialBoxScan scan(G, e[0], e[1], e[2]);
+  scan.Add(points);
+  Box b;
+  b.rc = scan.Result(b.corner, b.lengths);
+  return b;
+}
+
+} // namespace
+
+// The points a scan notes near the ends give, alone and in their order, the
+// box of all the points in any frame with the same axes whose origin lies
+// within the bound it answers; too many of them, or a refused frame, and
+// nothing is noted.
+TEST(ZORInertialBoxOfPoints, PointsNearTheEndsBoundTheBoxForNearbyOrigins) {
+  // A cloud of 3,000 points in a 100 x 60 x 20 slab turned 30 degrees about
+  // z, with its extremes repeated (ties) and reached late in the scan: the
+  // principal frame is the slab's.
+  const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+  const ZORMathVector e[3] = {{c, s, 0}, {-s, c, 0}, {0, 0, 1}};
+  const ZORMathPoint G0(12.5, -3.25, 7.0);
+  std::vector<ZORMathPoint> points;
+  std::uint32_t state = 12345;
+  auto unit = [&] { // in [0, 1)
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) / double(1u << 24);
+  };
+  auto put = [&](double u, double v, double w) {
+    points.push_back(G0 + e[0] * u + e[1] * v + e[2] * w);
+  };
+  for (int i = 0; i < 3000; ++i)
+    put(100 * unit() - 50, 60 * unit() - 30, 20 * unit() - 10);
+  for (int k = 0; k < 3; ++k) {
+    put(-50, 0, 0), put(50, 0, 0), put(0, -30, 0), put(0, 30, 0), put(0, 0, -10), put(0, 0, 10);
+  }
+
+  ZORInertialBoxScan scan(G0, e[0], e[1], e[2]);
+  scan.KeepNearEnds(points.size() / 16);
+  for (std::size_t b = 0; b < points.size(); b += 700)
+    scan.Add(std::span(points).subspan(b, std::min<std::size_t>(700, points.size() - b)));
+  std::vector<std::uint32_t> near;
+  double bound = 0.0;
+  ASSERT_TRUE(scan.NearEnds(near, bound));
+  // The six repeated extremes at least, each end of each axis.
+  EXPECT_GE(near.size(), 18u);
+  EXPECT_LT(near.size(), 200u);
+  EXPECT_TRUE(std::is_sorted(near.begin(), near.end()));
+  EXPECT_GE(bound, 50.0);
+  std::vector<ZORMathPoint> kept;
+  for (std::uint32_t i : near)
+    kept.push_back(points[i]);
+
+  const double ulp = std::nextafter(G0.GetX(), kInf) - G0.GetX();
+  const ZORMathPoint origins[] = {
+      G0,
+      ZORMathPoint(G0.GetX() + ulp, G0.GetY(), G0.GetZ()),
+      ZORMathPoint(G0.GetX() - 3 * ulp, std::nextafter(G0.GetY(), kInf), G0.GetZ()),
+      ZORMathPoint(G0.GetX() + 1e-7, G0.GetY() - 2e-9, G0.GetZ() + 5e-8),
+      ZORMathPoint(-bound, bound, -bound / 2),
+  };
+  for (const ZORMathPoint& G : origins) {
+    SCOPED_TRACE(G.GetX());
+    const Box all = ScanOf(points, G, e), few = ScanOf(kept, G, e);
+    ASSERT_EQ(all.rc, 1);
+    EXPECT_TRUE(few == all);
+    // The slab, placed: lengths 100 x 60 x 20, corner at its (-50, -30, -10).
+    const ZORMathPoint corner = G0 + e[0] * -50.0 + e[1] * -30.0 + e[2] * -10.0;
+    const double lengths[3] = {100, 60, 20};
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(few.lengths[k], lengths[k], 1e-9);
+    EXPECT_NEAR(few.corner[0], corner.GetX(), 1e-9);
+    EXPECT_NEAR(few.corner[1], corner.GetY(), 1e-9);
+    EXPECT_NEAR(few.corner[2], corner.GetZ(), 1e-9);
+  }
+
+  // Every point at an end (the corners of a square, many times over): more
+  // than the scan may note.
+  std::vector<ZORMathPoint> square;
+  for (int i = 0; i < 100; ++i)
+    for (const auto& p : BoxCorners(0, 1, 0, 1, 0, 0))
+      square.push_back(p);
+  const ZORMathVector x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  ZORInertialBoxScan full({0.5, 0.5, 0}, x, y, z);
+  full.KeepNearEnds(square.size() / 16);
+  full.Add(square);
+  EXPECT_FALSE(full.NearEnds(near, bound));
+  // A refused frame notes nothing; a scan not asked to note neither.
+  ZORInertialBoxScan refused({kNaN, 0, 0}, x, y, z);
+  refused.KeepNearEnds(100);
+  refused.Add(points);
+  EXPECT_FALSE(refused.NearEnds(near, bound));
+  ZORInertialBoxScan plain(G0, e[0], e[1], e[2]);
+  plain.Add(points);
+  EXPECT_FALSE(plain.NearEnds(near, bound));
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -556,5 +560,301 @@ TEST(PolyGeometry, KeptMeasuresOfAnOpenSurfaceFailForTheVolume) {
     EXPECT_NEAR(a.area, 6.0, 1e-12);
     ExpectVec(a.centroid, {4.0 / 3, 1.0, 0}, 1e-12, "triangle centroid");
     EXPECT_NEAR(g.CachedTotalArea(), 6.0, 1e-12);
+  }
+}
+
+namespace {
+
+// A box [0,a] x [0,b] x [0,c] of triangles: each face an n x n grid of
+// cells of two triangles, but the first cell of the top face is a fan of
+// four about its centre (so the count is not a multiple of four). Every
+// triangle reversed with `inward`; without the top face with `open`; a
+// second box moved by (2a, 0, 0) beside it with `twice`.
+struct GridBox {
+  double a, b, c;
+  int n;
+  bool inward, open, twice;
+
+  ZORPolyGeometry Make() const {
+    ZORPolyGeometry::Builder builder;
+    std::map<std::array<int, 4>, std::uint32_t> index; // half-cell lattice point, copy
+    auto vertex = [&](int copy, int i, int j, int k) {
+      const std::array<int, 4> key{copy, i, j, k};
+      auto it = index.find(key);
+      if (it != index.end()) return it->second;
+      std::uint32_t v = 0;
+      const Vec3 p{(i * a) / (2 * n) + 2 * a * copy, (j * b) / (2 * n), (k * c) / (2 * n)};
+      EXPECT_EQ(builder.AddVertex(p, v), S_OK);
+      index.emplace(key, v);
+      return v;
+    };
+    auto triangle = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
+      EXPECT_EQ(inward ? builder.AddTriangle(p, r, q) : builder.AddTriangle(p, q, r), S_OK);
+    };
+    for (int copy = 0; copy < (twice ? 2 : 1); ++copy) {
+      // Faces: the fixed axis, its side (0 or 2n), and the two running axes
+      // ordered so that u x v points outward.
+      struct Face {
+        int fixed, side, u, v;
+      };
+      const int m = 2 * n;
+      const Face faces[] = {{2, m, 0, 1}, {2, 0, 1, 0}, {0, 0, 2, 1},
+                            {0, m, 1, 2}, {1, 0, 0, 2}, {1, m, 2, 0}};
+      for (const Face& f : faces) {
+        if (open && f.fixed == 2 && f.side == m) continue;
+        auto at = [&](int s, int t) {
+          int ijk[3];
+          ijk[f.fixed] = f.side;
+          ijk[f.u] = s;
+          ijk[f.v] = t;
+          return vertex(copy, ijk[0], ijk[1], ijk[2]);
+        };
+        for (int s = 0; s < m; s += 2)
+          for (int t = 0; t < m; t += 2) {
+            const std::uint32_t p = at(s, t), q = at(s + 2, t), r = at(s + 2, t + 2),
+                                w = at(s, t + 2);
+            if (f.fixed == 2 && f.side == m && s == 0 && t == 0) {
+              const std::uint32_t o = at(s + 1, t + 1);
+              triangle(o, p, q);
+              triangle(o, q, r);
+              triangle(o, r, w);
+              triangle(o, w, p);
+            } else {
+              triangle(p, q, r);
+              triangle(p, r, w);
+            }
+          }
+      }
+    }
+    ZORPolyGeometry g;
+    EXPECT_EQ(builder.Finish(g), S_OK);
+    return g;
+  }
+};
+
+template <class T> bool SameBits(const T& x, const T& y) {
+  return std::memcmp(&x, &y, sizeof(T)) == 0;
+}
+
+// A mesh given to the builder as one block of vertices and one of triangles;
+// `shell[t]` is the shell triangle t belongs to by construction (-1 for a
+// repeat that is to be dropped).
+struct MeshBlock {
+  std::vector<Vec3> vertices;
+  std::vector<zhost::geom::Triangle> triangles;
+  std::vector<int> shell;
+  std::vector<ZORPolyGeometry::Edge> freeEdges; // added with AddEdge
+
+  std::uint32_t Vertex(const Vec3& p) {
+    vertices.push_back(p);
+    return static_cast<std::uint32_t>(vertices.size() - 1);
+  }
+  void Add(std::uint32_t a, std::uint32_t b, std::uint32_t c, int s) {
+    triangles.push_back({{a, b, c}});
+    shell.push_back(s);
+  }
+};
+
+// The surface of the cube [at, at + 10]^3 with every face cut into n x n
+// squares of two outward triangles, face after face, as shell `s`. Corners
+// already in the mesh (found in `known`, by their grid coordinates in steps
+// of 10/n) are shared.
+void AddCutCube(MeshBlock& m, const Vec3& at, int n, int s,
+                std::map<std::array<long, 3>, std::uint32_t>& known) {
+  auto vertex = [&](long x, long y, long z) {
+    const auto [at, fresh] = known.try_emplace({x, y, z}, 0);
+    const double step = 10.0 / n;
+    if (fresh) at->second = m.Vertex({x * step, y * step, z * step});
+    return at->second;
+  };
+  const long ox = std::lround(at.x * n / 10), oy = std::lround(at.y * n / 10),
+             oz = std::lround(at.z * n / 10);
+  for (int a = 0; a < 3; ++a)
+    for (int side : {0, n}) {
+      const int b = (a + 1) % 3, c = (a + 2) % 3;
+      auto corner = [&](int i, int j) {
+        long p[3];
+        p[a] = side, p[b] = i, p[c] = j;
+        return vertex(ox + p[0], oy + p[1], oz + p[2]);
+      };
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+          // Seen from +a, b then c turn counter-clockwise.
+          std::uint32_t t1[3] = {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1)};
+          std::uint32_t t2[3] = {corner(i, j), corner(i + 1, j + 1), corner(i, j + 1)};
+          if (side == 0) std::swap(t1[1], t1[2]), std::swap(t2[1], t2[2]);
+          m.Add(t1[0], t1[1], t1[2], s);
+          m.Add(t2[0], t2[1], t2[2], s);
+        }
+    }
+}
+
+} // namespace
+
+// The kept measures of a mesh, however they were made (while the mesh is
+// built, by WarmCache, or on the first ask), have the bits the uncached
+// measures give, and measure the closed form of the box.
+TEST(PolyGeometry, KeptMeasuresOfAMeshHaveTheBitsOfTheMeasures) {
+  const double a = 10, b = 20, c = 30;
+  const int n = 10; // 6 * 200 + 2 = 1202 triangles a box: more than one block
+  const GridBox cases[] = {
+      {a, b, c, n, false, false, false}, {a, b, c, n, true, false, false},
+      {a, b, c, n, false, true, false},  {a, b, c, n, true, true, false},
+      {a, b, c, n, false, false, true},  {a, b, c, n, true, false, true},
+  };
+  for (const GridBox& box : cases) {
+    for (bool warm : {false, true}) {
+      SCOPED_TRACE(std::string(box.inward ? "inward" : "outward") + (box.open ? ", open" : "") +
+                   (box.twice ? ", two boxes" : "") + (warm ? ", warmed" : ", asked"));
+      const ZORPolyGeometry g = box.Make();
+      if (warm) g.WarmCache();
+      VolumeProperties keptV, freshV;
+      AreaProperties keptA, freshA;
+      const ZORResult rv = g.CachedSolidVolume(keptV), ra = g.CachedSkinArea(keptA);
+      const double keptTotal = g.CachedTotalArea();
+      ASSERT_EQ(g.SolidVolume(freshV), rv);
+      ASSERT_EQ(g.SkinArea(freshA), ra);
+      ASSERT_EQ(ra, S_OK);
+      EXPECT_TRUE(SameBits(keptA, freshA));
+      EXPECT_TRUE(SameBits(keptTotal, g.TotalArea()));
+
+      const double copies = box.twice ? 2 : 1;
+      const double faces = 2 * (a * b + a * c + b * c) - (box.open ? a * b : 0);
+      EXPECT_NEAR(keptTotal, copies * faces, 1e-9 * faces);
+      if (box.open) {
+        EXPECT_EQ(rv, E_FAIL);
+        // Bottom at z = 0, the four sides centred at z = c/2.
+        ExpectVec(keptA.centroid, {a / 2, b / 2, (2 * a * c + 2 * b * c) * (c / 2) / faces}, 1e-9,
+                  "area centroid");
+        continue;
+      }
+      ASSERT_EQ(rv, S_OK);
+      EXPECT_TRUE(SameBits(keptV, freshV));
+      const double x = box.twice ? 1.5 * a : a / 2;
+      EXPECT_NEAR(keptV.volume, copies * a * b * c, 1e-9 * a * b * c);
+      ExpectVec(keptV.centroid, {x, b / 2, c / 2}, 1e-9, "G");
+      Mat3 j = BoxAtCentre(a, b, c);
+      if (box.twice) {
+        // Each box d = (-+a, 0, 0) from the common centre.
+        const Mat3 one = Shifted(j, a * b * c, {a, 0, 0});
+        for (int r = 0; r < 3; ++r)
+          for (int k = 0; k < 3; ++k)
+            j.m[r][k] = 2 * one.m[r][k];
+      }
+      ExpectMat(keptV.inertia, j, 1e-9, "J");
+    }
+  }
+}
+
+// Meshes of many face edges, whose analysis goes a part of the vertices at a
+// time: an edge between vertices met far apart in the list, faces listed in
+// no order, and vertices with more edges than such a part holds give the
+// shells, the free edges and the points a small mesh gives.
+TEST(PolyGeometry, LargeMeshesKeepTheirShellsWhateverTheOrderOfTheirFaces) {
+  struct Expected {
+    std::uint32_t faces;
+    bool closed;
+    double volume;
+  };
+  struct Case {
+    const char* name;
+    MeshBlock mesh;
+    std::size_t repeated;
+    std::vector<Expected> shells;
+    std::size_t freeEdges, points;
+  };
+  std::vector<Case> cases;
+  const int n = 60; // 43,200 triangles a cube
+  const std::uint32_t cubeFaces = 12 * n * n;
+  {
+    // The second cube shares the edge x = y = 10 (four faces there), and its
+    // faces come after all of the first; a triangle of the first cube's
+    // first face is repeated (corners rotated) at the very end.
+    Case c{"two cut cubes sharing an edge, one triangle repeated at the end", {}, 1, {}, 0, 0};
+    std::map<std::array<long, 3>, std::uint32_t> known;
+    AddCutCube(c.mesh, {0, 0, 0}, n, 0, known);
+    AddCutCube(c.mesh, {10, 10, 0}, n, 1, known);
+    const auto t = c.mesh.triangles[0];
+    c.mesh.Add(t.v[1], t.v[2], t.v[0], -1);
+    c.shells = {{cubeFaces, true, 1000}, {cubeFaces, true, 1000}};
+    cases.push_back(std::move(c));
+  }
+  {
+    // The same two cubes with their triangles shuffled (a fixed permutation):
+    // each run of faces touches vertices all over the mesh.
+    Case c{"two cut cubes sharing an edge, triangles shuffled", {}, 0, {}, 0, 0};
+    std::map<std::array<long, 3>, std::uint32_t> known;
+    MeshBlock ordered;
+    AddCutCube(ordered, {0, 0, 0}, n, 0, known);
+    AddCutCube(ordered, {10, 10, 0}, n, 1, known);
+    c.mesh.vertices = ordered.vertices;
+    const std::size_t count = ordered.triangles.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t from = (k * 7919) % count; // 7919 is prime, count is not a multiple
+      c.mesh.Add(ordered.triangles[from].v[0], ordered.triangles[from].v[1],
+                 ordered.triangles[from].v[2], ordered.shell[from]);
+    }
+    // The shell of the first triangle comes first.
+    c.shells = {{cubeFaces, true, 1000}, {cubeFaces, true, 1000}};
+    if (c.mesh.shell[0] == 1)
+      for (int& s : c.mesh.shell)
+        s = 1 - s;
+    cases.push_back(std::move(c));
+  }
+  {
+    // A double cone over a regular polygon of m sides (radius 10, apexes 5
+    // above and below): each apex has 2m face edges, more than a part of the
+    // analysis holds. A free edge along a face edge is dropped; one to a
+    // vertex of no face is a wire; a lone vertex is a point.
+    const std::uint32_t m = 40000;
+    Case c{"a double cone of 80,000 triangles with a wire and a point", {}, 0, {}, 1, 1};
+    const std::uint32_t top = c.mesh.Vertex({0, 0, 5}), bottom = c.mesh.Vertex({0, 0, -5});
+    const double pi = std::acos(-1.0);
+    for (std::uint32_t k = 0; k < m; ++k)
+      c.mesh.Vertex({10 * std::cos(2 * pi * k / m), 10 * std::sin(2 * pi * k / m), 0});
+    for (std::uint32_t k = 0; k < m; ++k) {
+      const std::uint32_t r = 2 + k, next = 2 + (k + 1) % m;
+      c.mesh.Add(top, r, next, 0);
+      c.mesh.Add(bottom, next, r, 0);
+    }
+    const std::uint32_t far = c.mesh.Vertex({0, 0, 50});
+    c.mesh.Vertex({0, 0, 60});
+    c.mesh.freeEdges = {{top, 7}, {top, far}};
+    const double base = 0.5 * m * 100 * std::sin(2 * pi / m);
+    c.shells = {{2 * m, true, 2 * base * 5 / 3}};
+    cases.push_back(std::move(c));
+  }
+
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZORPolyGeometry::Builder b;
+    ASSERT_EQ(b.AddVertices(c.mesh.vertices), S_OK);
+    ASSERT_EQ(b.AddTriangles(c.mesh.triangles), S_OK);
+    for (const auto& e : c.mesh.freeEdges)
+      ASSERT_EQ(b.AddEdge(e[0], e[1]), S_OK);
+    ZORPolyGeometry g;
+    ASSERT_EQ(b.Finish(g), S_OK);
+    EXPECT_EQ(b.RepeatedTriangles(), c.repeated);
+    ASSERT_EQ(g.ShellCount(), c.shells.size());
+    // Faces grouped by shell, in the order they were added (the repeat gone).
+    std::vector<zhost::geom::Triangle> order;
+    for (int s = 0; s < static_cast<int>(c.shells.size()); ++s)
+      for (std::size_t t = 0; t < c.mesh.triangles.size(); ++t)
+        if (c.mesh.shell[t] == s) order.push_back(c.mesh.triangles[t]);
+    ASSERT_EQ(g.TriangleCount(), order.size());
+    std::size_t moved = 0;
+    for (std::size_t t = 0; t < order.size(); ++t)
+      moved += !std::equal(order[t].v, order[t].v + 3, g.Triangles()[t].v);
+    EXPECT_EQ(moved, 0u);
+    for (std::uint32_t s = 0; s < g.ShellCount(); ++s) {
+      EXPECT_EQ(g.Shell(s).faceCount, c.shells[s].faces) << "shell " << s;
+      EXPECT_EQ(g.Shell(s).closed, c.shells[s].closed) << "shell " << s;
+      VolumeProperties v;
+      ASSERT_EQ(g.ShellVolume(s, v), S_OK) << "shell " << s;
+      EXPECT_NEAR(v.volume, c.shells[s].volume, 1e-9 * c.shells[s].volume) << "shell " << s;
+    }
+    EXPECT_EQ(g.FreeEdges().size(), c.freeEdges);
+    EXPECT_EQ(g.WireCount(), c.freeEdges);
+    EXPECT_EQ(g.Points().size(), c.points);
   }
 }

@@ -1,13 +1,19 @@
 #include "modeler/ZORStlImport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -223,6 +229,19 @@ TEST_F(StlImport, BadFilesAreRefusedAndCreateNothing) {
   EXPECT_FALSE(message.empty());
 }
 
+// A path that is no regular file is refused by name at once: a named pipe
+// with no writer would otherwise keep the reader waiting.
+TEST_F(StlImport, APathThatIsNoRegularFileIsRefusedByName) {
+  const std::string pipe = (dir_ / "pipe.stl").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {(dir_ / "missing.stl").string(), dir_.string(), pipe}) {
+    ZORPolyGeometry g;
+    std::string message;
+    EXPECT_EQ(zhost::geom::ImportStl(path, g, message), E_FAIL) << path;
+    EXPECT_EQ(message, "not a readable file: " + path);
+  }
+}
+
 namespace {
 
 // The cube [x0, x0 + 10] x [y0, y0 + 10] x [z0, z0 + 10] as twelve triangles,
@@ -396,6 +415,104 @@ TEST_F(StlImport, LargeMeshesMergeEveryRepeatedVertexAndNoOther) {
       EXPECT_NEAR(p.centroid.z, 5, 1e-12);
       EXPECT_NEAR(p.inertia.m[0][0], 1000 * 200 / 12.0, 1e-6);
     }
+  }
+}
+
+// The vertices of a binary mesh are numbered in the order in which they
+// first appear in the file and its triangles keep their order, however far
+// apart a vertex comes back: the expected numbering is made here with an
+// ordered map of the float coordinates (-0.0 taken as 0.0). The cubes are
+// listed in a shuffled order, their triangles' corners turned, and some
+// zeros written as -0.0; separate triangles after a cube make more vertices
+// than the triangle count foresees.
+TEST_F(StlImport, BinaryVerticesAreNumberedInTheOrderTheyFirstAppear) {
+  std::mt19937 random(20);
+  auto shuffled = [&](std::vector<Tri> tris) {
+    for (std::size_t i = tris.size(); i > 1; --i)
+      std::swap(tris[i - 1], tris[random() % i]);
+    for (Tri& t : tris) {
+      std::rotate(t.begin(), t.begin() + random() % 3, t.end());
+      for (Vec3& p : t)
+        if (p.x == 0 && random() % 2) p.x = -0.0;
+    }
+    return tris;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Tri> triangles;
+  } cases[] = {
+      {"a cube cut in 2 x 2, shuffled", shuffled(FinelyCutCube(2))},
+      {"a cube cut in 7 x 7, shuffled", shuffled(FinelyCutCube(7))},
+      {"a cube cut in 24 x 24, shuffled", shuffled(FinelyCutCube(24))},
+      {"a cube cut in 24 x 24, in order", FinelyCutCube(24)},
+      {"a shuffled cube, then separate triangles",
+       Joined(shuffled(FinelyCutCube(16)), ScatteredTriangles(3000))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    using Point = std::array<float, 3>;
+    std::map<Point, std::uint32_t> number;
+    std::vector<Vec3> vertices;
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    for (const Tri& t : c.triangles) {
+      std::array<std::uint32_t, 3> v;
+      for (int k = 0; k < 3; ++k) {
+        const Point p{static_cast<float>(t[k].x) + 0.0f, static_cast<float>(t[k].y) + 0.0f,
+                      static_cast<float>(t[k].z) + 0.0f};
+        auto [at, added] = number.emplace(p, static_cast<std::uint32_t>(vertices.size()));
+        if (added) vertices.push_back({p[0], p[1], p[2]});
+        v[k] = at->second;
+      }
+      triangles.push_back(v);
+    }
+    ZORPolyGeometry g;
+    std::string message;
+    ASSERT_EQ(zhost::geom::ImportStl(Write("mesh.stl", Binary(c.triangles)), g, message), S_OK)
+        << message;
+    // Bit for bit (a -0.0 left would compare equal to 0.0).
+    auto bits = [](const Vec3& p) {
+      return std::array{std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y),
+                        std::bit_cast<std::uint64_t>(p.z)};
+    };
+    ASSERT_EQ(g.VertexCount(), vertices.size());
+    for (std::uint32_t i = 0; i < vertices.size(); ++i)
+      ASSERT_EQ(bits(g.Vertex(i)), bits(vertices[i])) << i;
+    ASSERT_EQ(g.TriangleCount(), triangles.size());
+    for (std::size_t f = 0; f < triangles.size(); ++f) {
+      const auto& t = g.Triangles()[f];
+      ASSERT_EQ((std::array<std::uint32_t, 3>{t.v[0], t.v[1], t.v[2]}), triangles[f]) << f;
+    }
+    EXPECT_TRUE(g.Shell(0).closed);
+  }
+}
+
+// A coordinate that is not finite is told with the number of the first
+// triangle that has one, wherever it falls among the reader's blocks and
+// steps, and whatever comes after it.
+TEST_F(StlImport, ANonFiniteCoordinateNamesTheFirstTriangleWithOne) {
+  const std::vector<Tri> cube = FinelyCutCube(20); // 4,800 triangles
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::size_t triangle; // 1-based
+    int corner, axis;
+    double value;
+  } cases[] = {
+      {1, 0, 0, std::nan("")}, {512, 2, 1, inf},           {513, 1, 2, -inf},
+      {2048, 2, 2, inf},       {2049, 0, 1, std::nan("")}, {4800, 1, 0, -inf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.triangle);
+    std::vector<Tri> mesh = cube;
+    auto set = [](Vec3& p, int axis, double v) { (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = v; };
+    set(mesh[c.triangle - 1][c.corner], c.axis, c.value);
+    // A later one, in the same block or the next, is not the one told.
+    if (c.triangle + 700 <= mesh.size()) set(mesh[c.triangle + 699][2], 0, std::nan(""));
+    ZORPolyGeometry g;
+    std::string message;
+    EXPECT_EQ(zhost::geom::ImportStl(Write("mesh.stl", Binary(mesh)), g, message), E_FAIL);
+    EXPECT_EQ(message,
+              "triangle " + std::to_string(c.triangle) + ": a vertex coordinate is not finite");
+    EXPECT_EQ(g.VertexCount(), 0u);
   }
 }
 

@@ -428,6 +428,83 @@ TEST_F(RepServicesTest, SubElementsCountHiddenMeshesToo) {
   ExpectPoint(G, 25, 10, 0);
 }
 
+// A large mesh keeps, for the axes asked, the vertices that bound it; the
+// measure of a part and the sums above it ask about centres a few bits
+// apart. Each answer is the box of the mesh as it is now: its closed form,
+// and the bits a scan of every vertex gives (a fresh copy of the mesh, which
+// keeps nothing yet), through moves that change which vertices bound it and
+// a new geometry.
+TEST_F(RepServicesTest, KeptBoxEndsFollowTheMeshAndItsPlacement) {
+  // Spheres about the origin with a ring on the equator and a meridian every
+  // 360/128 degrees: +-r along their own axes, and again after a turn by 45
+  // degrees (16 meridians) about their z axis. 8,066 vertices.
+  auto sphere = [](double r) {
+    auto g = std::make_shared<ZORPolyGeometry>();
+    EXPECT_EQ(zhost::geom::Sphere({0, 0, 0}, r, *g, 64, 128), S_OK);
+    return Mesh(g);
+  };
+  auto turn = [](double angle, Vec3 t) { // about z
+    Placement p;
+    p.rotation = zhost::geom::Mat3{
+        {{std::cos(angle), -std::sin(angle), 0}, {std::sin(angle), std::cos(angle), 0}, {0, 0, 1}}};
+    p.translation = t;
+    return p;
+  };
+  // The axes asked: the first placement's; its turn by 45 degrees leaves
+  // the box in those axes unchanged, but not the vertices that bound it.
+  const Placement first = turn(M_PI / 6, {40, -7, 3});
+  const ZORMathVector e[3] = {{std::cos(M_PI / 6), std::sin(M_PI / 6), 0},
+                              {-std::sin(M_PI / 6), std::cos(M_PI / 6), 0},
+                              {0, 0, 1}};
+  struct Step {
+    const char* what;
+    Placement placement;
+    double radius; // a new geometry when it changes
+  };
+  const Step steps[] = {
+      {"first ask", first, 50},
+      {"asked again", first, 50},
+      {"turned by 45 degrees about its axis", turn(M_PI / 6 + M_PI / 4, {40, -7, 3}), 50},
+      {"moved", turn(M_PI / 6 + M_PI / 4, {-60, 25, 0}), 50},
+      {"a new geometry", turn(M_PI / 6 + M_PI / 4, {-60, 25, 0}), 20},
+  };
+  Refs refs;
+  ZOR3DRep* rep = MeshRep(refs, sphere(50), first);
+  ZORRepPath path;
+  path.AddRep(rep, 0);
+  double radius = 50;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    ASSERT_EQ(rep->SetLocalPlacement(step.placement), S_OK);
+    if (step.radius != radius) rep->SetGeometry(sphere(radius = step.radius));
+    ZORRepPath fresh;
+    fresh.AddRep(MeshRep(refs, sphere(radius), step.placement), 0);
+    const Vec3& t = step.placement.translation;
+    // The centre as the part measures it and as a sum of parts does: the
+    // two differ in their last bits.
+    const double up = std::nextafter(t.x, 1e300);
+    for (const ZORMathPoint& G : {ZORMathPoint(t.x, t.y, t.z), ZORMathPoint(up, t.y, t.z)}) {
+      double corner[3], w[3], lengths[3], freshCorner[3], freshLengths[3];
+      ASSERT_EQ(
+          ZORSiFindInertialBoundingBox(&path, G, e[0], e[1], e[2], corner, w, w, w, lengths, 3, 1),
+          1);
+      ASSERT_EQ(ZORSiFindInertialBoundingBox(&fresh, G, e[0], e[1], e[2], freshCorner, w, w, w,
+                                             freshLengths, 3, 1),
+                1);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(corner[k], freshCorner[k]) << k;
+        EXPECT_EQ(lengths[k], freshLengths[k]) << k;
+        ExpectNear(lengths[k], 2 * radius, "length");
+      }
+      // The corner: the centre less r along each axis.
+      const ZORMathPoint low =
+          ZORMathPoint(t.x, t.y, t.z) + e[0] * -radius + e[1] * -radius + e[2] * -radius;
+      ExpectPoint(ZORMathPoint(corner[0], corner[1], corner[2]), low.GetX(), low.GetY(),
+                  low.GetZ());
+    }
+  }
+}
+
 class BoundingBoxTest : public SessionTest {
 protected:
   // The box 0..10 × 0..20 × 0..30 turned 30° about z and moved by t.

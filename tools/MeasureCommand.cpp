@@ -132,7 +132,7 @@ private:
 };
 
 struct MeshPart {
-  std::string file;
+  const std::string* file = nullptr; // in the command line's list
   ZORDocument* document = nullptr;
   std::shared_ptr<const ZORPolyGeometry> geometry;
 };
@@ -219,7 +219,7 @@ bool ImportMeshPart(const std::string& file, ReadMesh& read, double density, Mes
   zhost::SetAlias(zhost::PartOf(doc), name);
   zhost::SetAlias(zhost::RootProduct(doc), name);
   if (density > 0.0) zhost::SetMaterial(zhost::PartOf(doc), density);
-  part = {file, doc, feature ? feature->Geometry() : nullptr};
+  part = {&file, doc, feature ? feature->Geometry() : nullptr};
   return true;
 }
 
@@ -236,7 +236,7 @@ void SayWhyNotMeasurable(const MeshPart& part) {
     zhost::geom::AreaProperties area;
     if (ZOR_FAILED(part.geometry->SkinArea(area))) why = "its open surface has no area";
   }
-  if (why) std::fprintf(stderr, "zorhost measure: %s: %s\n", part.file.c_str(), why);
+  if (why) std::fprintf(stderr, "zorhost measure: %s: %s\n", part.file->c_str(), why);
 }
 
 int Run(const ZorhostContext&, int argc, char** argv) {
@@ -291,7 +291,7 @@ int Run(const ZorhostContext&, int argc, char** argv) {
       const bool made = ImportMeshPart(files[i], read, density, part);
       read = {};
       if (!made) return 1;
-      parts.push_back(part);
+      parts.push_back(std::move(part));
     }
   }
   ZORDocument* product = zhost::NewDocument("ZORProduct");

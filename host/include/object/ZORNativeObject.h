@@ -33,15 +33,17 @@ class ZOR_HOST_EXPORT ZORNativeObject : public virtual ZORBaseUnknown {
   ~ZORNativeObject() override;
   // Adds a C++ class kind answered by IsAKindOf (the class's own name and
   // the stand-in base classes it stands for, e.g. "ZOR3DViewer").
-  void DeclareClassKind(const char* name) {
-    if (classKinds_.empty()) classKinds_.reserve(4); // a class and its bases: one allocation
-    classKinds_.emplace_back(name);
-  }
+  void DeclareClassKind(const char* name);
   bool IsClassKind(const char* name) const override;
 
  private:
   std::string lateType_;
-  std::vector<std::string> classKinds_;
+  // The declared kinds, as names kept for the whole process (a class and its
+  // bases fit in place: no allocation per object).
+  static constexpr int kKindsInPlace = 4;
+  const char* kinds_[kKindsInPlace] = {};
+  int kindCount_ = 0;
+  std::vector<const char*> moreKinds_;
 };
 
 // Adds the built-in interfaces `Interfaces...` to the native base `Base`.

@@ -1,6 +1,10 @@
 #include "object/ZORBaseUnknown.h"
 
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "object/ObjectModel.h"
 #include "object/ZORMetaClass.h"
@@ -103,9 +107,41 @@ bool ZORIsSameObject(ZORBaseUnknown* a, ZORBaseUnknown* b) {
 
 ZORNativeObject::~ZORNativeObject() = default;
 
+namespace {
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+
+// The class kind names, kept for the whole process (few, declared by the
+// classes' constructors): the objects keep pointers to them.
+const char* KeptKindName(const char* name) {
+  static std::mutex guard;
+  static auto* names = new std::unordered_set<std::string, NameHash, std::equal_to<>>;
+  std::lock_guard<std::mutex> lock(guard);
+  const std::string_view key(name);
+  auto it = names->find(key);
+  if (it == names->end()) it = names->emplace(key).first;
+  return it->c_str();
+}
+} // namespace
+
+void ZORNativeObject::DeclareClassKind(const char* name) {
+  if (!name) return;
+  const char* kept = KeptKindName(name);
+  if (kindCount_ < kKindsInPlace)
+    kinds_[kindCount_++] = kept;
+  else
+    moreKinds_.push_back(kept);
+}
+
 bool ZORNativeObject::IsClassKind(const char* name) const {
-  for (const std::string& kind : classKinds_)
-    if (kind == name) return true;
+  for (int k = 0; k < kindCount_; ++k)
+    if (std::strcmp(kinds_[k], name) == 0) return true;
+  for (const char* kind : moreKinds_)
+    if (std::strcmp(kind, name) == 0) return true;
   return false;
 }
 

@@ -20,6 +20,11 @@ public:
                      const ZORMathVector& e3);
 
   void Add(std::span<const ZORMathPoint> points);
+  // Adds the points of packed coordinates (x, y, z of each in turn) moved by
+  // a placement (rotation by rows, translation), each coordinate taken as
+  // ((R[k][0] x + R[k][1] y) + R[k][2] z) + t[k]: as Add of the moved points.
+  void AddPlaced(std::span<const double> xyz, const double (&rotation)[3][3],
+                 const double (&translation)[3]);
   int Result(double corner[3], double lengths[3]) const;
   // True when the frame is refused (not finite, axes not orthonormal): Result
   // answers 0 whatever is added.
@@ -42,6 +47,9 @@ public:
   };
 
 private:
+  template <class Size, class Run>
+  void AddFrom(std::size_t count, const Size& firstSize, const Run& widen);
+
   ZORMathPoint G_;
   ZORMathVector axes_[3];
   double g_[3];

@@ -78,10 +78,10 @@ __attribute__((noinline)) void Thin(std::vector<Near>& near, const double (&l)[3
 // (an end only moves inward, so a point within the margin of the final ends
 // is noted). Built for AVX2 and the baseline; each lane is computed in the
 // scalar order, so both give the same bits.
-__attribute__((always_inline)) inline bool WidenLanes(const ZORMathPoint* points, std::size_t count,
-                                                      const double (&g)[3], const double (&a)[3][3],
-                                                      double (&lo)[3], double (&hi)[3],
-                                                      NearNotes* notes) {
+template <class Source>
+__attribute__((always_inline)) inline bool
+WidenLanes(const Source& point, std::size_t count, const double (&g)[3], const double (&a)[3][3],
+           double (&lo)[3], double (&hi)[3], NearNotes* notes) {
   const Lanes a0{a[0][0], a[1][0], a[2][0], 0.0};
   const Lanes a1{a[0][1], a[1][1], a[2][1], 0.0};
   const Lanes a2{a[0][2], a[1][2], a[2][2], 0.0};
@@ -90,8 +90,9 @@ __attribute__((always_inline)) inline bool WidenLanes(const ZORMathPoint* points
   const double m = notes ? notes->margin : 0.0;
   const Lanes margin{m, m, m, -std::numeric_limits<double>::infinity()};
   for (std::size_t i = 0; i < count; ++i) {
-    const ZORMathPoint& p = points[i];
-    const double r0 = p.GetX() - g[0], r1 = p.GetY() - g[1], r2 = p.GetZ() - g[2];
+    double x, y, z;
+    point(i, x, y, z);
+    const double r0 = x - g[0], r1 = y - g[1], r2 = z - g[2];
     const Lanes c = r0 * a0 + r1 * a1 + r2 * a2; // principal coordinates
     spread += c - c;
     l = c < l ? c : l;
@@ -119,16 +120,67 @@ __attribute__((always_inline)) inline bool WidenLanes(const ZORMathPoint* points
   return (spread[0] + spread[1]) + (spread[2] + spread[3]) == 0.0;
 }
 
+// The points of a span.
+struct FromPoints {
+  const ZORMathPoint* points;
+  __attribute__((always_inline)) void operator()(std::size_t i, double& x, double& y,
+                                                 double& z) const {
+    x = points[i].GetX();
+    y = points[i].GetY();
+    z = points[i].GetZ();
+  }
+};
+
+// Packed coordinates moved by a placement, each coordinate
+// ((R[k][0] x + R[k][1] y) + R[k][2] z) + t[k], a lane each.
+struct FromPlaced {
+  const double* xyz;
+  Lanes c0, c1, c2, t;
+  FromPlaced(const double* coordinates, const double (&R)[3][3], const double (&T)[3])
+      : xyz(coordinates), c0{R[0][0], R[1][0], R[2][0], 0.0}, c1{R[0][1], R[1][1], R[2][1], 0.0},
+        c2{R[0][2], R[1][2], R[2][2], 0.0}, t{T[0], T[1], T[2], 0.0} {}
+  __attribute__((always_inline)) void operator()(std::size_t i, double& x, double& y,
+                                                 double& z) const {
+    const double* p = xyz + 3 * i;
+    const Lanes q = p[0] * c0 + p[1] * c1 + p[2] * c2 + t;
+    x = q[0];
+    y = q[1];
+    z = q[2];
+  }
+};
+
 __attribute__((target_clones("avx2", "default"))) bool
 Widen(const ZORMathPoint* points, std::size_t count, const double (&g)[3], const double (&a)[3][3],
       double (&lo)[3], double (&hi)[3]) {
-  return WidenLanes(points, count, g, a, lo, hi, nullptr);
+  return WidenLanes(FromPoints{points}, count, g, a, lo, hi, nullptr);
 }
 
 __attribute__((target_clones("avx2", "default"))) bool
 WidenNoting(const ZORMathPoint* points, std::size_t count, const double (&g)[3],
             const double (&a)[3][3], double (&lo)[3], double (&hi)[3], NearNotes& notes) {
-  return WidenLanes(points, count, g, a, lo, hi, &notes);
+  return WidenLanes(FromPoints{points}, count, g, a, lo, hi, &notes);
+}
+
+__attribute__((target_clones("avx2", "default"))) bool
+WidenPlaced(const double* xyz, std::size_t count, const double (&R)[3][3], const double (&T)[3],
+            const double (&g)[3], const double (&a)[3][3], double (&lo)[3], double (&hi)[3],
+            NearNotes* notes) {
+  const FromPlaced source(xyz, R, T);
+  if (notes) return WidenLanes(source, count, g, a, lo, hi, notes);
+  return WidenLanes(source, count, g, a, lo, hi, nullptr);
+}
+
+// The largest coordinate magnitude of the origin and of the first points
+// (at most 4,096) of a source.
+template <class Source>
+double FirstSize(const Source& point, std::size_t count, const double (&g)[3]) {
+  double size = std::max({std::fabs(g[0]), std::fabs(g[1]), std::fabs(g[2])});
+  for (std::size_t i = 0; i < std::min<std::size_t>(count, 4096); ++i) {
+    double x, y, z;
+    point(i, x, y, z);
+    size = std::max({size, std::fabs(x), std::fabs(y), std::fabs(z)});
+  }
+  return size;
 }
 
 // Bounds of the rounding of a principal coordinate: computed as Widen does,
@@ -150,30 +202,45 @@ void ZORInertialBoxScan::KeepNearEnds(std::size_t most) {
 }
 
 void ZORInertialBoxScan::Add(std::span<const ZORMathPoint> points) {
+  AddFrom(
+      points.size(), [&] { return FirstSize(FromPoints{points.data()}, points.size(), g_); },
+      [&](double(&lo)[3], double(&hi)[3], NearNotes* notes) {
+        return notes ? WidenNoting(points.data(), points.size(), g_, a_, lo, hi, *notes)
+                     : Widen(points.data(), points.size(), g_, a_, lo, hi);
+      });
+}
+
+void ZORInertialBoxScan::AddPlaced(std::span<const double> xyz, const double (&rotation)[3][3],
+                                   const double (&translation)[3]) {
+  const std::size_t count = xyz.size() / 3;
+  AddFrom(
+      count, [&] { return FirstSize(FromPlaced(xyz.data(), rotation, translation), count, g_); },
+      [&](double(&lo)[3], double(&hi)[3], NearNotes* notes) {
+        return WidenPlaced(xyz.data(), count, rotation, translation, g_, a_, lo, hi, notes);
+      });
+}
+
+template <class Size, class Run>
+void ZORInertialBoxScan::AddFrom(std::size_t count, const Size& firstSize, const Run& widen) {
   if (failed_) return;
   double lo[3] = {lo_[0], lo_[1], lo_[2]}, hi[3] = {hi_[0], hi_[1], hi_[2]};
   bool finite;
-  if (keepNear_ && !tooMany_ && count_ + points.size() <= UINT32_MAX) {
-    if (margin_ == 0.0) {
-      // From the first points: their size with the origin's.
-      double size = std::max({std::fabs(g_[0]), std::fabs(g_[1]), std::fabs(g_[2])});
-      for (const ZORMathPoint& p : points)
-        size = std::max({size, std::fabs(p.GetX()), std::fabs(p.GetY()), std::fabs(p.GetZ())});
-      margin_ = kMargin * size + kTiny;
-    }
+  if (keepNear_ && !tooMany_ && count_ + count <= UINT32_MAX) {
+    // From the first points: their size with the origin's.
+    if (margin_ == 0.0) margin_ = kMargin * firstSize() + kTiny;
     NearNotes notes{count_, margin_, most_, &near_};
-    finite = WidenNoting(points.data(), points.size(), g_, a_, lo, hi, notes);
+    finite = widen(lo, hi, &notes);
     if (!notes.full && near_.size() > most_) Thin(near_, lo, hi, margin_);
     tooMany_ = notes.full || near_.size() > most_;
   } else {
     tooMany_ = tooMany_ || keepNear_;
-    finite = Widen(points.data(), points.size(), g_, a_, lo, hi);
+    finite = widen(lo, hi, nullptr);
   }
   if (!finite) {
     failed_ = true;
     return;
   }
-  count_ += points.size();
+  count_ += count;
   for (int k = 0; k < 3; ++k) {
     lo_[k] = lo[k];
     hi_[k] = hi[k];

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -99,8 +100,15 @@ ZORResult ZORPolyGeometry::Builder::AddVertex(const Vec3& p, std::uint32_t& inde
 ZORResult ZORPolyGeometry::Builder::AddVertices(std::span<const Vec3> points,
                                                 std::string* message) {
   auto& v = data_->g.vertices_;
+  // A coordinate is not finite when its exponent bits are all set: adding
+  // one to them carries into the sign bit then only. One test for the block.
+  constexpr std::uint64_t kExponent = 0x7FF0000000000000ull, kOne = 0x0010000000000000ull;
+  std::uint64_t carry = 0;
   for (const Vec3& p : points)
-    if (!zhost::geom::IsFinite(p)) return Refuse(message, "a vertex coordinate is not finite");
+    carry |= ((std::bit_cast<std::uint64_t>(p.x) & kExponent) + kOne) |
+             ((std::bit_cast<std::uint64_t>(p.y) & kExponent) + kOne) |
+             ((std::bit_cast<std::uint64_t>(p.z) & kExponent) + kOne);
+  if (carry >> 63) return Refuse(message, "a vertex coordinate is not finite");
   if (points.size() > std::numeric_limits<std::uint32_t>::max() - v.size())
     return Refuse(message, "too many vertices");
   v.insert(v.end(), points.begin(), points.end());

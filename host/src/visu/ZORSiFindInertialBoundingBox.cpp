@@ -52,22 +52,33 @@ int ZORSiFindInertialBoundingBox(const ZORRepPath* repPath, const ZORMathPoint& 
   // in their last bits.
   zhost::geom::Placement world;
   const ZORPolyGeometry* mesh = scan.Refused() ? nullptr : leaf.WholeMesh(dim, world);
-  if (mesh && mesh->VertexCount() >= kKeptFrom) {
-    auto ends = std::make_shared<ZORPolyGeometry::BoxEnds>();
-    ends->key = EndsKey(world, e1, e2, e3, dim);
-    const auto kept = mesh->KeptBoxEnds();
-    const double origin =
-        std::max({std::fabs(Gmm.GetX()), std::fabs(Gmm.GetY()), std::fabs(Gmm.GetZ())});
-    if (kept && std::memcmp(kept->key.data(), ends->key.data(), sizeof(double) * 22) == 0 &&
-        origin <= kept->originBound) {
-      leaf.VisitVertices(kept->vertices, add);
-    } else {
-      scan.KeepNearEnds(mesh->VertexCount() / 16);
-      leaf.VisitPoints(dim, add);
-      if (scan.NearEnds(ends->vertices, ends->originBound)) mesh->KeepBoxEnds(std::move(ends));
-    }
-  } else {
+  if (!mesh) {
     leaf.VisitPoints(dim, add);
+  } else {
+    // Every vertex of the mesh, moved as the leaf moves it, in one scan.
+    static_assert(sizeof(zhost::geom::Vec3) == 3 * sizeof(double));
+    const auto vertices = mesh->Vertices();
+    const std::span<const double> xyz(reinterpret_cast<const double*>(vertices.data()),
+                                      3 * vertices.size());
+    const double t[3] = {world.translation.x, world.translation.y, world.translation.z};
+    if (vertices.size() < kKeptFrom) {
+      scan.AddPlaced(xyz, world.rotation.m, t);
+    } else {
+      auto ends = std::make_shared<ZORPolyGeometry::BoxEnds>();
+      ends->key = EndsKey(world, e1, e2, e3, dim);
+      const auto kept = mesh->KeptBoxEnds();
+      const double origin =
+          std::max({std::fabs(Gmm.GetX()), std::fabs(Gmm.GetY()), std::fabs(Gmm.GetZ())});
+      if (kept && !kept->vertices.empty() &&
+          std::memcmp(kept->key.data(), ends->key.data(), sizeof(double) * 22) == 0 &&
+          origin <= kept->originBound) {
+        leaf.VisitVertices(kept->vertices, add);
+      } else {
+        scan.KeepNearEnds(vertices.size() / 16);
+        scan.AddPlaced(xyz, world.rotation.m, t);
+        if (scan.NearEnds(ends->vertices, ends->originBound)) mesh->KeepBoxEnds(std::move(ends));
+      }
+    }
   }
   if (scan.Result(corner, lengths) != 1) return 0;
   for (double* w : {w1, w2, w3})

@@ -286,3 +286,38 @@ TEST(ZORInertialBoxOfPoints, PointsNearTheEndsBoundTheBoxForNearbyOrigins) {
   plain.Add(points);
   EXPECT_FALSE(plain.NearEnds(near, bound));
 }
+
+// Packed coordinates moved by a placement scan as the moved points do: the
+// box 0..10 x 0..20 x 0..30 turned 30 degrees about z and moved, in the
+// turned axes, with the bits of a scan of the points moved one by one.
+TEST(ZORInertialBoxOfPoints, APlacedScanMeasuresTheMovedPoints) {
+  const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+  const double R[3][3] = {{c, -s, 0}, {s, c, 0}, {0, 0, 1}}, t[3] = {40, -7, 3};
+  const ZORMathVector e[3] = {{c, s, 0}, {-s, c, 0}, {0, 0, 1}};
+  auto moved = [&](double x, double y, double z) {
+    double p[3];
+    for (int k = 0; k < 3; ++k)
+      p[k] = R[k][0] * x + R[k][1] * y + R[k][2] * z + t[k];
+    return ZORMathPoint(p[0], p[1], p[2]);
+  };
+  std::vector<double> xyz;
+  std::vector<ZORMathPoint> points;
+  for (const ZORMathPoint& p : BoxCorners(0, 10, 0, 20, 0, 30)) {
+    xyz.insert(xyz.end(), {p.GetX(), p.GetY(), p.GetZ()});
+    points.push_back(moved(p.GetX(), p.GetY(), p.GetZ()));
+  }
+  const ZORMathPoint G = moved(5, 10, 15);
+  ZORInertialBoxScan placed(G, e[0], e[1], e[2]);
+  placed.AddPlaced(xyz, R, t);
+  Box b;
+  b.rc = placed.Result(b.corner, b.lengths);
+  ASSERT_EQ(b.rc, 1);
+  EXPECT_TRUE(b == ScanOf(points, G, e));
+  const ZORMathPoint corner = moved(0, 0, 0);
+  const double lengths[3] = {10, 20, 30};
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(b.lengths[k], lengths[k], 1e-12);
+  EXPECT_NEAR(b.corner[0], corner.GetX(), 1e-12);
+  EXPECT_NEAR(b.corner[1], corner.GetY(), 1e-12);
+  EXPECT_NEAR(b.corner[2], corner.GetZ(), 1e-12);
+}

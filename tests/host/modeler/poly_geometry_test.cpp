@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -455,6 +456,31 @@ TEST(PolyGeometry, BadInputIsRefused) {
   };
   for (std::size_t k = 0; k < std::size(rcs); ++k) EXPECT_EQ(rcs[k], E_FAIL) << "case " << k;
   EXPECT_TRUE(out.IsEmpty());  // nothing was written
+}
+
+// A block of vertices goes in whole, in order, or not at all when one
+// coordinate, wherever it is, is not finite; the extreme finite values
+// (the largest, the smallest subnormal, -0.0) go in.
+TEST(PolyGeometry, ABlockOfVerticesWithANonFiniteCoordinateAddsNone) {
+  const double big = std::numeric_limits<double>::max();
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  const std::vector<Vec3> finite = {{big, -big, tiny}, {-tiny, -0.0, 1}, {0, 0, 0}};
+  ZORPolyGeometry::Builder b;
+  ASSERT_EQ(b.AddVertices(finite), S_OK);
+  ASSERT_EQ(b.VertexCount(), 3u);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(std::memcmp(&b.Vertices()[i], &finite[i], sizeof(Vec3)), 0) << i;
+  const double bad[] = {NAN, INFINITY, -INFINITY};
+  for (double x : bad)
+    for (std::size_t at = 0; at < 9; ++at) {
+      std::vector<Vec3> block = finite;
+      Vec3& p = block[at / 3];
+      (at % 3 == 0 ? p.x : at % 3 == 1 ? p.y : p.z) = x;
+      std::string why;
+      EXPECT_EQ(b.AddVertices(block, &why), E_FAIL) << x << " at " << at;
+      EXPECT_EQ(why, "a vertex coordinate is not finite");
+      EXPECT_EQ(b.VertexCount(), 3u);
+    }
 }
 
 TEST(PolyGeometry, PlacedCopyMovesVerticesAndKeepsTopology) {

@@ -1,4 +1,5 @@
 #include "zhost/Log.h"
+#include <utility>
 
 #include "zhost/Objects.h"
 #include "zhost/Session.h"
@@ -25,17 +26,17 @@ void ClearLog() {
 }
 
 namespace detail {
-void AppendLog(const std::string& area, const std::string& operation, ZORBaseUnknown* target,
-               const std::string& detail) {
+void AppendLog(std::string area, std::string operation, ZORBaseUnknown* target,
+               std::string detail) {
   if (!Session::Current()) return;
-  AppendLog(area, operation, SessionId(target), detail);
+  AppendLog(std::move(area), std::move(operation), SessionId(target), std::move(detail));
 }
 
-void AppendLog(const std::string& area, const std::string& operation, const std::string& target,
-               const std::string& detail) {
+void AppendLog(std::string area, std::string operation, std::string target, std::string detail) {
   Session* session = Session::Current();
   if (!session) return;
-  session->State<LogState>().entries.push_back({area, operation, target, detail});
+  session->State<LogState>().entries.push_back(
+      {std::move(area), std::move(operation), std::move(target), std::move(detail)});
 }
 }  // namespace detail
 

@@ -129,4 +129,40 @@ TEST_F(CallLog, EntriesInOrderWithSessionIds) {
   body->Release();
 }
 
+// An id lives with its object and its session: an object made where a
+// destroyed one was gets an id of its own, and an object kept from an
+// earlier session does not carry that session's id into the next one.
+TEST(SessionIds, GoWithTheirObjectAndTheirSession) {
+  auto* kept = new TestNative("Kept");
+  std::string firstId;
+  {
+    zhost::Session session;
+    const long live = zhost::LiveObjects();
+    zhost::detail::SetSessionId(kept, "Part1/Kept");
+    EXPECT_EQ(zhost::SessionId(kept), "Part1/Kept");
+    auto* gone = new TestNative("Gone");
+    firstId = zhost::SessionId(gone);
+    EXPECT_EQ(firstId, "Gone#1");
+    gone->Release();
+    // Several objects, made one after another where the destroyed one was or
+    // not: none answers the id of the destroyed one.
+    std::vector<TestNative*> made;
+    for (int k = 0; k < 4; ++k)
+      made.push_back(new TestNative("Gone"));
+    for (TestNative* o : made) {
+      EXPECT_NE(zhost::SessionId(o), firstId);
+      EXPECT_EQ(zhost::SessionId(o).rfind("Gone#", 0), 0u);
+    }
+    for (TestNative* o : made)
+      o->Release();
+    EXPECT_EQ(zhost::LiveObjects(), live);
+  }
+  EXPECT_EQ(zhost::SessionId(kept), "Kept"); // no session: the late type
+  {
+    zhost::Session session;
+    EXPECT_EQ(zhost::SessionId(kept), "Kept#1"); // numbered afresh, not "Part1/Kept"
+  }
+  kept->Release();
+}
+
 }  // namespace

@@ -23,10 +23,11 @@ ZOR_HOST_EXPORT void ClearLog();
 
 namespace detail {
 // Appends one entry to the session's log (ignored without a session).
-ZOR_HOST_EXPORT void AppendLog(const std::string& area, const std::string& operation,
-                               ZORBaseUnknown* target, const std::string& detail = "");
-ZOR_HOST_EXPORT void AppendLog(const std::string& area, const std::string& operation,
-                               const std::string& target, const std::string& detail = "");
+// The texts are taken by value: the entry keeps them without a copy.
+ZOR_HOST_EXPORT void AppendLog(std::string area, std::string operation, ZORBaseUnknown* target,
+                               std::string detail = "");
+ZOR_HOST_EXPORT void AppendLog(std::string area, std::string operation, std::string target,
+                               std::string detail = "");
 }  // namespace detail
 
 }  // namespace zhost

@@ -522,8 +522,8 @@ TEST_F(StlImport, ANonFiniteCoordinateNamesTheFirstTriangleWithOne) {
 // lists the first one's triangles backwards, so its vertices are numbered
 // otherwise; the third has vertices met nowhere before.
 TEST_F(StlImport, MeshesReadOneAfterTheOtherKeepNothingOfTheOneBefore) {
-  // 433,200 triangles: working arrays of megabytes, the edges' larger than
-  // the merge table's.
+  // 433,200 triangles: working arrays of megabytes, kept from one file for
+  // the next.
   const int n = 190;
   std::vector<Tri> cube = FinelyCutCube(n);
   std::vector<Tri> backwards(cube.rbegin(), cube.rend());

@@ -199,6 +199,15 @@ Box ScanOf(std::span<const ZORMathPoint> points, const ZORMathPoint& G,
   return b;
 }
 
+// The box has the given corner and lengths, to within `tol`.
+void ExpectBox(const Box& b, const ZORMathPoint& corner, const double (&lengths)[3], double tol) {
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(b.lengths[k], lengths[k], tol);
+  EXPECT_NEAR(b.corner[0], corner.GetX(), tol);
+  EXPECT_NEAR(b.corner[1], corner.GetY(), tol);
+  EXPECT_NEAR(b.corner[2], corner.GetZ(), tol);
+}
+
 } // namespace
 
 // The points a scan notes near the ends give, alone and in their order, the
@@ -259,11 +268,7 @@ TEST(ZORInertialBoxOfPoints, PointsNearTheEndsBoundTheBoxForNearbyOrigins) {
     // The slab, placed: lengths 100 x 60 x 20, corner at its (-50, -30, -10).
     const ZORMathPoint corner = G0 + e[0] * -50.0 + e[1] * -30.0 + e[2] * -10.0;
     const double lengths[3] = {100, 60, 20};
-    for (int k = 0; k < 3; ++k)
-      EXPECT_NEAR(few.lengths[k], lengths[k], 1e-9);
-    EXPECT_NEAR(few.corner[0], corner.GetX(), 1e-9);
-    EXPECT_NEAR(few.corner[1], corner.GetY(), 1e-9);
-    EXPECT_NEAR(few.corner[2], corner.GetZ(), 1e-9);
+    ExpectBox(few, corner, lengths, 1e-9);
   }
 
   // Every point at an end (the corners of a square, many times over): more
@@ -315,9 +320,5 @@ TEST(ZORInertialBoxOfPoints, APlacedScanMeasuresTheMovedPoints) {
   EXPECT_TRUE(b == ScanOf(points, G, e));
   const ZORMathPoint corner = moved(0, 0, 0);
   const double lengths[3] = {10, 20, 30};
-  for (int k = 0; k < 3; ++k)
-    EXPECT_NEAR(b.lengths[k], lengths[k], 1e-12);
-  EXPECT_NEAR(b.corner[0], corner.GetX(), 1e-12);
-  EXPECT_NEAR(b.corner[1], corner.GetY(), 1e-12);
-  EXPECT_NEAR(b.corner[2], corner.GetZ(), 1e-12);
+  ExpectBox(b, corner, lengths, 1e-12);
 }

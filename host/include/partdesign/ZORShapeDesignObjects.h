@@ -50,7 +50,7 @@ class ZOR_HOST_EXPORT ZORDrivenFeatureObject
   void ParmValuated(ZORMoxParmObject* parameter) override;
 
   // Host side.
-  bool IsPoint() const { return kind_ == Kind::Point; }
+  bool IsPointFeature() const { return kind_ == Kind::Point; }
   bool IsLine() const { return kind_ == Kind::Line; }
   bool IsAxisSystem() const { return kind_ == Kind::AxisSystem; }
   // What drives the feature: the parameters of a point (three, or none for

@@ -309,7 +309,7 @@ std::string DriveRecord(ZORBaseUnknown* o, const std::function<int(ZORBaseUnknow
   auto* d = dynamic_cast<ZORDrivenFeatureObject*>(ZORIdentityOf(o));
   if (!d) return "";
   std::vector<ZORBaseUnknown*> refs;
-  const char* kind = d->IsPoint() ? "point" : d->IsLine() ? "line" : "axis";
+  const char* kind = d->IsPointFeature() ? "point" : d->IsLine() ? "line" : "axis";
   if (d->IsLine()) {
     for (int i = 0; i < 2; ++i)
       if (d->End(i)) refs.push_back(d->End(i));
@@ -317,7 +317,7 @@ std::string DriveRecord(ZORBaseUnknown* o, const std::function<int(ZORBaseUnknow
     for (ZORMoxParmObject* p : d->DrivingParameters())
       refs.push_back(p);
   }
-  const std::size_t wanted = d->IsPoint() ? (refs.empty() ? 0 : 3) : d->IsLine() ? 2 : 12;
+  const std::size_t wanted = d->IsPointFeature() ? (refs.empty() ? 0 : 3) : d->IsLine() ? 2 : 12;
   if (refs.size() != wanted) return "";
   std::string line = std::string("drive ") + kind;
   for (ZORBaseUnknown* r : refs) {
@@ -1363,7 +1363,7 @@ class Builder {
       for (int i = 0; i < 2; ++i) {
         auto it = made_.find(rec.driveRefs[static_cast<std::size_t>(i)]);
         ends[i] = it == made_.end() ? nullptr : dynamic_cast<ZORDrivenFeatureObject*>(it->second);
-        if (!ends[i] || !ends[i]->IsPoint())
+        if (!ends[i] || !ends[i]->IsPointFeature())
           return Fail(rec, "a line on points that are not defined before it", message);
       }
       made = ZORDrivenFeatureObject::NewLine(part, ends[0], ends[1]);

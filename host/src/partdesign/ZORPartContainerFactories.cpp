@@ -115,7 +115,7 @@ class ZORPartContainerFactories : public ZORBaseUnknown {
     ZORPartObject* part = Part();
     auto* a = dynamic_cast<ZORDrivenFeatureObject*>(ZORIdentityOf(first));
     auto* b = dynamic_cast<ZORDrivenFeatureObject*>(ZORIdentityOf(second));
-    if (!part || !a || !b || !a->IsPoint() || !b->IsPoint() || a->PartIfOpen() != part ||
+    if (!part || !a || !b || !a->IsPointFeature() || !b->IsPointFeature() || a->PartIfOpen() != part ||
         b->PartIfOpen() != part)
       return nullptr;
     if (a->PointValue().DistanceTo(b->PointValue()) <= 0.0) throw ZORError("line: coincident points");

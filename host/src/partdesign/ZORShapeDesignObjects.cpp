@@ -118,7 +118,7 @@ ZORDrivenFeatureObject* ZORDrivenFeatureObject::NewLine(ZORPartObject* part, con
 ZORDrivenFeatureObject* ZORDrivenFeatureObject::NewLine(ZORPartObject* part,
                                                         ZORDrivenFeatureObject* from,
                                                         ZORDrivenFeatureObject* to) {
-  if (!part || !from || !to || from == to || !from->IsPoint() || !to->IsPoint()) return nullptr;
+  if (!part || !from || !to || from == to || !from->IsPointFeature() || !to->IsPointFeature()) return nullptr;
   auto g = LineGeometry(from->PointValue(), to->PointValue());
   if (!g) return nullptr;
   auto* f = new ZORDrivenFeatureObject(Kind::Line, part, g);

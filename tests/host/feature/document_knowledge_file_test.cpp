@@ -226,7 +226,7 @@ TEST_F(DocumentKnowledgeFileTest, ParametersRelationsAndDrivenFeaturesReadBackWo
   ZORDrivenFeatureObject* point = driven[0];
   ZORDrivenFeatureObject* line = driven[2];
   ZORDrivenFeatureObject* axisSystem = driven[3];
-  ASSERT_TRUE(point->IsPoint() && line->IsLine() && axisSystem->IsAxisSystem());
+  ASSERT_TRUE(point->IsPointFeature() && line->IsLine() && axisSystem->IsAxisSystem());
   EXPECT_EQ(point->DrivingParameters().size(), 3u);
   EXPECT_TRUE(driven[1]->DrivingParameters().empty()); // the fixed point
   EXPECT_EQ(line->End(0), point);

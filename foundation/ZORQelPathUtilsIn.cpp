@@ -21,10 +21,12 @@ void ZORQelPathUtilsIn::GetLeafElement(ZORPathElement* path, ZORBaseUnknown*& le
   QELNTrace.Trace("----------QEL_GetLeafElement-----------");
   if (!path) return;
 
+  // The lines are written only while the trace is on.
+  const bool tracing = QELNTrace.IsActive() != 0;
   ZORBaseUnknown* last = nullptr;
   path->InitToTopElement();
   while (ZORBaseUnknown* element = path->NextChildElement()) {
-    QELNTrace.Trace(std::string("  Element is a --> ") + ClassNameOf(element));
+    if (tracing) QELNTrace.Trace(std::string("  Element is a --> ") + ClassNameOf(element));
     last = element;
   }
 
@@ -33,9 +35,11 @@ void ZORQelPathUtilsIn::GetLeafElement(ZORPathElement* path, ZORBaseUnknown*& le
     path->InitToLeafElement();
     path->NextFatherElement();
     ZORBaseUnknown* replacement = path->NextFatherElement();
-    std::string line = "  Bypass: Element is a ";
-    if (replacement) line += ClassNameOf(replacement);
-    QELNTrace.Trace(line);
+    if (tracing) {
+      std::string line = "  Bypass: Element is a ";
+      if (replacement) line += ClassNameOf(replacement);
+      QELNTrace.Trace(line);
+    }
     leaf = replacement;
     return;
   }

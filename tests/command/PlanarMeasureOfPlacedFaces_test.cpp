@@ -136,6 +136,14 @@ protected:
     CommandTest::TearDown();
   }
   ZORPathElement* InstancePath() { return Keep(zhost::PathTo(zhost::PartOf(faces_), {instance_})); }
+  // A fresh 2-D measurement of the instance with its sub-components.
+  void MeasureInstance2D(ZORMeasureInertiaAssembly& fresh) {
+    int status = 0;
+    ZORSiMeasureItemType type = ItemNone;
+    ASSERT_EQ(ComputeInertiaFromPath(InstancePath(), &fresh, &status, &type, 1, 1, 1, 1, 1, 1, 1, 1,
+                                     0, 1),
+              S_OK);
+  }
   // The command started in 2-D, its keep option as asked, `path` picked.
   void Measure2D(ZORPathElement* path, bool keep) {
     cmd_ = Start();
@@ -374,11 +382,7 @@ TEST_F(PlanarPlacedFacesTest, TheDialogTheKeptMeasureAndTheReportShowTheClosedFo
   // principal frame.
   ASSERT_TRUE(zhost::SetCurrentUnit("AREA", "mm2"));
   ZORMeasureInertiaAssembly fresh;
-  int status = 0;
-  ZORSiMeasureItemType type = ItemNone;
-  ASSERT_EQ(
-      ComputeInertiaFromPath(InstancePath(), &fresh, &status, &type, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1),
-      S_OK);
+  ASSERT_NO_FATAL_FAILURE(MeasureInstance2D(fresh));
   ASSERT_TRUE(zhost::SetCurrentUnit("INERTIA", "mm4"));
   // The faces where the move left them.
   const std::vector<Body> movedFaces = PlacedFaces(moved);
@@ -530,11 +534,7 @@ TEST_F(PlanarPlacedFacesTest, TheTwoDimensionalReportPrintsEachRowsCentreAxesAnd
   zhost::SetUnitsSheetDecimals("LENGTH", 9);
   zhost::SetUnitsSheetDecimals("SCALAR", 12);
   ZORMeasureInertiaAssembly fresh;
-  int status = 0;
-  ZORSiMeasureItemType type = ItemNone;
-  ASSERT_EQ(
-      ComputeInertiaFromPath(InstancePath(), &fresh, &status, &type, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1),
-      S_OK);
+  ASSERT_NO_FATAL_FAILURE(MeasureInstance2D(fresh));
   int flags[40] = {};
   flags[3] = flags[7] = 1; // centre; axes and box
   ZORInertiaReportWriter writer(&fresh, flags, nullptr, nullptr, nullptr, 1);

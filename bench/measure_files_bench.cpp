@@ -127,7 +127,12 @@ ChildRun RunZorhost(const std::vector<std::string>& args) {
 // after a pause touches memory the host must back again, which costs about
 // a millisecond per MB here; the timed runs follow each other, as the runs of
 // a user measuring file after file do. The first run is reported on its own.
-double FirstRunSeconds(const std::vector<std::string>& args) { return RunZorhost(args).seconds; }
+// The files just written are first flushed, so that no write-back of them
+// runs beside the timed runs.
+double FirstRunSeconds(const std::vector<std::string>& args) {
+  ::sync();
+  return RunZorhost(args).seconds;
+}
 
 fs::path Folder(const std::string& name) {
   fs::path dir = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));

@@ -81,7 +81,11 @@ HeapSpan GrowHeapForParts(std::size_t files) {
   void* volatile probe = std::malloc(1 << 20);
   std::free(probe);
   char* after = static_cast<char*>(sbrk(0));
-  mallopt(M_TOP_PAD, 128 << 10); // the usual step again
+  // The readers' heaps grow by this step too. Each growth of a reader's heap
+  // changes the mapping of the whole process, which stalls every thread
+  // faulting a page meanwhile: with the usual 128 KB step, 2,000 files made
+  // about 2,400 such changes, with 4 MB about 25.
+  mallopt(M_TOP_PAD, 4 << 20);
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(std::min<std::size_t>(want, 1u << 30)));
   if (after == reinterpret_cast<char*>(-1) || after <= before) return {};
   const auto aligned =

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "ZORGeomMath.h"
 #include "ZORLargeArray.h"
@@ -30,8 +31,9 @@ ZORResult Refuse(std::string* message, const char* why) {
   return E_FAIL;
 }
 
-// Union-find over faces or vertices with path halving, in memory the caller
-// holds (n entries).
+// Union-find over faces or vertices, in memory the caller holds (n entries).
+// A parent is never above its child, so the root of a set is its lowest
+// member.
 struct Forest {
   std::uint32_t* parent = nullptr;
   Forest(std::uint32_t* memory, std::size_t n) : parent(memory) {
@@ -44,21 +46,29 @@ struct Forest {
     }
     return x;
   }
+  // Walks up from both at once, always from the one of the higher parent,
+  // and hangs each node passed under the other's parent (splicing): one pass,
+  // the paths shortened on the way, and mostly done after a step or two.
   void Join(std::uint32_t a, std::uint32_t b) {
-    if (parent[a] == parent[b]) return; // one set already (neighbours often are)
-    a = Find(a);
-    b = Find(b);
-    if (a == b) return;
-    if (a < b) std::swap(a, b);
-    parent[a] = b; // the root is the lowest member
+    std::uint32_t pa = parent[a], pb = parent[b];
+    while (pa != pb) {
+      if (pa < pb) {
+        std::swap(a, b);
+        std::swap(pa, pb);
+      }
+      parent[a] = pb;
+      if (pa == a) return; // a was a root
+      a = pa;
+      pa = parent[a];
+    }
   }
 };
 
-// A face edge seen from its lower vertex: the other vertex, and the face with
-// the edge's direction in the low bit (1 when it runs from the lower vertex).
+// A face edge seen from its lower vertex: the face with the edge's direction
+// in the low bit (1 when it runs from the lower vertex), and the other vertex.
 struct HalfEdge {
-  std::uint32_t other;
   std::uint32_t faceDir;
+  std::uint32_t other;
 };
 
 } // namespace
@@ -300,25 +310,125 @@ bool BalancedByEachShell(std::span<const HalfEdge> run, Forest& faces) {
   return true;
 }
 
-// Sorts the face edges of one vertex by their other vertex, then by face
-// and direction (by insertion: a vertex has a handful).
-void SortHalfEdges(HalfEdge* first, HalfEdge* last) {
-  auto key = [](const HalfEdge& h) {
-    return static_cast<std::uint64_t>(h.other) << 32 | h.faceDir;
+// Sorting networks for 2 to 8 elements (the fewest exchanges known): pairs of
+// places, each put in order in turn. Most vertices have a handful of face
+// edges; a network sorts them without a branch to mispredict.
+struct Exchange {
+  std::uint8_t i, j;
+};
+constexpr Exchange kNet2[] = {{0, 1}};
+constexpr Exchange kNet3[] = {{0, 2}, {0, 1}, {1, 2}};
+constexpr Exchange kNet4[] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {1, 2}};
+constexpr Exchange kNet5[] = {{0, 1}, {3, 4}, {2, 4}, {2, 3}, {0, 3},
+                              {0, 2}, {1, 4}, {1, 3}, {1, 2}};
+constexpr Exchange kNet6[] = {{1, 2}, {4, 5}, {0, 2}, {3, 5}, {0, 1}, {3, 4},
+                              {1, 4}, {0, 3}, {2, 5}, {1, 3}, {2, 4}, {2, 3}};
+constexpr Exchange kNet7[] = {{1, 2}, {3, 4}, {5, 6}, {0, 2}, {3, 5}, {4, 6}, {0, 1}, {4, 5},
+                              {2, 6}, {0, 4}, {1, 5}, {0, 3}, {2, 5}, {1, 3}, {2, 4}, {2, 3}};
+constexpr Exchange kNet8[] = {{0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6},
+                              {3, 7}, {0, 1}, {2, 3}, {4, 5}, {6, 7}, {2, 4}, {3, 5},
+                              {1, 4}, {3, 6}, {1, 2}, {3, 4}, {5, 6}};
+
+// True when the network sorts every sequence of zeros and ones of its size
+// (then it sorts any sequence).
+template <std::size_t N, std::size_t M> constexpr bool Sorts(const Exchange (&net)[M]) {
+  for (std::uint32_t bits = 0; bits < (1u << N); ++bits) {
+    std::uint32_t x = bits;
+    for (const Exchange& e : net) {
+      const std::uint32_t bi = (x >> e.i) & 1u, bj = (x >> e.j) & 1u;
+      if (bi > bj) x ^= (1u << e.i) | (1u << e.j);
+    }
+    for (std::size_t k = 1; k < N; ++k)
+      if (((x >> (k - 1)) & 1u) > ((x >> k) & 1u)) return false;
+  }
+  return true;
+}
+static_assert(Sorts<2>(kNet2) && Sorts<3>(kNet3) && Sorts<4>(kNet4) && Sorts<5>(kNet5) &&
+              Sorts<6>(kNet6) && Sorts<7>(kNet7) && Sorts<8>(kNet8));
+
+// The sort key of a face edge: its other vertex, then face and direction.
+std::uint64_t KeyOf(const HalfEdge& h) {
+  return static_cast<std::uint64_t>(h.other) << 32 | h.faceDir;
+}
+
+// The keys are held in variables of their own (every place a constant), so
+// that they stay in registers.
+template <const auto& Net, std::size_t... E>
+void Exchanges(std::uint64_t* key, std::index_sequence<E...>) {
+  auto exchange = [](std::uint64_t& x, std::uint64_t& y) {
+    const std::uint64_t low = std::min(x, y), high = std::max(x, y);
+    x = low;
+    y = high;
   };
-  if (last - first < 2) return; // also an empty range given as two null pointers
-  if (last - first > 32) {
-    std::sort(first, last, [&](const HalfEdge& a, const HalfEdge& b) { return key(a) < key(b); });
+  (exchange(key[Net[E].i], key[Net[E].j]), ...);
+}
+template <std::size_t N, const auto& Net, std::size_t... K>
+void SortByNetwork(HalfEdge* first, std::index_sequence<K...> places) {
+  std::uint64_t key[N] = {KeyOf(first[K])...};
+  Exchanges<Net>(key, std::make_index_sequence<std::size(Net)>());
+  ((first[K] = {static_cast<std::uint32_t>(key[K]), static_cast<std::uint32_t>(key[K] >> 32)}),
+   ...);
+  (void)places;
+}
+template <std::size_t N, const auto& Net> void SortByNetwork(HalfEdge* first) {
+  SortByNetwork<N, Net>(first, std::make_index_sequence<N>());
+}
+
+// The face edges of one vertex, N of them (an even number up to 8), when
+// they pair off: each other vertex met twice, once each way (a vertex inside
+// a manifold surface). Then the faces of each pair are joined and the edges
+// are left as they were; else they are sorted as SortHalfEdges does.
+template <std::size_t N, const auto& Net, std::size_t... K, std::size_t... P>
+bool PairOff(HalfEdge* first, Forest& faces, std::index_sequence<K...>, std::index_sequence<P...>) {
+  std::uint64_t key[N] = {KeyOf(first[K])...};
+  Exchanges<Net>(key, std::make_index_sequence<std::size(Net)>());
+  auto other = [&](std::size_t k) { return key[k] >> 32; };
+  // Sorted: a pair's edges are next to each other, and the next pair's
+  // other vertex is above theirs.
+  const bool paired =
+      (((other(2 * P) == other(2 * P + 1)) & (((key[2 * P] ^ key[2 * P + 1]) & 1u) != 0) &
+        (2 * P + 2 == N || other(2 * P + 1) != other((2 * P + 2) % N))) &
+       ...);
+  if (paired) {
+    (faces.Join(static_cast<std::uint32_t>(key[2 * P]) >> 1,
+                static_cast<std::uint32_t>(key[2 * P + 1]) >> 1),
+     ...);
+    return true;
+  }
+  ((first[K] = {static_cast<std::uint32_t>(key[K]), static_cast<std::uint32_t>(key[K] >> 32)}),
+   ...);
+  return false;
+}
+template <std::size_t N, const auto& Net> bool PairOff(HalfEdge* first, Forest& faces) {
+  return PairOff<N, Net>(first, faces, std::make_index_sequence<N>(),
+                         std::make_index_sequence<N / 2>());
+}
+
+// Sorts the face edges of one vertex by their other vertex, then by face
+// and direction.
+void SortHalfEdges(HalfEdge* first, HalfEdge* last) {
+  switch (last - first) {
+  case 0: // also an empty range given as two null pointers
+  case 1:
     return;
+  case 2:
+    return SortByNetwork<2, kNet2>(first);
+  case 3:
+    return SortByNetwork<3, kNet3>(first);
+  case 4:
+    return SortByNetwork<4, kNet4>(first);
+  case 5:
+    return SortByNetwork<5, kNet5>(first);
+  case 6:
+    return SortByNetwork<6, kNet6>(first);
+  case 7:
+    return SortByNetwork<7, kNet7>(first);
+  case 8:
+    return SortByNetwork<8, kNet8>(first);
+  default:
+    break;
   }
-  for (HalfEdge* i = first + 1; i < last; ++i) {
-    const HalfEdge h = *i;
-    const std::uint64_t k = key(h);
-    HalfEdge* j = i;
-    for (; j != first && key(j[-1]) > k; --j)
-      *j = j[-1];
-    *j = h;
-  }
+  std::sort(first, last, [](const HalfEdge& a, const HalfEdge& b) { return KeyOf(a) < KeyOf(b); });
 }
 
 // Finish handles the face edges a range of lower vertices at a time, a
@@ -515,12 +625,24 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
         for (std::uint32_t k = chunkListStart[r]; k < chunkListStart[r + 1]; ++k) {
           const std::uint32_t begin = chunkList[k] * kChunkFaces;
           const std::uint32_t end = std::min(nf, begin + kChunkFaces);
+          // Without a branch on the direction (a coin toss in most meshes).
+          auto place1 = [&](std::uint32_t f, std::uint32_t u, std::uint32_t w, std::uint32_t lo) {
+            buffer[place[lo]++ - base] = {(f << 1) | static_cast<std::uint32_t>(u < w), u ^ w ^ lo};
+          };
           auto put = [&](std::uint32_t f, std::uint32_t u, std::uint32_t w) {
             const std::uint32_t lo = std::min(u, w);
-            if (lo - v0 < span)
-              buffer[place[lo]++ - base] = {std::max(u, w), (f << 1) | (u < w ? 1u : 0u)};
+            if (lo - v0 < span) place1(f, u, w, lo);
           };
-          if (triOnly) {
+          if (triOnly && chunkLo[chunkList[k]] == r && chunkHi[chunkList[k]] == r) {
+            // Every edge of the chunk is the range's.
+            const Triangle* tris = g.triangles_.data();
+            for (std::uint32_t f = begin; f < end; ++f) {
+              const std::uint32_t a = tris[f].v[0], b = tris[f].v[1], d = tris[f].v[2];
+              place1(f, a, b, std::min(a, b));
+              place1(f, b, d, std::min(b, d));
+              place1(f, d, a, std::min(d, a));
+            }
+          } else if (triOnly) {
             const Triangle* tris = g.triangles_.data();
             for (std::uint32_t f = begin; f < end; ++f) {
               const std::uint32_t a = tris[f].v[0], b = tris[f].v[1], d = tris[f].v[2];
@@ -535,7 +657,24 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
         for (std::uint32_t v = v0; v < v0 + span; ++v) {
           HalfEdge* first = buffer + (bucket[v] - base);
           HalfEdge* last = buffer + (bucket[v + 1] - base);
-          SortHalfEdges(first, last);
+          bool paired = false;
+          switch (last - first) {
+          case 2:
+            paired = PairOff<2, kNet2>(first, faces);
+            break;
+          case 4:
+            paired = PairOff<4, kNet4>(first, faces);
+            break;
+          case 6:
+            paired = PairOff<6, kNet6>(first, faces);
+            break;
+          case 8:
+            paired = PairOff<8, kNet8>(first, faces);
+            break;
+          default:
+            SortHalfEdges(first, last);
+          }
+          if (paired) continue;
           for (HalfEdge* run = first; run != last;) {
             HalfEdge* end = run + 1;
             while (end != last && end->other == run->other)

@@ -354,11 +354,15 @@ std::uint64_t KeyOf(const HalfEdge& h) {
 // The keys are held in variables of their own (every place a constant), so
 // that they stay in registers.
 template <const auto& Net, std::size_t... E>
-void Exchanges(std::uint64_t* key, std::index_sequence<E...>) {
-  auto exchange = [](std::uint64_t& x, std::uint64_t& y) {
-    const std::uint64_t low = std::min(x, y), high = std::max(x, y);
+__attribute__((always_inline)) inline void Exchanges(std::uint64_t* key,
+                                                     std::index_sequence<E...>) {
+  // One selection (a conditional move) and the other by exclusive or: with
+  // std::min and std::max the compiler branches, and the branch mispredicts
+  // on meshes less regular than a grid.
+  auto exchange = [](std::uint64_t & x, std::uint64_t & y) __attribute__((always_inline)) {
+    const std::uint64_t low = y < x ? y : x;
+    y ^= x ^ low;
     x = low;
-    y = high;
   };
   (exchange(key[Net[E].i], key[Net[E].j]), ...);
 }

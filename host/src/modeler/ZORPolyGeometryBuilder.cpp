@@ -353,18 +353,18 @@ std::uint64_t KeyOf(const HalfEdge& h) {
 
 // The keys are held in variables of their own (every place a constant), so
 // that they stay in registers.
+// Puts x and y in order by one selection (a conditional move) and the other
+// by exclusive or: with std::min and std::max the compiler branches, and the
+// branch mispredicts on meshes less regular than a grid.
+template <class T> __attribute__((always_inline)) inline void Order(T& x, T& y) {
+  const T low = y < x ? y : x;
+  y ^= x ^ low;
+  x = low;
+}
 template <const auto& Net, std::size_t... E>
 __attribute__((always_inline)) inline void Exchanges(std::uint64_t* key,
                                                      std::index_sequence<E...>) {
-  // One selection (a conditional move) and the other by exclusive or: with
-  // std::min and std::max the compiler branches, and the branch mispredicts
-  // on meshes less regular than a grid.
-  auto exchange = [](std::uint64_t & x, std::uint64_t & y) __attribute__((always_inline)) {
-    const std::uint64_t low = y < x ? y : x;
-    y ^= x ^ low;
-    x = low;
-  };
-  (exchange(key[Net[E].i], key[Net[E].j]), ...);
+  (Order(key[Net[E].i], key[Net[E].j]), ...);
 }
 template <std::size_t N, const auto& Net, std::size_t... K>
 void SortByNetwork(HalfEdge* first, std::index_sequence<K...> places) {
@@ -433,6 +433,25 @@ void SortHalfEdges(HalfEdge* first, HalfEdge* last) {
     break;
   }
   std::sort(first, last, [](const HalfEdge& a, const HalfEdge& b) { return KeyOf(a) < KeyOf(b); });
+}
+
+// A triangle's vertices by index, and its turn: 1 when it runs from the
+// lowest to the middle one (then on to the highest), 0 when the other way.
+// Its edges seen from their lower vertex are low-mid and mid-high, both run
+// from the lower vertex when the turn is 1, and low-high, run so when it is 0.
+struct Corners {
+  std::uint32_t low, mid, high, turn;
+};
+Corners CornersOf(const Triangle& t) {
+  const std::uint32_t a = t.v[0], b = t.v[1], d = t.v[2];
+  std::uint32_t low = a, mid = b, high = d;
+  Order(low, mid);
+  Order(mid, high);
+  Order(low, mid);
+  // Running from the lowest to the middle one, two of its edges go up.
+  const std::uint32_t up = static_cast<std::uint32_t>(a < b) ^ static_cast<std::uint32_t>(b < d) ^
+                           static_cast<std::uint32_t>(d < a);
+  return {low, mid, high, up ^ 1u};
 }
 
 // Finish handles the face edges a range of lower vertices at a time, a
@@ -527,15 +546,15 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
           Offset* count = bucket + 2;
           std::uint8_t* on = used;
           const Triangle* tris = g.triangles_.data();
+          // The lowest and the middle vertex are on a face through their
+          // edges (see below), the highest is marked.
           for (std::uint32_t f = begin; f < end; ++f) {
-            const std::uint32_t a = tris[f].v[0], b = tris[f].v[1], d = tris[f].v[2];
-            const std::uint32_t ab = std::min(a, b), bd = std::min(b, d), da = std::min(d, a);
-            ++count[ab];
-            ++count[bd];
-            ++count[da];
-            on[a] = on[b] = on[d] = 1;
-            lo = std::min(lo, std::min(ab, std::min(bd, da)));
-            hi = std::max(hi, std::max(ab, std::max(bd, da)));
+            const Corners k = CornersOf(tris[f]);
+            count[k.low] += 2;
+            ++count[k.mid];
+            on[k.high] = 1;
+            lo = std::min(lo, k.low);
+            hi = std::max(hi, k.mid);
           }
         } else {
           forEachEdge(begin, end, [&](std::uint32_t, std::uint32_t u, std::uint32_t w) {
@@ -629,30 +648,38 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
         for (std::uint32_t k = chunkListStart[r]; k < chunkListStart[r + 1]; ++k) {
           const std::uint32_t begin = chunkList[k] * kChunkFaces;
           const std::uint32_t end = std::min(nf, begin + kChunkFaces);
-          // Without a branch on the direction (a coin toss in most meshes).
-          auto place1 = [&](std::uint32_t f, std::uint32_t u, std::uint32_t w, std::uint32_t lo) {
-            buffer[place[lo]++ - base] = {(f << 1) | static_cast<std::uint32_t>(u < w), u ^ w ^ lo};
+          // A triangle's two edges from its lowest vertex, then the one from
+          // its middle vertex; without a branch on their directions (a coin
+          // toss in most meshes).
+          auto fromLow = [&](std::uint32_t f, const Corners& t) {
+            const Offset at = place[t.low] - base;
+            place[t.low] += 2;
+            buffer[at] = {(f << 1) | t.turn, t.mid};
+            buffer[at + 1] = {(f << 1) | (t.turn ^ 1u), t.high};
+          };
+          auto fromMid = [&](std::uint32_t f, const Corners& t) {
+            buffer[place[t.mid]++ - base] = {(f << 1) | t.turn, t.high};
           };
           auto put = [&](std::uint32_t f, std::uint32_t u, std::uint32_t w) {
             const std::uint32_t lo = std::min(u, w);
-            if (lo - v0 < span) place1(f, u, w, lo);
+            if (lo - v0 < span)
+              buffer[place[lo]++ - base] = {(f << 1) | static_cast<std::uint32_t>(u < w),
+                                            u ^ w ^ lo};
           };
           if (triOnly && chunkLo[chunkList[k]] == r && chunkHi[chunkList[k]] == r) {
             // Every edge of the chunk is the range's.
             const Triangle* tris = g.triangles_.data();
             for (std::uint32_t f = begin; f < end; ++f) {
-              const std::uint32_t a = tris[f].v[0], b = tris[f].v[1], d = tris[f].v[2];
-              place1(f, a, b, std::min(a, b));
-              place1(f, b, d, std::min(b, d));
-              place1(f, d, a, std::min(d, a));
+              const Corners t = CornersOf(tris[f]);
+              fromLow(f, t);
+              fromMid(f, t);
             }
           } else if (triOnly) {
             const Triangle* tris = g.triangles_.data();
             for (std::uint32_t f = begin; f < end; ++f) {
-              const std::uint32_t a = tris[f].v[0], b = tris[f].v[1], d = tris[f].v[2];
-              put(f, a, b);
-              put(f, b, d);
-              put(f, d, a);
+              const Corners t = CornersOf(tris[f]);
+              if (t.low - v0 < span) fromLow(f, t);
+              if (t.mid - v0 < span) fromMid(f, t);
             }
           } else {
             forEachEdge(begin, end, put);
@@ -721,6 +748,9 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
           balance += (h.faceDir & 1u) ? 1 : -1;
         if (balance != 0) openingFaces.push_back(run[0].faceDir >> 1);
       }
+      // A vertex with face edges of its own is on a face.
+      for (std::uint32_t v = 0; v < nv; ++v)
+        used[v] |= static_cast<std::uint8_t>(bucket[v] != bucket[v + 1]);
       break;
     }
     std::size_t kept = 0;

@@ -383,7 +383,8 @@ template <std::size_t N, const auto& Net> void SortByNetwork(HalfEdge* first) {
 // a manifold surface). Then the faces of each pair are joined and the edges
 // are left as they were; else they are sorted as SortHalfEdges does.
 template <std::size_t N, const auto& Net, std::size_t... K, std::size_t... P>
-bool PairOff(HalfEdge* first, Forest& faces, std::index_sequence<K...>, std::index_sequence<P...>) {
+__attribute__((always_inline)) inline bool
+PairOff(HalfEdge* first, Forest& faces, std::index_sequence<K...>, std::index_sequence<P...>) {
   std::uint64_t key[N] = {KeyOf(first[K])...};
   Exchanges<Net>(key, std::make_index_sequence<std::size(Net)>());
   auto other = [&](std::size_t k) { return key[k] >> 32; };
@@ -403,7 +404,8 @@ bool PairOff(HalfEdge* first, Forest& faces, std::index_sequence<K...>, std::ind
    ...);
   return false;
 }
-template <std::size_t N, const auto& Net> bool PairOff(HalfEdge* first, Forest& faces) {
+template <std::size_t N, const auto& Net>
+__attribute__((always_inline)) inline bool PairOff(HalfEdge* first, Forest& faces) {
   return PairOff<N, Net>(first, faces, std::make_index_sequence<N>(),
                          std::make_index_sequence<N / 2>());
 }
@@ -748,9 +750,14 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
           balance += (h.faceDir & 1u) ? 1 : -1;
         if (balance != 0) openingFaces.push_back(run[0].faceDir >> 1);
       }
-      // A vertex with face edges of its own is on a face.
-      for (std::uint32_t v = 0; v < nv; ++v)
-        used[v] |= static_cast<std::uint8_t>(bucket[v] != bucket[v + 1]);
+      // A vertex with face edges of its own is on a face (through locals, as
+      // the count above).
+      {
+        std::uint8_t* on = used;
+        const Offset* edgesOf = bucket;
+        for (std::uint32_t v = 0, n = nv; v < n; ++v)
+          on[v] |= static_cast<std::uint8_t>(edgesOf[v] != edgesOf[v + 1]);
+      }
       break;
     }
     std::size_t kept = 0;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -687,9 +688,12 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
             forEachEdge(begin, end, put);
           }
         }
+        // Each vertex's edges start where the one before ends (kept here: the
+        // joins store to memory the offsets might share).
+        HalfEdge* last = buffer;
         for (std::uint32_t v = v0; v < v0 + span; ++v) {
-          HalfEdge* first = buffer + (bucket[v] - base);
-          HalfEdge* last = buffer + (bucket[v + 1] - base);
+          HalfEdge* const first = last;
+          last = buffer + (bucket[v + 1] - base);
           bool paired = false;
           switch (last - first) {
           case 2:
@@ -788,7 +792,8 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   // follow each other), noting whether the shells come in order.
   std::vector<std::uint32_t> faceStart(static_cast<std::size_t>(shellCount) + 1, 0);
   bool inOrder = true;
-  for (std::uint32_t f = 0; f < nf;) {
+  if (shellCount == 1) faceStart[1] = nf; // every face
+  for (std::uint32_t f = 0; f < nf && shellCount > 1;) {
     const std::uint32_t shell = shellOf[f];
     std::uint32_t end = f + 1;
     while (end < nf && shellOf[end] == shell)
@@ -892,8 +897,13 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   for (const Edge& e : g.freeEdges_)
     used[e[0]] = used[e[1]] = 1;
   g.points_.clear();
-  for (std::uint32_t v = 0; v < nv; ++v)
-    if (!used[v]) g.points_.push_back(v);
+  for (std::uint32_t v = 0; v < nv; ++v) {
+    // Eight vertices at a time while all of them are used (flags are 0 or 1).
+    std::uint64_t eight = 0;
+    while (v + 8 <= nv && (std::memcpy(&eight, used + v, 8), eight == 0x0101010101010101ull))
+      v += 8;
+    if (v < nv && !used[v]) g.points_.push_back(v);
+  }
 
   if (message) message->clear();
   out = std::move(g);

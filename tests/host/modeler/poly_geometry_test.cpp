@@ -314,6 +314,57 @@ TEST(PolyGeometry, ShellsAreClosedOnlyWhenEveryEdgeIsPairedOppositely) {
   EXPECT_FALSE(g.Shell(0).closed);
 }
 
+TEST(PolyGeometry, TwoTetrahedraOnOneEdgeStayTwoShellsWhateverTheOrderOfTheirFaces) {
+  // Corner tetrahedra of side 6 on either side of the edge P-Q (P the origin,
+  // Q on z): A towards +x and +y, B towards -x and -y (A turned half a turn
+  // about z). P and Q are the highest vertices, so P's only face edges are
+  // the four of P-Q, two of each tetrahedron, one each way: sorted by face,
+  // two neighbours running it opposite ways may be of two shells.
+  const Vec3 points[] = {{6, 0, 0}, {0, 6, 0}, {-6, 0, 0}, {0, -6, 0}, {0, 0, 0}, {0, 0, 6}};
+  const std::uint32_t P = 4, Q = 5;
+  auto facesOf = [&](std::uint32_t r, std::uint32_t s) {
+    // Outward: P-S-R below, P-R-Q, P-Q-S and R-S-Q.
+    return std::vector<std::array<std::uint32_t, 3>>{{P, s, r}, {P, r, Q}, {P, Q, s}, {r, s, Q}};
+  };
+  const auto a = facesOf(0, 1), b = facesOf(2, 3);
+  struct Case {
+    const char* name;
+    std::vector<std::array<std::uint32_t, 3>> faces; // A's first
+  } cases[] = {
+      {"each tetrahedron's faces together", {a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3]}},
+      // On P-Q, by face: A's from Q, B's from P, A's from P, B's from Q: next
+      // to each other, opposite ways but of two shells.
+      {"the faces on the edge alternating", {a[1], b[2], a[2], b[1], a[0], a[3], b[0], b[3]}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZORPolyGeometry::Builder builder;
+    ASSERT_EQ(builder.AddVertices(points), S_OK);
+    for (const auto& f : c.faces)
+      ASSERT_EQ(builder.AddTriangle(f[0], f[1], f[2]), S_OK);
+    ZORPolyGeometry g;
+    ASSERT_EQ(builder.Finish(g), S_OK);
+    ASSERT_EQ(g.ShellCount(), 2u);
+    for (std::uint32_t s = 0; s < 2; ++s) {
+      EXPECT_EQ(g.Shell(s).faceCount, 4u) << "shell " << s;
+      EXPECT_TRUE(g.Shell(s).closed) << "shell " << s;
+      VolumeProperties v;
+      ASSERT_EQ(g.ShellVolume(s, v), S_OK) << "shell " << s;
+      EXPECT_NEAR(v.volume, 36, 1e-12) << "shell " << s; // 6³/6
+      // A's faces first, each shell's faces in the order added, as given.
+      const auto& own = s == 0 ? a : b;
+      std::vector<std::array<std::uint32_t, 3>> added;
+      for (const auto& f : c.faces)
+        if (std::find(own.begin(), own.end(), f) != own.end()) added.push_back(f);
+      for (std::uint32_t f = 0; f < 4; ++f) {
+        const auto got = g.FaceTriangles(4 * s + f)[0];
+        EXPECT_TRUE(std::equal(got.v, got.v + 3, added[f].begin()))
+            << "shell " << s << " face " << f;
+      }
+    }
+  }
+}
+
 TEST(PolyGeometry, ShellsGroupTheirFacesAndCellsFollowTheContent) {
   // Faces of two tetrahedra and a plate added interleaved.
   TetraFixture t;

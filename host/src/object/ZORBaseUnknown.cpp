@@ -115,9 +115,9 @@ struct NameHash {
   }
 };
 
-// The class kind names, kept for the whole process (few, declared by the
-// classes' constructors): the objects keep pointers to them.
-const char* KeptKindName(const char* name) {
+} // namespace
+
+const char* ZORKeptName(const char* name) {
   static std::mutex guard;
   static auto* names = new std::unordered_set<std::string, NameHash, std::equal_to<>>;
   std::lock_guard<std::mutex> lock(guard);
@@ -126,11 +126,10 @@ const char* KeptKindName(const char* name) {
   if (it == names->end()) it = names->emplace(key).first;
   return it->c_str();
 }
-} // namespace
 
 void ZORNativeObject::DeclareClassKind(const char* name) {
   if (!name) return;
-  const char* kept = KeptKindName(name);
+  const char* kept = ZORKeptName(name);
   if (kindCount_ < kKindsInPlace)
     kinds_[kindCount_++] = kept;
   else

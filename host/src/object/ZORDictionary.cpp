@@ -160,7 +160,7 @@ ZORResult ZORObjectModel::Query(ZORBaseUnknown* object, const char* iface, void*
   const unsigned long version = ZORDictionaryVersion();
   if (ZORExtensionSet* ext = FindExt(object))
     for (const auto& entry : ext->ties)
-      if (entry.iface == iface) {
+      if (std::strcmp(entry.iface, iface) == 0) {
         if (entry.plainVersion != version || entry.plainLateType != lateType) break;
         object->AddRef();
         *out = entry.tie->InterfacePointer();
@@ -177,7 +177,7 @@ ZORResult ZORObjectModel::Query(ZORBaseUnknown* object, const char* iface, void*
   if (rc == S_OK && r.gates.empty() && !r.condition && ZORDictionaryVersion() == version)
     if (ZORExtensionSet* ext = FindExt(object))
       for (auto& entry : ext->ties)
-        if (entry.iface == iface) {
+        if (std::strcmp(entry.iface, iface) == 0) {
           entry.plainVersion = version;
           entry.plainLateType = lateType;
           break;
@@ -249,7 +249,7 @@ ZORTieBase* ZORCachedTie(ZORBaseUnknown* identity, const char* iface) {
   ZORExtensionSet* ext = ZORObjectModel::FindExt(identity);
   if (!ext) return nullptr;
   for (const auto& entry : ext->ties)
-    if (entry.iface == iface) return entry.tie;
+    if (std::strcmp(entry.iface, iface) == 0) return entry.tie;
   return nullptr;
 }
 
@@ -267,7 +267,7 @@ ZORBaseUnknown* Tie_Construct(ZORTieBase* tie, ZORBaseUnknown* extended, const c
     return cached;
   }
   ZORObjectModel::Bind(tie, identity);
-  ZORObjectModel::Ext(identity).ties.push_back({ifaceName, tie});
+  ZORObjectModel::Ext(identity).ties.push_back({ZORKeptName(ifaceName), tie});
   return tie;
 }
 
@@ -283,7 +283,7 @@ ZORBaseUnknown* ZORExtensionImplementation(ZORBaseUnknown* extended, const ZORMe
   ZORBaseUnknown* impl = make();
   if (!impl) return nullptr;
   ZORObjectModel::Bind(impl, identity);
-  ZORObjectModel::Ext(identity).impls.emplace_back(implMeta, impl);
+  ZORObjectModel::Ext(identity).impls.push_back({implMeta, impl});
   return impl;
 }
 
@@ -299,10 +299,10 @@ void ZORObjectModel::DestroyExtensions(ZORBaseUnknown* object) {
   // before any destructor runs, so that one reaching the object finds none.
   auto ties = std::move(ext->ties);
   auto impls = std::move(ext->impls);
-  ext->ties.clear();
-  ext->impls.clear();
-  for (auto it = ties.rbegin(); it != ties.rend(); ++it) Delete(it->tie);
-  for (auto it = impls.rbegin(); it != impls.rend(); ++it) Delete(it->second);
+  for (auto* it = ties.end(); it != ties.begin();)
+    Delete((--it)->tie);
+  for (auto* it = impls.end(); it != impls.begin();)
+    Delete((--it)->second);
 }
 
 namespace zhost {

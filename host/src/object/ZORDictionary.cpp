@@ -119,19 +119,25 @@ Resolution Resolve(const ZORMetaClass* objectMeta, const char* lateType, const c
 // every row for each late type of the chain.
 const Resolution& CachedResolution(const ZORMetaClass* meta, const char* lateType,
                                    const char* iface) {
-  thread_local std::unordered_map<std::string, Resolution> cache;
-  thread_local unsigned long version = ~0ul;
-  thread_local std::string key;
+  // One thread-local object: each one costs a look-up of its own.
+  struct Cache {
+    std::unordered_map<std::string, Resolution> resolutions;
+    unsigned long version = ~0ul;
+    std::string key;
+  };
+  thread_local Cache cache;
   const unsigned long now = ZORDictionaryVersion();
-  if (version != now) {
-    cache.clear();
-    version = now;
+  if (cache.version != now) {
+    cache.resolutions.clear();
+    cache.version = now;
   }
+  std::string& key = cache.key;
   key.assign(reinterpret_cast<const char*>(&meta), sizeof meta);
   key.append(lateType ? lateType : "").push_back('\0');
   key.append(iface);
-  auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, Resolve(meta, lateType, iface)).first;
+  auto it = cache.resolutions.find(key);
+  if (it == cache.resolutions.end())
+    it = cache.resolutions.emplace(key, Resolve(meta, lateType, iface)).first;
   return it->second;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "object/ObjectModel.h"
 #include "zhost/Log.h"
@@ -18,8 +20,19 @@ std::map<std::string, ZORMetaClass*>& Metas() {
   return *metas;
 }
 
-std::map<std::string, std::string, std::less<>>& Types() {
-  static auto* types = new std::map<std::string, std::string, std::less<>>{
+struct TypeNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+
+// Late type -> parent kind. Asked at every step of a kind chain (IsAKindOf)
+// and at every construction of a native object: hashed.
+using TypeTable = std::unordered_map<std::string, std::string, TypeNameHash, std::equal_to<>>;
+
+TypeTable& Types() {
+  static auto* types = new TypeTable{
       {"ZORShapeFeature", "ZORFeature"},   {"Pad", "ZORShapeFeature"},
       {"MEASURE_INERTIA", "ZORFeature"},   {"CLASH_RESULT", "ZORFeature"},
       {"ITFCLASH_RESULT", "CLASH_RESULT"}, {"ZORPart", "ZORDocument"},
@@ -106,7 +119,7 @@ ZORMetaClass* fct_FindMetaObject(const char* name) {
 void ZORDeclareLateType(const char* lateType, const char* parentKind) {
   if (!lateType || !*lateType || !parentKind || !*parentKind) return;
   auto& types = Types();
-  auto it = types.find(lateType);
+  auto it = types.find(std::string_view(lateType));
   if (it == types.end()) {
     types.emplace(lateType, parentKind);
     ZORDictionaryChanged();
@@ -119,7 +132,7 @@ void ZORDeclareLateType(const char* lateType, const char* parentKind) {
 const char* ZORParentKind(const char* lateType) {
   if (!lateType) return nullptr;
   auto& types = Types();
-  auto it = types.find(lateType);
+  auto it = types.find(std::string_view(lateType));
   return it == types.end() ? nullptr : it->second.c_str();
 }
 

@@ -300,7 +300,7 @@ ZORExtensionSet& ZORObjectModel::Ext(ZORBaseUnknown* object) {
 
 void ZORObjectModel::DestroyExtensions(ZORBaseUnknown* object) {
   ZORExtensionSet* ext = object->ext_;
-  if (!ext) return;
+  if (!ext || (ext->ties.empty() && ext->impls.empty())) return;
   // Ties first, then implementations, newest first. The lists are taken out
   // before any destructor runs, so that one reaching the object finds none.
   auto ties = std::move(ext->ties);

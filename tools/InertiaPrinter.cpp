@@ -2,10 +2,12 @@
 #include "InertiaPrinter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -50,6 +52,68 @@ void AppendUtf8(std::string& out, const ZORUnicodeString& text) {
   if (const char* bytes = text.ConvertToChar()) out.append(bytes);
 }
 
+// The ten significant digits of a positive finite `value`, rounded once
+// from its exact binary value, as an integer in [1e9, 1e10), and the decimal
+// exponent of the rounded value: value ~ digits * 10^(exponent - 9). Exact
+// integer arithmetic: value = m 2^q (m < 2^53), so value 10^k = m 10^k 2^q,
+// with m 10^k below 2^127 for k <= 22. False, and the caller converts
+// otherwise, outside 10^k for k in [0, 22] (values from 1e10 on, or below
+// about 1e-13) and on an exact tie, whose rounding is left to the library.
+bool TenDigits(double value, std::uint64_t& digits, int& exponent) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = static_cast<int>(bits >> 52) & 0x7ff;
+  if (biased == 0) return false; // below the normal range
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased; // value = m 2^-shift, 2^52 <= m < 2^53
+  // log10(value) >= (52 - shift) log10(2), and 78913 / 2^18 lies just below
+  // log10(2): the estimate is the exponent or one below it (one above is
+  // caught below and left to the library).
+  int e = ((52 - shift) * 78913) >> 18;
+  static constexpr unsigned __int128 kPow10[23] = {
+      1ull,
+      10ull,
+      100ull,
+      1000ull,
+      10000ull,
+      100000ull,
+      1000000ull,
+      10000000ull,
+      100000000ull,
+      1000000000ull,
+      10000000000ull,
+      100000000000ull,
+      1000000000000ull,
+      10000000000000ull,
+      100000000000000ull,
+      1000000000000000ull,
+      10000000000000000ull,
+      100000000000000000ull,
+      1000000000000000000ull,
+      10000000000000000000ull,
+      static_cast<unsigned __int128>(10000000000000000000ull) * 10u,
+      static_cast<unsigned __int128>(10000000000000000000ull) * 100u,
+      static_cast<unsigned __int128>(10000000000000000000ull) * 1000u};
+  for (int attempt = 0; attempt < 2; ++attempt, ++e) {
+    const int k = 9 - e;
+    if (k < 0 || k > 22 || shift <= 0 || shift >= 127) return false;
+    const unsigned __int128 scaled = m * kPow10[k]; // value 10^k 2^shift
+    const unsigned __int128 whole = scaled >> shift;
+    if (whole >= 10000000000ull) continue; // the estimate was one below
+    if (whole < 1000000000ull) return false;
+    const unsigned __int128 rest = scaled - (whole << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest == half) return false;
+    digits = static_cast<std::uint64_t>(whole) + (rest > half ? 1 : 0);
+    exponent = e;
+    if (digits == 10000000000ull) { // rounded up to the next power of ten
+      digits = 1000000000ull;
+      ++exponent;
+    }
+    return true;
+  }
+  return false;
+}
+
 // Appends FormatValue(value) to `out`.
 void AppendValue(std::string& out, double value) {
   if (value == 0.0) { // -0.0 too
@@ -67,27 +131,53 @@ void AppendValue(std::string& out, double value) {
   // form between. The value is rounded once, to ten digits; the decimal form
   // places the point in those digits (rounding at the same place as the
   // exponent form, it holds the same digits).
-  char text[32];
-  const auto scientific =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 9);
-  const char* e = std::find(text, scientific.ptr, 'e');
-  // The exponent: e, its sign, then at least two digits.
-  int exponent = 0;
-  if (e != scientific.ptr) {
-    for (const char* d = e + 2; d < scientific.ptr; ++d)
-      exponent = 10 * exponent + (*d - '0');
-    if (e[1] == '-') exponent = -exponent;
-  }
-  if (exponent < -4 || exponent >= 10) {
-    out.append(text, scientific.ptr);
-    return;
-  }
-  // text: [-]d.ddddddddd e...
-  const bool negative = text[0] == '-';
-  const char* first = text + (negative ? 1 : 0);
+  const bool negative = value < 0.0;
   char digits[10];
-  digits[0] = first[0];
-  std::memcpy(digits + 1, first + 2, 9);
+  int exponent = 0;
+  std::uint64_t ten = 0;
+  if (TenDigits(std::fabs(value), ten, exponent)) {
+    for (int i = 9; i >= 0; --i) {
+      digits[i] = static_cast<char>('0' + ten % 10);
+      ten /= 10;
+    }
+    if (exponent < -4 || exponent >= 10) {
+      // [-]d.ddddddddde[+-]dd[d]
+      char text[24];
+      char* p = text;
+      if (negative) *p++ = '-';
+      *p++ = digits[0];
+      *p++ = '.';
+      std::memcpy(p, digits + 1, 9);
+      p += 9;
+      *p++ = 'e';
+      *p++ = exponent < 0 ? '-' : '+';
+      const int magnitude = exponent < 0 ? -exponent : exponent;
+      if (magnitude >= 100) *p++ = static_cast<char>('0' + magnitude / 100);
+      *p++ = static_cast<char>('0' + magnitude / 10 % 10);
+      *p++ = static_cast<char>('0' + magnitude % 10);
+      out.append(text, p);
+      return;
+    }
+  } else {
+    char text[32];
+    const auto scientific =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 9);
+    const char* e = std::find(text, scientific.ptr, 'e');
+    // The exponent: e, its sign, then at least two digits.
+    if (e != scientific.ptr) {
+      for (const char* d = e + 2; d < scientific.ptr; ++d)
+        exponent = 10 * exponent + (*d - '0');
+      if (e[1] == '-') exponent = -exponent;
+    }
+    if (exponent < -4 || exponent >= 10) {
+      out.append(text, scientific.ptr);
+      return;
+    }
+    // text: [-]d.ddddddddd e...
+    const char* first = text + (negative ? 1 : 0);
+    digits[0] = first[0];
+    std::memcpy(digits + 1, first + 2, 9);
+  }
   if (negative) out.push_back('-');
   if (exponent < 0) {
     out.append("0.");

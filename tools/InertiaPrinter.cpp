@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ZORInertiaReportOutput.h"
@@ -17,9 +18,11 @@
 #include "ZORMeasureInertiaAssembly.h"
 #include "system/ZORString.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
-constexpr const char* kNotDefined = "not defined";
+constexpr std::string_view kNotDefined = "not defined";
 
 // Below this fraction of the largest value of its group (a point, a row of a
 // matrix...) a value is rounding noise of the others and prints as 0.
@@ -50,6 +53,17 @@ const char* ItemTypeName(ZORSiMeasureItemType type) {
 
 void AppendUtf8(std::string& out, const ZORUnicodeString& text) {
   if (const char* bytes = text.ConvertToChar()) out.append(bytes);
+}
+
+// "00" to "99".
+constexpr char kTwoDigits[] = "00010203040506070809101112131415161718192021222324252627282930313233"
+                              "34353637383940414243444546474849505152535455565758596061626364656667"
+                              "6869707172737475767778798081828384858687888990919293949596979899";
+
+void AppendInteger(std::string& out, int value) {
+  char text[16];
+  const auto made = std::to_chars(text, text + sizeof text, value);
+  out.append(text, made.ptr);
 }
 
 // The ten significant digits of a positive finite `value`, rounded once
@@ -136,10 +150,15 @@ void AppendValue(std::string& out, double value) {
   int exponent = 0;
   std::uint64_t ten = 0;
   if (TenDigits(std::fabs(value), ten, exponent)) {
-    for (int i = 9; i >= 0; --i) {
-      digits[i] = static_cast<char>('0' + ten % 10);
-      ten /= 10;
-    }
+    // Two halves of five digits, each two digits at a time.
+    auto five = [](char* at, std::uint32_t n) {
+      std::memcpy(at + 3, kTwoDigits + 2 * (n % 100), 2);
+      n /= 100;
+      std::memcpy(at + 1, kTwoDigits + 2 * (n % 100), 2);
+      at[0] = static_cast<char>('0' + n / 100);
+    };
+    five(digits, static_cast<std::uint32_t>(ten / 100000));
+    five(digits + 5, static_cast<std::uint32_t>(ten % 100000));
     if (exponent < -4 || exponent >= 10) {
       // [-]d.ddddddddde[+-]dd[d]
       char text[24];
@@ -153,8 +172,8 @@ void AppendValue(std::string& out, double value) {
       *p++ = exponent < 0 ? '-' : '+';
       const int magnitude = exponent < 0 ? -exponent : exponent;
       if (magnitude >= 100) *p++ = static_cast<char>('0' + magnitude / 100);
-      *p++ = static_cast<char>('0' + magnitude / 10 % 10);
-      *p++ = static_cast<char>('0' + magnitude % 10);
+      std::memcpy(p, kTwoDigits + 2 * (magnitude % 100), 2);
+      p += 2;
       out.append(text, p);
       return;
     }
@@ -178,18 +197,28 @@ void AppendValue(std::string& out, double value) {
     digits[0] = first[0];
     std::memcpy(digits + 1, first + 2, 9);
   }
-  if (negative) out.push_back('-');
+  // The decimal form, made whole and appended at once: [-]0.000ddddddddd
+  // or [-]ddd.ddddddd.
+  char text[24];
+  char* p = text;
+  if (negative) *p++ = '-';
   if (exponent < 0) {
-    out.append("0.");
-    out.append(static_cast<std::size_t>(-exponent - 1), '0');
-    out.append(digits, 10);
+    *p++ = '0';
+    *p++ = '.';
+    for (int z = -exponent - 1; z > 0; --z)
+      *p++ = '0';
+    std::memcpy(p, digits, 10);
+    p += 10;
   } else {
-    out.append(digits, static_cast<std::size_t>(exponent) + 1);
+    std::memcpy(p, digits, static_cast<std::size_t>(exponent) + 1);
+    p += exponent + 1;
     if (exponent < 9) {
-      out.push_back('.');
-      out.append(digits + exponent + 1, static_cast<std::size_t>(9 - exponent));
+      *p++ = '.';
+      std::memcpy(p, digits + exponent + 1, static_cast<std::size_t>(9 - exponent));
+      p += 9 - exponent;
     }
   }
+  out.append(text, p);
 }
 
 // Appends FormatTriple(a, b, c, scale) to `out`.
@@ -209,36 +238,37 @@ void AppendInertiaResult(std::string& text, const char* title, const ZORMeasureI
   // A line is its label, its value (appended by the caller between the two
   // calls) and its unit.
   auto end = [&text](const char* unit) {
-    if (unit) text.append(" ").append(unit);
+    if (unit) text.append(" "sv).append(unit);
     text.push_back('\n');
   };
-  text.append(title).append(": ");
+  text.append(title).append(": "sv);
   AppendUtf8(text, r.GetProductName());
   text.push_back('\n');
-  text.append("  item type            ").append(ItemTypeName(r.GetItemType()));
-  if (r.IsEquivalent()) text.append(" (declared equivalent)");
+  text.append("  item type            "sv).append(ItemTypeName(r.GetItemType()));
+  if (r.IsEquivalent()) text.append(" (declared equivalent)"sv);
   end(nullptr);
-  text.append("  valid                ").append(std::to_string(r.IsMeasureValid()));
+  text.append("  valid                "sv);
+  AppendInteger(text, r.IsMeasureValid());
   end(nullptr);
-  text.append("  area                 ");
+  text.append("  area                 "sv);
   AppendValue(text, r.GetArea());
   end("m2");
-  text.append("  volume               ");
+  text.append("  volume               "sv);
   AppendValue(text, r.GetVolume());
   end("m3");
-  text.append("  density              ");
+  text.append("  density              "sv);
   if (r.GetDensity() == -1.0) {
-    text.append("mixed");
+    text.append("mixed"sv);
     end(nullptr);
   } else {
     AppendValue(text, r.GetDensity());
     end(areaBased ? "kg/m2" : "kg/m3");
   }
-  text.append("  mass                 ");
+  text.append("  mass                 "sv);
   AppendValue(text, r.GetMass());
   end("kg");
   const ZORMathPoint& g = r.GetInertiaCenter();
-  text.append("  centre of gravity    ");
+  text.append("  centre of gravity    "sv);
   AppendTriple(text, g.GetX(), g.GetY(), g.GetZ());
   end("m");
   const ZORMath3x3Matrix& m = r.GetInertiaMatrix();
@@ -253,12 +283,14 @@ void AppendInertiaResult(std::string& text, const char* title, const ZORMeasureI
   }
   double moments[3];
   r.GetMoment(moments);
-  text.append("  principal moments    ");
+  text.append("  principal moments    "sv);
   AppendTriple(text, moments[0], moments[1], moments[2]);
   end("kg.m2");
   const ZORMath3x3Matrix& axes = r.GetPrincipalAxes();
   for (int k = 1; k <= 3; ++k) {
-    text.append("  principal axis ").append(std::to_string(k)).append("     ");
+    text.append("  principal axis "sv);
+    AppendInteger(text, k);
+    text.append("     "sv);
     if (r.IsAxesValid())
       AppendTriple(text, axes.GetCoef(1, k), axes.GetCoef(2, k), axes.GetCoef(3, k));
     else
@@ -266,9 +298,9 @@ void AppendInertiaResult(std::string& text, const char* title, const ZORMeasureI
     end(nullptr);
   }
   if (!BoxDefined(r)) {
-    text.append("  bounding box origin  ").append(kNotDefined);
+    text.append("  bounding box origin  "sv).append(kNotDefined);
     end(nullptr);
-    text.append("  bounding box lengths ").append(kNotDefined);
+    text.append("  bounding box lengths "sv).append(kNotDefined);
     end(nullptr);
   } else {
     double origin[3], lengths[3];
@@ -276,10 +308,10 @@ void AppendInertiaResult(std::string& text, const char* title, const ZORMeasureI
     r.GetBoundingBoxLength(lengths);
     const double extent = std::max({std::fabs(origin[0]), std::fabs(origin[1]),
                                     std::fabs(origin[2]), lengths[0], lengths[1], lengths[2]});
-    text.append("  bounding box origin  ");
+    text.append("  bounding box origin  "sv);
     AppendTriple(text, origin[0], origin[1], origin[2], extent);
     end("m");
-    text.append("  bounding box lengths ");
+    text.append("  bounding box lengths "sv);
     AppendTriple(text, lengths[0], lengths[1], lengths[2], extent);
     end("m");
   }
@@ -316,11 +348,12 @@ void PrintInertiaAssembly(std::FILE* out, const ZORMeasureInertiaAssembly& assem
   constexpr std::size_t kChunk = 64 << 10;
   std::string text;
   text.reserve(kChunk + 2048);
-  char title[32];
+  char title[32] = "Sub-component ";
   for (int i = 0; i < assembly.GetNbOfSubComponent(); ++i) {
     const ZORMeasureInertia* item = assembly.GetMeasureInertiaOfList(i);
     if (!item) continue;
-    std::snprintf(title, sizeof title, "Sub-component %d", i + 1);
+    const auto made = std::to_chars(title + 14, title + sizeof title, i + 1);
+    *made.ptr = '\0';
     AppendInertiaResult(text, title, *item);
     text.push_back('\n');
     if (text.size() >= kChunk) {

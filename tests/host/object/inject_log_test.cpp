@@ -100,6 +100,27 @@ TEST_F(HiddenInterfaces, OneObjectStopsAnsweringOneInterface) {
   shown->Release();
 }
 
+// Hidden interfaces are counted across the session: a repeated hide and the
+// destruction of one hidden object leave the others hidden, and a session
+// started afterwards starts with none.
+TEST_F(HiddenInterfaces, StayHiddenWhileOtherHiddenObjectsGo) {
+  auto* first = new TestWhoNative("ZORShapeFeature");
+  auto* second = new TestWhoNative("ZORShapeFeature");
+  zhost::HideInterface(first, "ZORITestName");
+  zhost::HideInterface(first, "ZORITestName"); // once more: still one entry
+  zhost::HideInterface(second, "ZORITestName");
+  first->Release();
+  EXPECT_EQ(Query<ZORITestName>(second), nullptr);
+  auto* third = new TestWhoNative("ZORShapeFeature");
+  zhost::HideInterface(third, "ZORITestCounter");
+  second->Release();
+  EXPECT_EQ(Query<ZORITestCounter>(third), nullptr);
+  ZORITestName* name = Query<ZORITestName>(third);
+  ASSERT_NE(name, nullptr);
+  name->Release();
+  third->Release();
+}
+
 using CallLog = ObjectTest;
 
 TEST_F(CallLog, EntriesInOrderWithSessionIds) {

@@ -67,6 +67,21 @@ TEST_F(Injection, ATargetThatDiesTakesItsInjectionsWithIt) {
   next->Release();
 }
 
+// Cleared injections leave the ones made afterwards in place: a target
+// that dies later still takes its own with it.
+TEST_F(Injection, ATargetThatDiesAfterAClearTakesItsInjectionsWithIt) {
+  auto* cleared = new TestNative("Pad");
+  zhost::Inject("test.point", zhost::Fail, cleared);
+  zhost::ClearInjections();
+  auto* targeted = new TestNative("Pad");
+  zhost::Inject("test.point", zhost::Fail, targeted);
+  cleared->Release();
+  targeted->Release();
+  auto* next = new TestNative("Pad"); // likely where the last one was
+  EXPECT_EQ(zhost::detail::Injected("test.point", next).kind, Kind::None);
+  next->Release();
+}
+
 TEST(InjectionSession, InjectionsAndCountsEndWithTheSession) {
   {
     zhost::Session session;

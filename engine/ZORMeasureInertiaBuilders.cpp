@@ -129,7 +129,8 @@ void Finish(ZORMeasureInertia& record, double area, double volume, double densit
   ZORMeasureInertia::ComputeInertiaBoundingBox(&centre, &axes, boxItemType, repPath, boxOrigin,
                                                boxLength);
   record.SetMeasureInertia(area, volume, density, mass, centre, matrix, moments, axes, boxOrigin,
-                           boxLength, itemType, isDefault, ZORMeasureInertia::DefaultMaterialLabel());
+                           boxLength, itemType, isDefault,
+                           ZORMeasureInertia::DefaultMaterialLabel());
   record.SetProductName(std::move(name));
   // Last: nothing after it can fail, so the path is either taken or left.
   record.SetRepPath(repPath);

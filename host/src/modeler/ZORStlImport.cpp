@@ -139,8 +139,13 @@ bool NotFinite(std::uint32_t bits) { return (bits & 0x7F800000u) == 0x7F800000u;
 // Merges the corners of a binary file on the bits of their single-precision
 // coordinates (equal floats are equal doubles; -0.0 is taken as 0.0).
 //
-// Meshes list the triangles about a vertex close together, so a small
-// direct-mapped cache of the recent vertices answers most corners. The
+// Meshes list the triangles about a vertex close together, so a small cache
+// of the recent vertices answers most corners. It is two-way: a key has a
+// set of two slots, the newer first, and a key it misses takes the first
+// slot and moves the older one to the second (on a mesh that comes back to
+// a row of vertices a row later, such as a grid's, the misses of a
+// direct-mapped cache of the same size that are not new vertices fall by
+// four fifths). The
 // others are looked up in an open-addressing table far larger than the
 // processor's caches: a step of corners goes through the cache first, each
 // missed corner noted with its table slot fetched ahead and a provisional
@@ -161,7 +166,8 @@ public:
   };
   enum class Result { Done, NotFinite, TooManyVertices };
 
-  explicit FloatVertexMerger(std::uint64_t triangles) {
+  // For records `chunk` at most at a time.
+  FloatVertexMerger(std::uint64_t triangles, std::size_t chunk) : fresh_(3 * chunk) {
     // Closed meshes have about half as many vertices as triangles.
     std::size_t size = 64;
     while (size < triangles && size < (std::size_t{1} << 32))
@@ -172,27 +178,28 @@ public:
     while (recent < triangles && recent < kRecentMax)
       recent *= 2;
     recent_.assign(recent, Recent{kEmpty, kEmptyZ, 0});
-    recentShift_ = 64 - std::countr_zero(recent);
+    recentShift_ = 64 - std::countr_zero(recent / 2);
   }
 
   // Merges the corners of the `n` records at `records` (50 bytes each) into
-  // `tris`. The vertices met for the first time are appended to `fresh`,
-  // numbered on from the vertices met before, which are `earlier` then
-  // `fresh` as it was. Stops at a coordinate that is not finite, or when
-  // there would be too many vertices.
+  // `tris`. The vertices met for the first time are then Fresh(), numbered
+  // on from the vertices met before, `earlier`. Stops at a coordinate that
+  // is not finite, or when there would be too many vertices.
   Result Merge(const unsigned char* records, std::size_t n, Triangle* tris,
-               std::span<const Vec3> earlier, std::vector<Vec3>& fresh) {
+               std::span<const Vec3> earlier) {
+    freshCount_ = 0;
     for (std::size_t first = 0; first < n; first += kStep) {
       const std::size_t m = std::min(kStep, n - first);
       const unsigned char* r = records + first * kRecord;
       // Provisional numbers run to count_ + 3 m.
-      const Result rc = count_ + 3 * m <= kMaxVertices
-                            ? MergeStep(r, m, tris + first, earlier, fresh)
-                            : MergeOneByOne(r, m, tris + first, earlier, fresh);
+      const Result rc = count_ + 3 * m <= kMaxVertices ? MergeStep(r, m, tris + first, earlier)
+                                                       : MergeOneByOne(r, m, tris + first, earlier);
       if (rc != Result::Done) return rc;
     }
     return Result::Done;
   }
+  // The vertices the last Merge met for the first time, in order.
+  std::span<const Vec3> Fresh() const { return {fresh_.data(), freshCount_}; }
 
   // The hash of a key: the cache index is taken from its top bits after the
   // first round, the table slot from the low bits and the tag from the high
@@ -209,7 +216,7 @@ private:
   // Four 32-bit lanes, and the same bits as two 64-bit ones.
   using Words = std::uint32_t __attribute__((vector_size(16)));
   using Pairs = std::uint64_t __attribute__((vector_size(16)));
-  static constexpr std::size_t kRecentMax = 16384;     // cache slots
+  static constexpr std::size_t kRecentMax = 16384; // cache slots (two a set)
   // The key of an empty cache slot: not finite, so no corner's.
   static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
   static constexpr std::uint32_t kEmptyZ = ~std::uint32_t{0};
@@ -228,7 +235,7 @@ private:
   struct Missed {
     std::uint64_t xy;
     std::uint32_t z;
-    std::uint32_t recent; // its cache slot
+    std::uint32_t recent; // its cache set
     std::uint64_t hash;
   };
 
@@ -264,14 +271,13 @@ private:
     return {x | static_cast<std::uint64_t>(y) << 32,
             std::bit_cast<std::uint32_t>(static_cast<float>(p.z))};
   }
-  static const Vec3& VertexOf(std::uint32_t number, std::span<const Vec3> earlier,
-                              const std::vector<Vec3>& fresh) {
+  const Vec3& VertexOf(std::uint32_t number, std::span<const Vec3> earlier) const {
     const std::size_t i = number - 1;
-    return i < earlier.size() ? earlier[i] : fresh[i - earlier.size()];
+    return i < earlier.size() ? earlier[i] : fresh_[i - earlier.size()];
   }
 
   Result MergeStep(const unsigned char* records, std::size_t m, Triangle* tris,
-                   std::span<const Vec3> earlier, std::vector<Vec3>& fresh) {
+                   std::span<const Vec3> earlier) {
     const std::uint32_t base = static_cast<std::uint32_t>(count_ + 1);
     const std::size_t mask = table_.size() - 1;
     Words bad{};
@@ -282,27 +288,33 @@ private:
         const Key k = CornerKey(r + 12 * c, bad);
         const std::uint64_t spread = Spread(k);
         const std::uint32_t at = static_cast<std::uint32_t>(spread >> recentShift_);
-        Recent& slot = recent_[at];
-        if (slot.Holds(k)) {
-          tris[t].v[c] = slot.number;
+        Recent* set = &recent_[2 * std::size_t{at}];
+        if (set[0].Holds(k)) {
+          tris[t].v[c] = set[0].number;
+          continue;
+        }
+        if (set[1].Holds(k)) {
+          tris[t].v[c] = set[1].number;
           continue;
         }
         const std::uint64_t hash = Finalize(spread);
         __builtin_prefetch(&table_[hash & mask]);
         missed_[misses] = {k.xy, k.z, at, hash};
-        slot = {k.xy, k.z, base + static_cast<std::uint32_t>(misses)};
-        tris[t].v[c] = slot.number;
+        set[1] = set[0];
+        set[0] = {k.xy, k.z, base + static_cast<std::uint32_t>(misses)};
+        tris[t].v[c] = set[0].number;
         ++misses;
       }
     }
     if (AnyNotFinite(bad)) return Result::NotFinite;
     for (std::size_t i = 0; i < misses; ++i) {
       const Missed& x = missed_[i];
-      const std::uint32_t number = Find({x.xy, x.z}, x.hash, earlier, fresh);
+      const std::uint32_t number = Find({x.xy, x.z}, x.hash, earlier);
       if (number == 0) return Result::TooManyVertices;
       numbers_[i] = number;
-      Recent& slot = recent_[x.recent];
-      if (slot.number == base + i) slot.number = number;
+      Recent* set = &recent_[2 * std::size_t{x.recent}];
+      for (int w = 0; w < 2; ++w)
+        if (set[w].number == base + i) set[w].number = number;
     }
     for (std::size_t t = 0; t < m; ++t)
       for (std::uint32_t& v : tris[t].v)
@@ -312,7 +324,7 @@ private:
 
   // The same, a corner at a time (no provisional numbers).
   Result MergeOneByOne(const unsigned char* records, std::size_t m, Triangle* tris,
-                       std::span<const Vec3> earlier, std::vector<Vec3>& fresh) {
+                       std::span<const Vec3> earlier) {
     for (std::size_t t = 0; t < m; ++t) {
       const unsigned char* r = records + t * kRecord + 12;
       for (int c = 0; c < 3; ++c) {
@@ -320,22 +332,24 @@ private:
         const Key k = CornerKey(r + 12 * c, bad);
         if (AnyNotFinite(bad)) return Result::NotFinite;
         const std::uint64_t spread = Spread(k);
-        Recent& slot = recent_[spread >> recentShift_];
-        if (!slot.Holds(k)) {
-          const std::uint32_t number = Find(k, Finalize(spread), earlier, fresh);
+        Recent* set = &recent_[2 * (spread >> recentShift_)];
+        if (set[1].Holds(k)) std::swap(set[0], set[1]);
+        if (!set[0].Holds(k)) {
+          const std::uint32_t number = Find(k, Finalize(spread), earlier);
           if (number == 0) return Result::TooManyVertices;
-          slot = {k.xy, k.z, number};
+          set[1] = set[0];
+          set[0] = {k.xy, k.z, number};
         }
-        tris[t].v[c] = slot.number - 1;
+        tris[t].v[c] = set[0].number - 1;
       }
     }
     return Result::Done;
   }
 
   // The number of the vertex of key `k` (of hash `hash`), added (and
-  // appended to `fresh`) when new; 0 when there would be too many vertices.
-  std::uint32_t Find(const Key& k, std::uint64_t hash, std::span<const Vec3> earlier,
-                     std::vector<Vec3>& fresh) {
+  // appended to the fresh vertices) when new; 0 when there would be too many
+  // vertices.
+  std::uint32_t Find(const Key& k, std::uint64_t hash, std::span<const Vec3> earlier) {
     const std::size_t mask = table_.size() - 1;
     const std::size_t home = hash & mask;
     const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
@@ -345,11 +359,11 @@ private:
         if (count_ >= kMaxVertices) return 0;
         const std::uint32_t number = static_cast<std::uint32_t>(++count_);
         s = {tag, number};
-        fresh.push_back(Point(k));
-        if (2 * count_ > table_.size()) Grow(earlier, fresh);
+        fresh_[freshCount_++] = Point(k);
+        if (2 * count_ > table_.size()) Grow(earlier);
         return number;
       }
-      if (s.tag == tag && Same(KeyOf(VertexOf(s.number, earlier, fresh)), k)) return s.number;
+      if (s.tag == tag && Same(KeyOf(VertexOf(s.number, earlier)), k)) return s.number;
     }
   }
 
@@ -364,7 +378,7 @@ private:
   }
 
   // Twice the slots, the vertices put back in order.
-  void Grow(std::span<const Vec3> earlier, const std::vector<Vec3>& fresh) {
+  void Grow(std::span<const Vec3> earlier) {
     LargeArray<Slot> table(table_.size() * 2);
     const std::size_t mask = table.size() - 1;
     std::uint32_t number = 0;
@@ -378,7 +392,7 @@ private:
     };
     for (const Vec3& p : earlier)
       put(p);
-    for (const Vec3& p : fresh)
+    for (const Vec3& p : Fresh())
       put(p);
     table_ = std::move(table);
   }
@@ -387,6 +401,9 @@ private:
   std::vector<Recent> recent_;
   int recentShift_ = 64;
   std::uint64_t count_ = 0;
+  // The vertices met for the first time by the current Merge.
+  std::vector<Vec3> fresh_;
+  std::size_t freshCount_ = 0;
   // A step's missed corners and their numbers.
   Missed missed_[3 * kStep];
   std::uint32_t numbers_[3 * kStep];
@@ -437,9 +454,7 @@ bool ReadBinaryTriangles(int fd, std::vector<unsigned char>& buffer, std::size_t
   const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, count));
   buffer.resize(std::max(buffer.size(), kHeader + chunk * kRecord + kSlack));
   std::vector<Triangle> tris(chunk);
-  std::vector<Vec3> fresh;
-  fresh.reserve(3 * chunk);
-  auto merger = std::make_unique<FloatVertexMerger>(count);
+  auto merger = std::make_unique<FloatVertexMerger>(count, chunk);
   const unsigned char* records = buffer.data() + kHeader;
   for (std::uint64_t done = 0; done < count;) {
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, count - done));
@@ -457,9 +472,7 @@ bool ReadBinaryTriangles(int fd, std::vector<unsigned char>& buffer, std::size_t
         return false;
       }
     }
-    fresh.clear();
-    const FloatVertexMerger::Result rc =
-        merger->Merge(records, n, tris.data(), builder.Vertices(), fresh);
+    const FloatVertexMerger::Result rc = merger->Merge(records, n, tris.data(), builder.Vertices());
     if (rc != FloatVertexMerger::Result::Done) {
       // A coordinate that is not finite is told first, wherever in the
       // chunk: the first triangle with one.
@@ -477,7 +490,7 @@ bool ReadBinaryTriangles(int fd, std::vector<unsigned char>& buffer, std::size_t
       message = "too many vertices";
       return false;
     }
-    if (ZOR_FAILED(builder.AddVertices(fresh, &message))) return false;
+    if (ZOR_FAILED(builder.AddVertices(merger->Fresh(), &message))) return false;
     std::size_t taken = 0;
     if (ZOR_FAILED(builder.AddTriangles({tris.data(), n}, &taken, &message))) {
       message = "triangle " + std::to_string(done + taken + 1) + ": " + message;

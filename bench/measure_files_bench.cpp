@@ -168,7 +168,7 @@ void BM_MeasureLargeBinary(benchmark::State& state) {
   state.counters["peak_per_file_size"] = static_cast<double>(peak) * 1024.0 / bytes;
   fs::remove_all(dir);
 }
-BENCHMARK(BM_MeasureLargeBinary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MeasureLargeBinary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_MeasureManyFiles(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -205,7 +205,7 @@ BENCHMARK(BM_MeasureManyFiles)
     ->Arg(20000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(5);
 
 } // namespace
 

@@ -24,8 +24,10 @@ public:
   // Coefficients
   // Row i, column j, both 1..3. An index outside 1..3 reads 0.0 and a write
   // to it is ignored.
-  double GetCoef(int i, int j) const;
-  void SetCoef(int i, int j, double value);
+  double GetCoef(int i, int j) const { return InRange(i) && InRange(j) ? a_[i - 1][j - 1] : 0.0; }
+  void SetCoef(int i, int j, double value) {
+    if (InRange(i) && InRange(j)) a_[i - 1][j - 1] = value;
+  }
   // Nine coefficients, row-major; a null pointer is ignored.
   void GetCoef(double coef[9]) const;
   void SetCoef(const double coef[9]);
@@ -51,6 +53,7 @@ public:
   ZORMath3x3Matrix& operator+=(const ZORMath3x3Matrix& m);
 
 private:
+  static bool InRange(int i) { return i >= 1 && i <= 3; }
   double a_[3][3] = {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}}; // a_[row][column]
 };
 

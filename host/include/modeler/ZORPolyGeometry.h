@@ -204,6 +204,22 @@ public:
   std::shared_ptr<const BoxEnds> KeptBoxEnds() const;
   void KeepBoxEnds(std::shared_ptr<const BoxEnds> ends) const;
 
+  // The inertial box of every vertex (placed by a placement) about a frame,
+  // as a scan of them all found it: what a small mesh keeps, since the
+  // measure of an assembly asks the same frame more than once. Kept like the
+  // measures (the last one kept), dropped by Placed().
+  struct PlacedBox {
+    // The placement (rotation by rows, translation), the axes, the frame's
+    // origin, the dimension.
+    std::array<double, 25> key{};
+    int found = 0; // the answer of the scan; the box when 1
+    double corner[3] = {};
+    double lengths[3] = {};
+  };
+  // True, with the kept box in `out`, when one is kept for exactly `key`.
+  bool KeptPlacedBox(const std::array<double, 25>& key, PlacedBox& out) const;
+  void KeepPlacedBox(const PlacedBox& box) const;
+
   // Vertex indices (ascending, each once) of the closed shells, or of all faces.
   std::vector<std::uint32_t> ClosedShellVertices() const;
   std::vector<std::uint32_t> FaceVertices() const;
@@ -275,6 +291,8 @@ private:
     zhost::geom::AreaProperties area;
     double total = 0.0;
     std::shared_ptr<const BoxEnds> boxEnds;
+    bool havePlacedBox = false;
+    PlacedBox placedBox;
   };
   mutable Memo memo_;
 };

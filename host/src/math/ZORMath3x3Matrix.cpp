@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-namespace {
-bool InRange(int i) { return i >= 1 && i <= 3; }
-} // namespace
-
 ZORMath3x3Matrix::ZORMath3x3Matrix(const double coef[9]) { SetCoef(coef); }
 
 ZORMath3x3Matrix::ZORMath3x3Matrix(const ZORMathVector& c1, const ZORMathVector& c2,
@@ -28,16 +24,6 @@ void ZORMath3x3Matrix::SetMatrix(const ZORMathVector& c1, const ZORMathVector& c
     a_[1][j] = columns[j]->GetY();
     a_[2][j] = columns[j]->GetZ();
   }
-}
-
-double ZORMath3x3Matrix::GetCoef(int i, int j) const {
-  if (!InRange(i) || !InRange(j)) return 0.0;
-  return a_[i - 1][j - 1];
-}
-
-void ZORMath3x3Matrix::SetCoef(int i, int j, double value) {
-  if (!InRange(i) || !InRange(j)) return;
-  a_[i - 1][j - 1] = value;
 }
 
 void ZORMath3x3Matrix::GetCoef(double coef[9]) const {

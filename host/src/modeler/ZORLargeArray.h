@@ -179,8 +179,8 @@ public:
       return;
     }
 #endif
-    (void)fill;
-    data_ = static_cast<T*>(std::calloc(n, sizeof(T)));
+    data_ =
+        static_cast<T*>(fill == LargeFill::Zero ? std::calloc(n, sizeof(T)) : std::malloc(bytes_));
     if (!data_) throw std::bad_alloc();
   }
   ~LargeArray() { Release(); }

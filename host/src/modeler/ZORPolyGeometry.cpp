@@ -1,6 +1,7 @@
 #include "modeler/ZORPolyGeometry.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ZORGeomMath.h"
 
@@ -160,6 +161,8 @@ void ZORPolyGeometry::Memo::CopyFrom(const Memo& other) {
     values.area = other.area;
     values.total = other.total;
     values.boxEnds = other.boxEnds;
+    values.havePlacedBox = other.havePlacedBox;
+    values.placedBox = other.placedBox;
   }
   std::lock_guard<std::mutex> guard(lock);
   haveVolume = values.haveVolume;
@@ -171,6 +174,8 @@ void ZORPolyGeometry::Memo::CopyFrom(const Memo& other) {
   area = values.area;
   total = values.total;
   boxEnds = std::move(values.boxEnds);
+  havePlacedBox = values.havePlacedBox;
+  placedBox = values.placedBox;
 }
 
 void ZORPolyGeometry::Memo::KeepVolume(ZORResult rc, const zhost::geom::VolumeProperties& v) {
@@ -205,7 +210,7 @@ bool ZORPolyGeometry::Memo::HasAreaAndTotal() const {
 
 void ZORPolyGeometry::Memo::Clear() {
   std::lock_guard<std::mutex> guard(lock);
-  haveVolume = haveArea = haveTotal = false;
+  haveVolume = haveArea = haveTotal = havePlacedBox = false;
   boxEnds.reset();
 }
 
@@ -266,4 +271,20 @@ std::shared_ptr<const ZORPolyGeometry::BoxEnds> ZORPolyGeometry::KeptBoxEnds() c
 void ZORPolyGeometry::KeepBoxEnds(std::shared_ptr<const BoxEnds> ends) const {
   std::lock_guard<std::mutex> guard(memo_.lock);
   memo_.boxEnds = std::move(ends);
+}
+
+bool ZORPolyGeometry::KeptPlacedBox(const std::array<double, 25>& key, PlacedBox& out) const {
+  std::lock_guard<std::mutex> guard(memo_.lock);
+  // Bit for bit: a key that differs only by the sign of a zero is another.
+  if (!memo_.havePlacedBox ||
+      std::memcmp(memo_.placedBox.key.data(), key.data(), sizeof(double) * key.size()) != 0)
+    return false;
+  out = memo_.placedBox;
+  return true;
+}
+
+void ZORPolyGeometry::KeepPlacedBox(const PlacedBox& box) const {
+  std::lock_guard<std::mutex> guard(memo_.lock);
+  memo_.havePlacedBox = true;
+  memo_.placedBox = box;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "ZORGeomMath.h"
 #include "ZORLargeArray.h"
@@ -31,8 +32,9 @@ ZORResult Refuse(std::string* message, const char* why) {
   return E_FAIL;
 }
 
-// Union-find over faces or vertices with path halving, in memory the caller
-// holds (n entries).
+// Union-find over faces or vertices, in memory the caller holds (n entries).
+// A parent is never above its child, so the root of a set is its lowest
+// member.
 struct Forest {
   std::uint32_t* parent = nullptr;
   Forest(std::uint32_t* memory, std::size_t n) : parent(memory) {
@@ -45,21 +47,29 @@ struct Forest {
     }
     return x;
   }
+  // Walks up from both at once, always from the one of the higher parent,
+  // and hangs each node passed under the other's parent (splicing): one pass,
+  // the paths shortened on the way, and mostly done after a step or two.
   void Join(std::uint32_t a, std::uint32_t b) {
-    if (parent[a] == parent[b]) return; // one set already (neighbours often are)
-    a = Find(a);
-    b = Find(b);
-    if (a == b) return;
-    if (a < b) std::swap(a, b);
-    parent[a] = b; // the root is the lowest member
+    std::uint32_t pa = parent[a], pb = parent[b];
+    while (pa != pb) {
+      if (pa < pb) {
+        std::swap(a, b);
+        std::swap(pa, pb);
+      }
+      parent[a] = pb;
+      if (pa == a) return; // a was a root
+      a = pa;
+      pa = parent[a];
+    }
   }
 };
 
-// A face edge seen from its lower vertex: the other vertex, and the face with
-// the edge's direction in the low bit (1 when it runs from the lower vertex).
+// A face edge seen from its lower vertex: the face with the edge's direction
+// in the low bit (1 when it runs from the lower vertex), and the other vertex.
 struct HalfEdge {
-  std::uint32_t other;
   std::uint32_t faceDir;
+  std::uint32_t other;
 };
 
 } // namespace
@@ -340,25 +350,150 @@ bool BalancedByEachShell(std::span<const HalfEdge> run, Forest& faces) {
   return true;
 }
 
+// Sorting networks for 2 to 8 elements (the fewest exchanges known): pairs of
+// places, each put in order in turn. Most vertices have a handful of face
+// edges; a network sorts them without a branch to mispredict.
+struct Exchange {
+  std::uint8_t i, j;
+};
+constexpr Exchange kNet2[] = {{0, 1}};
+constexpr Exchange kNet3[] = {{0, 2}, {0, 1}, {1, 2}};
+constexpr Exchange kNet4[] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {1, 2}};
+constexpr Exchange kNet5[] = {{0, 1}, {3, 4}, {2, 4}, {2, 3}, {0, 3},
+                              {0, 2}, {1, 4}, {1, 3}, {1, 2}};
+constexpr Exchange kNet6[] = {{1, 2}, {4, 5}, {0, 2}, {3, 5}, {0, 1}, {3, 4},
+                              {1, 4}, {0, 3}, {2, 5}, {1, 3}, {2, 4}, {2, 3}};
+constexpr Exchange kNet7[] = {{1, 2}, {3, 4}, {5, 6}, {0, 2}, {3, 5}, {4, 6}, {0, 1}, {4, 5},
+                              {2, 6}, {0, 4}, {1, 5}, {0, 3}, {2, 5}, {1, 3}, {2, 4}, {2, 3}};
+constexpr Exchange kNet8[] = {{0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6},
+                              {3, 7}, {0, 1}, {2, 3}, {4, 5}, {6, 7}, {2, 4}, {3, 5},
+                              {1, 4}, {3, 6}, {1, 2}, {3, 4}, {5, 6}};
+
+// True when the network sorts every sequence of zeros and ones of its size
+// (then it sorts any sequence).
+template <std::size_t N, std::size_t M> constexpr bool Sorts(const Exchange (&net)[M]) {
+  for (std::uint32_t bits = 0; bits < (1u << N); ++bits) {
+    std::uint32_t x = bits;
+    for (const Exchange& e : net) {
+      const std::uint32_t bi = (x >> e.i) & 1u, bj = (x >> e.j) & 1u;
+      if (bi > bj) x ^= (1u << e.i) | (1u << e.j);
+    }
+    for (std::size_t k = 1; k < N; ++k)
+      if (((x >> (k - 1)) & 1u) > ((x >> k) & 1u)) return false;
+  }
+  return true;
+}
+static_assert(Sorts<2>(kNet2) && Sorts<3>(kNet3) && Sorts<4>(kNet4) && Sorts<5>(kNet5) &&
+              Sorts<6>(kNet6) && Sorts<7>(kNet7) && Sorts<8>(kNet8));
+
+// The sort key of a face edge: its other vertex, then face and direction.
+std::uint64_t KeyOf(const HalfEdge& h) {
+  return static_cast<std::uint64_t>(h.other) << 32 | h.faceDir;
+}
+
+// The keys are held in variables of their own (every place a constant), so
+// that they stay in registers.
+// Puts x and y in order by one selection (a conditional move) and the other
+// by exclusive or: with std::min and std::max the compiler branches, and the
+// branch mispredicts on meshes less regular than a grid.
+template <class T> __attribute__((always_inline)) inline void Order(T& x, T& y) {
+  const T low = y < x ? y : x;
+  y ^= x ^ low;
+  x = low;
+}
+template <const auto& Net, std::size_t... E>
+__attribute__((always_inline)) inline void Exchanges(std::uint64_t* key,
+                                                     std::index_sequence<E...>) {
+  (Order(key[Net[E].i], key[Net[E].j]), ...);
+}
+template <std::size_t N, const auto& Net, std::size_t... K>
+void SortByNetwork(HalfEdge* first, std::index_sequence<K...> places) {
+  std::uint64_t key[N] = {KeyOf(first[K])...};
+  Exchanges<Net>(key, std::make_index_sequence<std::size(Net)>());
+  ((first[K] = {static_cast<std::uint32_t>(key[K]), static_cast<std::uint32_t>(key[K] >> 32)}),
+   ...);
+  (void)places;
+}
+template <std::size_t N, const auto& Net> void SortByNetwork(HalfEdge* first) {
+  SortByNetwork<N, Net>(first, std::make_index_sequence<N>());
+}
+
+// The face edges of one vertex, N of them (an even number up to 8), when
+// they pair off: each other vertex met twice, once each way (a vertex inside
+// a manifold surface). Then the faces of each pair are joined and the edges
+// are left as they were; else they are sorted as SortHalfEdges does.
+template <std::size_t N, const auto& Net, std::size_t... K, std::size_t... P>
+__attribute__((always_inline)) inline bool
+PairOff(HalfEdge* first, Forest& faces, std::index_sequence<K...>, std::index_sequence<P...>) {
+  std::uint64_t key[N] = {KeyOf(first[K])...};
+  Exchanges<Net>(key, std::make_index_sequence<std::size(Net)>());
+  auto other = [&](std::size_t k) { return key[k] >> 32; };
+  // Sorted: a pair's edges are next to each other, and the next pair's
+  // other vertex is above theirs.
+  const bool paired =
+      (((other(2 * P) == other(2 * P + 1)) & (((key[2 * P] ^ key[2 * P + 1]) & 1u) != 0) &
+        (2 * P + 2 == N || other(2 * P + 1) != other((2 * P + 2) % N))) &
+       ...);
+  if (paired) {
+    (faces.Join(static_cast<std::uint32_t>(key[2 * P]) >> 1,
+                static_cast<std::uint32_t>(key[2 * P + 1]) >> 1),
+     ...);
+    return true;
+  }
+  ((first[K] = {static_cast<std::uint32_t>(key[K]), static_cast<std::uint32_t>(key[K] >> 32)}),
+   ...);
+  return false;
+}
+template <std::size_t N, const auto& Net>
+__attribute__((always_inline)) inline bool PairOff(HalfEdge* first, Forest& faces) {
+  return PairOff<N, Net>(first, faces, std::make_index_sequence<N>(),
+                         std::make_index_sequence<N / 2>());
+}
+
 // Sorts the face edges of one vertex by their other vertex, then by face
-// and direction (by insertion: a vertex has a handful).
+// and direction.
 void SortHalfEdges(HalfEdge* first, HalfEdge* last) {
-  auto key = [](const HalfEdge& h) {
-    return static_cast<std::uint64_t>(h.other) << 32 | h.faceDir;
-  };
-  if (last - first < 2) return; // also an empty range given as two null pointers
-  if (last - first > 32) {
-    std::sort(first, last, [&](const HalfEdge& a, const HalfEdge& b) { return key(a) < key(b); });
+  switch (last - first) {
+  case 0: // also an empty range given as two null pointers
+  case 1:
     return;
+  case 2:
+    return SortByNetwork<2, kNet2>(first);
+  case 3:
+    return SortByNetwork<3, kNet3>(first);
+  case 4:
+    return SortByNetwork<4, kNet4>(first);
+  case 5:
+    return SortByNetwork<5, kNet5>(first);
+  case 6:
+    return SortByNetwork<6, kNet6>(first);
+  case 7:
+    return SortByNetwork<7, kNet7>(first);
+  case 8:
+    return SortByNetwork<8, kNet8>(first);
+  default:
+    break;
   }
-  for (HalfEdge* i = first + 1; i < last; ++i) {
-    const HalfEdge h = *i;
-    const std::uint64_t k = key(h);
-    HalfEdge* j = i;
-    for (; j != first && key(j[-1]) > k; --j)
-      *j = j[-1];
-    *j = h;
-  }
+  std::sort(first, last, [](const HalfEdge& a, const HalfEdge& b) { return KeyOf(a) < KeyOf(b); });
+}
+
+// A triangle's vertices by index, and its turn: 1 when it runs from the
+// lowest to the middle one (then on to the highest), 0 when the other way.
+// Its edges seen from their lower vertex are low-mid and mid-high, both run
+// from the lower vertex when the turn is 1, and low-high, run so when it is 0.
+struct Corners {
+  std::uint32_t low, mid, high, turn;
+};
+Corners CornersOf(const Triangle& t) {
+  const std::uint32_t a = t.v[0], b = t.v[1], d = t.v[2];
+  std::uint32_t low = a, mid = b, high = d;
+  Order(low, mid);
+  Order(mid, high);
+  Order(low, mid);
+  // Running from the lowest to the middle one, two of its edges go up.
+  const std::uint32_t up = static_cast<std::uint32_t>(a < b) ^ static_cast<std::uint32_t>(b < d) ^
+                           static_cast<std::uint32_t>(d < a);
+  return {low, mid, high, up ^ 1u};
 }
 
 // Finish handles the face edges a range of lower vertices at a time, a
@@ -453,15 +588,15 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
           Offset* count = bucket + 2;
           std::uint8_t* on = used;
           const Triangle* tris = g.triangles_.data();
+          // The lowest and the middle vertex are on a face through their
+          // edges (see below), the highest is marked.
           for (std::uint32_t f = begin; f < end; ++f) {
-            const std::uint32_t a = tris[f].v[0], b = tris[f].v[1], d = tris[f].v[2];
-            const std::uint32_t ab = std::min(a, b), bd = std::min(b, d), da = std::min(d, a);
-            ++count[ab];
-            ++count[bd];
-            ++count[da];
-            on[a] = on[b] = on[d] = 1;
-            lo = std::min(lo, std::min(ab, std::min(bd, da)));
-            hi = std::max(hi, std::max(ab, std::max(bd, da)));
+            const Corners k = CornersOf(tris[f]);
+            count[k.low] += 2;
+            ++count[k.mid];
+            on[k.high] = 1;
+            lo = std::min(lo, k.low);
+            hi = std::max(hi, k.mid);
           }
         } else {
           forEachEdge(begin, end, [&](std::uint32_t, std::uint32_t u, std::uint32_t w) {
@@ -555,27 +690,67 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
         for (std::uint32_t k = chunkListStart[r]; k < chunkListStart[r + 1]; ++k) {
           const std::uint32_t begin = chunkList[k] * kChunkFaces;
           const std::uint32_t end = std::min(nf, begin + kChunkFaces);
+          // A triangle's two edges from its lowest vertex, then the one from
+          // its middle vertex; without a branch on their directions (a coin
+          // toss in most meshes).
+          auto fromLow = [&](std::uint32_t f, const Corners& t) {
+            const Offset at = place[t.low] - base;
+            place[t.low] += 2;
+            buffer[at] = {(f << 1) | t.turn, t.mid};
+            buffer[at + 1] = {(f << 1) | (t.turn ^ 1u), t.high};
+          };
+          auto fromMid = [&](std::uint32_t f, const Corners& t) {
+            buffer[place[t.mid]++ - base] = {(f << 1) | t.turn, t.high};
+          };
           auto put = [&](std::uint32_t f, std::uint32_t u, std::uint32_t w) {
             const std::uint32_t lo = std::min(u, w);
             if (lo - v0 < span)
-              buffer[place[lo]++ - base] = {std::max(u, w), (f << 1) | (u < w ? 1u : 0u)};
+              buffer[place[lo]++ - base] = {(f << 1) | static_cast<std::uint32_t>(u < w),
+                                            u ^ w ^ lo};
           };
-          if (triOnly) {
+          if (triOnly && chunkLo[chunkList[k]] == r && chunkHi[chunkList[k]] == r) {
+            // Every edge of the chunk is the range's.
             const Triangle* tris = g.triangles_.data();
             for (std::uint32_t f = begin; f < end; ++f) {
-              const std::uint32_t a = tris[f].v[0], b = tris[f].v[1], d = tris[f].v[2];
-              put(f, a, b);
-              put(f, b, d);
-              put(f, d, a);
+              const Corners t = CornersOf(tris[f]);
+              fromLow(f, t);
+              fromMid(f, t);
+            }
+          } else if (triOnly) {
+            const Triangle* tris = g.triangles_.data();
+            for (std::uint32_t f = begin; f < end; ++f) {
+              const Corners t = CornersOf(tris[f]);
+              if (t.low - v0 < span) fromLow(f, t);
+              if (t.mid - v0 < span) fromMid(f, t);
             }
           } else {
             forEachEdge(begin, end, put);
           }
         }
+        // Each vertex's edges start where the one before ends (kept here: the
+        // joins store to memory the offsets might share).
+        HalfEdge* last = buffer;
         for (std::uint32_t v = v0; v < v0 + span; ++v) {
-          HalfEdge* first = buffer + (bucket[v] - base);
-          HalfEdge* last = buffer + (bucket[v + 1] - base);
-          SortHalfEdges(first, last);
+          HalfEdge* const first = last;
+          last = buffer + (bucket[v + 1] - base);
+          bool paired = false;
+          switch (last - first) {
+          case 2:
+            paired = PairOff<2, kNet2>(first, faces);
+            break;
+          case 4:
+            paired = PairOff<4, kNet4>(first, faces);
+            break;
+          case 6:
+            paired = PairOff<6, kNet6>(first, faces);
+            break;
+          case 8:
+            paired = PairOff<8, kNet8>(first, faces);
+            break;
+          default:
+            SortHalfEdges(first, last);
+          }
+          if (paired) continue;
           for (HalfEdge* run = first; run != last;) {
             HalfEdge* end = run + 1;
             while (end != last && end->other == run->other)
@@ -618,6 +793,14 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
           balance += (h.faceDir & 1u) ? 1 : -1;
         if (balance != 0) openingFaces.push_back(run[0].faceDir >> 1);
       }
+      // A vertex with face edges of its own is on a face (through locals, as
+      // the count above).
+      {
+        std::uint8_t* on = used;
+        const Offset* edgesOf = bucket;
+        for (std::uint32_t v = 0, n = nv; v < n; ++v)
+          on[v] |= static_cast<std::uint8_t>(edgesOf[v] != edgesOf[v + 1]);
+      }
       break;
     }
     std::size_t kept = 0;
@@ -648,7 +831,8 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   // follow each other), noting whether the shells come in order.
   std::vector<std::uint32_t> faceStart(static_cast<std::size_t>(shellCount) + 1, 0);
   bool inOrder = true;
-  for (std::uint32_t f = 0; f < nf;) {
+  if (shellCount == 1) faceStart[1] = nf; // every face
+  for (std::uint32_t f = 0; f < nf && shellCount > 1;) {
     const std::uint32_t shell = shellOf[f];
     std::uint32_t end = f + 1;
     while (end < nf && shellOf[end] == shell)
@@ -752,8 +936,13 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   for (const Edge& e : g.freeEdges_)
     used[e[0]] = used[e[1]] = 1;
   g.points_.clear();
-  for (std::uint32_t v = 0; v < nv; ++v)
-    if (!used[v]) g.points_.push_back(v);
+  for (std::uint32_t v = 0; v < nv; ++v) {
+    // Eight vertices at a time while all of them are used (flags are 0 or 1).
+    std::uint64_t eight = 0;
+    while (v + 8 <= nv && (std::memcpy(&eight, used + v, 8), eight == 0x0101010101010101ull))
+      v += 8;
+    if (v < nv && !used[v]) g.points_.push_back(v);
+  }
 
   if (message) message->clear();
   out = std::move(g);

@@ -1,5 +1,6 @@
 #pragma once
 // Internals of the object model shared by the host's sources (not installed).
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,11 +8,62 @@
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORTie.h"
 
+// A short list held in place up to N entries, in a vector beyond: most
+// objects have one to three extensions, which then cost no allocation of
+// their own.
+template <class T, std::size_t N> class ZORShortList {
+public:
+  ZORShortList() = default;
+  ZORShortList(ZORShortList&& other) noexcept { *this = std::move(other); }
+  ZORShortList& operator=(ZORShortList&& other) noexcept {
+    if (this == &other) return *this;
+    more_ = std::move(other.more_);
+    size_ = other.size_;
+    if (more_.empty())
+      for (std::size_t i = 0; i < size_; ++i)
+        inPlace_[i] = std::move(other.inPlace_[i]);
+    other.clear();
+    return *this;
+  }
+  ZORShortList(const ZORShortList&) = delete;
+  ZORShortList& operator=(const ZORShortList&) = delete;
+
+  T* begin() { return more_.empty() ? inPlace_ : more_.data(); }
+  T* end() { return begin() + size_; }
+  const T* begin() const { return more_.empty() ? inPlace_ : more_.data(); }
+  const T* end() const { return begin() + size_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  void clear() {
+    more_.clear();
+    more_.shrink_to_fit();
+    size_ = 0;
+  }
+  void push_back(T value) {
+    if (more_.empty() && size_ < N) {
+      inPlace_[size_++] = std::move(value);
+      return;
+    }
+    if (more_.empty()) {
+      more_.reserve(2 * N);
+      for (std::size_t i = 0; i < size_; ++i)
+        more_.push_back(std::move(inPlace_[i]));
+    }
+    more_.push_back(std::move(value));
+    ++size_;
+  }
+
+private:
+  T inPlace_[N] = {};
+  std::vector<T> more_; // every entry once there are more than N
+  std::size_t size_ = 0;
+};
+
 // Per-object host data, made on first need and destroyed with the object.
 struct ZORExtensionSet {
   struct TieEntry {
-    std::string iface;
-    ZORTieBase* tie;
+    const char* iface = nullptr; // a name kept for the whole process (ZORKeptName)
+    ZORTieBase* tie = nullptr;
     // Set when a query was served this tie by a row without gates or
     // condition: the dictionary version and the late type (IsA) it was
     // resolved for. Until the dictionary changes, the same query gets the
@@ -19,14 +71,19 @@ struct ZORExtensionSet {
     unsigned long plainVersion = ~0ul;
     const char* plainLateType = nullptr;
   };
-  std::vector<std::pair<const ZORMetaClass*, ZORBaseUnknown*>> impls;  // in creation order
-  std::vector<TieEntry> ties;                                         // in creation order
+  using ImplEntry = std::pair<const ZORMetaClass*, ZORBaseUnknown*>;
+  ZORShortList<ImplEntry, 4> impls; // in creation order
+  ZORShortList<TieEntry, 4> ties;   // in creation order
   std::vector<std::string> extraKinds;
   // The object's readable id in the session whose object area has the
   // generation `idGeneration` (0: none given).
   std::string sessionId;
   unsigned long idGeneration = 0;
 };
+
+// The same text as `name`, kept for the whole process: the names of classes,
+// kinds and interfaces are few, and the objects keep pointers to them.
+const char* ZORKeptName(const char* name);
 
 // Friend of ZORBaseUnknown: the host's access to its private state.
 struct ZORObjectModel {

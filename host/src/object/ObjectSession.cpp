@@ -1,4 +1,5 @@
 // Session data of the object area: hidden interfaces and readable ids.
+#include <atomic>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,8 +19,13 @@ unsigned long NextGeneration() {
   return ++last;
 }
 
+// Hidden interfaces of every open session, counted: while there is none (the
+// usual case) a query or a destruction does not look for the session's list.
+std::atomic<long> hiddenCount{0};
+
 struct ObjectState : zhost::SessionState {
   static constexpr const char* kName = "object";
+  ~ObjectState() override { hiddenCount.fetch_sub(static_cast<long>(hidden.size())); }
   std::set<std::pair<const ZORBaseUnknown*, std::string>> hidden;
   unsigned long generation = NextGeneration();
   long nextSerial = 0;
@@ -33,22 +39,28 @@ ObjectState* CurrentState() {
 }  // namespace
 
 bool ZORIsHidden(ZORBaseUnknown* identity, const char* iface) {
+  if (hiddenCount.load(std::memory_order_relaxed) == 0) return false;
   zhost::Session* session = zhost::Session::Current();
   ObjectState* state = session ? session->Find<ObjectState>() : nullptr;
   return state && !state->hidden.empty() && state->hidden.count({identity, iface}) > 0;
 }
 
 void ZORForgetObjectInSession(const ZORBaseUnknown* identity) {
-  zhost::Session* session = zhost::Session::Current();
-  ObjectState* state = session ? session->Find<ObjectState>() : nullptr;
-  if (!state) return;
   if (ZORExtensionSet* ext = ZORObjectModel::FindExt(const_cast<ZORBaseUnknown*>(identity))) {
     ext->idGeneration = 0;
     ext->sessionId.clear();
   }
-  if (!state->hidden.empty())
-    for (auto it = state->hidden.begin(); it != state->hidden.end();)
-      it = it->first == identity ? state->hidden.erase(it) : std::next(it);
+  if (hiddenCount.load(std::memory_order_relaxed) == 0) return;
+  zhost::Session* session = zhost::Session::Current();
+  ObjectState* state = session ? session->Find<ObjectState>() : nullptr;
+  if (!state) return;
+  for (auto it = state->hidden.begin(); it != state->hidden.end();)
+    if (it->first == identity) {
+      it = state->hidden.erase(it);
+      hiddenCount.fetch_sub(1);
+    } else {
+      ++it;
+    }
 }
 
 namespace zhost {
@@ -74,7 +86,8 @@ std::string SessionId(ZORBaseUnknown* object) {
 void HideInterface(ZORBaseUnknown* object, const std::string& ifaceName) {
   ZORBaseUnknown* identity = ZORIdentityOf(object);
   if (!identity) return;
-  Session::Require().State<ObjectState>().hidden.emplace(identity, ifaceName);
+  if (Session::Require().State<ObjectState>().hidden.emplace(identity, ifaceName).second)
+    hiddenCount.fetch_add(1);
 }
 
 void AddKind(ZORBaseUnknown* object, const std::string& kind) {

@@ -1,5 +1,6 @@
 #include "object/ZORBaseUnknown.h"
 
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -115,22 +116,38 @@ struct NameHash {
   }
 };
 
-// The class kind names, kept for the whole process (few, declared by the
-// classes' constructors): the objects keep pointers to them.
-const char* KeptKindName(const char* name) {
+} // namespace
+
+const char* ZORKeptName(const char* name) {
+  // The names asked are mostly literals, asked again at every construction:
+  // this thread's last answers by the address asked, each checked against
+  // the kept text (an address may hold another text by now).
+  struct Answer {
+    const char* asked = nullptr;
+    const char* kept = nullptr;
+  };
+  constexpr std::size_t kAnswers = 64;
+  thread_local Answer answers[kAnswers];
+  Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(name) >> 3) % kAnswers];
+  if (answer.asked == name && std::strcmp(answer.kept, name) == 0) return answer.kept;
+
   static std::mutex guard;
   static auto* names = new std::unordered_set<std::string, NameHash, std::equal_to<>>;
-  std::lock_guard<std::mutex> lock(guard);
-  const std::string_view key(name);
-  auto it = names->find(key);
-  if (it == names->end()) it = names->emplace(key).first;
-  return it->c_str();
+  const char* kept = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(guard);
+    const std::string_view key(name);
+    auto it = names->find(key);
+    if (it == names->end()) it = names->emplace(key).first;
+    kept = it->c_str();
+  }
+  answer = {name, kept};
+  return kept;
 }
-} // namespace
 
 void ZORNativeObject::DeclareClassKind(const char* name) {
   if (!name) return;
-  const char* kept = KeptKindName(name);
+  const char* kept = ZORKeptName(name);
   if (kindCount_ < kKindsInPlace)
     kinds_[kindCount_++] = kept;
   else

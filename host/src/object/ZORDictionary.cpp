@@ -119,19 +119,25 @@ Resolution Resolve(const ZORMetaClass* objectMeta, const char* lateType, const c
 // every row for each late type of the chain.
 const Resolution& CachedResolution(const ZORMetaClass* meta, const char* lateType,
                                    const char* iface) {
-  thread_local std::unordered_map<std::string, Resolution> cache;
-  thread_local unsigned long version = ~0ul;
-  thread_local std::string key;
+  // One thread-local object: each one costs a look-up of its own.
+  struct Cache {
+    std::unordered_map<std::string, Resolution> resolutions;
+    unsigned long version = ~0ul;
+    std::string key;
+  };
+  thread_local Cache cache;
   const unsigned long now = ZORDictionaryVersion();
-  if (version != now) {
-    cache.clear();
-    version = now;
+  if (cache.version != now) {
+    cache.resolutions.clear();
+    cache.version = now;
   }
+  std::string& key = cache.key;
   key.assign(reinterpret_cast<const char*>(&meta), sizeof meta);
   key.append(lateType ? lateType : "").push_back('\0');
   key.append(iface);
-  auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, Resolve(meta, lateType, iface)).first;
+  auto it = cache.resolutions.find(key);
+  if (it == cache.resolutions.end())
+    it = cache.resolutions.emplace(key, Resolve(meta, lateType, iface)).first;
   return it->second;
 }
 
@@ -160,7 +166,7 @@ ZORResult ZORObjectModel::Query(ZORBaseUnknown* object, const char* iface, void*
   const unsigned long version = ZORDictionaryVersion();
   if (ZORExtensionSet* ext = FindExt(object))
     for (const auto& entry : ext->ties)
-      if (entry.iface == iface) {
+      if (std::strcmp(entry.iface, iface) == 0) {
         if (entry.plainVersion != version || entry.plainLateType != lateType) break;
         object->AddRef();
         *out = entry.tie->InterfacePointer();
@@ -177,7 +183,7 @@ ZORResult ZORObjectModel::Query(ZORBaseUnknown* object, const char* iface, void*
   if (rc == S_OK && r.gates.empty() && !r.condition && ZORDictionaryVersion() == version)
     if (ZORExtensionSet* ext = FindExt(object))
       for (auto& entry : ext->ties)
-        if (entry.iface == iface) {
+        if (std::strcmp(entry.iface, iface) == 0) {
           entry.plainVersion = version;
           entry.plainLateType = lateType;
           break;
@@ -249,7 +255,7 @@ ZORTieBase* ZORCachedTie(ZORBaseUnknown* identity, const char* iface) {
   ZORExtensionSet* ext = ZORObjectModel::FindExt(identity);
   if (!ext) return nullptr;
   for (const auto& entry : ext->ties)
-    if (entry.iface == iface) return entry.tie;
+    if (std::strcmp(entry.iface, iface) == 0) return entry.tie;
   return nullptr;
 }
 
@@ -267,7 +273,7 @@ ZORBaseUnknown* Tie_Construct(ZORTieBase* tie, ZORBaseUnknown* extended, const c
     return cached;
   }
   ZORObjectModel::Bind(tie, identity);
-  ZORObjectModel::Ext(identity).ties.push_back({ifaceName, tie});
+  ZORObjectModel::Ext(identity).ties.push_back({ZORKeptName(ifaceName), tie});
   return tie;
 }
 
@@ -283,7 +289,7 @@ ZORBaseUnknown* ZORExtensionImplementation(ZORBaseUnknown* extended, const ZORMe
   ZORBaseUnknown* impl = make();
   if (!impl) return nullptr;
   ZORObjectModel::Bind(impl, identity);
-  ZORObjectModel::Ext(identity).impls.emplace_back(implMeta, impl);
+  ZORObjectModel::Ext(identity).impls.push_back({implMeta, impl});
   return impl;
 }
 
@@ -294,15 +300,15 @@ ZORExtensionSet& ZORObjectModel::Ext(ZORBaseUnknown* object) {
 
 void ZORObjectModel::DestroyExtensions(ZORBaseUnknown* object) {
   ZORExtensionSet* ext = object->ext_;
-  if (!ext) return;
+  if (!ext || (ext->ties.empty() && ext->impls.empty())) return;
   // Ties first, then implementations, newest first. The lists are taken out
   // before any destructor runs, so that one reaching the object finds none.
   auto ties = std::move(ext->ties);
   auto impls = std::move(ext->impls);
-  ext->ties.clear();
-  ext->impls.clear();
-  for (auto it = ties.rbegin(); it != ties.rend(); ++it) Delete(it->tie);
-  for (auto it = impls.rbegin(); it != impls.rend(); ++it) Delete(it->second);
+  for (auto* it = ties.end(); it != ties.begin();)
+    Delete((--it)->tie);
+  for (auto* it = impls.end(); it != impls.begin();)
+    Delete((--it)->second);
 }
 
 namespace zhost {

@@ -1,9 +1,12 @@
 #include "object/ZORMetaClass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "object/ObjectModel.h"
 #include "zhost/Log.h"
@@ -18,8 +21,23 @@ std::map<std::string, ZORMetaClass*>& Metas() {
   return *metas;
 }
 
-std::map<std::string, std::string, std::less<>>& Types() {
-  static auto* types = new std::map<std::string, std::string, std::less<>>{
+struct TypeNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+
+// Late type -> parent kind. Asked at every step of a kind chain (IsAKindOf)
+// and at every construction of a native object: hashed.
+using TypeTable = std::unordered_map<std::string, std::string, TypeNameHash, std::equal_to<>>;
+
+// Counts the declarations added to the table (entries are never removed,
+// and a parent kept is never changed).
+unsigned long typesVersion = 1;
+
+TypeTable& Types() {
+  static auto* types = new TypeTable{
       {"ZORShapeFeature", "ZORFeature"},   {"Pad", "ZORShapeFeature"},
       {"MEASURE_INERTIA", "ZORFeature"},   {"CLASH_RESULT", "ZORFeature"},
       {"ITFCLASH_RESULT", "CLASH_RESULT"}, {"ZORPart", "ZORDocument"},
@@ -106,9 +124,10 @@ ZORMetaClass* fct_FindMetaObject(const char* name) {
 void ZORDeclareLateType(const char* lateType, const char* parentKind) {
   if (!lateType || !*lateType || !parentKind || !*parentKind) return;
   auto& types = Types();
-  auto it = types.find(lateType);
+  auto it = types.find(std::string_view(lateType));
   if (it == types.end()) {
     types.emplace(lateType, parentKind);
+    ++typesVersion;
     ZORDictionaryChanged();
     return;
   }
@@ -118,9 +137,33 @@ void ZORDeclareLateType(const char* lateType, const char* parentKind) {
 
 const char* ZORParentKind(const char* lateType) {
   if (!lateType) return nullptr;
+  // Asked at each step of IsAKindOf, mostly with the late type an object
+  // keeps: this thread's last answers by the address asked, each checked
+  // against a copy of the text asked and the table's version.
+  struct Answer {
+    const char* asked = nullptr;
+    unsigned long version = 0;
+    const char* parent = nullptr;
+    char text[32] = {};
+  };
+  constexpr std::size_t kAnswers = 32;
+  thread_local Answer answers[kAnswers];
+  Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(lateType) >> 3) % kAnswers];
+  const unsigned long version = typesVersion;
+  if (answer.asked == lateType && answer.version == version &&
+      std::strcmp(answer.text, lateType) == 0)
+    return answer.parent;
   auto& types = Types();
-  auto it = types.find(lateType);
-  return it == types.end() ? nullptr : it->second.c_str();
+  auto it = types.find(std::string_view(lateType));
+  const char* parent = it == types.end() ? nullptr : it->second.c_str();
+  const std::size_t length = std::strlen(lateType);
+  if (length < sizeof answer.text) {
+    std::memcpy(answer.text, lateType, length + 1);
+    answer.asked = lateType;
+    answer.version = version;
+    answer.parent = parent;
+  }
+  return parent;
 }
 
 std::vector<std::string> ZORKindChain(const char* lateType) {

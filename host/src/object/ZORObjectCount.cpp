@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "object/ObjectModel.h"
@@ -13,7 +14,7 @@
 namespace {
 struct Counts {
   long total = 0;
-  std::map<std::string, long> byClass;
+  std::map<std::string, long, std::less<>> byClass; // entries of count 0 kept
   // Reference-counted objects: a chain through the objects themselves.
   ZORBaseUnknown* firstUnknown = nullptr;
   long unknowns = 0;
@@ -35,9 +36,12 @@ std::string Demangle(const char* mangled) {
 void ZORCountObject(const char* className, int delta) {
   Counts& c = TheCounts();
   c.total += delta;
-  long& n = c.byClass[className ? className : "?"];
-  n += delta;
-  if (n == 0) c.byClass.erase(className ? className : "?");
+  const std::string_view name(className ? className : "?");
+  auto it = c.byClass.find(name);
+  if (it == c.byClass.end()) it = c.byClass.emplace(name, 0).first;
+  // A class whose count falls to 0 keeps its entry (its objects are often
+  // made and destroyed again); the counts read leave it out.
+  it->second += delta;
 }
 
 void ZORCountUnknown(const ZORBaseUnknown* constObject, int delta) {
@@ -73,7 +77,9 @@ long LiveObjects() {
   return c.total + c.unknowns;
 }
 std::map<std::string, long> LiveObjectsByClass() {
-  std::map<std::string, long> out = TheCounts().byClass;
+  std::map<std::string, long> out;
+  for (const auto& [name, count] : TheCounts().byClass)
+    if (count != 0) out.emplace_hint(out.end(), name, count);
   // Reference-counted objects are named after their dynamic type, read now
   // that they are fully built.
   for (ZORBaseUnknown* object = TheCounts().firstUnknown; object;

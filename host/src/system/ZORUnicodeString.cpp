@@ -98,11 +98,15 @@ void ZORUnicodeString::BuildFromChar(const char* utf8) {
   if (!utf8) return;
   const auto* s = reinterpret_cast<const unsigned char*>(utf8);
   std::size_t n = std::strlen(utf8);
-  text_.reserve(n); // a code point takes at least one byte
   std::size_t ascii = 0;
   while (ascii < n && s[ascii] < 0x80)
     ++ascii;
-  text_.assign(s, s + ascii);
+  // The leading ASCII bytes are widened in place (one allocation at most:
+  // a code point takes at least one byte).
+  if (ascii < n) text_.reserve(n);
+  text_.resize(ascii);
+  for (std::size_t i = 0; i < ascii; ++i)
+    text_[i] = s[i];
   for (std::size_t i = ascii; i < n;) {
     char32_t cp = 0;
     std::size_t len = DecodeOne(s + i, n - i, cp);

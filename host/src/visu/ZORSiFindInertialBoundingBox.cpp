@@ -33,6 +33,17 @@ std::array<double, 22> EndsKey(const zhost::geom::Placement& world, const ZORMat
   return key;
 }
 
+// What the kept box of a small mesh holds for: the ends' key and the origin.
+std::array<double, 25> BoxKey(const std::array<double, 22>& ends, const ZORMathPoint& G) {
+  std::array<double, 25> key{};
+  std::copy(ends.begin(), ends.begin() + 21, key.begin());
+  key[21] = G.GetX();
+  key[22] = G.GetY();
+  key[23] = G.GetZ();
+  key[24] = ends[21];
+  return key;
+}
+
 } // namespace
 
 int ZORSiFindInertialBoundingBox(const ZORRepPath* repPath, const ZORMathPoint& Gmm,
@@ -62,7 +73,22 @@ int ZORSiFindInertialBoundingBox(const ZORRepPath* repPath, const ZORMathPoint& 
                                       3 * vertices.size());
     const double t[3] = {world.translation.x, world.translation.y, world.translation.z};
     if (vertices.size() < kKeptFrom) {
-      scan.AddPlaced(xyz, world.rotation.m, t);
+      // The same frame asked again (the sums of an assembly ask it more
+      // than once) gives the box the scan gave.
+      if (!corner || !lengths) return 0;
+      ZORPolyGeometry::PlacedBox box;
+      box.key = BoxKey(EndsKey(world, e1, e2, e3, dim), Gmm);
+      if (!mesh->KeptPlacedBox(box.key, box)) {
+        scan.AddPlaced(xyz, world.rotation.m, t);
+        box.found = scan.Result(box.corner, box.lengths);
+        mesh->KeepPlacedBox(box);
+      }
+      if (box.found != 1) return 0;
+      std::copy(box.corner, box.corner + 3, corner);
+      std::copy(box.lengths, box.lengths + 3, lengths);
+      for (double* w : {w1, w2, w3})
+        if (w) w[0] = w[1] = w[2] = 0.0;
+      return 1;
     } else {
       auto ends = std::make_shared<ZORPolyGeometry::BoxEnds>();
       ends->key = EndsKey(world, e1, e2, e3, dim);

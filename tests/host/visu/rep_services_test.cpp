@@ -1,5 +1,6 @@
 // The services that read the geometry of representation paths: mass
 // properties, the inertial bounding box and the measure category.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -501,6 +502,92 @@ TEST_F(RepServicesTest, KeptBoxEndsFollowTheMeshAndItsPlacement) {
           ZORMathPoint(t.x, t.y, t.z) + e[0] * -radius + e[1] * -radius + e[2] * -radius;
       ExpectPoint(ZORMathPoint(corner[0], corner[1], corner[2]), low.GetX(), low.GetY(),
                   low.GetZ());
+    }
+  }
+}
+
+// A small mesh keeps the last box asked of it, for the frame asked and its
+// placement: asked again it gives the same bits, and a move or a new
+// geometry gives the box it has now. The box 0..a x 0..b x 0..c in the axes
+// e (its first placement's rotation, by theta about z): placed by theta, its
+// low corner is the translation and its lengths a, b, c; turned by theta +
+// 90 degrees, a local point (x, y, z) has coordinates (-y, x, z) along e,
+// so the corner is the translation less b along e1 and the lengths b, a, c.
+TEST_F(RepServicesTest, KeptBoxOfASmallMeshFollowsTheMeshAndItsPlacement) {
+  const double theta = M_PI / 6;
+  auto turn = [](double angle, Vec3 t) { // about z
+    Placement p;
+    p.rotation = zhost::geom::Mat3{
+        {{std::cos(angle), -std::sin(angle), 0}, {std::sin(angle), std::cos(angle), 0}, {0, 0, 1}}};
+    p.translation = t;
+    return p;
+  };
+  const ZORMathVector e[3] = {
+      {std::cos(theta), std::sin(theta), 0}, {-std::sin(theta), std::cos(theta), 0}, {0, 0, 1}};
+  struct Step {
+    const char* what;
+    Placement placement;
+    double sides[3]; // a new geometry when they change
+    bool quarterTurn;
+  };
+  const Step steps[] = {
+      {"first ask", turn(theta, {40, -7, 3}), {10, 20, 30}, false},
+      {"asked again", turn(theta, {40, -7, 3}), {10, 20, 30}, false},
+      {"moved", turn(theta, {-60, 25, 0}), {10, 20, 30}, false},
+      {"turned by 90 degrees", turn(theta + M_PI / 2, {-60, 25, 0}), {10, 20, 30}, true},
+      {"a new geometry", turn(theta + M_PI / 2, {-60, 25, 0}), {4, 5, 6}, true},
+      {"back where it was first", turn(theta, {40, -7, 3}), {4, 5, 6}, false},
+  };
+  Refs refs;
+  double sides[3] = {10, 20, 30};
+  ZOR3DRep* rep = MeshRep(refs, BoxMesh({0, 0, 0}, 10, 20, 30), steps[0].placement);
+  ZORRepPath path;
+  path.AddRep(rep, 0);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    ASSERT_EQ(rep->SetLocalPlacement(step.placement), S_OK);
+    if (!std::equal(sides, sides + 3, step.sides)) {
+      std::copy(step.sides, step.sides + 3, sides);
+      rep->SetGeometry(BoxMesh({0, 0, 0}, sides[0], sides[1], sides[2]));
+    }
+    const Vec3& t = step.placement.translation;
+    const ZORMathPoint low = step.quarterTurn ? ZORMathPoint(t.x, t.y, t.z) + e[0] * -sides[1]
+                                              : ZORMathPoint(t.x, t.y, t.z);
+    const double length[3] = {step.quarterTurn ? sides[1] : sides[0],
+                              step.quarterTurn ? sides[0] : sides[1], sides[2]};
+    // Two origins (the box does not depend on it), for the solid and for its
+    // faces, each asked twice; a step starts with the last ask of the step
+    // before, which only the placement or the geometry tells apart.
+    struct Ask {
+      ZORMathPoint G;
+      int dim;
+    };
+    const Ask asks[] = {{ZORMathPoint(0, 0, 0), 3},
+                        {ZORMathPoint(t.x, t.y, t.z), 3},
+                        {ZORMathPoint(t.x, t.y, t.z), 2},
+                        {ZORMathPoint(0, 0, 0), 3}};
+    for (const auto& [G, dim] : asks) {
+      double first[3], firstLengths[3];
+      for (int ask = 0; ask < 2; ++ask) {
+        double corner[3], w[3] = {1, 1, 1}, lengths[3];
+        ASSERT_EQ(ZORSiFindInertialBoundingBox(&path, G, e[0], e[1], e[2], corner, w, w, w, lengths,
+                                               dim, 1),
+                  1);
+        EXPECT_EQ(w[0], 0.0);
+        ExpectPoint(ZORMathPoint(corner[0], corner[1], corner[2]), low.GetX(), low.GetY(),
+                    low.GetZ());
+        for (int k = 0; k < 3; ++k)
+          ExpectNear(lengths[k], length[k], "length");
+        if (ask == 0) {
+          std::copy(corner, corner + 3, first);
+          std::copy(lengths, lengths + 3, firstLengths);
+        } else {
+          for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(corner[k], first[k]) << k;
+            EXPECT_EQ(lengths[k], firstLengths[k]) << k;
+          }
+        }
+      }
     }
   }
 }

@@ -390,11 +390,13 @@ PairOff(HalfEdge* first, Forest& faces, std::index_sequence<K...>, std::index_se
   Exchanges<Net>(key, std::make_index_sequence<std::size(Net)>());
   auto other = [&](std::size_t k) { return key[k] >> 32; };
   // Sorted: a pair's edges are next to each other, and the next pair's
-  // other vertex is above theirs.
+  // other vertex is above theirs. Tested in integers, every pair without a
+  // branch.
   const bool paired =
-      (((other(2 * P) == other(2 * P + 1)) & (((key[2 * P] ^ key[2 * P + 1]) & 1u) != 0) &
-        (2 * P + 2 == N || other(2 * P + 1) != other((2 * P + 2) % N))) &
-       ...);
+      ((static_cast<std::uint32_t>(other(2 * P) == other(2 * P + 1)) &
+        static_cast<std::uint32_t>(key[2 * P] ^ key[2 * P + 1]) &
+        static_cast<std::uint32_t>(2 * P + 2 == N || other(2 * P + 1) != other((2 * P + 2) % N))) &
+       ... & 1u) != 0;
   if (paired) {
     (faces.Join(static_cast<std::uint32_t>(key[2 * P]) >> 1,
                 static_cast<std::uint32_t>(key[2 * P + 1]) >> 1),

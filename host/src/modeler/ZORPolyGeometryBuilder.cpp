@@ -779,15 +779,22 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   // Shell numbers in the order of their first face (the root of a shell is
   // its lowest face), written over the forest: a parent is never above its
   // child, so it is numbered first.
+  // A mesh of one shell (one root, the first face) is not numbered: every
+  // face is of shell 0.
   std::uint32_t* const shellOf = faces.parent;
   std::uint32_t shellCount = 0;
-  for (std::uint32_t f = 0; f < nf; ++f) {
-    const std::uint32_t p = shellOf[f];
-    shellOf[f] = p == f ? shellCount++ : shellOf[p];
+  for (std::uint32_t f = 0; f < nf; ++f)
+    shellCount += static_cast<std::uint32_t>(shellOf[f] == f);
+  if (shellCount > 1) {
+    shellCount = 0;
+    for (std::uint32_t f = 0; f < nf; ++f) {
+      const std::uint32_t p = shellOf[f];
+      shellOf[f] = p == f ? shellCount++ : shellOf[p];
+    }
   }
   std::vector<bool> closed(shellCount, true);
   for (std::uint32_t f : openingFaces)
-    closed[shellOf[f]] = false;
+    closed[shellCount == 1 ? 0 : shellOf[f]] = false;
 
   // Renumber the faces shell by shell (stable).
   // Counted a run of faces of one shell at a time (a shell's faces mostly

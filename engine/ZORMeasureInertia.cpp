@@ -53,10 +53,15 @@ void StoreScalarsAndCentre(ZORMeasureInertia& record, double area, double volume
 // ---------------------------------------------------------------------------
 // Creation, copies
 
-ZORMeasureInertia::ZORMeasureInertia() : materialLabel_(kDefaultMaterial) { Init(); }
+const ZORUnicodeString& ZORMeasureInertia::DefaultMaterialLabel() {
+  static const ZORUnicodeString label(kDefaultMaterial);
+  return label;
+}
+
+ZORMeasureInertia::ZORMeasureInertia() : materialLabel_(DefaultMaterialLabel()) { Init(); }
 
 ZORMeasureInertia::ZORMeasureInertia(ZORUnicodeString productName)
-    : productName_(std::move(productName)), materialLabel_(kDefaultMaterial) {
+    : productName_(std::move(productName)), materialLabel_(DefaultMaterialLabel()) {
   Init();
 }
 
@@ -67,7 +72,7 @@ ZORMeasureInertia::ZORMeasureInertia(ZORUnicodeString productName, double area, 
                                      const double* boxLength, ZORSiMeasureItemType itemType)
     : ZORMeasureInertia(std::move(productName)) {
   SetMeasureInertia(area, volume, density, mass, G, matrixAtG, moments, principalAxes, boxOrigin,
-                    boxLength, itemType, 1, ZORUnicodeString(kDefaultMaterial));
+                    boxLength, itemType, 1, DefaultMaterialLabel());
 }
 
 ZORMeasureInertia::ZORMeasureInertia(const ZORMeasureInertia* source) {

@@ -199,6 +199,8 @@ public:
 
   // Static inertia arithmetic (each returns 1 when done, 0 when not)
   // Matrix at P from the matrix at G of a body of this mass.
+  // The label of the default material, made once for the process.
+  static const ZORUnicodeString& DefaultMaterialLabel();
   static int ComputeInertiaMatrixtoPointP(const ZORMath3x3Matrix& matrixAtG, const ZORMathPoint& G,
                                           double mass, const ZORMathPoint& P,
                                           ZORMath3x3Matrix& out);

@@ -7,7 +7,6 @@
 namespace {
 constexpr double kMinArea = 1e-18;   // m²: a usable surface total (and its mass)
 constexpr double kMinVolume = 1e-27; // m³: a usable volume total (and its mass)
-const char* const kDefaultMaterial = "DEFAULT_MATERIAL_LABEL";
 } // namespace
 
 int ZORMeasureInertiaAssembly::ChangeAllDensityInertia(double& densityOut, double newDensity,
@@ -124,7 +123,7 @@ int ZORMeasureInertiaAssembly::ChangeAllDensityInertia(double& densityOut, doubl
   const double area = surface ? totalSize : GetArea();
   const double volume = surface ? 0.0 : totalSize;
   SetMeasureInertia(area, volume, totalDensity, totalMass, centre, totalMatrix, moments, axes,
-                    boxOrigin, boxLength, type, 1, ZORUnicodeString(kDefaultMaterial));
+                    boxOrigin, boxLength, type, 1, ZORMeasureInertia::DefaultMaterialLabel());
   ZORMeasureInertia::SetInertiaMatrixO(sumStored);
   if (point) ZORMeasureInertia::SetInertiaMatrixP(sumAtPoint);
   if (axisSystem) ZORMeasureInertia::SetInertiaMatrixAS(sumInAS);

@@ -13,7 +13,6 @@ constexpr double kMinWeight = 1e-27; // kg or m²: a usable total weight; m³: a
 constexpr double kMinArea = 1e-18;   // m²
 constexpr double kMetresToMm = 1000.0;
 constexpr double kMmToMetres = 0.001;
-const char* const kDefaultMaterial = "DEFAULT_MATERIAL_LABEL";
 
 bool IsAreaType(ZORSiMeasureItemType t) { return t == ItemSurface || t == ItemPlanar; }
 } // namespace
@@ -274,7 +273,7 @@ void ZORMeasureInertiaAssembly::ComputeSumInertia3D(ZORRepPath*, int area, int v
     density = -1.0;
   }
   SetMeasureInertia(totalArea, totalVolume, density, totalMass, G, M, moments, principalAxes,
-                    boxOrigin, boxLength, ItemVolume, 1, ZORUnicodeString(kDefaultMaterial));
+                    boxOrigin, boxLength, ItemVolume, 1, ZORMeasureInertia::DefaultMaterialLabel());
   SetInertiaAllMatrixO(ItemVolume);
 }
 
@@ -305,7 +304,7 @@ void ZORMeasureInertiaAssembly::ComputeSumInertia2D(ZORSiMeasureItemType t, ZORR
     density = -1.0;
   }
   SetMeasureInertia(totalArea, 0.0, density, totalMass, G, M, moments, principalAxes, boxOrigin,
-                    boxLength, t, 1, ZORUnicodeString(kDefaultMaterial));
+                    boxLength, t, 1, ZORMeasureInertia::DefaultMaterialLabel());
   SetInertiaAllMatrixO(t);
   if (IsAllSubComponentOfType(ItemPlanar)) Compute2DInertia();
 }
@@ -355,7 +354,7 @@ int ZORMeasureInertiaAssembly::Compute2DInertia() {
   GetBoundingBoxOrigin(boxOrigin);
   GetBoundingBoxLength(boxLength);
   SetMeasureInertia(totalArea, 0.0, 1.0, totalMass, G, inFrame, moments, R, boxOrigin, boxLength,
-                    ItemPlanar, 1, ZORUnicodeString(kDefaultMaterial));
+                    ItemPlanar, 1, ZORMeasureInertia::DefaultMaterialLabel());
   ShowInertiaMatrixInFrame(inFrame, atG);
   return 1;
 }

@@ -36,7 +36,6 @@ constexpr double kSurfaceInertiaFactor = 1e-12; // mm⁴ -> m⁴
 constexpr double kVolumeInertiaFactor = 1e-15;  // mm⁵ -> m⁵
 constexpr int kSurfaceRequest = 2;
 constexpr int kVolumeRequest = 3;
-const char* const kMaterialLabel = "DEFAULT_MATERIAL_LABEL";
 
 bool OnlyShown() { return ZORQelPathUtilsIn::_MeasureWithOnlyShownElement == 1; }
 
@@ -130,7 +129,8 @@ void Finish(ZORMeasureInertia& record, double area, double volume, double densit
   ZORMeasureInertia::ComputeInertiaBoundingBox(&centre, &axes, boxItemType, repPath, boxOrigin,
                                                boxLength);
   record.SetMeasureInertia(area, volume, density, mass, centre, matrix, moments, axes, boxOrigin,
-                           boxLength, itemType, isDefault, ZORUnicodeString(kMaterialLabel));
+                           boxLength, itemType, isDefault,
+                           ZORMeasureInertia::DefaultMaterialLabel());
   record.SetProductName(std::move(name));
   // Last: nothing after it can fail, so the path is either taken or left.
   record.SetRepPath(repPath);
@@ -159,7 +159,7 @@ std::unique_ptr<ZORMeasureInertia> RecordOfItems(const std::vector<Item>& items,
     auto sub = std::make_unique<ZORMeasureInertia>(names[i]);
     sub->SetMeasureInertia(item.area, item.volume, item.density, item.mass, item.centre,
                            item.matrix, moments, axes, zeroBox, zeroBox, itemType, item.isDefault,
-                           ZORUnicodeString(kMaterialLabel));
+                           ZORMeasureInertia::DefaultMaterialLabel());
     assembly->AppendMeasureInertiaToList(sub.release());
   }
   sum(*assembly);

@@ -60,12 +60,6 @@ constexpr char kTwoDigits[] = "0001020304050607080910111213141516171819202122232
                               "34353637383940414243444546474849505152535455565758596061626364656667"
                               "6869707172737475767778798081828384858687888990919293949596979899";
 
-void AppendInteger(std::string& out, int value) {
-  char text[16];
-  const auto made = std::to_chars(text, text + sizeof text, value);
-  out.append(text, made.ptr);
-}
-
 // The ten significant digits of a positive finite `value`, rounded once
 // from its exact binary value, as an integer in [1e9, 1e10), and the decimal
 // exponent of the rounded value: value ~ digits * 10^(exponent - 9). Exact
@@ -128,17 +122,20 @@ bool TenDigits(double value, std::uint64_t& digits, int& exponent) {
   return false;
 }
 
-// Appends FormatValue(value) to `out`.
-void AppendValue(std::string& out, double value) {
+// Writes FormatValue(value) at `p` (at most kValueSize characters) and
+// answers its end.
+constexpr std::size_t kValueSize = 24;
+char* WriteValue(char* p, double value) {
   if (value == 0.0) { // -0.0 too
-    out.push_back('0');
-    return;
+    *p++ = '0';
+    return p;
   }
   if (!std::isfinite(value)) {
     char word[16];
     const int n = std::snprintf(word, sizeof word, "%g", value);
-    out.append(word, static_cast<std::size_t>(std::max(n, 0)));
-    return;
+    const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), 15);
+    std::memcpy(p, word, size);
+    return p + size;
   }
   // Ten significant digits, trailing zeros kept: the exponent form below
   // 1e-4 and from 1e10 on (the exponent of the rounded value), the decimal
@@ -161,8 +158,6 @@ void AppendValue(std::string& out, double value) {
     five(digits + 5, static_cast<std::uint32_t>(ten % 100000));
     if (exponent < -4 || exponent >= 10) {
       // [-]d.ddddddddde[+-]dd[d]
-      char text[24];
-      char* p = text;
       if (negative) *p++ = '-';
       *p++ = digits[0];
       *p++ = '.';
@@ -173,9 +168,7 @@ void AppendValue(std::string& out, double value) {
       const int magnitude = exponent < 0 ? -exponent : exponent;
       if (magnitude >= 100) *p++ = static_cast<char>('0' + magnitude / 100);
       std::memcpy(p, kTwoDigits + 2 * (magnitude % 100), 2);
-      p += 2;
-      out.append(text, p);
-      return;
+      return p + 2;
     }
   } else {
     char text[32];
@@ -189,18 +182,16 @@ void AppendValue(std::string& out, double value) {
       if (e[1] == '-') exponent = -exponent;
     }
     if (exponent < -4 || exponent >= 10) {
-      out.append(text, scientific.ptr);
-      return;
+      const std::size_t size = static_cast<std::size_t>(scientific.ptr - text);
+      std::memcpy(p, text, size);
+      return p + size;
     }
     // text: [-]d.ddddddddd e...
     const char* first = text + (negative ? 1 : 0);
     digits[0] = first[0];
     std::memcpy(digits + 1, first + 2, 9);
   }
-  // The decimal form, made whole and appended at once: [-]0.000ddddddddd
-  // or [-]ddd.ddddddd.
-  char text[24];
-  char* p = text;
+  // The decimal form: [-]0.000ddddddddd or [-]ddd.ddddddd.
   if (negative) *p++ = '-';
   if (exponent < 0) {
     *p++ = '0';
@@ -218,118 +209,157 @@ void AppendValue(std::string& out, double value) {
       p += 9 - exponent;
     }
   }
-  out.append(text, p);
+  return p;
 }
 
-// Appends FormatTriple(a, b, c, scale) to `out`.
-void AppendTriple(std::string& out, double a, double b, double c, double scale = 0.0) {
+// Writes FormatTriple(a, b, c, scale) at `p` (at most 3 kValueSize + 2
+// characters) and answers its end.
+char* WriteTriple(char* p, double a, double b, double c, double scale = 0.0) {
   if (scale == 0.0) scale = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
-  auto one = [&out, scale](double v) { AppendValue(out, std::fabs(v) < kNoise * scale ? 0.0 : v); };
-  one(a);
-  out.push_back(' ');
-  one(b);
-  out.push_back(' ');
-  one(c);
+  auto one = [scale](char* at, double v) {
+    return WriteValue(at, std::fabs(v) < kNoise * scale ? 0.0 : v);
+  };
+  p = one(p, a);
+  *p++ = ' ';
+  p = one(p, b);
+  *p++ = ' ';
+  return one(p, c);
 }
+
+// One line of a result, made in place and appended to the text at once.
+class Line {
+public:
+  explicit Line(std::string_view label) : end_(buffer_) { Put(label); }
+  void Put(std::string_view s) {
+    std::memcpy(end_, s.data(), s.size());
+    end_ += s.size();
+  }
+  void Value(double v) { end_ = WriteValue(end_, v); }
+  void Triple(double a, double b, double c, double scale = 0.0) {
+    end_ = WriteTriple(end_, a, b, c, scale);
+  }
+  void Integer(int v) { end_ = std::to_chars(end_, end_ + 16, v).ptr; }
+  // Appends the line, ended by " unit" when there is one and a line break.
+  void End(std::string& text, std::string_view unit = {}) {
+    if (!unit.empty()) {
+      *end_++ = ' ';
+      Put(unit);
+    }
+    *end_++ = '\n';
+    text.append(buffer_, end_);
+  }
+
+private:
+  // A label, three values and a unit, or a label and a word or two.
+  char buffer_[32 + 3 * kValueSize + 2 + 16];
+  char* end_;
+};
 
 // Appends the text of one result to `text`.
 void AppendInertiaResult(std::string& text, const char* title, const ZORMeasureInertia& r) {
   const bool areaBased = r.GetItemType() == ItemSurface || r.GetItemType() == ItemPlanar;
-  // A line is its label, its value (appended by the caller between the two
-  // calls) and its unit.
-  auto end = [&text](const char* unit) {
-    if (unit) text.append(" "sv).append(unit);
-    text.push_back('\n');
-  };
   text.append(title).append(": "sv);
   AppendUtf8(text, r.GetProductName());
   text.push_back('\n');
-  text.append("  item type            "sv).append(ItemTypeName(r.GetItemType()));
-  if (r.IsEquivalent()) text.append(" (declared equivalent)"sv);
-  end(nullptr);
-  text.append("  valid                "sv);
-  AppendInteger(text, r.IsMeasureValid());
-  end(nullptr);
-  text.append("  area                 "sv);
-  AppendValue(text, r.GetArea());
-  end("m2");
-  text.append("  volume               "sv);
-  AppendValue(text, r.GetVolume());
-  end("m3");
-  text.append("  density              "sv);
-  if (r.GetDensity() == -1.0) {
-    text.append("mixed"sv);
-    end(nullptr);
-  } else {
-    AppendValue(text, r.GetDensity());
-    end(areaBased ? "kg/m2" : "kg/m3");
+  {
+    Line line("  item type            "sv);
+    line.Put(ItemTypeName(r.GetItemType()));
+    if (r.IsEquivalent()) line.Put(" (declared equivalent)"sv);
+    line.End(text);
   }
-  text.append("  mass                 "sv);
-  AppendValue(text, r.GetMass());
-  end("kg");
-  const ZORMathPoint& g = r.GetInertiaCenter();
-  text.append("  centre of gravity    "sv);
-  AppendTriple(text, g.GetX(), g.GetY(), g.GetZ());
-  end("m");
+  {
+    Line line("  valid                "sv);
+    line.Integer(r.IsMeasureValid());
+    line.End(text);
+  }
+  {
+    Line line("  area                 "sv);
+    line.Value(r.GetArea());
+    line.End(text, "m2"sv);
+  }
+  {
+    Line line("  volume               "sv);
+    line.Value(r.GetVolume());
+    line.End(text, "m3"sv);
+  }
+  {
+    Line line("  density              "sv);
+    if (r.GetDensity() == -1.0) {
+      line.Put("mixed"sv);
+      line.End(text);
+    } else {
+      line.Value(r.GetDensity());
+      line.End(text, areaBased ? "kg/m2"sv : "kg/m3"sv);
+    }
+  }
+  {
+    Line line("  mass                 "sv);
+    line.Value(r.GetMass());
+    line.End(text, "kg"sv);
+  }
+  {
+    const ZORMathPoint& g = r.GetInertiaCenter();
+    Line line("  centre of gravity    "sv);
+    line.Triple(g.GetX(), g.GetY(), g.GetZ());
+    line.End(text, "m"sv);
+  }
   const ZORMath3x3Matrix& m = r.GetInertiaMatrix();
   double scale = 0.0;
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
       scale = std::max(scale, std::fabs(m.GetCoef(i, j)));
   for (int i = 1; i <= 3; ++i) {
-    text.append(i == 1 ? "  inertia matrix at G  " : "                       ");
-    AppendTriple(text, m.GetCoef(i, 1), m.GetCoef(i, 2), m.GetCoef(i, 3), scale);
-    end("kg.m2");
+    Line line(i == 1 ? "  inertia matrix at G  "sv : "                       "sv);
+    line.Triple(m.GetCoef(i, 1), m.GetCoef(i, 2), m.GetCoef(i, 3), scale);
+    line.End(text, "kg.m2"sv);
   }
-  double moments[3];
-  r.GetMoment(moments);
-  text.append("  principal moments    "sv);
-  AppendTriple(text, moments[0], moments[1], moments[2]);
-  end("kg.m2");
+  {
+    double moments[3];
+    r.GetMoment(moments);
+    Line line("  principal moments    "sv);
+    line.Triple(moments[0], moments[1], moments[2]);
+    line.End(text, "kg.m2"sv);
+  }
   const ZORMath3x3Matrix& axes = r.GetPrincipalAxes();
   for (int k = 1; k <= 3; ++k) {
-    text.append("  principal axis "sv);
-    AppendInteger(text, k);
-    text.append("     "sv);
+    Line line("  principal axis "sv);
+    line.Integer(k);
+    line.Put("     "sv);
     if (r.IsAxesValid())
-      AppendTriple(text, axes.GetCoef(1, k), axes.GetCoef(2, k), axes.GetCoef(3, k));
+      line.Triple(axes.GetCoef(1, k), axes.GetCoef(2, k), axes.GetCoef(3, k));
     else
-      text.append(kNotDefined);
-    end(nullptr);
+      line.Put(kNotDefined);
+    line.End(text);
   }
+  Line origin("  bounding box origin  "sv), lengths("  bounding box lengths "sv);
   if (!BoxDefined(r)) {
-    text.append("  bounding box origin  "sv).append(kNotDefined);
-    end(nullptr);
-    text.append("  bounding box lengths "sv).append(kNotDefined);
-    end(nullptr);
+    origin.Put(kNotDefined);
+    origin.End(text);
+    lengths.Put(kNotDefined);
+    lengths.End(text);
   } else {
-    double origin[3], lengths[3];
-    r.GetBoundingBoxOrigin(origin);
-    r.GetBoundingBoxLength(lengths);
-    const double extent = std::max({std::fabs(origin[0]), std::fabs(origin[1]),
-                                    std::fabs(origin[2]), lengths[0], lengths[1], lengths[2]});
-    text.append("  bounding box origin  "sv);
-    AppendTriple(text, origin[0], origin[1], origin[2], extent);
-    end("m");
-    text.append("  bounding box lengths "sv);
-    AppendTriple(text, lengths[0], lengths[1], lengths[2], extent);
-    end("m");
+    double o[3], l[3];
+    r.GetBoundingBoxOrigin(o);
+    r.GetBoundingBoxLength(l);
+    const double extent =
+        std::max({std::fabs(o[0]), std::fabs(o[1]), std::fabs(o[2]), l[0], l[1], l[2]});
+    origin.Triple(o[0], o[1], o[2], extent);
+    origin.End(text, "m"sv);
+    lengths.Triple(l[0], l[1], l[2], extent);
+    lengths.End(text, "m"sv);
   }
 }
 
 } // namespace
 
 std::string FormatValue(double value) {
-  std::string out;
-  AppendValue(out, value);
-  return out;
+  char text[kValueSize];
+  return std::string(text, WriteValue(text, value));
 }
 
 std::string FormatTriple(double a, double b, double c, double scale) {
-  std::string out;
-  out.reserve(64);
-  AppendTriple(out, a, b, c, scale);
-  return out;
+  char text[3 * kValueSize + 2];
+  return std::string(text, WriteTriple(text, a, b, c, scale));
 }
 
 void PrintInertiaResult(std::FILE* out, const char* title, const ZORMeasureInertia& r) {

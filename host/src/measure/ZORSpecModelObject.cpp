@@ -1,5 +1,6 @@
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 #include "ZORMeasureResultsOut.h"
 #include "feature/ZORSpecNewEvents.h"
@@ -119,15 +120,14 @@ ZORResult ZORSpecModelObject::BuildFullPath(ZORBaseUnknown*, ZORPathElement*& ou
 }
 
 void* ZORSpecModelObject::BuiltInInterface(const char* ifaceName) {
-  if (std::strcmp(ifaceName, "ZORISiMeasureOperations") == 0 && !HasMeasureOperations())
-    return nullptr;
-  if (std::strcmp(ifaceName, "ZORISpecAttrAccess") == 0 &&
+  // Names are told apart by their length first (most asks are of other names).
+  const std::string_view name(ifaceName);
+  if (name == "ZORISiMeasureOperations" && !HasMeasureOperations()) return nullptr;
+  if (name == "ZORISpecAttrAccess" &&
       zhost::detail::Injected("spec.attrAccess", this).kind == zhost::Fault::Kind::Null)
     return nullptr;
   // Legacy compounds are not model objects.
-  if (IsLegacyCompound() &&
-      (std::strcmp(ifaceName, "ZORISpecObject") == 0 || std::strcmp(ifaceName, "ZORIBuildPath") == 0))
-    return nullptr;
+  if ((name == "ZORISpecObject" || name == "ZORIBuildPath") && IsLegacyCompound()) return nullptr;
   return ZORImplements::BuiltInInterface(ifaceName);
 }
 

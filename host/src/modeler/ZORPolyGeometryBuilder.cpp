@@ -126,6 +126,50 @@ ZORResult ZORPolyGeometry::Builder::AddVertices(std::span<const Vec3> points,
   return S_OK;
 }
 
+namespace {
+
+// True when every triangle refers to vertices below `nv` by three distinct
+// indices. Four triangles, three vectors of indices, a step: each index is
+// compared with the next one and the one after (the same vectors read one
+// and two indices on) where they are of its triangle.
+bool AllValid(std::span<const Triangle> triangles, std::size_t nv) {
+  using Lanes = std::uint32_t __attribute__((vector_size(16)));
+  static_assert(sizeof(Triangle) == 3 * sizeof(std::uint32_t));
+  if (nv == 0) return triangles.empty();
+  if (nv > std::numeric_limits<std::uint32_t>::max())
+    nv = std::numeric_limits<std::uint32_t>::max();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(triangles.data());
+  auto lanes = [bytes](std::size_t index) {
+    Lanes x;
+    std::memcpy(&x, bytes + index * sizeof(std::uint32_t), sizeof x);
+    return x;
+  };
+  // By vector of the step: the lanes whose next index is of their triangle,
+  // and those whose index after next is (the first corners).
+  constexpr std::uint32_t y = ~0u;
+  const Lanes next[3] = {{y, y, 0, y}, {y, 0, y, y}, {0, y, y, 0}};
+  const Lanes after[3] = {{y, 0, 0, y}, {0, 0, y, 0}, {0, y, 0, 0}};
+  const Lanes last = Lanes{} + static_cast<std::uint32_t>(nv - 1);
+  Lanes bad{};
+  std::size_t t = 0;
+  // A step reads two indices past its four triangles: the last one stops a
+  // triangle before the end.
+  for (; t + 5 <= triangles.size(); t += 4)
+    for (int k = 0; k < 3; ++k) {
+      const std::size_t i = 3 * t + 4 * static_cast<std::size_t>(k);
+      const Lanes x = lanes(i);
+      bad |= (x > last) | ((x == lanes(i + 1)) & next[k]) | ((x == lanes(i + 2)) & after[k]);
+    }
+  bool valid = (bad[0] | bad[1] | bad[2] | bad[3]) == 0;
+  for (; t < triangles.size(); ++t) {
+    const std::uint32_t a = triangles[t].v[0], b = triangles[t].v[1], c = triangles[t].v[2];
+    valid &= (a < nv) & (b < nv) & (c < nv) & (a != b) & (b != c) & (a != c);
+  }
+  return valid;
+}
+
+} // namespace
+
 ZORResult ZORPolyGeometry::Builder::AddTriangles(std::span<const Triangle> triangles,
                                                  std::size_t* taken, std::string* message) {
   ZORPolyGeometry& g = data_->g;
@@ -137,12 +181,7 @@ ZORResult ZORPolyGeometry::Builder::AddTriangles(std::span<const Triangle> trian
     constexpr std::uint64_t kMaxFaces = std::numeric_limits<std::int32_t>::max();
     if (data_->faceCount + triangles.size() <= kMaxFaces) {
       // A block of valid triangles (the usual one) goes in at once.
-      bool valid = true;
-      for (const Triangle& t : triangles) {
-        const std::uint32_t a = t.v[0], b = t.v[1], c = t.v[2];
-        valid &= (a < nv) & (b < nv) & (c < nv) & (a != b) & (b != c) & (a != c);
-      }
-      if (valid) {
+      if (AllValid(triangles, nv)) {
         g.triangles_.insert(g.triangles_.end(), triangles.begin(), triangles.end());
         data_->faceCount += triangles.size();
         if (taken) *taken = triangles.size();

@@ -167,7 +167,8 @@ public:
   enum class Result { Done, NotFinite, TooManyVertices };
 
   // For records `chunk` at most at a time.
-  FloatVertexMerger(std::uint64_t triangles, std::size_t chunk) : fresh_(3 * chunk) {
+  FloatVertexMerger(std::uint64_t triangles, std::size_t chunk)
+      : fresh_(std::make_unique_for_overwrite<Vec3[]>(3 * chunk)) {
     // Closed meshes have about half as many vertices as triangles.
     std::size_t size = 64;
     while (size < triangles && size < (std::size_t{1} << 32))
@@ -199,7 +200,7 @@ public:
     return Result::Done;
   }
   // The vertices the last Merge met for the first time, in order.
-  std::span<const Vec3> Fresh() const { return {fresh_.data(), freshCount_}; }
+  std::span<const Vec3> Fresh() const { return {fresh_.get(), freshCount_}; }
 
   // The hash of a key: the cache index is taken from its top bits after the
   // first round, the table slot from the low bits and the tag from the high
@@ -402,7 +403,7 @@ private:
   int recentShift_ = 64;
   std::uint64_t count_ = 0;
   // The vertices met for the first time by the current Merge.
-  std::vector<Vec3> fresh_;
+  std::unique_ptr<Vec3[]> fresh_; // room for a chunk's corners, written as met
   std::size_t freshCount_ = 0;
   // A step's missed corners and their numbers.
   Missed missed_[3 * kStep];
@@ -440,7 +441,7 @@ std::size_t ReadFully(int fd, unsigned char* p, std::size_t n, bool* failed = nu
   return got;
 }
 
-constexpr std::size_t kChunk = 1u << 11; // binary: triangles per read
+constexpr std::size_t kChunk = 1u << 12; // binary: triangles per read
 constexpr std::size_t kSlack = 16;       // bytes read past the last record
 
 // Reads the `count` records into the builder, merging their corners; the

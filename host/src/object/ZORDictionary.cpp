@@ -117,15 +117,22 @@ Resolution Resolve(const ZORMetaClass* objectMeta, const char* lateType, const c
 // The resolution for (class, late type, interface), kept per thread until
 // the dictionary changes: a query is then a look-up instead of scans of
 // every row for each late type of the chain.
+struct ResolutionCache {
+  std::unordered_map<std::string, Resolution> resolutions;
+  unsigned long version = ~0ul;
+  std::string key;
+};
+
+// This thread's cache, found once per query: each use of a thread-local
+// object would look its address up again.
+[[gnu::noinline]] ResolutionCache& ThreadResolutionCache() {
+  thread_local ResolutionCache cache;
+  return cache;
+}
+
 const Resolution& CachedResolution(const ZORMetaClass* meta, const char* lateType,
                                    const char* iface) {
-  // One thread-local object: each one costs a look-up of its own.
-  struct Cache {
-    std::unordered_map<std::string, Resolution> resolutions;
-    unsigned long version = ~0ul;
-    std::string key;
-  };
-  thread_local Cache cache;
+  ResolutionCache& cache = ThreadResolutionCache();
   const unsigned long now = ZORDictionaryVersion();
   if (cache.version != now) {
     cache.resolutions.clear();

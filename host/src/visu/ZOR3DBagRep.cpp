@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "object/ZORDownCast.h"
+
 ZOR3DBagRep::ZOR3DBagRep() : ZOR3DRep("ZOR3DBagRep") {}
 
 ZOR3DBagRep::~ZOR3DBagRep() { ReleaseContent(); }
@@ -14,6 +16,14 @@ void ZOR3DBagRep::ReleaseContent() {
     child->Release();
 }
 
+namespace {
+// The bag a representation is, if it is one (the cast is kept per type).
+const ZOR3DBagRep* AsBag(const ZORRep* rep) {
+  ZORBaseUnknown* object = const_cast<ZORRep*>(rep);
+  return ZORDownCast<ZOR3DBagRep>(object);
+}
+} // namespace
+
 bool ZOR3DBagRep::Contains(const ZORRep* rep) const {
   // Bags never contain themselves (AddChild refuses it), so the walk ends.
   if (rep == this) return true;
@@ -21,7 +31,7 @@ bool ZOR3DBagRep::Contains(const ZORRep* rep) const {
   bool deeper = false;
   for (const ZORRep* child : children_) {
     if (child == rep) return true;
-    deeper = deeper || dynamic_cast<const ZOR3DBagRep*>(child) != nullptr;
+    deeper = deeper || AsBag(child) != nullptr;
   }
   if (!deeper) return false;
   std::vector<const ZOR3DBagRep*> pending{this};
@@ -30,7 +40,7 @@ bool ZOR3DBagRep::Contains(const ZORRep* rep) const {
     pending.pop_back();
     for (const ZORRep* child : bag->children_) {
       if (child == rep) return true;
-      if (auto* sub = dynamic_cast<const ZOR3DBagRep*>(child)) pending.push_back(sub);
+      if (const ZOR3DBagRep* sub = AsBag(child)) pending.push_back(sub);
     }
   }
   return false;

@@ -1,5 +1,6 @@
 #include "zhost/Inject.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -19,8 +20,21 @@ struct Injection {
   int times;  // negative: unlimited
 };
 
+// Injections aimed at one object, in every open session: while there is
+// none (the usual case) an object's destruction does not look for them.
+std::atomic<long> objectTargeted{0};
+
+long ObjectTargeted(const std::map<std::string, std::vector<Injection>, std::less<>>& injections) {
+  long n = 0;
+  for (const auto& [point, list] : injections)
+    for (const Injection& injection : list)
+      if (injection.target.Object()) ++n;
+  return n;
+}
+
 struct InjectState : SessionState {
   static constexpr const char* kName = "inject";
+  ~InjectState() override { objectTargeted.fetch_sub(ObjectTargeted(injections)); }
   std::map<std::string, std::vector<Injection>, std::less<>> injections;
   std::map<std::string, int, std::less<>> calls;
   // The counters of recently called points, by the address of the point's
@@ -58,8 +72,10 @@ bool Target::Matches(const Target& call) const {
 }
 
 void Inject(const std::string& point, Fault fault, Target target, int skip, int times) {
+  const bool object = target.Object() != nullptr;
   Session::Require().State<InjectState>().injections[point].push_back(
       {fault, std::move(target), skip, times});
+  if (object) objectTargeted.fetch_add(1);
 }
 
 int Calls(const std::string& point) {
@@ -72,8 +88,10 @@ int Calls(const std::string& point) {
 
 void ClearInjections() {
   Session* session = Session::Current();
-  if (InjectState* state = session ? session->Find<InjectState>() : nullptr)
+  if (InjectState* state = session ? session->Find<InjectState>() : nullptr) {
+    objectTargeted.fetch_sub(ObjectTargeted(state->injections));
     state->injections.clear();
+  }
 }
 
 namespace detail {
@@ -101,6 +119,7 @@ Fault Injected(const char* point, const Target& call) {
 }
 
 void ForgetInjectionTarget(const void* identity) {
+  if (objectTargeted.load(std::memory_order_relaxed) == 0) return;
   Session* session = Session::Current();
   InjectState* state = session ? session->Find<InjectState>() : nullptr;
   if (!state) return;

@@ -534,6 +534,60 @@ TEST(PolyGeometry, ABlockOfVerticesWithANonFiniteCoordinateAddsNone) {
     }
 }
 
+// A block of triangles with one that repeats a vertex index, or refers to a
+// vertex that does not exist, wherever it stands in a block of any length:
+// the triangles before it are added, a repeating one is skipped and the rest
+// added, one past the vertices stops the block there. The triangles of the
+// block are (t, t + 1, t + 2) over 40 vertices, which repeat no index.
+TEST(PolyGeometry, ABlockOfTrianglesTakesEachBadTriangleWhereverItStands) {
+  constexpr std::uint32_t kVertices = 40;
+  struct Fault {
+    const char* name;
+    int corner;          // the corner changed
+    std::uint32_t index; // its new index, or kRepeat: that of the next corner
+    bool refused;
+  };
+  constexpr std::uint32_t kRepeat = ~0u - 1;
+  const Fault faults[] = {
+      {"first corner repeats the second", 0, kRepeat, false},
+      {"second corner repeats the third", 1, kRepeat, false},
+      {"third corner repeats the first", 2, kRepeat, false},
+      {"first corner just past the vertices", 0, kVertices, true},
+      {"second corner just past the vertices", 1, kVertices, true},
+      {"third corner just past the vertices", 2, kVertices, true},
+      {"third corner at the largest index", 2, ~0u, true},
+  };
+  std::vector<Vec3> points;
+  for (std::uint32_t i = 0; i < kVertices; ++i)
+    points.push_back({static_cast<double>(i), static_cast<double>(i * i % 7), 0});
+  for (const Fault& f : faults)
+    for (std::size_t n = 1; n <= 13; ++n)
+      for (std::size_t at = 0; at < n; ++at) {
+        SCOPED_TRACE(testing::Message() << f.name << ", triangle " << at << " of " << n);
+        std::vector<zhost::geom::Triangle> block(n);
+        for (std::size_t t = 0; t < n; ++t)
+          for (int k = 0; k < 3; ++k)
+            block[t].v[k] = static_cast<std::uint32_t>((t + k) % kVertices);
+        std::uint32_t* v = block[at].v;
+        v[f.corner] = f.index == kRepeat ? v[(f.corner + 1) % 3] : f.index;
+        ZORPolyGeometry::Builder b;
+        ASSERT_EQ(b.AddVertices(points), S_OK);
+        std::size_t taken = 0;
+        std::string why;
+        const ZORResult rc = b.AddTriangles(block, &taken, &why);
+        if (f.refused) {
+          EXPECT_EQ(rc, E_FAIL);
+          EXPECT_EQ(why, "a face refers to a vertex that does not exist");
+          EXPECT_EQ(taken, at);
+          EXPECT_EQ(b.FaceCount(), at);
+        } else {
+          EXPECT_EQ(rc, S_OK);
+          EXPECT_EQ(taken, n);
+          EXPECT_EQ(b.FaceCount(), n - 1);
+        }
+      }
+}
+
 TEST(PolyGeometry, PlacedCopyMovesVerticesAndKeepsTopology) {
   ZORPolyGeometry box, moved;
   ASSERT_EQ(zhost::geom::Box({0, 0, 0}, 10, 20, 30, box), S_OK);

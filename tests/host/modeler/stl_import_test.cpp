@@ -499,6 +499,7 @@ TEST_F(StlImport, ANonFiniteCoordinateNamesTheFirstTriangleWithOne) {
   } cases[] = {
       {1, 0, 0, std::nan("")}, {512, 2, 1, inf},           {513, 1, 2, -inf},
       {2048, 2, 2, inf},       {2049, 0, 1, std::nan("")}, {4800, 1, 0, -inf},
+      {4096, 1, 1, -inf},      {4097, 2, 0, std::nan("")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.triangle);

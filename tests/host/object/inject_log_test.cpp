@@ -67,6 +67,21 @@ TEST_F(Injection, ATargetThatDiesTakesItsInjectionsWithIt) {
   next->Release();
 }
 
+// Cleared injections leave the ones made afterwards in place: a target
+// that dies later still takes its own with it.
+TEST_F(Injection, ATargetThatDiesAfterAClearTakesItsInjectionsWithIt) {
+  auto* cleared = new TestNative("Pad");
+  zhost::Inject("test.point", zhost::Fail, cleared);
+  zhost::ClearInjections();
+  auto* targeted = new TestNative("Pad");
+  zhost::Inject("test.point", zhost::Fail, targeted);
+  cleared->Release();
+  targeted->Release();
+  auto* next = new TestNative("Pad"); // likely where the last one was
+  EXPECT_EQ(zhost::detail::Injected("test.point", next).kind, Kind::None);
+  next->Release();
+}
+
 TEST(InjectionSession, InjectionsAndCountsEndWithTheSession) {
   {
     zhost::Session session;
@@ -98,6 +113,27 @@ TEST_F(HiddenInterfaces, OneObjectStopsAnsweringOneInterface) {
   EXPECT_EQ(zhost::RefCount(hidden), 1);
   hidden->Release();
   shown->Release();
+}
+
+// Hidden interfaces are counted across the session: a repeated hide and the
+// destruction of one hidden object leave the others hidden, and a session
+// started afterwards starts with none.
+TEST_F(HiddenInterfaces, StayHiddenWhileOtherHiddenObjectsGo) {
+  auto* first = new TestWhoNative("ZORShapeFeature");
+  auto* second = new TestWhoNative("ZORShapeFeature");
+  zhost::HideInterface(first, "ZORITestName");
+  zhost::HideInterface(first, "ZORITestName"); // once more: still one entry
+  zhost::HideInterface(second, "ZORITestName");
+  first->Release();
+  EXPECT_EQ(Query<ZORITestName>(second), nullptr);
+  auto* third = new TestWhoNative("ZORShapeFeature");
+  zhost::HideInterface(third, "ZORITestCounter");
+  second->Release();
+  EXPECT_EQ(Query<ZORITestCounter>(third), nullptr);
+  ZORITestName* name = Query<ZORITestName>(third);
+  ASSERT_NE(name, nullptr);
+  name->Release();
+  third->Release();
 }
 
 using CallLog = ObjectTest;

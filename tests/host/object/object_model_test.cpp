@@ -247,6 +247,47 @@ TEST_F(ObjectModel, KindChainsAndIsAKindOf) {
   viewer->Release();
 }
 
+namespace {
+// Declares the class kind it is given, from whatever memory holds it.
+class KindFromTextNative : public ZORImplements<ZORNativeObject> {
+public:
+  KindFromTextNative(const char* lateType, const char* kind) : ZORImplements(lateType) {
+    DeclareClassKind(kind);
+  }
+};
+} // namespace
+
+// Names and parents of late types are remembered by the address they were
+// asked with; the same memory holding another text must get that text's
+// answer, and a type declared after a refusal must be found.
+TEST_F(ObjectModel, AnswersFollowTheTextAtTheAddressAsked) {
+  char text[32];
+  std::strcpy(text, "Pad");
+  EXPECT_STREQ(ZORParentKind(text), "ZORShapeFeature");
+  std::strcpy(text, "ZORPart");
+  EXPECT_STREQ(ZORParentKind(text), "ZORDocument");
+  std::strcpy(text, "TestLateDeclared");
+  EXPECT_EQ(ZORParentKind(text), nullptr);
+  ZORDeclareLateType("TestLateDeclared", "ZORFeature");
+  EXPECT_STREQ(ZORParentKind(text), "ZORFeature");
+  auto* late = new TestNative(text);
+  EXPECT_TRUE(late->IsAKindOf("ZORFeature"));
+  late->Release();
+
+  std::strcpy(text, "TestKindOne");
+  auto* one = new KindFromTextNative("Pad", text);
+  std::strcpy(text, "TestKindTwo");
+  auto* two = new KindFromTextNative("Pad", text);
+  std::strcpy(text, "overwritten");
+  EXPECT_TRUE(one->IsAKindOf("TestKindOne"));
+  EXPECT_FALSE(one->IsAKindOf("TestKindTwo"));
+  EXPECT_TRUE(two->IsAKindOf("TestKindTwo"));
+  EXPECT_FALSE(two->IsAKindOf("TestKindOne"));
+  EXPECT_FALSE(two->IsAKindOf("overwritten"));
+  one->Release();
+  two->Release();
+}
+
 TEST_F(ObjectModel, ExtensionInstancesAreCachedAndShareTheObjectsCount) {
   auto* shape = new TestNative("ZORShapeFeature");
   ZORITestWho* who1 = Query<ZORITestWho>(shape);

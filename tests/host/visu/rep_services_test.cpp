@@ -513,6 +513,8 @@ TEST_F(RepServicesTest, KeptBoxEndsFollowTheMeshAndItsPlacement) {
 // low corner is the translation and its lengths a, b, c; turned by theta +
 // 90 degrees, a local point (x, y, z) has coordinates (-y, x, z) along e,
 // so the corner is the translation less b along e1 and the lengths b, a, c.
+// A geometry replaced by its copy moved up by h along z (Placed) under the
+// same placement: the corner moves up by h.
 TEST_F(RepServicesTest, KeptBoxOfASmallMeshFollowsTheMeshAndItsPlacement) {
   const double theta = M_PI / 6;
   auto turn = [](double angle, Vec3 t) { // about z
@@ -529,6 +531,7 @@ TEST_F(RepServicesTest, KeptBoxOfASmallMeshFollowsTheMeshAndItsPlacement) {
     Placement placement;
     double sides[3]; // a new geometry when they change
     bool quarterTurn;
+    double lift = 0.0; // the geometry replaced by its copy moved up by this
   };
   const Step steps[] = {
       {"first ask", turn(theta, {40, -7, 3}), {10, 20, 30}, false},
@@ -537,9 +540,10 @@ TEST_F(RepServicesTest, KeptBoxOfASmallMeshFollowsTheMeshAndItsPlacement) {
       {"turned by 90 degrees", turn(theta + M_PI / 2, {-60, 25, 0}), {10, 20, 30}, true},
       {"a new geometry", turn(theta + M_PI / 2, {-60, 25, 0}), {4, 5, 6}, true},
       {"back where it was first", turn(theta, {40, -7, 3}), {4, 5, 6}, false},
+      {"the geometry moved up in place", turn(theta, {40, -7, 3}), {4, 5, 6}, false, 7},
   };
   Refs refs;
-  double sides[3] = {10, 20, 30};
+  double sides[3] = {10, 20, 30}, lifted = 0.0;
   ZOR3DRep* rep = MeshRep(refs, BoxMesh({0, 0, 0}, 10, 20, 30), steps[0].placement);
   ZORRepPath path;
   path.AddRep(rep, 0);
@@ -549,10 +553,19 @@ TEST_F(RepServicesTest, KeptBoxOfASmallMeshFollowsTheMeshAndItsPlacement) {
     if (!std::equal(sides, sides + 3, step.sides)) {
       std::copy(step.sides, step.sides + 3, sides);
       rep->SetGeometry(BoxMesh({0, 0, 0}, sides[0], sides[1], sides[2]));
+      lifted = 0.0;
+    }
+    if (step.lift != 0.0) {
+      Placement up;
+      up.translation = {0, 0, step.lift};
+      auto moved = std::make_shared<ZORPolyGeometry>();
+      ASSERT_EQ(rep->GetGeometry()->Placed(up, *moved), S_OK);
+      rep->SetGeometry(moved);
+      lifted += step.lift;
     }
     const Vec3& t = step.placement.translation;
-    const ZORMathPoint low = step.quarterTurn ? ZORMathPoint(t.x, t.y, t.z) + e[0] * -sides[1]
-                                              : ZORMathPoint(t.x, t.y, t.z);
+    const ZORMathPoint base(t.x, t.y, t.z + lifted);
+    const ZORMathPoint low = step.quarterTurn ? base + e[0] * -sides[1] : base;
     const double length[3] = {step.quarterTurn ? sides[1] : sides[0],
                               step.quarterTurn ? sides[0] : sides[1], sides[2]};
     // Two origins (the box does not depend on it), for the solid and for its

@@ -429,11 +429,13 @@ PairOff(HalfEdge* first, Forest& faces, std::index_sequence<K...>, std::index_se
   Exchanges<Net>(key, std::make_index_sequence<std::size(Net)>());
   auto other = [&](std::size_t k) { return key[k] >> 32; };
   // Sorted: a pair's edges are next to each other, and the next pair's
-  // other vertex is above theirs.
+  // other vertex is above theirs. Tested in integers, every pair without a
+  // branch.
   const bool paired =
-      (((other(2 * P) == other(2 * P + 1)) & (((key[2 * P] ^ key[2 * P + 1]) & 1u) != 0) &
-        (2 * P + 2 == N || other(2 * P + 1) != other((2 * P + 2) % N))) &
-       ...);
+      ((static_cast<std::uint32_t>(other(2 * P) == other(2 * P + 1)) &
+        static_cast<std::uint32_t>(key[2 * P] ^ key[2 * P + 1]) &
+        static_cast<std::uint32_t>(2 * P + 2 == N || other(2 * P + 1) != other((2 * P + 2) % N))) &
+       ... & 1u) != 0;
   if (paired) {
     (faces.Join(static_cast<std::uint32_t>(key[2 * P]) >> 1,
                 static_cast<std::uint32_t>(key[2 * P + 1]) >> 1),
@@ -816,15 +818,22 @@ ZORResult ZORPolyGeometry::Builder::Finish(ZORPolyGeometry& out, std::string* me
   // Shell numbers in the order of their first face (the root of a shell is
   // its lowest face), written over the forest: a parent is never above its
   // child, so it is numbered first.
+  // A mesh of one shell (one root, the first face) is not numbered: every
+  // face is of shell 0.
   std::uint32_t* const shellOf = faces.parent;
   std::uint32_t shellCount = 0;
-  for (std::uint32_t f = 0; f < nf; ++f) {
-    const std::uint32_t p = shellOf[f];
-    shellOf[f] = p == f ? shellCount++ : shellOf[p];
+  for (std::uint32_t f = 0; f < nf; ++f)
+    shellCount += static_cast<std::uint32_t>(shellOf[f] == f);
+  if (shellCount > 1) {
+    shellCount = 0;
+    for (std::uint32_t f = 0; f < nf; ++f) {
+      const std::uint32_t p = shellOf[f];
+      shellOf[f] = p == f ? shellCount++ : shellOf[p];
+    }
   }
   std::vector<bool> closed(shellCount, true);
   for (std::uint32_t f : openingFaces)
-    closed[shellOf[f]] = false;
+    closed[shellCount == 1 ? 0 : shellOf[f]] = false;
 
   // Renumber the faces shell by shell (stable).
   // Counted a run of faces of one shell at a time (a shell's faces mostly

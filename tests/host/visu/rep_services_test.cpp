@@ -59,6 +59,15 @@ Mesh LPrism() {
 
 Mesh Plate100() { return PlateMesh({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}); }
 
+// A turn by `angle` about the z axis, then a move by t.
+Placement TurnAboutZ(double angle, Vec3 t) {
+  Placement p;
+  p.rotation = zhost::geom::Mat3{
+      {{std::cos(angle), -std::sin(angle), 0}, {std::sin(angle), std::cos(angle), 0}, {0, 0, 1}}};
+  p.translation = t;
+  return p;
+}
+
 using RepServicesTest = SessionTest;
 
 // The convention checks, through the representation services (mm, unit density).
@@ -444,16 +453,9 @@ TEST_F(RepServicesTest, KeptBoxEndsFollowTheMeshAndItsPlacement) {
     EXPECT_EQ(zhost::geom::Sphere({0, 0, 0}, r, *g, 64, 128), S_OK);
     return Mesh(g);
   };
-  auto turn = [](double angle, Vec3 t) { // about z
-    Placement p;
-    p.rotation = zhost::geom::Mat3{
-        {{std::cos(angle), -std::sin(angle), 0}, {std::sin(angle), std::cos(angle), 0}, {0, 0, 1}}};
-    p.translation = t;
-    return p;
-  };
   // The axes asked: the first placement's; its turn by 45 degrees leaves
   // the box in those axes unchanged, but not the vertices that bound it.
-  const Placement first = turn(M_PI / 6, {40, -7, 3});
+  const Placement first = TurnAboutZ(M_PI / 6, {40, -7, 3});
   const ZORMathVector e[3] = {{std::cos(M_PI / 6), std::sin(M_PI / 6), 0},
                               {-std::sin(M_PI / 6), std::cos(M_PI / 6), 0},
                               {0, 0, 1}};
@@ -465,9 +467,9 @@ TEST_F(RepServicesTest, KeptBoxEndsFollowTheMeshAndItsPlacement) {
   const Step steps[] = {
       {"first ask", first, 50},
       {"asked again", first, 50},
-      {"turned by 45 degrees about its axis", turn(M_PI / 6 + M_PI / 4, {40, -7, 3}), 50},
-      {"moved", turn(M_PI / 6 + M_PI / 4, {-60, 25, 0}), 50},
-      {"a new geometry", turn(M_PI / 6 + M_PI / 4, {-60, 25, 0}), 20},
+      {"turned by 45 degrees about its axis", TurnAboutZ(M_PI / 6 + M_PI / 4, {40, -7, 3}), 50},
+      {"moved", TurnAboutZ(M_PI / 6 + M_PI / 4, {-60, 25, 0}), 50},
+      {"a new geometry", TurnAboutZ(M_PI / 6 + M_PI / 4, {-60, 25, 0}), 20},
   };
   Refs refs;
   ZOR3DRep* rep = MeshRep(refs, sphere(50), first);
@@ -517,13 +519,6 @@ TEST_F(RepServicesTest, KeptBoxEndsFollowTheMeshAndItsPlacement) {
 // same placement: the corner moves up by h.
 TEST_F(RepServicesTest, KeptBoxOfASmallMeshFollowsTheMeshAndItsPlacement) {
   const double theta = M_PI / 6;
-  auto turn = [](double angle, Vec3 t) { // about z
-    Placement p;
-    p.rotation = zhost::geom::Mat3{
-        {{std::cos(angle), -std::sin(angle), 0}, {std::sin(angle), std::cos(angle), 0}, {0, 0, 1}}};
-    p.translation = t;
-    return p;
-  };
   const ZORMathVector e[3] = {
       {std::cos(theta), std::sin(theta), 0}, {-std::sin(theta), std::cos(theta), 0}, {0, 0, 1}};
   struct Step {
@@ -534,13 +529,13 @@ TEST_F(RepServicesTest, KeptBoxOfASmallMeshFollowsTheMeshAndItsPlacement) {
     double lift = 0.0; // the geometry replaced by its copy moved up by this
   };
   const Step steps[] = {
-      {"first ask", turn(theta, {40, -7, 3}), {10, 20, 30}, false},
-      {"asked again", turn(theta, {40, -7, 3}), {10, 20, 30}, false},
-      {"moved", turn(theta, {-60, 25, 0}), {10, 20, 30}, false},
-      {"turned by 90 degrees", turn(theta + M_PI / 2, {-60, 25, 0}), {10, 20, 30}, true},
-      {"a new geometry", turn(theta + M_PI / 2, {-60, 25, 0}), {4, 5, 6}, true},
-      {"back where it was first", turn(theta, {40, -7, 3}), {4, 5, 6}, false},
-      {"the geometry moved up in place", turn(theta, {40, -7, 3}), {4, 5, 6}, false, 7},
+      {"first ask", TurnAboutZ(theta, {40, -7, 3}), {10, 20, 30}, false},
+      {"asked again", TurnAboutZ(theta, {40, -7, 3}), {10, 20, 30}, false},
+      {"moved", TurnAboutZ(theta, {-60, 25, 0}), {10, 20, 30}, false},
+      {"turned by 90 degrees", TurnAboutZ(theta + M_PI / 2, {-60, 25, 0}), {10, 20, 30}, true},
+      {"a new geometry", TurnAboutZ(theta + M_PI / 2, {-60, 25, 0}), {4, 5, 6}, true},
+      {"back where it was first", TurnAboutZ(theta, {40, -7, 3}), {4, 5, 6}, false},
+      {"the geometry moved up in place", TurnAboutZ(theta, {40, -7, 3}), {4, 5, 6}, false, 7},
   };
   Refs refs;
   double sides[3] = {10, 20, 30}, lifted = 0.0;

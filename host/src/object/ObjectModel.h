@@ -1,12 +1,23 @@
 #pragma once
 // Internals of the object model shared by the host's sources (not installed).
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "object/ZORBaseUnknown.h"
 #include "object/ZORTie.h"
+
+// Hashes a name as its text: a table keyed by std::string found by a
+// std::string_view or a C string without making a string.
+struct ZORNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
+};
 
 // A short list held in place up to N entries, in a vector beyond: most
 // objects have one to three extensions, which then cost no allocation of

@@ -108,16 +108,6 @@ bool ZORIsSameObject(ZORBaseUnknown* a, ZORBaseUnknown* b) {
 
 ZORNativeObject::~ZORNativeObject() = default;
 
-namespace {
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const {
-    return std::hash<std::string_view>{}(name);
-  }
-};
-
-} // namespace
-
 const char* ZORKeptName(const char* name) {
   // The names asked are mostly literals, asked again at every construction:
   // this thread's last answers by the address asked, each checked against
@@ -132,7 +122,7 @@ const char* ZORKeptName(const char* name) {
   if (answer.asked == name && std::strcmp(answer.kept, name) == 0) return answer.kept;
 
   static std::mutex guard;
-  static auto* names = new std::unordered_set<std::string, NameHash, std::equal_to<>>;
+  static auto* names = new std::unordered_set<std::string, ZORNameHash, std::equal_to<>>;
   const char* kept = nullptr;
   {
     std::lock_guard<std::mutex> lock(guard);

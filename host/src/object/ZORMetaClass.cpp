@@ -21,16 +21,9 @@ std::map<std::string, ZORMetaClass*>& Metas() {
   return *metas;
 }
 
-struct TypeNameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const {
-    return std::hash<std::string_view>{}(name);
-  }
-};
-
 // Late type -> parent kind. Asked at every step of a kind chain (IsAKindOf)
 // and at every construction of a native object: hashed.
-using TypeTable = std::unordered_map<std::string, std::string, TypeNameHash, std::equal_to<>>;
+using TypeTable = std::unordered_map<std::string, std::string, ZORNameHash, std::equal_to<>>;
 
 // Counts the declarations added to the table (entries are never removed,
 // and a parent kept is never changed).
